@@ -1,7 +1,7 @@
 // Writes the pictures stored with the browser's windows:
 //   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
 //                                 puerta0-4.png, icono00-43.png
-//   ventanas/grados/imagenes/     rama0-6.png
+//   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
 #include "piezas.h"
@@ -39,6 +39,8 @@ int main(int argc, char **argv) {
         escribir(iconoLista(i), principal + QString("icono%1.png").arg(i, 2, 10, QChar('0')));
     for (int i = 0; i < kIconosRamas; ++i)
         escribir(iconoRama(i), grados + QString("rama%1.png").arg(i));
+    for (int i = 0; i < kIconosPequenos; ++i)
+        escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

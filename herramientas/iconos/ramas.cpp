@@ -139,3 +139,60 @@ QImage iconoRama(int n) {
 }
 
 } // namespace iconos
+
+// --- the small 16 x 16 list icons of the degrees window (`ImageList1`) --------
+// 0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet, 4 heading,
+// 5 place. Other windows draw icon 3 as the bullet of their lists.
+
+namespace iconos {
+
+namespace {
+
+void carpeta(QPainter &p, bool abierta) {
+    forma(p, poligono({{1, 3}, {6, 3}, {7.5, 4.5}, {15, 4.5}, {15, 13.5}, {1, 13.5}}), col("#e0a526"),
+          kTinta, 0.9);
+    if (abierta)
+        forma(p, poligono({{3.5, 7}, {15.5, 7}, {13, 13.5}, {1, 13.5}}), col("#ffd866"), kTinta, 0.9);
+    else
+        forma(p, rectangulo(1, 6.5, 14, 7), col("#ffcf40"), kTinta, 0.9);
+}
+
+void titulo(QPainter &p, bool elegido) {
+    if (elegido) forma(p, circulo(8, 8, 7.6), col("#ffe27a"), col("#f4b400"), 0.8);
+    forma(p, rectangulo(2, 4, 12, 8, 1.5), col("#fffaf0"), kTinta, 0.9);
+    linea(p, {4.5, 6.5}, {11.5, 6.5}, col("#8a94a6"), 0.8);
+    linea(p, {4.5, 8.5}, {9, 8.5}, col("#8a94a6"), 0.8);
+    forma(p, circulo(11, 10.5, 2.2), col("#e74c3c"), kTinta, 0.7);
+    forma(p, poligono({{10, 12}, {9.5, 15}, {11, 14}, {12.5, 15}, {12, 12}}), col("#e74c3c"), kTinta, 0.6);
+}
+
+} // namespace
+
+QImage iconoPequeno(int n) {
+    return dibujar(16, 16, [n](QPainter &p) {
+        switch (n) {
+        case 0: carpeta(p, true); break;
+        case 1: titulo(p, false); break;
+        case 2: titulo(p, true); break;
+        case 3:
+            forma(p, circulo(8, 8, 4.2), col("#2f80ed"), kTinta, 0.9);
+            forma(p, circulo(6.8, 6.8, 1.3), col("#bfe0ff"), kTinta, 0);
+            break;
+        case 4: carpeta(p, false); break;
+        default: {
+            QPainterPath pin;
+            pin.moveTo(8, 15);
+            pin.cubicTo(5.5, 11.5, 3.5, 9, 3.5, 6);
+            pin.cubicTo(3.5, 3, 5.5, 1, 8, 1);
+            pin.cubicTo(10.5, 1, 12.5, 3, 12.5, 6);
+            pin.cubicTo(12.5, 9, 10.5, 11.5, 8, 15);
+            pin.closeSubpath();
+            forma(p, pin, col("#e53935"), kTinta, 0.9);
+            forma(p, circulo(8, 6, 1.8), QColor(255, 255, 255), kTinta, 0);
+            break;
+        }
+        }
+    });
+}
+
+} // namespace iconos

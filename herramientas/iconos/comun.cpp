@@ -136,7 +136,7 @@ QPainterPath estrella(qreal cx, qreal cy, qreal exterior, qreal interior, int pu
 void guardar(const QImage &imagen, const QString &ruta) {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QImageWriter escritor(ruta, "png");
-    escritor.setCompression(9);
+    escritor.setCompression(100); // PNG: 0..100, 100 = smallest file
     if (!escritor.write(imagen)) {
         std::fprintf(stderr, "no se puede escribir %s: %s\n", qPrintable(ruta),
                      qPrintable(escritor.errorString()));

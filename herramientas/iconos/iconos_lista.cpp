@@ -550,8 +550,13 @@ void rayo(QPainter &p) {
 }
 
 void energiaAgua(QPainter &p) {
-    linea(p, {12, 11}, {12, 28}, kTinta, 2.8);
-    linea(p, {12, 11}, {12, 28}, col("#eef1f5"), 1.4);
+    QPainterPath loma;
+    loma.moveTo(2, 28.5);
+    loma.quadTo(10, 22.5, 19, 28.5);
+    loma.closeSubpath();
+    forma(p, loma, col("#6cc24a"));
+    linea(p, {12, 11}, {12, 26}, kTinta, 3.0);
+    linea(p, {12, 11}, {12, 26}, col("#d5dde8"), 1.6);
     for (int i = 0; i < 3; ++i) {
         p.save();
         p.translate(12, 10);
@@ -561,7 +566,7 @@ void energiaAgua(QPainter &p) {
         pala.cubicTo(3, -2, 8, -1.5, 10, 0);
         pala.cubicTo(8, 1.2, 3, 1.4, 0, 1);
         pala.closeSubpath();
-        forma(p, pala, col("#f4f7fb"), kTinta, 0.9);
+        forma(p, pala, col("#dde5ef"), kTinta, 0.9);
         p.restore();
     }
     forma(p, circulo(12, 10, 1.7), col("#b8c3d1"), kTinta, 0.7);

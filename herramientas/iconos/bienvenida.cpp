@@ -75,7 +75,6 @@ void flecha(QPainter &p, qreal x, qreal y, qreal largo, bool derecha, qreal giro
         forma(p, engranaje(cx, 0, 9, 6.8, 8, 2.8), kBlanco, kTinta, 0.9);
         break;
     default: // briefcase
-        forma(p, rectangulo(cx - 4, -9, 8, 5, 1.5), Qt::transparent, kTinta, 0);
         trazo(p, rectangulo(cx - 4, -9, 8, 5, 1.5), kBlanco, 2.0);
         forma(p, rectangulo(cx - 10, -5, 20, 13, 2.2), kBlanco, kTinta, 0.9);
         linea(p, {cx - 10, 0.5}, {cx + 10, 0.5}, kTinta, 0.8);

@@ -109,10 +109,6 @@ void cabezaDePerfil(QPainter &p, qreal cx, qreal cy) {
     QPainterPath zona = rectangulo(cx - 20, cy - 20, 40, 15.5);
     zona = zona.united(rectangulo(cx - 20, cy - 20, 15.5, 27));
     pelo = pelo.intersected(zona);
-    QPainterPath flequillo;
-    flequillo.moveTo(cx + 9, cy - 5);
-    flequillo.quadTo(cx + 5, cy - 2, cx, cy - 4.5);
-    flequillo.lineTo(cx, cy - 8);
     pelo = pelo.united(poligono({{cx + 10.5, cy - 4.5}, {cx + 3, cy - 2}, {cx - 2, cy - 5.5}, {cx + 4, cy - 10}}));
     forma(p, pelo, kPelo, kTinta, 1.0);
     forma(p, elipse(cx - 2.5, cy + 1.5, 2.3, 3.2), kPielSombra, kTinta, 0.8);

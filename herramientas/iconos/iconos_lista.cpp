@@ -467,7 +467,6 @@ void grua(QPainter &p) {
     // crane
     linea(p, {6, 27.5}, {6, 5}, col("#f4b400"), 2.6);
     linea(p, {2, 5}, {27, 5}, col("#f4b400"), 2.2);
-    linea(p, {6, 5}, {6, 5}, col("#f4b400"), 2.2);
     forma(p, rectangulo(1.5, 4, 3, 4), col("#5b6576"), kTinta, 0.6);
     linea(p, {6, 2}, {2.5, 5}, kTinta, 0.7);
     linea(p, {6, 2}, {20, 5}, kTinta, 0.7);
@@ -703,9 +702,6 @@ void escudoHoja(QPainter &p) {
 void camiseta(QPainter &p) {
     QPainterPath c = poligono({{10, 3.5}, {2, 8}, {5, 14}, {8, 12.5}, {8, 27}, {22, 27}, {22, 12.5},
                                {25, 14}, {28, 8}, {20, 3.5}});
-    QPainterPath cuello;
-    cuello.moveTo(10, 3.5);
-    cuello.quadTo(15, 9, 20, 3.5);
     forma(p, c.subtracted(elipse(15, 3.5, 5, 3.3)), col("#e84393"));
     QPen puntos(col("#ffd1e8"), 0.9, Qt::DashLine);
     p.save();

@@ -32,10 +32,10 @@ def leer_cambios(ruta):
             linea = linea.rstrip('\r\n')
             if not linea or linea.startswith('#'):
                 continue
-            a, b, ha, hb = linea.split('\t')
-            ca, cb = int(ha, 16), int(hb, 16)
-            if a.encode('latin-1') != bytes([ca]) or b.encode('latin-1') != bytes([cb]):
-                raise ValueError(f'{ruta}: characters and hex codes disagree in {linea!r}')
+            campos = linea.split('\t')
+            if len(campos) != 2 or len(campos[0]) != 1 or len(campos[1]) != 1:
+                raise ValueError(f'{ruta}: not a pair of single characters: {linea!r}')
+            ca, cb = campos[0].encode('latin-1')[0], campos[1].encode('latin-1')[0]
             if ca in vistos or cb in vistos or ca == cb:
                 raise ValueError(f'{ruta}: {linea!r} repeats a character')
             vistos.update((ca, cb))

@@ -13,6 +13,7 @@ map generator numbers "mapac" and "mapam" from, so that hit codes and line numbe
 Latin-1, CR LF, names not padded (the readers treat the missing columns as empty).
 Usage: generar_comarcas.py [repository root]   (default: two folders above this script)
 """
+import itertools
 import os
 import sys
 
@@ -96,25 +97,29 @@ def partes_zona(nombre):
 
 
 def empaquetar(partes, ancho, maximo):
-    """Puts the parts, joined by ", ", on as few lines of at most `ancho` characters as possible; if that still
-    needs more than `maximo` lines it is an error."""
-    lineas = []
+    """Puts the parts, in order, one a line; when there are more parts than `maximo` lines, joins neighbours
+    with ", " so that there are exactly `maximo` lines, the longest as short as possible. Every line must fit
+    in `ancho` characters."""
     for parte in partes:
         if len(parte) > ancho:
             raise ValueError(f'{parte!r} is longer than {ancho} characters')
-        if lineas and len(lineas[-1]) + 2 + len(parte) <= ancho and len(partes) > maximo:
-            lineas[-1] += ', ' + parte
-        else:
-            lineas.append(parte)
-    if len(lineas) > maximo:
-        raise ValueError(f'{partes!r} need more than {maximo} lines')
-    return lineas
+    if len(partes) <= maximo:
+        return list(partes)
+    mejor = None
+    for cortes in itertools.combinations(range(1, len(partes)), maximo - 1):
+        limites = (0,) + cortes + (len(partes),)
+        lineas = [', '.join(partes[i:j]) for i, j in zip(limites, limites[1:])]
+        if max(map(len, lineas)) <= ancho and (mejor is None or max(map(len, lineas)) < max(map(len, mejor))):
+            mejor = lineas
+    if mejor is None:
+        raise ValueError(f'{partes!r} do not fit in {maximo} lines of {ancho} characters')
+    return mejor
 
 
 def nombres_zona(clave, nombre):
     partes = partes_zona(nombre)
     if len(partes) == 1:
-        return [AREA_MADRID[clave], partes[0]]
+        return [AREA_MADRID[clave]] + empaquetar(partes, ANCHO_ZONA, 1)
     return empaquetar(partes, ANCHO_ZONA, MAX_LINEAS_ZONA)
 
 

@@ -5,7 +5,7 @@
 //   "suelo"        64 x 64   background tile of the full-size windows
 //   "marco"        14 x 64   tile of the left and right frame strips
 //   "marcoar"    1024 x 33   top frame strip
-//   "chica.bmp"    96 x 208  tall logo of the print headers: a student girl on her way
+//   "chica.bmp"   192 x 416  tall logo of the print headers: a student girl on her way
 //   "heli.bmp"     64 x 36   the guide's small helicopter, flying to the right
 //   "rotulon.bmp" 128 x 46   sign board of the main window; its two text lines are written over it from 16, 4
 //   "imagen"      104 x 112  framed poster with the owl of the school, bottom left of the main window
@@ -345,9 +345,11 @@ QImage dibujarMarcoAr() {
 
 QImage dibujarChica() {
     // A student girl walking with her backpack, pointing the way; a compass star above her hand.
-    QImage img = lienzo(96, 208, Qt::white);
+    // Drawn at twice the design size: print headers stretch it onto paper at printer resolution.
+    QImage img = lienzo(192, 416, Qt::white);
     QPainter p(&img);
     preparar(p);
+    p.scale(2, 2);
     p.setPen(Qt::NoPen);
     // Ground shadow.
     p.setBrush(QColor("#e6eef5"));

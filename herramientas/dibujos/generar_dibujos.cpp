@@ -8,7 +8,7 @@
 //   "chica.bmp"   192 x 416  tall logo of the print headers: a student girl on her way
 //   "heli.bmp"     64 x 36   the guide's small helicopter, flying to the right
 //   "rotulon.bmp" 128 x 46   sign board of the main window; its two text lines are written over it from 16, 4
-//   "imagen"      104 x 112  framed poster with the owl of the school, bottom left of the main window
+//   "imagen"       96 x 150  the school's owl in front of the facade, bottom left of the main window
 //
 // Usage: generar_dibujos <repository root> [folder for PNG previews and window mock-ups]
 
@@ -50,6 +50,10 @@ constexpr int kAnchoParte = 174;
 constexpr int kAltoParte = 340;
 // Door opening inside the facade section (the main window's door frames are drawn over it).
 const QRect kPuerta(50, 170, 56, 168);
+// The small figure "imagen": its size and its place in the main window.
+constexpr int kAnchoImagen = 96;
+constexpr int kAltoImagen = 150;
+const QPoint kSitioImagen(40, 524);
 
 [[noreturn]] void fallar(const QString &mensaje) {
     std::fprintf(stderr, "generar_dibujos: %s\n", qPrintable(mensaje));
@@ -516,24 +520,19 @@ QImage dibujarRotulon() {
     return img;
 }
 
-QImage dibujarImagen() {
-    // A framed poster on the facade: the school's owl with its graduation cap, sitting on two books.
-    QImage img = lienzo(104, 112, kMadera);
+QImage dibujarImagen(const QImage &parte) {
+    // The school's owl with its graduation cap, sitting on a pile of books in front of the first door of the
+    // lower storey. The background is the facade itself at the picture's place in the main window (40, 524),
+    // so the owl stands on the building without a box around it.
+    QImage img = lienzo(kAnchoImagen, kAltoImagen, Qt::white);
     QPainter p(&img);
     preparar(p);
+    p.drawImage(QPoint(-(kSitioImagen.x() % kAnchoParte), -(kSitioImagen.y() % kAltoParte)), parte);
     p.setPen(Qt::NoPen);
-    p.setBrush(vertical(0, 112, kMaderaClara, kMadera));
-    p.drawRect(QRectF(0, 0, 104, 112));
-    p.setBrush(QColor("#7c5132"));
-    p.drawRect(QRectF(0, 111, 104, 1));
-    p.drawRect(QRectF(103, 0, 1, 112));
-    const QRectF fondo(6, 6, 92, 100);
-    p.setBrush(vertical(fondo.top(), fondo.bottom(), QColor("#dff1fb"), QColor("#bfe2f3")));
-    p.drawRect(fondo);
-    p.setBrush(conAlfa(Qt::white, 150));
-    p.drawEllipse(QPointF(22, 24), 8, 4);
-    p.drawEllipse(QPointF(30, 22), 7, 5);
-    p.drawEllipse(QPointF(80, 34), 7, 3.5);
+    p.setBrush(QColor(90, 60, 30, 60));
+    p.drawEllipse(QPointF(kAnchoImagen / 2.0, kAltoImagen - 6), 40, 5);
+    p.translate(kAnchoImagen / 2.0 - 52 * 1.6, kAltoImagen - 6 - 98 * 1.6);
+    p.scale(1.6, 1.6);
     // Books.
     p.setBrush(kCoral);
     p.drawRoundedRect(QRectF(24, 88, 56, 10), 2, 2);
@@ -667,7 +666,7 @@ int main(int argc, char **argv) {
     }
     const QString salida = QString::fromLocal8Bit(argv[1]) + "/rumbora18_19/";
     const QImage parte = dibujarParte(), suelo = dibujarSuelo(), marco = dibujarMarco(), marcoAr = dibujarMarcoAr();
-    const QImage chica = dibujarChica(), heli = dibujarHeli(), rotulon = dibujarRotulon(), imagen = dibujarImagen();
+    const QImage chica = dibujarChica(), heli = dibujarHeli(), rotulon = dibujarRotulon(), imagen = dibujarImagen(parte);
     const struct {
         const char *nombre;
         const QImage &img;

@@ -1,0 +1,97 @@
+#pragma once
+// The update check against the maker's site and the preparation of the downloaded updater.
+//
+// The site publishes "ru/inicio", five lines of 8-bit text: the name of the settings file of the current
+// school year, the current update number, the download mode ("T" for the whole program, "-" for the
+// changes only), a stop notice or "-", and a free line. The data folder's "actualiza" holds the number
+// of the installed update. The updater "actua" is published with an Ed25519 signature appended.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Descargador;
+
+// ---- State of the last check (program-wide) --------------------------------------------------
+extern QString ClaveServidor;  // line 1 of "inicio": the settings file the server serves
+extern QString NumeroServidor; // line 2: the server's update number; empty unless the last check read a good one
+extern QString ModoDescarga;   // line 3, later the updater's mode: "T" or "-"
+extern QString AvisoServidor;  // line 4: a stop notice, or "-" for none
+extern bool ModoComprar;       // full-download mode
+extern bool HayActualizacion;  // the last check found a newer update on the server
+
+// Size caps of the two downloads.
+constexpr qint64 TamanoMaximoInicio = 64 * 1024;
+constexpr qint64 TamanoMaximoActualizador = 256LL * 1024 * 1024;
+// The pause after each download, in milliseconds (events keep running meanwhile).
+extern int PausaTrasDescarga;
+// Waits that long while the application's events go on running.
+void Esperar(int milisegundos);
+
+// Texts of this part of the program.
+QString TextoConectando();        // "... Conectando ..."
+QString TextoFaltanFicheros();    // "Faltan ficheros. Vuelva a bajar el programa"
+QString TextoLoSentimos();        // "Lo sentimos... \r", followed by the notice
+QString TextoPulsarAntesComprar(); // asked to update while the full download is due
+QString TextoDescargaNoValida();  // the downloaded updater failed its signature check
+
+// ---- Files -------------------------------------------------------------------------------------
+// The text without blanks and control characters (codes 0..32) at both ends.
+QByteArray RecortarBlancos(const QByteArray &texto);
+// The size in bytes of the file, 0 when there is none (or the path names a folder).
+qint64 TamanoFichero(const QString &ruta);
+// The first line of the file, trimmed, as an integer: 0 when the file cannot be opened, nothing when the
+// line is not a decimal integer (an optional sign and digits, within 32 bits).
+std::optional<qint64> LeerNumeroActualizacion(const QString &ruta);
+// Reads "inicio": at most 5 lines of at most 256 bytes each (longer lines are cut), missing lines empty.
+// Line 1 comes back trimmed; lines 2..4 are trimmed into NumeroServidor, ModoDescarga and AvisoServidor;
+// line 5 as read, or empty when it trims to "-". When the file cannot be opened: the message
+// "Faltan ficheros. Vuelva a bajar el programa" and nothing read.
+std::optional<std::array<QString, 5>> LeerInicio(const QString &ruta);
+// A server update number: 1 to 9 decimal digits.
+bool NumeroServidorValido(const QString &numero);
+
+// ---- The check ---------------------------------------------------------------------------------
+enum class Veredicto {
+    ProblemasInternet, // the check failed: the caller shows its message
+    FaltanFicheros,    // "inicio" could not be opened (already told)
+    SinVeredicto,      // full download wanted: nothing to say
+    NoEncontrado,      // the server serves another school year's settings file; ModoComprar is set
+    HayCambios,        // HayActualizacion is set
+    SinCambios,
+    Cancelada, // the download was stopped (the window is closing): nothing to say
+};
+struct Comprobacion {
+    Veredicto veredicto = Veredicto::ProblemasInternet;
+    bool terminar = false; // a stop notice was shown: the program ends after the check
+};
+// Everything the check does after "inicio" has been downloaded: reads it, shows a stop notice, deletes it
+// and decides. `actualiza` is the data folder's "actualiza"; `ficheroClave` the local settings file name.
+Comprobacion EvaluarInicio(const QString &inicio, const QString &actualiza, const QString &ficheroClave);
+// The whole check but its display: forgets the last server number, downloads `sitio` + "/ru/inicio" into
+// `carpetaPrograma` + "inicio" (ending with "/"), runs `trasDescarga` (whatever the outcome), waits
+// PausaTrasDescarga, then EvaluarInicio.
+Comprobacion ComprobarServidor(Descargador &http, const QString &sitio, const QString &carpetaPrograma,
+                               const QString &actualiza, const QString &ficheroClave,
+                               const std::function<void()> &trasDescarga = {});
+
+// ---- The updater -------------------------------------------------------------------------------
+// The updater's arguments: the settings file name, the server's number, the mode and "C"; nothing when
+// the number or the mode is not a good one (no good check before).
+std::optional<QStringList> ArgumentosActualizador(const QString &ficheroClave, const QString &numero,
+                                                  const QString &modo);
+enum class Preparacion {
+    Listo,             // signed by the trusted key: the file is now the bare program, executable by its owner
+    ProblemasInternet, // missing or empty
+    NoValido,          // no trusted key configured, or a bad signature: the file has been deleted
+    Cancelada,         // the download was stopped (the window is closing)
+};
+// Checks the downloaded updater against the trusted key (the text of the ClaveActualizador setting).
+Preparacion PrepararActualizador(const QString &ruta, const QString &claveConfiada);
+// Downloads `sitio` + "/actua" into `carpetaPrograma` + "actua", runs `trasDescarga`, waits
+// PausaTrasDescarga, then PrepararActualizador.
+Preparacion BajarActualizadorFirmado(Descargador &http, const QString &sitio, const QString &carpetaPrograma,
+                                     const QString &claveConfiada, const std::function<void()> &trasDescarga = {});

@@ -1,0 +1,241 @@
+// The HTTPS downloader against a local server with real TLS: what is kept, what is refused, what is sent.
+#include "descargador.h"
+#include "servidor_https.h"
+#include "soporte.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray Cuerpo(qint64 n)
+{
+    QByteArray b(n, '\0');
+    for (qint64 i = 0; i < n; ++i)
+        b[i] = static_cast<char>('a' + i % 26);
+    return b;
+}
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DescargadorPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        material = MaterialTls::Obtener();
+        ASSERT_NE(material, nullptr) << MaterialTls::Error().toStdString();
+        Descargador::AnadirAutoridadesPrueba({material->autoridad});
+    }
+    void TearDown() override { Descargador::QuitarAutoridadesPrueba(); }
+
+    // A server with the given certificate, started.
+    std::unique_ptr<ServidorHttps> Servidor(const QSslCertificate &c, const QSslKey &k)
+    {
+        auto s = std::make_unique<ServidorHttps>(c, k);
+        EXPECT_TRUE(s->Empezar());
+        return s;
+    }
+    std::unique_ptr<ServidorHttps> Servidor() { return Servidor(material->servidor, material->claveServidor); }
+
+    const MaterialTls *material = nullptr;
+    CarpetaTemporal carpeta;
+};
+
+struct Eventos {
+    QList<qint64> comienzos, avances;
+    int finales = 0;
+    void Escuchar(Descargador &d)
+    {
+        QObject::connect(&d, &Descargador::Comienzo, [this](qint64 t) { comienzos << t; });
+        QObject::connect(&d, &Descargador::Avance, [this](qint64 n) { avances << n; });
+        QObject::connect(&d, &Descargador::Final, [this] { ++finales; });
+    }
+};
+
+TEST_F(DescargadorPrueba, CompleteBodyIsKeptWithNoCacheHeadersAndProgress)
+{
+    auto s = Servidor();
+    const QByteArray cuerpo = Cuerpo(300 * 1000 + 17);
+    s->rutas["/ru/inicio"] = {200, cuerpo};
+    Descargador d;
+    Eventos ev;
+    ev.Escuchar(d);
+    const QString fichero = carpeta.ruta("inicio");
+    ASSERT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, 1024 * 1024), Descargador::Resultado::Completa)
+        << d.UltimoError().toStdString();
+    EXPECT_EQ(Leer(fichero), cuerpo);
+    EXPECT_TRUE(d.UltimoError().isEmpty());
+
+    ASSERT_EQ(s->peticiones.size(), 1);
+    const PeticionRecibida &p = s->peticiones[0];
+    EXPECT_EQ(p.metodo, "GET");
+    EXPECT_EQ(p.ruta, "/ru/inicio");
+    EXPECT_EQ(p.cabeceras.value("pragma"), "no-cache");
+    EXPECT_EQ(p.cabeceras.value("cache-control"), "no-cache");
+
+    EXPECT_EQ(ev.comienzos, QList<qint64>{cuerpo.size()});
+    ASSERT_FALSE(ev.avances.isEmpty());
+    EXPECT_EQ(ev.avances.last(), cuerpo.size());
+    EXPECT_TRUE(std::is_sorted(ev.avances.begin(), ev.avances.end()));
+    EXPECT_EQ(ev.finales, 1);
+}
+
+TEST_F(DescargadorPrueba, BodyWithoutAnnouncedSizeStartsWithTotalZero)
+{
+    auto s = Servidor();
+    RespuestaPrueba r{200, "opega92\r\n7\r\n-\r\n-\r\n"};
+    r.sinLongitud = true;
+    s->rutas["/ru/inicio"] = r;
+    Descargador d;
+    Eventos ev;
+    ev.Escuchar(d);
+    const QString fichero = carpeta.ruta("inicio");
+    ASSERT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, 64 * 1024), Descargador::Resultado::Completa)
+        << d.UltimoError().toStdString();
+    EXPECT_EQ(Leer(fichero), r.cuerpo);
+    EXPECT_EQ(ev.comienzos, QList<qint64>{0});
+    EXPECT_EQ(ev.finales, 1);
+}
+
+// Every failure leaves no file behind, not even an older one of the same name.
+TEST_F(DescargadorPrueba, FailuresKeepNoFile)
+{
+    struct Caso {
+        const char *nombre;
+        RespuestaPrueba respuesta;
+        qint64 tope;
+    };
+    RespuestaPrueba redirige{301, "moved"};
+    redirige.cabeceras = {"Location: /ru/otro"};
+    RespuestaPrueba sinLongitudGrande{200, Cuerpo(70 * 1024)};
+    sinLongitudGrande.sinLongitud = true;
+    RespuestaPrueba cortada{200, Cuerpo(1000)};
+    cortada.longitudAnunciada = 5000;
+    RespuestaPrueba callada;
+    callada.callada = true;
+    const std::vector<Caso> casos = {
+        {"redirect not followed", redirige, 64 * 1024},
+        {"404", {404, "not here"}, 64 * 1024},
+        {"500", {500, "broken"}, 64 * 1024},
+        {"204 is not 200", {204, ""}, 64 * 1024},
+        {"announced size above the cap", {200, Cuerpo(64 * 1024 + 1)}, 64 * 1024},
+        {"unannounced body above the cap", sinLongitudGrande, 64 * 1024},
+        {"body shorter than announced", cortada, 64 * 1024},
+        {"silent server", callada, 64 * 1024},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto s = Servidor();
+        s->rutas["/ru/inicio"] = c.respuesta;
+        s->rutas["/ru/otro"] = {200, "redirected body"};
+        const QString fichero = carpeta.escribir("inicio", "an older file");
+        Descargador d;
+        d.PonerPlazo(700);
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, c.tope), Descargador::Resultado::Fallo);
+        EXPECT_LT(reloj.elapsed(), 10000);
+        EXPECT_FALSE(d.UltimoError().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(fichero));
+        EXPECT_EQ(s->peticiones.size(), 1); // nothing followed
+        EXPECT_EQ(QDir(carpeta.ruta()).entryList(QDir::Files), QStringList()); // no temporary file left either
+    }
+}
+
+// The server's certificate must name the host and come from a trusted authority.
+TEST_F(DescargadorPrueba, UntrustedCertificatesFail)
+{
+    struct Caso {
+        const char *nombre;
+        QSslCertificate certificado;
+        QSslKey clave;
+        bool conAutoridadPrueba;
+    };
+    const std::vector<Caso> casos = {
+        {"certificate for another host", material->otroHost, material->claveOtroHost, true},
+        {"unknown authority", material->servidorDesconocido, material->claveDesconocido, true},
+        {"only the system's authorities", material->servidor, material->claveServidor, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (!c.conAutoridadPrueba)
+            Descargador::QuitarAutoridadesPrueba();
+        auto s = Servidor(c.certificado, c.clave);
+        s->rutas["/actua"] = {200, "#!/bin/sh\n"};
+        const QString fichero = carpeta.ruta("actua");
+        Descargador d;
+        d.PonerPlazo(5000);
+        EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 1024), Descargador::Resultado::Fallo);
+        EXPECT_TRUE(d.UltimoError().contains("TLS") || d.UltimoError().contains("SSL"))
+            << d.UltimoError().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fichero));
+        EXPECT_TRUE(s->peticiones.isEmpty()); // no request is sent over an unverified connection
+        Descargador::AnadirAutoridadesPrueba({material->autoridad});
+    }
+}
+
+TEST_F(DescargadorPrueba, OnlyHttpsAddressesAreFetched)
+{
+    auto s = Servidor();
+    s->rutas["/ru/inicio"] = {200, "x"};
+    const QString puerto = QString::number(s->serverPort());
+    for (const QString &url : {QStringLiteral("http://localhost:") + puerto + QStringLiteral("/ru/inicio"),
+                               QStringLiteral("ftp://localhost:") + puerto + QStringLiteral("/ru/inicio"),
+                               QStringLiteral("/ru/inicio"), QString()}) {
+        SCOPED_TRACE(url.toStdString());
+        const QString fichero = carpeta.escribir("inicio", "older");
+        Descargador d;
+        EXPECT_EQ(d.Bajar(url, fichero, 1024), Descargador::Resultado::Fallo);
+        EXPECT_FALSE(QFileInfo::exists(fichero));
+    }
+    EXPECT_TRUE(s->peticiones.isEmpty());
+}
+
+TEST_F(DescargadorPrueba, CancelStopsTheTransferAndKeepsNoFile)
+{
+    auto s = Servidor();
+    s->rutas["/actua"] = {200, Cuerpo(2 * 1000 * 1000)};
+    Descargador d;
+    int avances = 0;
+    QObject::connect(&d, &Descargador::Avance, [&] {
+        if (++avances == 1)
+            d.Cancelar();
+    });
+    const QString fichero = carpeta.ruta("actua");
+    EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 4 * 1000 * 1000), Descargador::Resultado::Cancelada);
+    EXPECT_FALSE(QFileInfo::exists(fichero));
+    EXPECT_FALSE(d.Ocupado());
+    // The same downloader works again afterwards.
+    s->rutas["/actua"] = {200, "again"};
+    EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 1024), Descargador::Resultado::Completa);
+    EXPECT_EQ(Leer(fichero), "again");
+}
+
+TEST_F(DescargadorPrueba, ASecondDownloadWhileOneRunsFails)
+{
+    auto s = Servidor();
+    s->rutas["/actua"] = {200, Cuerpo(500 * 1000)};
+    s->rutas["/ru/inicio"] = {200, "x"};
+    Descargador d;
+    Descargador::Resultado segunda = Descargador::Resultado::Completa;
+    bool hecho = false;
+    QObject::connect(&d, &Descargador::Avance, [&] {
+        if (!hecho) {
+            hecho = true;
+            segunda = d.Bajar(s->Sitio() + "/ru/inicio", carpeta.ruta("inicio"), 1024);
+        }
+    });
+    EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", carpeta.ruta("actua"), 1000 * 1000), Descargador::Resultado::Completa);
+    EXPECT_EQ(segunda, Descargador::Resultado::Fallo);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta("inicio")));
+    EXPECT_EQ(Leer(carpeta.ruta("actua")).size(), 500 * 1000);
+}
+
+} // namespace

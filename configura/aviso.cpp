@@ -1,5 +1,6 @@
 #include "aviso.h"
 
+#include "acceso_directo.h"
 #include "carpetas.h"
 #include "configura.h"
 #include "modal.h"
@@ -72,7 +73,7 @@ void TFormAviso::ShadowExaminarClick()
 
 bool CrearCarpeta(const QString &ruta)
 {
-    if (ruta.isEmpty() || !QDir::isAbsolutePath(ruta))
+    if (ruta.isEmpty() || !QDir::isAbsolutePath(ruta) || AccesoDirecto::TieneControles(ruta))
         return false;
     if (QFileInfo(ruta).isDir())
         return true;

@@ -626,8 +626,12 @@ bool Tform1::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::MouseMove) {
         if (objeto == ImageTodo)
             ImageTodoMouseMove();
-        else if (objeto == PanelInicio)
-            PanelInicioMouseMove();
+        else if (objeto == PanelInicio) {
+            // Only over the panel itself: moves over its children reach it too when they ignore them.
+            const auto *m = static_cast<QMouseEvent *>(evento);
+            if (!PanelInicio->childAt(m->position().toPoint()))
+                PanelInicioMouseMove();
+        }
         else if (objeto == ImageAyuda)
             ImageAyudaMouseMove();
         else if (auto *b = qobject_cast<QPushButton *>(objeto))

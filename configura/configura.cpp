@@ -2,10 +2,12 @@
 
 #include "ventana.h"
 
+#include "acceso_directo.h"
 #include "avisos.h"
 #include "carpetas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -69,6 +71,20 @@ bool GrabarDatosCentro(const QString &carpeta)
 }
 
 QString CarpetaMisDocumentos() { return Carpetas::Documentos(); }
+
+QString CarpetaEspecial(CarpetaShell carpeta, bool crear)
+{
+    const QString r = carpeta == CarpetaShell::Escritorio ? Carpetas::Escritorio() : Carpetas::Aplicaciones();
+    if (crear)
+        QDir().mkpath(r);
+    return r;
+}
+
+bool CrearAccesoDirecto(const QString &destino, const QStringList &argumentos, const QString &carpetaTrabajo,
+                        const QString &carpeta, const QString &nombre, QString *error)
+{
+    return AccesoDirecto::Crear(destino, argumentos, carpetaTrabajo, carpeta, nombre, error);
+}
 
 QString LeerDireccion(const QString &ruta, const QString &nombre)
 {

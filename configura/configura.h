@@ -44,6 +44,13 @@ QString LeerDireccion(const QString &ruta, const QString &nombre);
 // The maker's site: kept only when it is a valid https address; a final "/" is dropped.
 QString SitioSeguro(const QString &direccion);
 
+// The user's special folders used by the installation; created when `crear` is set.
+enum class CarpetaShell { Escritorio, Programas };
+QString CarpetaEspecial(CarpetaShell carpeta, bool crear);
+// A shortcut (desktop entry) carpeta + "/" + nombre that starts destino in carpetaTrabajo.
+bool CrearAccesoDirecto(const QString &destino, const QStringList &argumentos, const QString &carpetaTrabajo,
+                        const QString &carpeta, const QString &nombre, QString *error = nullptr);
+
 // ---- Message and question window ------------------------------------------------------------
 bool VentanaLineas(const QString &titulo, const std::array<QString, 3> &lineas, bool conNo);
 bool VentanaTexto(const QString &texto, bool conNo);

@@ -114,11 +114,11 @@ void Tform1::botInstalarClick()
     {
         CursorEspera espera;
         const QString programa = destino + QLatin1Char('/') + ProgramaPrincipal;
-        // The menu folder is part of every user's data folder: it is created when missing.
-        QDir().mkpath(Carpetas::Aplicaciones());
-        for (const QString &carpeta : {Carpetas::Escritorio(), Carpetas::Aplicaciones()}) {
+        // The desktop is not created; the menu folder belongs to every user's data folder and is.
+        for (const QString &carpeta :
+             {CarpetaEspecial(CarpetaShell::Escritorio, false), CarpetaEspecial(CarpetaShell::Programas, true)}) {
             QString error;
-            if (!AccesoDirecto::Crear(programa, {}, destino, carpeta, NombreAcceso, &error))
+            if (!CrearAccesoDirecto(programa, {}, destino, carpeta, NombreAcceso, &error))
                 avisos += QStringLiteral("  ¡ No he podido crear el acceso directo en\r       ") + carpeta +
                           QStringLiteral(" !\r");
         }
@@ -144,6 +144,14 @@ bool Tform1::ArchiverOverallProgress(double porcentaje, ArchivoZip::Fase)
 
 void Tform1::BotInternetClick()
 {
+    // The archive work lets window messages run: a second click meanwhile is ignored.
+    static bool enMarcha = false;
+    if (enMarcha)
+        return;
+    enMarcha = true;
+    struct Fin {
+        ~Fin() { enMarcha = false; }
+    } fin;
     VentanaTexto(QStringLiteral("\r Versión completa del programa para entregar\r a los alumnos o para \"colgar\" en "
                                 "Internet.\r Así los alumnos lo pueden bajar\r y utilizar en sus casas."),
                  false);

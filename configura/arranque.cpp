@@ -44,6 +44,8 @@ bool ComprobarInstanciaUnica()
     return false;
 }
 
+void SoltarInstanciaUnica() { instancia.reset(); }
+
 void AplicarPiel()
 {
     QApplication::setStyle(new EstiloConfigura);

@@ -8,6 +8,8 @@ QString TextoYaFunciona();
 // Takes the single-instance lock for the run; when another instance holds it, shows the message
 // and returns false.
 bool ComprobarInstanciaUnica();
+// Gives the lock up (before the updater starts, so that it can start the program again).
+void SoltarInstanciaUnica();
 // The look of every window: Fusion with the program's palette; hints shown without delay.
 void AplicarPiel();
 // Creates the three windows in their order (the main window runs its start-up sequence).

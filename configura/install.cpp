@@ -1,10 +1,13 @@
 #include "install.h"
 
 #include "abridor.h"
+#include "actualizacion.h"
+#include "arranque.h"
 #include "avisos.h"
 #include "aviso.h"
 #include "carpetas.h"
 #include "configura.h"
+#include "descargador.h"
 #include "etiqueta_sombreada.h"
 #include "lanzador.h"
 #include "transicion_rollo.h"
@@ -376,6 +379,23 @@ void Tform1::CrearComponentes()
     LabelCompra->setWordWrap(true);
     LabelCompra->setGeometry(16, 16, 328, 180);
     PanelComprar->hide();
+    BotActualizar_2 = new QPushButton(QStringLiteral("Actualizar - durante el curso"), PanelActualiza);
+    BotActualizar_2->setObjectName(QStringLiteral("BotActualizar_2"));
+    BotActualizar_2->setGeometry(16, 220, 200, 44);
+    ButtonRetroActualiza = new QPushButton(QStringLiteral("Retroceder"), PanelActualiza);
+    ButtonRetroActualiza->setObjectName(QStringLiteral("ButtonRetroActualiza"));
+    ButtonRetroActualiza->setGeometry(228, 220, 116, 44);
+    BotComprar_2 = new QPushButton(QStringLiteral("Comprar"), PanelComprar);
+    BotComprar_2->setObjectName(QStringLiteral("BotComprar_2"));
+    BotComprar_2->setGeometry(16, 220, 200, 44);
+    ButtonRetroComprar = new QPushButton(QStringLiteral("Retroceder"), PanelComprar);
+    ButtonRetroComprar->setObjectName(QStringLiteral("ButtonRetroComprar"));
+    ButtonRetroComprar->setGeometry(228, 220, 116, 44);
+
+    HTTP = new Descargador(this);
+    connect(HTTP, &Descargador::Comienzo, this, &Tform1::HTTPWorkBegin);
+    connect(HTTP, &Descargador::Avance, this, &Tform1::HTTPWork);
+    connect(HTTP, &Descargador::Final, this, &Tform1::HTTPWorkEnd);
 
     rollo = new TransicionRollo(TransicionRollo::Direccion::Derecha, 1000, this);
     rollo2 = new TransicionRollo(TransicionRollo::Direccion::Izquierda, 1000, this);
@@ -409,6 +429,10 @@ void Tform1::CrearComponentes()
     connect(ButtonGrabar, &QPushButton::clicked, this, &Tform1::ButtonGrabarClick);
     connect(ButRetroConf, &QPushButton::clicked, this, &Tform1::ButRetroConfClick);
     connect(BitBtn3, &QPushButton::clicked, this, &Tform1::BitBtn3Click);
+    connect(BotActualizar_2, &QPushButton::clicked, this, &Tform1::BotActualizar_2Click);
+    connect(ButtonRetroActualiza, &QPushButton::clicked, this, &Tform1::ButtonRetroActualizaClick);
+    connect(BotComprar_2, &QPushButton::clicked, this, &Tform1::BotComprar_2Click);
+    connect(ButtonRetroComprar, &QPushButton::clicked, this, &Tform1::ButtonRetroComprarClick);
 }
 
 void Tform1::Iniciar(const QStringList &argumentos, const QString &carpetaPrograma)
@@ -588,9 +612,6 @@ void Tform1::ButtonSubirRumboraClick()
     Avisos::Mensaje(QStringLiteral("¡ POR MOTIVOS DE SEGURIDAD - NO ES POSIBLE SUBIR EL RUMBORA AL BLOG !"));
 }
 
-// The update check and the full download are entry points of the update check, not built yet.
-void Tform1::BotActualizar_1Click() {}
-void Tform1::BotComprar_1Click() {}
 
 void Tform1::ButWebRuClick()
 {
@@ -615,6 +636,7 @@ void Tform1::BotsalClick()
 void Tform1::closeEvent(QCloseEvent *e)
 {
     Cancelar = true;
+    HTTP->Cancelar();
     e->accept();
     QApplication::quit();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Descargador;
 class EtiquetaSombreada;
 class QButtonGroup;
 class QFrame;
@@ -71,6 +72,9 @@ public:
 
     QFrame *PanelActualiza, *PanelComprar;
     QLabel *LabelActualiza, *LabelCompra;
+    QPushButton *BotActualizar_2, *ButtonRetroActualiza, *BotComprar_2, *ButtonRetroComprar;
+    // The downloads of the update check and of the updater.
+    Descargador *HTTP;
 
     TransicionRollo *rollo, *rollo2, *Abajo, *Arriba;
 
@@ -105,6 +109,18 @@ public:
     void ButtonGrabarClick();
     void ButRetroConfClick();
     void BitBtn3Click();
+    // Update panels.
+    void BotActualizar_2Click();
+    void BotComprar_2Click();
+    void ButtonRetroActualizaClick();
+    void ButtonRetroComprarClick();
+    // The update check and the updater download.
+    void ComprobarActualizacion();
+    void BajarActualizador();
+    // Progress of a download: total and bytes so far.
+    void HTTPWorkBegin(qint64 total);
+    void HTTPWork(qint64 recibidos);
+    void HTTPWorkEnd();
     // Progress of the archive work; returns the cancel answer.
     bool ArchiverOverallProgress(double porcentaje, ArchivoZip::Fase fase);
 
@@ -125,6 +141,8 @@ private:
     void Transicion(TransicionRollo *t, QWidget *panel, bool mostrar);
     bool CopiarCarpeta(const QString &origen, const QString &destino, QString *error);
     void AvanzarProgreso(int paso);
+    void BotonesActivos(bool activos);
+    void PedirFin();
 };
 extern Tform1 *form1;
 

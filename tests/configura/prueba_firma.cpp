@@ -121,7 +121,7 @@ TEST(Firma, SigningToolOutputVerifies)
     EXPECT_EQ(Firma::SinFirma(firmado), programa);
 
     // A key that is not Ed25519 is refused, and nothing is written.
-    EXPECT_FALSE(Ejecutar(herramienta, {m->carpeta + "servidor.key", entrada, carpeta.ruta("otra")}));
+    EXPECT_FALSE(EjecutarOrden(herramienta, {m->carpeta + "servidor.key", entrada, carpeta.ruta("otra")}));
     EXPECT_FALSE(QFile::exists(carpeta.ruta("otra")));
 }
 

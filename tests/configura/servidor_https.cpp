@@ -5,7 +5,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
-bool Ejecutar(const QString &programa, const QStringList &argumentos, QString *error, const QString &carpeta)
+bool EjecutarOrden(const QString &programa, const QStringList &argumentos, QString *error, const QString &carpeta)
 {
     QProcess p;
     if (!carpeta.isEmpty())
@@ -40,14 +40,14 @@ bool Certificado(const QString &carpeta, const QString &base, const QString &ca,
     ext.write("subjectAltName=DNS:" + nombre.toLatin1() +
               "\nbasicConstraints=CA:FALSE\nkeyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n");
     ext.close();
-    return Ejecutar(QStringLiteral("openssl"),
+    return EjecutarOrden(QStringLiteral("openssl"),
                     {QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                      QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
                      QStringLiteral("-nodes"), QStringLiteral("-keyout"), base + QStringLiteral(".key"),
                      QStringLiteral("-out"), base + QStringLiteral(".csr"), QStringLiteral("-subj"),
                      QStringLiteral("/CN=") + nombre},
                     error, carpeta) &&
-           Ejecutar(QStringLiteral("openssl"),
+           EjecutarOrden(QStringLiteral("openssl"),
                     {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), base + QStringLiteral(".csr"),
                      QStringLiteral("-CA"), ca + QStringLiteral(".pem"), QStringLiteral("-CAkey"),
                      ca + QStringLiteral(".key"), QStringLiteral("-set_serial"), QString::number(serie),
@@ -58,7 +58,7 @@ bool Certificado(const QString &carpeta, const QString &base, const QString &ca,
 
 bool Autoridad(const QString &carpeta, const QString &base, const QString &nombre, QString *error)
 {
-    return Ejecutar(QStringLiteral("openssl"),
+    return EjecutarOrden(QStringLiteral("openssl"),
                     {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                      QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
                      QStringLiteral("-nodes"), QStringLiteral("-keyout"), base + QStringLiteral(".key"),
@@ -89,11 +89,11 @@ const MaterialTls *MaterialTls::Obtener()
         Certificado(c, QStringLiteral("otro"), QStringLiteral("ca"), QStringLiteral("otro.example"), 12, &error) &&
         Certificado(c, QStringLiteral("desconocido"), QStringLiteral("ca_desconocida"), QStringLiteral("localhost"),
                     13, &error) &&
-        Ejecutar(QStringLiteral("openssl"),
+        EjecutarOrden(QStringLiteral("openssl"),
                  {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
                   QStringLiteral("-out"), QStringLiteral("firma.key")},
                  &error, c) &&
-        Ejecutar(QStringLiteral("openssl"),
+        EjecutarOrden(QStringLiteral("openssl"),
                  {QStringLiteral("pkey"), QStringLiteral("-in"), QStringLiteral("firma.key"), QStringLiteral("-pubout"),
                   QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), QStringLiteral("firma.der")},
                  &error, c);
@@ -197,7 +197,7 @@ QByteArray FirmarPrueba(const QByteArray &programa)
     if (!f.open(QIODevice::WriteOnly) || f.write(programa) != programa.size())
         return QByteArray();
     f.close();
-    if (!Ejecutar(QStringLiteral(RUMBORA_FUENTE "/herramientas/firma/firmar_actualizador.sh"),
+    if (!EjecutarOrden(QStringLiteral(RUMBORA_FUENTE "/herramientas/firma/firmar_actualizador.sh"),
                   {m->clavePrivadaFirma, entrada, salida}))
         return QByteArray();
     return Leer(salida);

@@ -71,7 +71,7 @@ private:
 };
 
 // Runs a command (no shell); true when it ended with status 0 within 30 s. Its error output goes to `error`.
-bool Ejecutar(const QString &programa, const QStringList &argumentos, QString *error = nullptr,
+bool EjecutarOrden(const QString &programa, const QStringList &argumentos, QString *error = nullptr,
               const QString &carpeta = QString());
 
 // The program followed by its signature with the test signing key, made by the maker's signing tool;

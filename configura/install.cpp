@@ -381,16 +381,16 @@ void Tform1::CrearComponentes()
     PanelComprar->hide();
     BotActualizar_2 = new QPushButton(QStringLiteral("Actualizar - durante el curso"), PanelActualiza);
     BotActualizar_2->setObjectName(QStringLiteral("BotActualizar_2"));
-    BotActualizar_2->setGeometry(16, 220, 200, 44);
+    BotActualizar_2->setGeometry(10, 220, 236, 44);
     ButtonRetroActualiza = new QPushButton(QStringLiteral("Retroceder"), PanelActualiza);
     ButtonRetroActualiza->setObjectName(QStringLiteral("ButtonRetroActualiza"));
-    ButtonRetroActualiza->setGeometry(228, 220, 116, 44);
+    ButtonRetroActualiza->setGeometry(252, 220, 98, 44);
     BotComprar_2 = new QPushButton(QStringLiteral("Comprar"), PanelComprar);
     BotComprar_2->setObjectName(QStringLiteral("BotComprar_2"));
-    BotComprar_2->setGeometry(16, 220, 200, 44);
+    BotComprar_2->setGeometry(10, 220, 236, 44);
     ButtonRetroComprar = new QPushButton(QStringLiteral("Retroceder"), PanelComprar);
     ButtonRetroComprar->setObjectName(QStringLiteral("ButtonRetroComprar"));
-    ButtonRetroComprar->setGeometry(228, 220, 116, 44);
+    ButtonRetroComprar->setGeometry(252, 220, 98, 44);
 
     HTTP = new Descargador(this);
     connect(HTTP, &Descargador::Comienzo, this, &Tform1::HTTPWorkBegin);

@@ -99,7 +99,8 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
             return;
         rechazada = true;
         error_ = motivo;
-        r->abort();
+        // Stopped once the reply's own signal has returned: Qt does not expect an abort from inside it.
+        QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     auto comenzar = [&] {
         if (comenzada || rechazada)
@@ -156,6 +157,8 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
     }
     if (!rechazada && !cancelada_ && r->error() == QNetworkReply::NoError)
         recibir();
+    if (!r->isFinished())
+        r->abort();
 
     Resultado resultado = Resultado::Completa;
     if (cancelada_) {

@@ -111,6 +111,7 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
         const char *nombre;
         RespuestaPrueba respuesta;
         qint64 tope;
+        QString error;
     };
     RespuestaPrueba redirige{301, "moved"};
     redirige.cabeceras = {"Location: /ru/otro"};
@@ -121,14 +122,14 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
     RespuestaPrueba callada;
     callada.callada = true;
     const std::vector<Caso> casos = {
-        {"redirect not followed", redirige, 64 * 1024},
-        {"404", {404, "not here"}, 64 * 1024},
-        {"500", {500, "broken"}, 64 * 1024},
-        {"204 is not 200", {204, ""}, 64 * 1024},
-        {"announced size above the cap", {200, Cuerpo(64 * 1024 + 1)}, 64 * 1024},
-        {"unannounced body above the cap", sinLongitudGrande, 64 * 1024},
-        {"body shorter than announced", cortada, 64 * 1024},
-        {"silent server", callada, 64 * 1024},
+        {"redirect not followed", redirige, 64 * 1024, "HTTP status 301"},
+        {"404", {404, "not here"}, 64 * 1024, "HTTP status 404"},
+        {"500", {500, "broken"}, 64 * 1024, "HTTP status 500"},
+        {"204 is not 200", {204, ""}, 64 * 1024, "HTTP status 204"},
+        {"announced size above the cap", {200, Cuerpo(64 * 1024 + 1)}, 64 * 1024, "announced size 65537 above the cap"},
+        {"unannounced body above the cap", sinLongitudGrande, 64 * 1024, "body above the cap"},
+        {"body shorter than announced", cortada, 64 * 1024, "closed"},
+        {"silent server", callada, 64 * 1024, "cancel"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -137,12 +138,13 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
         s->rutas["/ru/otro"] = {200, "redirected body"};
         const QString fichero = carpeta.escribir("inicio", "an older file");
         Descargador d;
-        d.PonerPlazo(700);
+        d.PonerPlazo(c.respuesta.callada ? 700 : 10000);
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, c.tope), Descargador::Resultado::Fallo);
         EXPECT_LT(reloj.elapsed(), 10000);
         EXPECT_FALSE(d.UltimoError().isEmpty());
+        EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(fichero));
         EXPECT_EQ(s->peticiones.size(), 1); // nothing followed
         EXPECT_EQ(QDir(carpeta.ruta()).entryList(QDir::Files), QStringList()); // no temporary file left either

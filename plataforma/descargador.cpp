@@ -13,6 +13,7 @@
 #include <QUrl>
 
 namespace {
+// The system's authorities followed by a test's own ones; empty while no test has added any.
 QList<QSslCertificate> &AutoridadesPrueba()
 {
     static QList<QSslCertificate> lista;
@@ -22,6 +23,8 @@ QList<QSslCertificate> &AutoridadesPrueba()
 
 void Descargador::AnadirAutoridadesPrueba(const QList<QSslCertificate> &autoridades)
 {
+    if (AutoridadesPrueba().isEmpty())
+        AutoridadesPrueba() = QSslConfiguration::systemCaCertificates();
     AutoridadesPrueba() += autoridades;
 }
 
@@ -84,7 +87,7 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::SecureProtocols);
     if (!AutoridadesPrueba().isEmpty())
-        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + AutoridadesPrueba());
+        tls.setCaCertificates(AutoridadesPrueba());
     peticion.setSslConfiguration(tls);
 
     QNetworkReply *r = red_->get(peticion);

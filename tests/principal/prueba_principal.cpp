@@ -522,3 +522,15 @@ TEST_F(VentanaPrincipal, CartelDeCertificados)
     f->ImageDejarMouseUp();
     EXPECT_EQ(ContAyuda, 0);
 }
+
+TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
+{
+    const int alto = AltoPantalla;
+    for (int a : {768, 699}) {
+        AltoPantalla = a;
+        Tform0 otra;
+        EXPECT_EQ(VentanaDesplazable(&otra), a < 700) << a;
+        EXPECT_EQ(otra.minimumSize() == otra.maximumSize(), a >= 700) << "fixed border only on a tall screen";
+    }
+    AltoPantalla = alto;
+}

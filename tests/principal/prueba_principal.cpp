@@ -441,9 +441,11 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
         EXPECT_EQ(Idioma, c.idioma);
         const QByteArray despues = leer();
         ASSERT_EQ(despues.size(), 86);
-        for (int i = 0; i < 86; ++i)
-            if (i != 58)
+        for (int i = 0; i < 86; ++i) {
+            if (i != 58) {
                 EXPECT_EQ(despues[i], antes[i]) << "byte " << i;
+            }
+        }
         EXPECT_EQ(static_cast<int>(despues[58]), c.idioma);
         EXPECT_EQ(avisos.mensajes(),
                   c.aviso ? QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")} : QStringList{});

@@ -533,6 +533,7 @@ TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
         Tform0 otra;
         EXPECT_EQ(VentanaDesplazable(&otra), a < 700) << a;
         EXPECT_EQ(otra.minimumSize() == otra.maximumSize(), a >= 700) << "fixed border only on a tall screen";
+        EXPECT_EQ(otra.mosaico->geometry(), QRect(0, 0, 1024, 768)) << "the facade covers the whole client area";
     }
     AltoPantalla = alto;
 }

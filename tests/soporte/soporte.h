@@ -26,6 +26,14 @@ QString CarpetaBuild();
 // Copies a folder tree.
 bool CopiarArbol(const QString &origen, const QString &destino);
 
+// Builds a small but complete data folder "rumbora18_19/" under `carpetaPrograma`: the settings record
+// (school name `nombre`, language `idioma`), the language texts of every language folder (line N of
+// "textos" reads "T<N>"), "informa_l", "materias_l", every start-up picture (small images) and an
+// empty "puntos3" of the right size. Returns the data folder's path (ending in "/").
+QString CrearCarpetaDatosMinima(const QString &carpetaPrograma, const QByteArray &nombreLatin1 = "IES Prueba",
+                                int idioma = 0);
+// An 86-byte settings record with the name stored encoded.
+QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int animacion = 1);
 #include <functional>
 class QWidget;
 // Runs `accion` on the next modal window once it is open (inside its own event loop), so a test

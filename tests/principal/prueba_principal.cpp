@@ -537,3 +537,18 @@ TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
     }
     AltoPantalla = alto;
 }
+
+TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
+{
+    // The shipped data folder beside the built program.
+    iniciado = IniciarVentanas(CarpetaBuild(), false);
+    EXPECT_TRUE(iniciado);
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(form0, nullptr);
+    EXPECT_FALSE(ErrorDatos);
+    EXPECT_FALSE(form0->LabelCarreras->text().isEmpty());
+    EXPECT_TRUE(form0->ImageDejar->TieneImagen());
+    EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
+    EXPECT_GT(AnchoTesela, 0);
+    EXPECT_GT(AltoTesela, 0);
+}

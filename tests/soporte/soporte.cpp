@@ -55,3 +55,24 @@ bool CopiarArbol(const QString &origen, const QString &destino)
     }
     return true;
 }
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+void IntentarModal(std::function<void(QWidget *)> accion, int intentos)
+{
+    if (QWidget *m = QApplication::activeModalWidget()) {
+        accion(m);
+        return;
+    }
+    if (intentos > 200)
+        return;
+    QTimer::singleShot(10, [accion, intentos]() { IntentarModal(accion, intentos + 1); });
+}
+} // namespace
+
+void AlAbrirseModal(std::function<void(QWidget *)> accion)
+{
+    QTimer::singleShot(0, [accion]() { IntentarModal(accion, 0); });
+}

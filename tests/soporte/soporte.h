@@ -25,3 +25,9 @@ QString CarpetaDatosFuente();
 QString CarpetaBuild();
 // Copies a folder tree.
 bool CopiarArbol(const QString &origen, const QString &destino);
+
+#include <functional>
+class QWidget;
+// Runs `accion` on the next modal window once it is open (inside its own event loop), so a test
+// can answer a dialog that a handler shows with exec(). Gives up after about two seconds.
+void AlAbrirseModal(std::function<void(QWidget *)> accion);

@@ -9,7 +9,7 @@
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "comun/origen.h"
+#include "grados/origen.h"
 #include "datos.h"
 #include "imagen.h"
 #include "texto.h"
@@ -91,6 +91,7 @@ QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setDefaultSectionSize(19);
     g->verticalHeader()->setMinimumSectionSize(1);
+    g->horizontalHeader()->setMinimumSectionSize(1);
     g->hide();
     return g;
 }
@@ -105,8 +106,11 @@ QList<QPixmap> Iconos(const char *raiz, int n)
 
 } // namespace
 
+static void IniciarRecursosGrados() { Q_INIT_RESOURCE(grados); }
+
 TForm1::TForm1(QWidget *padre) : QWidget(padre)
 {
+    IniciarRecursosGrados();
     Disenar();
     FormCreate();
 }
@@ -602,6 +606,10 @@ void TForm1::BotRetrocederClick()
         }
     }
 }
+
+// The floating star map is a window of its own that comes with the universities view; until it
+// exists there is nothing to hide.
+void TForm1::OcultarMapaEstrellas() {}
 
 void TForm1::ButtonRetroNClick()
 {

@@ -147,6 +147,7 @@ protected:
 private:
     void Disenar();
     void ConectarNavegador();
+    void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();
     void SeleccionarGrado(int grado, bool desdeRejilla);

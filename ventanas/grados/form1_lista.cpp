@@ -4,6 +4,7 @@
 
 #include "grados/datos_grados.h"
 
+#include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"

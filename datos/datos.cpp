@@ -4,6 +4,7 @@
 #include "centro.h"
 #include "enteros.h"
 #include "fichero.h"
+#include "impresion.h"
 #include "lectores.h"
 #include "texto.h"
 
@@ -108,6 +109,8 @@ void ParaCadaTabla(F f)
     f(UnivGrado);
     f(NotasCorte);
     f(DetallesCertificados);
+    for (auto *t : {&ImpLineas, &ImpLineas2, &ImpLineas3})
+        f(*t);
 }
 
 std::array<Compartida<QImage> *, 14> Imagenes()
@@ -208,7 +211,7 @@ int CapacidadTexto(int n)
 
 void CargarTextos(const QString &ruta, TablaLineas75 &tabla)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;

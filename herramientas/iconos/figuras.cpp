@@ -264,94 +264,64 @@ QImage fotogramaAnda(int n) {
 
 // --- the door ---------------------------------------------------------------
 
-namespace {
-
-constexpr qreal kHueco0 = 6, kHueco1 = 50; // inner opening, left and right
-constexpr qreal kArcoY = 30;               // centre of the inner arch
-
-QPainterPath hueco() {
-    QPainterPath c;
-    c.moveTo(kHueco0, 168);
-    c.lineTo(kHueco0, kArcoY);
-    c.arcTo(QRectF(kHueco0, kArcoY - 22, 44, 44), 180, -180);
-    c.lineTo(kHueco1, 168);
-    c.closeSubpath();
-    return c;
-}
-
-// The door leaf turned by `grados` about its left hinge, away from the viewer:
-// it narrows and its free edge shortens a little with the distance.
-QPainterPath girar(const QPainterPath &camino, qreal grados) {
-    const qreal c = std::cos(rad(grados)), s = std::sin(rad(grados));
-    QPainterPath salida;
-    for (const QPolygonF &pol : camino.toFillPolygons()) {
-        QPolygonF q;
-        for (const QPointF &pt : pol) {
-            const qreal u = (pt.x() - kHueco0) / (kHueco1 - kHueco0);
-            const qreal x = kHueco0 + (pt.x() - kHueco0) * c;
-            const qreal y = 100 + (pt.y() - 100) * (1 - 0.16 * s * u);
-            q << QPointF(x, y);
-        }
-        salida.addPolygon(q);
-        salida.closeSubpath();
-    }
-    return salida;
-}
-
-} // namespace
-
+// The door of the facade's doorway (56 x 168, the whole opening): a turquoise leaf with a glazed upper
+// half and two panels below, turning inward about its left hinge to show the lit hall. Frame 0 is the
+// closed door exactly as the facade tile draws it.
 QImage fotogramaPuerta(int n) {
     static const qreal angulos[kFotogramasPuerta] = {0, 38, 62, 78, 88};
     const qreal grados = angulos[std::clamp(n, 0, kFotogramasPuerta - 1)];
     return dibujar(56, 168, [grados](QPainter &p) {
-        // stone frame with a round arch
-        QPainterPath marco;
-        marco.moveTo(0, 168);
-        marco.lineTo(0, 28);
-        marco.arcTo(QRectF(0, 0, 56, 56), 180, -180);
-        marco.lineTo(56, 168);
-        marco.closeSubpath();
-        forma(p, marco, col("#e3d3b4"), kTinta, 1.2);
-        for (int i = 0; i < 7; ++i) { // voussoirs
-            const qreal a = rad(180 - i * 30);
-            linea(p, {28 + 22 * std::cos(a), 30 - 22 * std::sin(a)},
-                  {28 + 28 * std::cos(a), 28 - 28 * std::sin(a)}, col("#bfa97f"), 1.0);
-        }
-        for (qreal y : {60.0, 95.0, 130.0}) {
-            linea(p, {0.8, y}, {kHueco0, y}, col("#bfa97f"), 1.0);
-            linea(p, {kHueco1, y}, {55.2, y}, col("#bfa97f"), 1.0);
-        }
+        const qreal c = std::cos(rad(grados)), s = std::sin(rad(grados));
+        // A point of the closed leaf seen after turning: narrower, its free edge a little shorter.
+        auto girado = [c, s](QPointF pt) {
+            const qreal u = pt.x() / 56.0;
+            return QPointF(pt.x() * c, 84 + (pt.y() - 84) * (1 - 0.16 * s * u));
+        };
+        auto cuadro = [&](QRectF r) {
+            return poligono({girado(r.topLeft()), girado(r.topRight()), girado(r.bottomRight()),
+                             girado(r.bottomLeft())});
+        };
         // the lit hall behind the door
-        const QPainterPath h = hueco();
-        QRadialGradient luz(QPointF(28, 95), 70);
+        QRadialGradient luz(QPointF(28, 84), 80);
         luz.setColorAt(0, col("#fff8d6"));
         luz.setColorAt(1, col("#f3c267"));
-        p.save();
-        p.setClipPath(h);
         p.fillRect(QRectF(0, 0, 56, 168), luz);
-        forma(p, poligono({{0, 168}, {16, 140}, {40, 140}, {56, 168}}), col("#c98b4b"), kTinta, 0);
-        linea(p, {16, 140}, {40, 140}, col("#a86b3c"), 1.0);
+        forma(p, poligono({{0, 168}, {12, 142}, {44, 142}, {56, 168}}), col("#c98b4b"), kTinta, 0);
+        linea(p, {12, 142}, {44, 142}, col("#a86b3c"), 1.0);
+        // the leaf
+        QLinearGradient madera(QPointF(0, 0), QPointF(0, 168));
+        const int sombra = 100 + int(grados * 0.4);
+        madera.setColorAt(0, col("#2a9d8f").darker(sombra));
+        madera.setColorAt(1, col("#1f7169").darker(sombra));
+        QPainterPath hoja = cuadro(QRectF(0, 0, 56, 168));
+        p.save();
+        p.setPen(QPen(kTinta, 1.0));
+        p.setBrush(madera);
+        p.drawPath(hoja);
         p.restore();
-        // the leaf, with two sunken panels and a knob
-        QColor madera = col("#a0522d");
-        madera = madera.darker(100 + int(grados * 0.5));
-        QPainterPath hoja = girar(h, grados);
-        forma(p, hoja, madera, kTinta, 1.0);
-        const QColor panel = madera.darker(118);
-        forma(p, girar(rectangulo(12, 34, 32, 50, 3), grados), panel, kTinta, 0.8);
-        forma(p, girar(rectangulo(12, 94, 32, 60, 3), grados), panel, kTinta, 0.8);
-        if (grados < 85) {
-            const QPainterPath pomo = girar(circulo(44, 100, 2.6), grados);
-            forma(p, pomo, col("#f2c94c"), kTinta, 0.8);
+        // glazed upper half: two panes
+        for (QRectF r : {QRectF(8, 10, 18, 58), QRectF(30, 10, 18, 58)}) {
+            QLinearGradient vidrio(r.topLeft(), r.bottomRight());
+            vidrio.setColorAt(0, col("#d8f1f5").darker(100 + int(grados * 0.3)));
+            vidrio.setColorAt(1, col("#7fbcd0").darker(100 + int(grados * 0.3)));
+            p.save();
+            p.setPen(QPen(col("#fbeedd"), 1.6));
+            p.setBrush(vidrio);
+            p.drawPath(cuadro(r));
+            p.restore();
         }
+        // two sunken panels below
+        const QColor panel = col("#1f7169").darker(112 + int(grados * 0.3));
+        forma(p, cuadro(QRectF(8, 82, 40, 34)), panel, kTinta, 0.6);
+        forma(p, cuadro(QRectF(8, 124, 40, 34)), panel, kTinta, 0.6);
+        if (grados < 85)
+            forma(p, circulo(girado(QPointF(49, 96)).x(), girado(QPointF(49, 96)).y(), 2.4), col("#f2c94c"),
+                  kTinta, 0.8);
         if (grados > 0) { // the thickness of the leaf along its free edge
-            const qreal x = kHueco0 + 44 * std::cos(rad(grados));
-            const qreal s = std::sin(rad(grados));
-            const qreal arriba = 100 + (32 - 100) * (1 - 0.16 * s), abajo = 100 + 68 * (1 - 0.16 * s);
-            forma(p, poligono({{x, arriba}, {x + 3 * s, arriba + 1}, {x + 3 * s, abajo - 1}, {x, abajo}}),
-                  madera.darker(140), kTinta, 0.8);
+            const QPointF a = girado(QPointF(56, 0)), b = girado(QPointF(56, 168));
+            forma(p, poligono({a, {a.x() + 3 * s, a.y() + 1}, {b.x() + 3 * s, b.y() - 1}, b}),
+                  col("#1f7169").darker(150), kTinta, 0.8);
         }
-        trazo(p, h, kTinta, 1.2);
     });
 }
 

@@ -128,10 +128,10 @@ QImage iconoRama(int n) {
     return dibujar(40, 40, [n](QPainter &p) {
         switch (n) {
         case 0: artes(p); break;
-        case 1: salud(p); break;
-        case 2: ingenieria(p); break;
+        case 1: sociales(p); break;
+        case 2: salud(p); break;
         case 3: todas(p); break;
-        case 4: sociales(p); break;
+        case 4: ingenieria(p); break;
         case 5: ciencias(p); break;
         default: universidad(p); break;
         }

@@ -1,0 +1,52 @@
+#include "impresora.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QPrinter> impresora;
+bool enPrueba = false;
+bool respuestaPrueba = false;
+QString pdfPrueba;
+int pedidos = 0;
+} // namespace
+
+QPrinter &Impresora::Printer()
+{
+    if (!impresora)
+        impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *impresora;
+}
+
+bool Impresora::Dialogo(QWidget *padre)
+{
+    ++pedidos;
+    QPrinter &p = Printer();
+    if (enPrueba) {
+        if (respuestaPrueba && !pdfPrueba.isEmpty()) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdfPrueba);
+        }
+        return respuestaPrueba;
+    }
+    QPrintDialog d(&p, padre);
+    return d.exec() == QDialog::Accepted;
+}
+
+void Impresora::PrepararPrueba(bool aceptar, const QString &pdf)
+{
+    enPrueba = true;
+    respuestaPrueba = aceptar;
+    pdfPrueba = pdf;
+    pedidos = 0;
+}
+
+void Impresora::QuitarPrueba()
+{
+    enPrueba = false;
+    pdfPrueba.clear();
+}
+
+int Impresora::DialogosPedidos() { return pedidos; }

@@ -135,11 +135,21 @@ TEST_F(VentanaGrados, TamanosYPosicionesDeDiseno)
     EXPECT_EQ(f->GridNotas->columnWidth(0), 360);
     EXPECT_EQ(f->GridNotas->columnWidth(1), 60);
     EXPECT_EQ(f->TimerSlide->interval(), 30);
-    EXPECT_EQ(f->ImageListRamas.size(), 7);
-    for (const QPixmap &p : f->ImageListRamas)
-        EXPECT_EQ(p.size(), QSize(40, 40));
-    ASSERT_EQ(f->ImageList1.size(), 6);
-    EXPECT_FALSE(f->ImageList1[5].isNull());
+    // Every icon is there (a missing one would be fully transparent).
+    ASSERT_EQ(f->ImageListRamas.Cuenta(), 7);
+    ASSERT_EQ(f->ImageList1.Cuenta(), 6);
+    auto dibujada = [](const QImage &i) {
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (qAlpha(i.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(dibujada(f->ImageListRamas.Imagen(i))) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(dibujada(f->ImageList1.Imagen(i))) << i;
+    EXPECT_EQ(f->ImageListRamas.Imagen(0).size(), QSize(40, 40));
 }
 
 TEST_F(VentanaGrados, RotulosYAyudas)

@@ -96,14 +96,6 @@ QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h)
     return g;
 }
 
-QList<QPixmap> Iconos(const char *raiz, int n)
-{
-    QList<QPixmap> l;
-    for (int i = 0; i < n; ++i)
-        l.append(QPixmap(QStringLiteral(":/grados/imagenes/%1%2.png").arg(QLatin1String(raiz)).arg(i)));
-    return l;
-}
-
 } // namespace
 
 static void IniciarRecursosGrados() { Q_INIT_RESOURCE(grados); }
@@ -227,8 +219,8 @@ void TForm1::Disenar()
     Timerfrase = new QTimer(this);
     Timerfrase->setInterval(10);
 
-    ImageList1 = Iconos("lista", 6);
-    ImageListRamas = Iconos("rama", 7);
+    ImageList1.CargarSerie(QStringLiteral(":/grados/imagenes/lista%1.png"), 6);
+    ImageListRamas.CargarSerie(QStringLiteral(":/grados/imagenes/rama%1.png"), 7);
 
     // Drop-down menus follow the pointer.
     for (QWidget *w : std::initializer_list<QWidget *>{BotMenuInfo, PanelMenu2, BotMenuArtes, BotMenuUni,

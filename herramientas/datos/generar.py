@@ -23,6 +23,7 @@ SALIDA = os.path.join(RAIZ, 'rumbora18_19')
 
 # Language folders and the column of each language in the tables.
 IDIOMAS = (('cas', 'es'), ('catVal', 'ca'), ('galego', 'gl'), ('euskera', 'eu'))
+IDIOMAS_INV = tuple((c, f) for f, c in IDIOMAS)
 
 # The programme's fixed province code table: index 1..64 -> place group digit + province key.
 COD_PROVINCIA = (
@@ -370,6 +371,87 @@ def construir_fp(ctx):
     for fila, areas, req, prof, familia in datos:
         lineas.append(';'.join(str(v) for v in areas + req + prof + [familia]))
     ctx.raiz['datfpsphp'] = lineas
+
+
+MODULOS_COMUNES = {
+    '@FOL': {'es': 'Formación y Orientación Laboral', 'ca': 'Formació i Orientació Laboral',
+             'gl': 'Formación e Orientación Laboral', 'eu': 'Laneko Prestakuntza eta Orientabidea'},
+    '@EIE': {'es': 'Empresa e Iniciativa Emprendedora', 'ca': 'Empresa i Iniciativa Emprenedora',
+             'gl': 'Empresa e Iniciativa Emprendedora', 'eu': 'Enpresa eta Ekimen Sortzailea'},
+    '@ING': {'es': 'Inglés', 'ca': 'Anglès', 'gl': 'Inglés', 'eu': 'Ingelesa'},
+    '@PRO': {'es': 'Proyecto', 'ca': 'Projecte', 'gl': 'Proxecto', 'eu': 'Proiektua'},
+    '@FCT': {'es': 'Formación en Centros de Trabajo', 'ca': 'Formació en Centres de Treball',
+             'gl': 'Formación en Centros de Traballo', 'eu': 'Lantokiko Prestakuntza'},
+}
+
+
+def partir_linea(texto, octetos, sangria='   '):
+    """Splits a text at blanks into lines of at most `octetos` UTF-8 bytes; continuation lines are indented."""
+    lineas = []
+    actual = ''
+    for palabra in texto.split():
+        prueba = (actual + ' ' + palabra) if actual else ((sangria if lineas else '') + palabra)
+        if utf8(prueba) > octetos and actual:
+            lineas.append(actual)
+            actual = sangria + palabra
+        else:
+            actual = prueba
+    if actual:
+        lineas.append(actual)
+    return lineas
+
+
+def construir_asignafp(ctx):
+    """"asignafp": one block of 26 lines per line of "fp" (the first line of a block is a separator the programme
+    drops); block lines 1..5 = the jobs the title prepares for, 6..25 = its modules."""
+    modulos = {}
+    for fila in leer_tabla('fp_modulos.tab'):
+        if fila['titulo'] not in ctx.fp_titulos:
+            ctx.error('fp_modulos.tab: unknown title %r' % fila['titulo'])
+            continue
+        lista = [m.strip() for m in fila['modulos'].split(';') if m.strip()]
+        if len(lista) > 20:
+            ctx.error('fp_modulos.tab %s: %d modules, at most 20' % (fila['titulo'], len(lista)))
+        for m in lista:
+            if m.startswith('@') and m not in MODULOS_COMUNES:
+                ctx.error('fp_modulos.tab %s: unknown module code %r' % (fila['titulo'], m))
+        modulos[fila['titulo']] = lista
+    for clave in ctx.fp_titulos:
+        if clave not in modulos:
+            ctx.error('fp_modulos.tab: no modules for %s' % clave)
+    profesiones = leer_tabla('profesiones.tab')
+
+    def construir(col):
+        lineas = []
+        for t, (fila, areas, req, prof, familia) in enumerate(ctx.fp_datos, 1):
+            nombre = ctx.idioma['fp'][dict(IDIOMAS_INV)[col]][t - 1]
+            bloque = []
+            if fila['tipo'] == 'T':
+                for p in prof[:5]:
+                    if p:
+                        bloque.append('- ' + ctx.texto(profesiones[p - 1], col, 'asignafp'))
+                bloque = (bloque + [''] * 5)[:5]
+                for m in modulos.get(fila['clave'], []):
+                    if m in MODULOS_COMUNES:
+                        bloque.extend(partir_linea(MODULOS_COMUNES[m][col], 60))
+                    else:
+                        bloque.extend(partir_linea(m, 60))
+                        if col != 'es':
+                            ctx.sin_traducir[('asignafp', col)] = ctx.sin_traducir.get(('asignafp', col), 0) + 1
+                if len(bloque) > 25:
+                    ctx.error('asignafp block %d (%s): %d module lines, at most 20' % (t, col, len(bloque) - 5))
+            else:
+                bloque.append(nombre.lstrip('-|!'))
+            bloque = (bloque + [''] * 25)[:25]
+            for i, l in enumerate(bloque, 1):
+                comprobar_ancho(ctx, l, 60, 60, 'asignafp block %d line %d (%s)' % (t, i, col))
+            lineas.append('[%d] %s' % (t, nombre)[:60])
+            lineas.extend(bloque)
+        if len(lineas) > 5000:
+            ctx.error('asignafp: %d lines, at most 5000' % len(lineas))
+        return lineas
+
+    lista_por_idioma(ctx, 'asignafp', construir)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -906,6 +988,7 @@ def construir():
     construir_profesiones(ctx)
     construir_areas(ctx)
     construir_fp(ctx)
+    construir_asignafp(ctx)
     construir_lugares(ctx)
     construir_grados(ctx)
     return ctx

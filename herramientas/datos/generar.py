@@ -643,6 +643,118 @@ def comprobar_orden_zonas(ctx, grupo, lineas):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Itineraries and questionnaires
+
+def construir_itinerar(ctx):
+    textos = {int(f['linea']): f for f in leer_tabla('itinerar_textos.tab')}
+    if sorted(textos) != list(range(21, 60)):
+        ctx.error('itinerar_textos.tab: lines 21..59 expected')
+
+    def construir(col):
+        lineas = []
+        cabezas = {}
+        for a, fila in enumerate(ctx.filas_areas, 1):
+            texto = ctx.texto(fila, col, 'itinerar')
+            # the questionnaire ranking shows 45 characters of the name; the second load keeps 54
+            comprobar_ancho(ctx, texto, 45 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
+            if a <= 13:
+                cabeza = texto[:20]
+                if cabeza in cabezas:
+                    ctx.error('itinerar (%s): areas %d and %d begin with the same 20 characters' % (
+                        col, cabezas[cabeza], a))
+                cabezas[cabeza] = a
+            lineas.append(texto)
+        for numero in range(21, 60):
+            fila = textos.get(numero, {})
+            texto = ctx.texto(fila, col, 'itinerar') if fila else ''
+            comprobar_ancho(ctx, texto, 60, 35 if 22 <= numero <= 27 else 60,
+                            'itinerar line %d (%s)' % (numero, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'itinerar', construir)
+
+
+def filas_por_area(ctx, filas, nombre, maximo_area):
+    """Rows 1..maximo_area of a questionnaire table: the row numbers listed under each area key."""
+    filas_area = [[] for _ in range(maximo_area)]
+    for n, fila in enumerate(filas, 1):
+        for clave in fila['areas'].split():
+            a = ctx.areas.get(clave)
+            if a is None or a > maximo_area:
+                ctx.error('%s row %d: %r is not one of areas 1..%d' % (nombre, n, clave, maximo_area))
+                continue
+            filas_area[a - 1].append(n)
+    return filas_area
+
+
+def construir_cuestionarios(ctx):
+    preguntas = leer_tabla('cuestiones.tab')
+    if len(preguntas) > 255:
+        ctx.error('cuestiones.tab: %d questions, at most 255 (byte values of "cuestioeso")' % len(preguntas))
+    if len(preguntas) < 35:
+        ctx.error('cuestiones.tab: the short test needs 35 questions')
+    por_area = [[] for _ in range(20)]
+    for q, fila in enumerate(preguntas, 1):
+        donde = 'cuestiones.tab row %d' % q
+        if fila['peso'] not in list('0123456789') or fila['tipo'] not in list('0123456789'):
+            ctx.error('%s: weight class and answer type are single digits' % donde)
+        a = ctx.areas.get(fila['area'])
+        if a is None:
+            ctx.error('%s: unknown area %r' % (donde, fila['area']))
+            continue
+        if 14 <= a <= 19 and q > 35:
+            ctx.error('%s: a study-habit question must be one of the 35 of the short test' % donde)
+        por_area[a - 1].append(q)
+    lineas = []
+    for a, lista in enumerate(por_area, 1):
+        if len(lista) > 50:
+            ctx.error('cuestioeso row %d: %d questions, at most 50' % (a, len(lista)))
+        lineas.append(linea_contada(lista))
+    ctx.raiz['cuestioeso'] = lineas
+
+    def construir_cuestion(col):
+        lineas = []
+        for q, fila in enumerate(preguntas, 1):
+            texto = ctx.texto(fila, col, 'cuestion')
+            comprobar_ancho(ctx, texto, 48, None, 'cuestion line %d (%s)' % (q, col))
+            linea = fila['peso'] + fila['tipo'] + texto
+            comprobar_ancho(ctx, linea, 50, 60, 'cuestion line %d (%s)' % (q, col))
+            lineas.append(linea)
+        return lineas
+
+    lista_por_idioma(ctx, 'cuestion', construir_cuestion)
+
+    for nombre, tabla, fichero, cuestionario, minimo in (
+            ('cualidades.tab', 'cualidad', 'cualidad', 'cuestiocua', 80),
+            ('intereses.tab', 'interes', 'interes', 'cuestioint', 50)):
+        filas = leer_tabla(nombre)
+        if len(filas) < minimo:
+            ctx.error('%s: %d rows, at least %d' % (nombre, len(filas), minimo))
+        if len(filas) > 255:
+            ctx.error('%s: %d rows, at most 255' % (nombre, len(filas)))
+        por_itinerario = filas_por_area(ctx, filas, nombre, 12)
+        lineas = []
+        for i, lista in enumerate(por_itinerario, 1):
+            if not lista:
+                ctx.error('%s: itinerary %d has no rows' % (cuestionario, i))
+            if len(lista) > 50:
+                ctx.error('%s row %d: %d values, at most 50' % (cuestionario, i, len(lista)))
+            lineas.append(linea_contada(lista))
+        ctx.raiz[cuestionario] = lineas
+
+        def construir_lista(col, filas=filas, fichero=fichero):
+            lineas = []
+            for n, fila in enumerate(filas, 1):
+                texto = ctx.texto(fila, col, fichero)
+                comprobar_ancho(ctx, texto, 60, 60, '%s line %d (%s)' % (fichero, n, col))
+                lineas.append(texto)
+            return lineas
+
+        lista_por_idioma(ctx, fichero, construir_lista)
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # University degrees, universities, double degrees
 
 # Subjects that the programme names by number in its fixed per-branch lists.
@@ -991,6 +1103,8 @@ def construir():
     construir_asignafp(ctx)
     construir_lugares(ctx)
     construir_grados(ctx)
+    construir_itinerar(ctx)
+    construir_cuestionarios(ctx)
     return ctx
 
 

@@ -1076,6 +1076,119 @@ def construir_perfiles(ctx, grados, datos, oferta):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Other studies and master's degrees
+
+# Rows of the other-studies menu that the programme names by number.
+OTROS_FIJOS = {3: 'centros_deportivos', 5: 'musica_prof', 6: 'danza_prof', 7: 'arte_dramatico', 8: 'musica_sup',
+               9: 'danza_sup'}
+PREFIJOS_OTROS = {'T': '-', 'X': '   ', 'P1': '  1', 'P2': '  2', 'P3': '  3', 'I': ''}
+
+
+def leer_bloques(nombre):
+    """Blocks of a text file: "== key" starts a block; "#" lines before the first block are comments.
+    Returns None when the file does not exist."""
+    ruta = os.path.join(FUENTES, nombre)
+    if not os.path.exists(ruta):
+        return None
+    bloques = {}
+    actual = None
+    with open(ruta, encoding='utf-8') as f:
+        for linea in f:
+            linea = linea.rstrip('\r\n')
+            if linea.startswith('== '):
+                actual = linea[3:].strip()
+                if actual in bloques:
+                    raise ErrorFuente('%s: block %r twice' % (nombre, actual))
+                bloques[actual] = []
+            elif actual is None:
+                if linea.strip() and not linea.startswith('#'):
+                    raise ErrorFuente('%s: text before the first "== key" line' % nombre)
+            else:
+                bloques[actual].append(linea)
+    for clave in bloques:
+        while bloques[clave] and not bloques[clave][-1].strip():
+            bloques[clave].pop()
+    return bloques
+
+
+def leer_texto(nombre):
+    ruta = os.path.join(FUENTES, nombre)
+    if not os.path.exists(ruta):
+        return None
+    with open(ruta, encoding='utf-8') as f:
+        return [l.rstrip('\r\n') for l in f]
+
+
+def construir_otros(ctx):
+    filas = leer_tabla('otros.tab')
+    claves = indice_claves(filas, 'clave', 'otros.tab')
+    if len(filas) > 49:
+        ctx.error('otros.tab: %d rows; "asignaot" holds the blocks of at most 49' % len(filas))
+    for numero, clave in OTROS_FIJOS.items():
+        if claves.get(clave) != numero:
+            ctx.error('otros.tab: %r must be row %d (fixed links of the programme)' % (clave, numero))
+    for fila in filas:
+        if fila['tipo'] not in PREFIJOS_OTROS:
+            ctx.error('otros.tab %s: unknown row type %r' % (fila['clave'], fila['tipo']))
+
+    def construir(col):
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = PREFIJOS_OTROS.get(fila['tipo'], '') + ctx.texto(fila, col, 'otros')
+            if fila['tipo'] == 'I' and (texto.startswith('-') or texto[:3] in ('   ', '  1', '  2', '  3')):
+                ctx.error('otros line %d (%s): an item row must not begin like a heading or a text row' % (n, col))
+            comprobar_ancho(ctx, texto, 55, 60, 'otros line %d (%s)' % (n, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'otros', construir)
+
+    base = leer_bloques('otros_textos.es.txt') or {}
+    for clave in base:
+        if clave not in claves:
+            ctx.error('otros_textos.es.txt: block %r has no row in otros.tab' % clave)
+
+    def construir_bloques(col):
+        propios = leer_bloques('otros_textos.%s.txt' % col) if col != 'es' else base
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = None
+            if propios is not None:
+                texto = propios.get(fila['clave'])
+            if texto is None:
+                texto = base.get(fila['clave'], [])
+                if texto and col != 'es':
+                    ctx.sin_traducir[('asignaot', col)] = ctx.sin_traducir.get(('asignaot', col), 0) + len(texto)
+            if len(texto) > 50:
+                ctx.error('asignaot block %d (%s): %d lines, at most 50' % (n, col, len(texto)))
+            for i, l in enumerate(texto, 1):
+                comprobar_ancho(ctx, l, 60, 60, 'asignaot block %d line %d (%s)' % (n, i, col))
+                if i < len(texto) and not l[:16].strip() and not texto[i][:16].strip():
+                    ctx.error('asignaot block %d (%s): two blank lines end the text at line %d' % (n, col, i))
+            lineas.append('[%d] %s' % (n, fila['clave']))
+            lineas.extend((texto + [''] * 50)[:50])
+        return lineas
+
+    lista_por_idioma(ctx, 'asignaot', construir_bloques)
+
+    base_master = leer_texto('master.es.txt') or []
+
+    def construir_master(col):
+        propio = leer_texto('master.%s.txt' % col) if col != 'es' else base_master
+        if propio is None:
+            propio = base_master
+            ctx.sin_traducir[('master.txt', col)] = len(base_master)
+        if len(propio) > 1500:
+            ctx.error('master.txt (%s): %d lines, at most 1500' % (col, len(propio)))
+        for i, l in enumerate(propio, 1):
+            comprobar_ancho(ctx, l, 80, None, 'master.txt line %d (%s)' % (i, col))
+        return list(propio)
+
+    copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    ctx.idioma['master.txt'] = copias
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # Writing and comparing
 
 def contenido(lineas):
@@ -1105,6 +1218,7 @@ def construir():
     construir_grados(ctx)
     construir_itinerar(ctx)
     construir_cuestionarios(ctx)
+    construir_otros(ctx)
     return ctx
 
 

@@ -65,9 +65,9 @@ class Contexto:
 # ---------------------------------------------------------------------------------------------------------------
 # Reading the tables
 
-def leer_tabla(nombre, carpeta=FUENTES, separador='|'):
+def leer_tabla(nombre, carpeta=None, separador='|'):
     """Rows of a table as dictionaries keyed by the column names of its last comment line before the rows."""
-    ruta = os.path.join(carpeta, nombre)
+    ruta = os.path.join(carpeta or FUENTES, nombre)
     columnas = None
     ultima_cabecera = None
     filas = []
@@ -484,6 +484,8 @@ def construir_lugares(ctx):
         ctx.error('provincias.tab: the codes differ from the programme table: missing %s, unknown %s' % (
             sorted(set(COD_PROVINCIA) - set(por_codigo)), sorted(set(por_codigo) - set(COD_PROVINCIA))))
     ctx.provincias = por_codigo
+    if sorted(por_codigo) != sorted(COD_PROVINCIA):
+        raise ErrorFuente('provincias.tab: the codes differ from the programme table')
 
     # "comunida": communities, then the provinces in the order of the programme's code table.
     primera = {}

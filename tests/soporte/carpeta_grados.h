@@ -14,6 +14,9 @@ struct CarpetaGrados {
     CarpetaGrados();
     // Writes the files under dir/rumbora18_19/ and points CarpetaDatos and SubcarpetaIdioma at them.
     QString escribir(const CarpetaTemporal &dir) const;
+    // Writes the files into a data folder (path ending in "/"); the language files go into all
+    // four language folders.
+    void escribirEn(const QString &carpetaDatos) const;
 };
 
 // Allocates the shared tables that the degrees window fills (what the start-up loading does).

@@ -1,5 +1,6 @@
 #include "carpeta_grados.h"
 
+#include "carpeta_prueba.h"
 #include "datos.h"
 
 QByteArray Lineas(std::initializer_list<QByteArray> l)
@@ -94,6 +95,18 @@ CarpetaGrados::CarpetaGrados()
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD"});
 }
 
+void CarpetaGrados::escribirEn(const QString &carpetaDatos) const
+{
+    for (auto it = ficheros.begin(); it != ficheros.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("cas/"))) {
+            EscribirFicheroPrueba(carpetaDatos + it.key(), it.value());
+            continue;
+        }
+        for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
+            EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + it.key().mid(4), it.value());
+    }
+}
+
 QString CarpetaGrados::escribir(const CarpetaTemporal &dir) const
 {
     for (auto it = ficheros.begin(); it != ficheros.end(); ++it)
@@ -119,3 +132,5 @@ void CrearTablasGrados()
     UnivGrado.crear();
     NotasCorte.crear();
 }
+
+void EscribirFicherosGrados(const QString &carpetaDatos) { CarpetaGrados().escribirEn(carpetaDatos); }

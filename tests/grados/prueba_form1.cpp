@@ -393,6 +393,17 @@ TEST_F(ProgramaGrados, SalirVuelveAlAsistenteOALaVentanaPrincipal)
     }
 }
 
+TEST_F(ProgramaGrados, SinMateriasElProgramaTerminaAlArrancar)
+{
+    const QString prog = dir.ruta(QStringLiteral("prog"));
+    EscribirCarpetaPrueba(prog);
+    QFile::remove(prog + QStringLiteral("/rumbora18_19/cas/materiasp"));
+    EXPECT_FALSE(IniciarVentanas(prog, false));
+    EXPECT_EQ(avisos.mensajes(), QStringList({"Faltan ficheros (" + prog +
+                                              "/rumbora18_19/cas/materiasp). Vuelva a instalar el programa"}));
+    EXPECT_TRUE(TerminacionPedida());
+}
+
 TEST_F(ProgramaGrados, ArranqueConLaCarpetaDeDatosDelPrograma)
 {
     const QString prog = dir.ruta(QStringLiteral("prog"));

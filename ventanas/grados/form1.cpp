@@ -214,10 +214,11 @@ void TForm1::Disenar()
 
     TimerSlide = new QTimer(this);
     TimerSlide->setInterval(IntervaloSlide);
+    // 10 ms timers: desktop timers tick every 16 ms at best.
     Timergrado = new QTimer(this);
-    Timergrado->setInterval(10);
+    Timergrado->setInterval(16);
     Timerfrase = new QTimer(this);
-    Timerfrase->setInterval(10);
+    Timerfrase->setInterval(16);
 
     ImageList1.CargarSerie(QStringLiteral(":/grados/imagenes/lista%1.png"), 6);
     ImageListRamas.CargarSerie(QStringLiteral(":/grados/imagenes/rama%1.png"), 7);

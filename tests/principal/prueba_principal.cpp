@@ -451,9 +451,11 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
         EXPECT_EQ(Idioma, c.idioma);
         const QByteArray despues = leer();
         ASSERT_EQ(despues.size(), 86);
-        for (int i = 0; i < 86; ++i)
-            if (i != 58)
+        for (int i = 0; i < 86; ++i) {
+            if (i != 58) {
                 EXPECT_EQ(despues[i], antes[i]) << "byte " << i;
+            }
+        }
         EXPECT_EQ(static_cast<int>(despues[58]), c.idioma);
         EXPECT_EQ(avisos.mensajes(),
                   c.aviso ? QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")} : QStringList{});
@@ -531,4 +533,32 @@ TEST_F(VentanaPrincipal, CartelDeCertificados)
     ContAyuda = 5;
     f->ImageDejarMouseUp();
     EXPECT_EQ(ContAyuda, 0);
+}
+
+TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
+{
+    const int alto = AltoPantalla;
+    for (int a : {768, 699}) {
+        AltoPantalla = a;
+        Tform0 otra;
+        EXPECT_EQ(VentanaDesplazable(&otra), a < 700) << a;
+        EXPECT_EQ(otra.minimumSize() == otra.maximumSize(), a >= 700) << "fixed border only on a tall screen";
+        EXPECT_EQ(otra.mosaico->geometry(), QRect(0, 0, 1024, 768)) << "the facade covers the whole client area";
+    }
+    AltoPantalla = alto;
+}
+
+TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
+{
+    // The shipped data folder beside the built program.
+    iniciado = IniciarVentanas(CarpetaBuild(), false);
+    EXPECT_TRUE(iniciado);
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(form0, nullptr);
+    EXPECT_FALSE(ErrorDatos);
+    EXPECT_FALSE(form0->LabelCarreras->text().isEmpty());
+    EXPECT_TRUE(form0->ImageDejar->TieneImagen());
+    EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
+    EXPECT_GT(AnchoTesela, 0);
+    EXPECT_GT(AltoTesela, 0);
 }

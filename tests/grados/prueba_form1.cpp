@@ -1,5 +1,6 @@
 // The degrees window: creation, menus, ways back, panel unrolling and the degree browser.
 #include "carpeta_grados.h"
+#include "soporte.h"
 #include "carpeta_prueba.h"
 #include "principal/arranque.h"
 #include "principal/tform0.h"
@@ -71,7 +72,7 @@ struct VentanaGrados : ::testing::Test {
 
     void crear()
     {
-        carpeta.escribir(dir);
+        carpeta.escribir(dir.ruta());
         f = std::make_unique<TForm1>();
         Form1 = f.get();
     }

@@ -107,11 +107,14 @@ void CarpetaGrados::escribirEn(const QString &carpetaDatos) const
     }
 }
 
-QString CarpetaGrados::escribir(const CarpetaTemporal &dir) const
+QString CarpetaGrados::escribir(const QString &carpeta) const
 {
+    QString base = carpeta;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
     for (auto it = ficheros.begin(); it != ficheros.end(); ++it)
-        dir.escribir(QStringLiteral("rumbora18_19/") + it.key(), it.value());
-    CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
+        EscribirFicheroPrueba(base + QStringLiteral("rumbora18_19/") + it.key(), it.value());
+    CarpetaDatos = base + QStringLiteral("rumbora18_19/");
     SubcarpetaIdioma = QStringLiteral("cas/");
     return CarpetaDatos;
 }

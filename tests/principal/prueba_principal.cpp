@@ -12,6 +12,7 @@
 #include "principal/bienvenida.h"
 #include "principal/creacion.h"
 #include "principal/tform0.h"
+#include "grados/form1.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -393,7 +394,16 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         f->TimerZoomTimer();
         EXPECT_FALSE(f->TimerZoom->isActive());
         EXPECT_TRUE(AyudaActiva(e)) << "the hint is back once the door is open";
-        EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+        if (c.num == 1) {
+            // The degrees door opens the degrees window on its menu and hides the main window.
+            ASSERT_NE(Form1, nullptr);
+            EXPECT_TRUE(Form1->isVisible());
+            EXPECT_FALSE(Form1->PanelMenu->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            Form1->hide();
+        } else {
+            EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+        }
         EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte) << "the highlight stays";
     }
     f->hide();  // as the door's window does

@@ -1,0 +1,163 @@
+"""Shared helpers of the second data generator: source tables, Latin-1 lines, capacities, language copies."""
+
+import os
+
+IDIOMAS = ('cas', 'catVal', 'galego', 'euskera')
+
+
+class ErrorFuente(Exception):
+    """A source or a generated file breaks a rule; the generator stops and writes nothing."""
+
+
+def falla(mensaje, *args):
+    raise ErrorFuente(mensaje % args if args else mensaje)
+
+
+def leer_tabla(ruta, columnas_min=1):
+    """Rows of a UTF-8 tab-separated table; lines starting with '#' and empty lines are skipped.
+    Each row is a list of fields with surrounding blanks removed; missing trailing fields are ''."""
+    filas = []
+    with open(ruta, encoding='utf-8') as f:
+        for n, linea in enumerate(f, 1):
+            linea = linea.rstrip('\r\n')
+            if not linea.strip() or linea.startswith('#'):
+                continue
+            campos = [c.strip() for c in linea.split('\t')]
+            if len(campos) < columnas_min:
+                falla('%s line %d: %d fields, at least %d expected', os.path.basename(ruta), n,
+                      len(campos), columnas_min)
+            filas.append(campos)
+    return filas
+
+
+def latin1(texto, donde):
+    """The Latin-1 bytes of a text; refuses any character outside Latin-1."""
+    try:
+        return texto.encode('latin-1')
+    except UnicodeEncodeError as e:
+        falla('%s: character %r is not Latin-1 in %r', donde, texto[e.start], texto)
+
+
+def bytes_utf8(texto):
+    return len(texto.encode('utf-8'))
+
+
+def cabe(texto, capacidad, donde):
+    """Refuse a line longer than the capacity (bytes after conversion to UTF-8)."""
+    latin1(texto, donde)
+    if bytes_utf8(texto) > capacidad:
+        falla('%s: %d bytes after conversion, at most %d: %r', donde, bytes_utf8(texto), capacidad, texto)
+
+
+def fichero(lineas, donde, capacidad=None):
+    """The bytes of a Latin-1 CR LF file made of these lines (each checked)."""
+    partes = []
+    for i, l in enumerate(lineas, 1):
+        if capacidad is not None:
+            cabe(l, capacidad, '%s line %d' % (donde, i))
+        partes.append(latin1(l, '%s line %d' % (donde, i)))
+    return b''.join(p + b'\r\n' for p in partes)
+
+
+def columnas(texto, ancho):
+    """The text padded with blanks to exactly ancho characters (refuses a longer text)."""
+    if len(texto) > ancho:
+        falla('%r does not fit in %d columns', texto, ancho)
+    return texto + ' ' * (ancho - len(texto))
+
+
+class Contexto:
+    """Source tables, shared results of the modules (line numbers, codes) and the first part's files."""
+
+    def __init__(self, fuentes, carpeta_datos):
+        self.fuentes = fuentes
+        self.carpeta_datos = carpeta_datos
+        self.sin_traducir = {}
+        self.comun = {}
+
+    def tabla(self, nombre, columnas_min=1):
+        return leer_tabla(os.path.join(self.fuentes, nombre), columnas_min)
+
+    def por_idioma(self, fila, primera):
+        """A dict language -> text from the four columns starting at index primera."""
+        return {idi: fila[primera + k] for k, idi in enumerate(IDIOMAS)}
+
+    def textos(self):
+        if 'textos' not in self.comun:
+            self.comun['textos'] = {f[0]: self.por_idioma(f, 1) for f in self.tabla('textos.tsv', 5)}
+        return self.comun['textos']
+
+    def familias(self):
+        """List of 26 dicts: numero, clave, nombre[idioma]."""
+        if 'familias' not in self.comun:
+            fams = []
+            for f in self.tabla('familias.tsv', 6):
+                fams.append({'numero': int(f[0]), 'clave': f[1], 'nombre': self.por_idioma(f, 2)})
+            if [x['numero'] for x in fams] != list(range(1, 27)):
+                falla('familias.tsv: the families must be numbered 1..26 in order')
+            claves = [x['clave'] for x in fams]
+            if claves != list('123456789ABCDEFGHIJKLMNOPQ'):
+                falla('familias.tsv: family keys must be 1..9 then A..Q')
+            self.comun['familias'] = fams
+        return self.comun['familias']
+
+    def fichero_datos(self, ruta):
+        """Lines (Latin-1 decoded, without line ends) of a file of the first part, or None if absent."""
+        completa = os.path.join(self.carpeta_datos, ruta)
+        if not os.path.exists(completa):
+            return None
+        with open(completa, 'rb') as f:
+            return f.read().decode('latin-1').splitlines()
+
+    def falta_traduccion(self, fichero, idioma):
+        self.sin_traducir.setdefault(fichero, set()).add(idioma)
+
+
+def por_idioma_con_respaldo(ctx, filas_contenido, clave, fichero):
+    """Rows of a content table (title, language, ...) grouped by title: for each language, its row or the
+    Castilian row (noted as untranslated)."""
+    por = {}
+    for f in filas_contenido:
+        por.setdefault(f[0], {})[f[1]] = f
+    res = {}
+    for titulo, d in por.items():
+        if 'cas' not in d:
+            falla('%s: %r has no Castilian row', fichero, titulo)
+        for idi in d:
+            if idi not in IDIOMAS:
+                falla('%s: unknown language %r for %r', fichero, idi, titulo)
+        res[titulo] = {}
+        for idi in IDIOMAS:
+            if idi in d:
+                res[titulo][idi] = d[idi]
+            else:
+                res[titulo][idi] = d['cas']
+                ctx.falta_traduccion(fichero, idi)
+    return res
+
+
+def comprobar_copias(salida):
+    """The four copies of a per-language file have the same line count."""
+    nombres = {}
+    for ruta in salida:
+        partes = ruta.split('/')
+        if len(partes) == 2 and partes[0] in IDIOMAS:
+            nombres.setdefault(partes[1], {})[partes[0]] = salida[ruta].count(b'\r\n')
+    for nombre, cuentas in nombres.items():
+        if set(cuentas) != set(IDIOMAS):
+            falla('%s: missing in %s', nombre, ', '.join(sorted(set(IDIOMAS) - set(cuentas))))
+        if len(set(cuentas.values())) != 1:
+            falla('%s: the language copies differ in line count: %s', nombre, cuentas)
+
+
+def pdf_sobrantes(carpeta_datos, salida):
+    """PDF files in the data folder's "pdf" tree that the generator does not make."""
+    sobran = []
+    for sub in ('pdf', 'pdf/est'):
+        d = os.path.join(carpeta_datos, sub)
+        if os.path.isdir(d):
+            for n in sorted(os.listdir(d)):
+                r = sub + '/' + n
+                if os.path.isfile(os.path.join(d, n)) and r not in salida:
+                    sobran.append(r)
+    return sobran

@@ -1,0 +1,2 @@
+def construir(ctx, salida):
+    pass

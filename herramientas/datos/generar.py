@@ -1,0 +1,647 @@
+#!/usr/bin/env python3
+"""Builds the data files of the shipped folder rumbora18_19/ from the tables in herramientas/datos/fuentes/.
+
+    python3 herramientas/datos/generar.py              writes the files
+    python3 herramientas/datos/generar.py --comprobar  builds them in memory and compares them with the files
+                                                       on disk (exit status 1 on any difference or failed check)
+
+The tables are UTF-8 text, one row per item, fields separated by "|", "#" lines are comments; the last comment
+line before the rows names the columns. Items refer to each other by key, never by line number: this program
+assigns the line numbers and codes, checks every capacity (in bytes after the programme's conversion to UTF-8)
+and every cross-reference, and writes Latin-1 files with CR LF line ends. Standard library only.
+"""
+
+import argparse
+import os
+import sys
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
+FUENTES = os.path.join(AQUI, 'fuentes')
+FUENTES_COMUNES = os.path.join(RAIZ, 'herramientas', 'fuentes')
+SALIDA = os.path.join(RAIZ, 'rumbora18_19')
+
+# Language folders and the column of each language in the tables.
+IDIOMAS = (('cas', 'es'), ('catVal', 'ca'), ('galego', 'gl'), ('euskera', 'eu'))
+
+# The programme's fixed province code table: index 1..64 -> place group digit + province key.
+COD_PROVINCIA = (
+    '37 38 39 3A 3B 3C 3G 3D 3E 3F 16 1I 1J 1K 11 2E 36 3J 14 21 24 2D 26 27 12 13 17 1A 1D 1E 1F 1G 1H '
+    '45 4A 46 47 48 49 2K 2L 15 18 19 1B 2J 28 2H 29 2A 2B 2C 33 2I 42 43 41 44 22 25 23 2G 31 32').split()
+
+# Professions that the programme links to fixed entries of the other-studies list.
+PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo', 52: 'militar', 53: 'policia'}
+
+CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
+
+
+class ErrorFuente(Exception):
+    pass
+
+
+class Contexto:
+    """Tables read, checks failed and files built (name -> list of text lines)."""
+
+    def __init__(self):
+        self.errores = []
+        self.sin_traducir = {}
+        self.raiz = {}                     # data-folder files
+        self.idioma = {}                   # per-language files: name -> {folder: lines}
+
+    def error(self, mensaje):
+        self.errores.append(mensaje)
+
+    def texto(self, fila, columna_idioma, donde):
+        """The row's text in one language; an empty translation falls back to Castilian and is counted."""
+        valor = fila.get(columna_idioma, '')
+        if not valor:
+            valor = fila.get('es', '')
+            if columna_idioma != 'es' and valor:
+                self.sin_traducir[(donde, columna_idioma)] = self.sin_traducir.get((donde, columna_idioma), 0) + 1
+        return valor
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Reading the tables
+
+def leer_tabla(nombre, carpeta=FUENTES, separador='|'):
+    """Rows of a table as dictionaries keyed by the column names of its last comment line before the rows."""
+    ruta = os.path.join(carpeta, nombre)
+    columnas = None
+    ultima_cabecera = None
+    filas = []
+    with open(ruta, encoding='utf-8') as f:
+        for numero, linea in enumerate(f, 1):
+            linea = linea.rstrip('\r\n')
+            if linea.startswith('#'):
+                if separador in linea:
+                    ultima_cabecera = linea[1:]
+                continue
+            if not linea.strip():
+                continue
+            if columnas is None:
+                if ultima_cabecera is None:
+                    raise ErrorFuente('%s: no column line before the rows' % nombre)
+                columnas = [c.strip() for c in ultima_cabecera.split(separador)]
+            campos = [c.strip() for c in linea.split(separador)]
+            if len(campos) > len(columnas):
+                raise ErrorFuente('%s:%d: %d fields, %d columns' % (nombre, numero, len(campos), len(columnas)))
+            campos += [''] * (len(columnas) - len(campos))
+            fila = dict(zip(columnas, campos))
+            fila['_linea'] = numero
+            filas.append(fila)
+    return filas
+
+
+def indice_claves(filas, columna, nombre):
+    """key -> 1-based row number; duplicate keys are an error."""
+    indice = {}
+    for i, fila in enumerate(filas, 1):
+        clave = fila[columna]
+        if clave in indice:
+            raise ErrorFuente('%s: key %r twice' % (nombre, clave))
+        indice[clave] = i
+    return indice
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Capacities
+
+def utf8(texto):
+    return len(texto.encode('utf-8'))
+
+
+def latin1(ctx, texto, donde):
+    try:
+        texto.encode('latin-1')
+    except UnicodeEncodeError:
+        ctx.error('%s: %r has a character outside Latin-1' % (donde, texto))
+        return False
+    return True
+
+
+def comprobar_ancho(ctx, texto, caracteres, octetos, donde):
+    """The text must fit in `caracteres` characters and, once converted to UTF-8, in `octetos` bytes."""
+    latin1(ctx, texto, donde)
+    if caracteres is not None and len(texto) > caracteres:
+        ctx.error('%s: %r has %d characters (at most %d)' % (donde, texto, len(texto), caracteres))
+    if octetos is not None and utf8(texto) > octetos:
+        ctx.error('%s: %r has %d bytes in UTF-8 (at most %d)' % (donde, texto, utf8(texto), octetos))
+
+
+def lista_por_idioma(ctx, nombre, construir):
+    """Builds a per-language file with construir(columna) -> lines; all four copies must have the same length."""
+    copias = {}
+    for carpeta, columna in IDIOMAS:
+        copias[carpeta] = construir(columna)
+    largos = {len(v) for v in copias.values()}
+    if len(largos) != 1:
+        ctx.error('%s: the language copies differ in line count %s' % (nombre, sorted(largos)))
+    ctx.idioma[nombre] = copias
+    return copias
+
+
+def claves_de(ctx, texto, indice, donde, maximo=None):
+    """Numbers of the space-separated keys of a field; an unknown key is an error."""
+    numeros = []
+    for clave in texto.split():
+        if clave not in indice:
+            ctx.error('%s: unknown key %r' % (donde, clave))
+            continue
+        numeros.append(indice[clave])
+    if maximo is not None and len(numeros) > maximo:
+        ctx.error('%s: %d keys, at most %d' % (donde, len(numeros), maximo))
+    return numeros
+
+
+def linea_contada(valores):
+    """A count-prefixed ';' line: k;v1;...;vk."""
+    return ';'.join(str(v) for v in [len(valores)] + list(valores))
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Families, activities, professions
+
+def construir_familias(ctx):
+    familias = leer_tabla('familias.tab')
+    grupos = leer_tabla('grupos_familias.tab')
+    if len(familias) != 26:
+        ctx.error('familias.tab: %d families, 26 expected' % len(familias))
+    for n, fila in enumerate(familias, 1):
+        if n <= 26 and fila['clave'] != CLAVES_FAMILIA[n - 1]:
+            ctx.error('familias.tab: family %d has key %r, %r expected' % (n, fila['clave'], CLAVES_FAMILIA[n - 1]))
+    ctx.familias = familias
+    por_linea = {}
+    for g in grupos:
+        por_linea[int(g['linea'])] = g
+    if sorted(por_linea) != list(range(30, 39)) + list(range(40, 49)):
+        ctx.error('grupos_familias.tab: lines 30..38 and 40..48 expected, found %s' % sorted(por_linea))
+    vistas = set()
+    for linea, g in por_linea.items():
+        for c in ('n1', 'n2', 'n3'):
+            v = int(g[c])
+            if not 0 <= v <= 26:
+                ctx.error('grupos_familias.tab line %d: family %d out of range' % (linea, v))
+            if 30 <= linea <= 38 and v:
+                if v in vistas:
+                    ctx.error('grupos_familias.tab: family %d in two grado superior/medio groups' % v)
+                vistas.add(v)
+    if 30 in por_linea and vistas != set(range(1, 27)):
+        ctx.error('grupos_familias.tab: families missing from lines 30..38: %s' % sorted(set(range(1, 27)) - vistas))
+    ctx.grupos_familias = por_linea
+
+    def construir(col):
+        lineas = []
+        for n, fila in enumerate(familias, 1):
+            texto = fila['clave'] + ctx.texto(fila, col, 'familias')
+            comprobar_ancho(ctx, texto, 60, 60, 'familias line %d (%s)' % (n, col))
+            lineas.append(texto)
+        while len(lineas) < 48:
+            numero = len(lineas) + 1
+            g = por_linea.get(numero)
+            if g is None:
+                lineas.append('')
+                continue
+            texto = '%02d%02d%02d%s' % (int(g['n1']), int(g['n2']), int(g['n3']), ctx.texto(g, col, 'familias'))
+            comprobar_ancho(ctx, texto, 60, 60, 'familias line %d (%s)' % (numero, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'familias', construir)
+
+
+def construir_actividades(ctx):
+    filas = leer_tabla('actividades.tab')
+    if len(filas) > 30:
+        ctx.error('actividades.tab: %d activities, at most 30' % len(filas))
+    for fila in filas:
+        if len(fila['codigo']) != 4:
+            ctx.error('actividades.tab: code %r is not four characters' % fila['codigo'])
+    ctx.actividades = indice_claves(filas, 'codigo', 'actividades.tab')
+
+    def construir(col):
+        lineas = []
+        for a, fila in enumerate(filas, 1):
+            texto = fila['codigo'] + ' ' + ctx.texto(fila, col, 'activida')
+            comprobar_ancho(ctx, texto, 60, 60, 'activida line %d (%s)' % (a, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'activida', construir)
+
+
+def construir_profesiones(ctx):
+    filas = leer_tabla('profesiones.tab')
+    if len(filas) > 250:
+        ctx.error('profesiones.tab: %d professions, at most 250' % len(filas))
+    ctx.profesiones = indice_claves(filas, 'clave', 'profesiones.tab')
+    for numero, clave in PROFESIONES_FIJAS.items():
+        if ctx.profesiones.get(clave) != numero:
+            ctx.error('profesiones.tab: %r must be profession %d (fixed link to the other studies)' % (clave, numero))
+    for p, fila in enumerate(filas, 1):
+        for c in ('act1', 'act2'):
+            if fila[c] and fila[c] not in ctx.actividades:
+                ctx.error('profesiones.tab row %d: unknown activity %r' % (p, fila[c]))
+        if not fila['act1']:
+            ctx.error('profesiones.tab row %d: no first activity' % p)
+        for c in ('f1', 'f2'):
+            if fila[c] and not (fila[c].isdigit() and 1 <= int(fila[c]) <= 120):
+                ctx.error('profesiones.tab row %d: short phrase %r is not a line 1..120' % (p, fila[c]))
+
+    def construir(col):
+        lineas = []
+        for p, fila in enumerate(filas, 1):
+            nombre = ctx.texto(fila, col, 'profesio')
+            comprobar_ancho(ctx, nombre, 40, 50, 'profesio line %d (%s)' % (p, col))
+            texto = '%-4s %-4s %-40s%3s%3s' % (fila['act1'], fila['act2'], nombre, fila['f1'], fila['f2'])
+            lineas.append(texto.rstrip())
+        return lineas
+
+    lista_por_idioma(ctx, 'profesio', construir)
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Areas and FP grado superior
+
+def construir_areas(ctx):
+    filas = leer_tabla('areas.tab')
+    if len(filas) != 20:
+        ctx.error('areas.tab: %d areas, 20 expected' % len(filas))
+    ctx.areas = indice_claves(filas, 'clave', 'areas.tab')
+    ctx.filas_areas = filas
+
+
+def construir_fp(ctx):
+    requisitos = leer_tabla('requisitos_fp.tab')
+    ctx.requisitos = indice_claves(requisitos, 'clave', 'requisitos_fp.tab')
+    filas = leer_tabla('fp_titulos.tab')
+    titulos = {}
+    cabeceras = []
+    familia_actual = 0
+    visto_b = visto_x = False
+    datos = []
+    for t, fila in enumerate(filas, 1):
+        tipo = fila['tipo']
+        donde = 'fp_titulos.tab row %d' % t
+        if tipo in ('F', 'FB', 'FX'):
+            if visto_x:
+                ctx.error('%s: header after the closing header' % donde)
+            if tipo == 'F' and not visto_b:
+                n = int(fila['clave']) if fila['clave'].isdigit() else 0
+                if n != len(cabeceras) + 1:
+                    ctx.error('%s: family %d out of order (headers of the first block follow family order)' % (donde, n))
+                familia_actual = n
+            else:
+                if tipo == 'F':
+                    pass
+                elif tipo == 'FB':
+                    if visto_b:
+                        ctx.error('%s: a second "-|" header' % donde)
+                    visto_b = True
+                    if len(cabeceras) != 26:
+                        ctx.error('%s: "-|" must follow the 26 family headers' % donde)
+                else:
+                    visto_x = True
+                familia_actual = int(fila['fam'] or 0)
+            if fila['fam'] and int(fila['fam']) != familia_actual:
+                ctx.error('%s: family column %s differs from the header family' % (donde, fila['fam']))
+            cabeceras.append(t)
+            datos.append((fila, [0] * 4, [0] * 13, [0] * 6, familia_actual))
+            continue
+        if tipo != 'T':
+            ctx.error('%s: unknown row type %r' % (donde, tipo))
+            continue
+        if not cabeceras:
+            ctx.error('%s: title before the first header' % donde)
+        if fila['clave'] in titulos:
+            ctx.error('%s: key %r twice' % (donde, fila['clave']))
+        titulos[fila['clave']] = t
+        areas = claves_de(ctx, fila['areas'], ctx.areas, donde + ' areas', 4)
+        for a in areas:
+            if not 1 <= a <= 13:
+                ctx.error('%s: area %d is not one of 1..13' % (donde, a))
+        if not areas:
+            ctx.error('%s: no area' % donde)
+        req = claves_de(ctx, fila['req'], ctx.requisitos, donde + ' req', 13)
+        prof = claves_de(ctx, fila['prof'], ctx.profesiones, donde + ' prof', 6)
+        datos.append((fila, (areas + [0] * 4)[:4], (req + [0] * 13)[:13], (prof + [0] * 6)[:6], familia_actual))
+    if not visto_x:
+        ctx.error('fp_titulos.tab: no closing header ("-!")')
+    if len(filas) > 192:
+        ctx.error('fp_titulos.tab: %d lines; the text blocks of "asignafp" hold at most 192' % len(filas))
+    ctx.fp_filas = filas
+    ctx.fp_titulos = titulos              # key -> title code (line number)
+    ctx.fp_cabeceras = cabeceras          # header line numbers
+    ctx.fp_datos = datos
+
+    nombres_familia = {n: f for n, f in enumerate(ctx.familias, 1)}
+
+    def construir(col):
+        lineas = []
+        for t, fila in enumerate(filas, 1):
+            if fila['tipo'] == 'T':
+                texto = ctx.texto(fila, col, 'fp')
+            else:
+                marca = {'F': '-', 'FB': '-|', 'FX': '-!'}[fila['tipo']]
+                if fila['clave'].isdigit():
+                    nombre = ctx.texto(nombres_familia[int(fila['clave'])], col, 'familias')
+                else:
+                    nombre = ctx.texto(fila, col, 'fp')
+                texto = marca + nombre
+            if not texto.strip():
+                ctx.error('fp line %d (%s) is empty' % (t, col))
+            comprobar_ancho(ctx, texto, 60, 60, 'fp line %d (%s)' % (t, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'fp', construir)
+
+    def construir_req(col):
+        lineas = []
+        for r, fila in enumerate(requisitos, 1):
+            texto = ctx.texto(fila, col, 'reqfp')
+            comprobar_ancho(ctx, texto, 55, 60, 'reqfp line %d (%s)' % (r, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'reqfp', construir_req)
+
+    lineas = []
+    for fila, areas, req, prof, familia in datos:
+        lineas.append(';'.join(str(v) for v in areas + req + prof + [familia]))
+    ctx.raiz['datfpsphp'] = lineas
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Communities, provinces and the FP centres
+
+def leer_codigos_zona(nombre):
+    """Codes of comarcas.tsv / zonas_madrid.tsv: code -> province key of the rows."""
+    codigos = {}
+    with open(os.path.join(FUENTES_COMUNES, nombre), encoding='utf-8') as f:
+        for linea in f:
+            if linea.startswith('#') or not linea.strip():
+                continue
+            campos = linea.rstrip('\r\n').split('\t')
+            codigos[campos[1]] = campos[2]
+    return codigos
+
+
+def construir_lugares(ctx):
+    comunidades = leer_tabla('comunidades.tab')
+    provincias = leer_tabla('provincias.tab')
+    if [int(c['num']) for c in comunidades] != list(range(1, 20)):
+        ctx.error('comunidades.tab: communities 1..19 in order expected')
+    ctx.comunidades = comunidades
+    por_codigo = {}
+    for p in provincias:
+        if p['codigo'] in por_codigo:
+            ctx.error('provincias.tab: code %s twice' % p['codigo'])
+        por_codigo[p['codigo']] = p
+    if sorted(por_codigo) != sorted(COD_PROVINCIA):
+        ctx.error('provincias.tab: the codes differ from the programme table: missing %s, unknown %s' % (
+            sorted(set(COD_PROVINCIA) - set(por_codigo)), sorted(set(por_codigo) - set(COD_PROVINCIA))))
+    ctx.provincias = por_codigo
+
+    # "comunida": communities, then the provinces in the order of the programme's code table.
+    primera = {}
+    for indice, codigo in enumerate(COD_PROVINCIA, 1):
+        p = por_codigo.get(codigo)
+        if p is None:
+            continue
+        c = int(p['comunidad'])
+        primera.setdefault(c, indice)
+    lineas = []
+    for c in range(1, 20):
+        if c not in primera:
+            ctx.error('community %d has no province' % c)
+            continue
+        # The provinces of a community must be one run of the code table.
+        siguiente = primera.get(c + 1, len(COD_PROVINCIA) + 1) if c < 19 else len(COD_PROVINCIA) + 1
+        for indice in range(primera[c], siguiente):
+            codigo = COD_PROVINCIA[indice - 1]
+            if int(por_codigo[codigo]['comunidad']) != c:
+                ctx.error('province %s lies in the slots of community %d' % (codigo, c))
+        texto = '%02d%s' % (primera[c], comunidades[c - 1]['nombre'])
+        comprobar_ancho(ctx, texto, 55, 60, 'comunida line %d' % c)
+        lineas.append(texto)
+    grupos_comunidad = {}
+    for indice, codigo in enumerate(COD_PROVINCIA, 1):
+        p = por_codigo[codigo]
+        grupos_comunidad.setdefault(int(p['comunidad']), set()).add(codigo[0])
+        texto = '%02d%s' % (int(p['comunidad']), p['nombre'])
+        comprobar_ancho(ctx, texto, 55, 60, 'comunida province %s' % codigo)
+        lineas.append(texto)
+    for c, grupos in grupos_comunidad.items():
+        if len(grupos) != 1:
+            ctx.error('community %d has provinces in place groups %s' % (c, sorted(grupos)))
+    ctx.raiz['comunida'] = lineas
+
+    lineas = []
+    for c in comunidades:
+        web = c['web']
+        if web.startswith('http'):
+            ctx.error('comunidades.tab: %s: the address is written without "http://"' % c['nombre'])
+        comprobar_ancho(ctx, web, 60, 60, 'comuint %s' % c['nombre'])
+        lineas.append('%-14s%s' % (c['nombre'][:13], web))
+    ctx.raiz['comuint'] = lineas
+
+    construir_centros(ctx)
+
+
+def orden_centros():
+    """The centres in place-list order: {group digit: [row dict, ...]} (row r of the list = line r of "lu<g>").
+
+    The grado medio and básica tables built elsewhere use the same order through this function."""
+    provincias = leer_tabla('provincias.tab')
+    centros = leer_tabla('centros.tab')
+    orden = {}
+    por_provincia = {}
+    for c in centros:
+        por_provincia.setdefault(c['provincia'], []).append(c)
+    for p in provincias:
+        orden.setdefault(p['codigo'][0], []).extend(por_provincia.get(p['codigo'], []))
+    return orden
+
+
+def construir_centros(ctx):
+    centros = leer_tabla('centros.tab')
+    comarcas = leer_codigos_zona('comarcas.tsv')
+    zonas = leer_codigos_zona('zonas_madrid.tsv')
+    for c in centros:
+        if c['provincia'] not in ctx.provincias:
+            ctx.error('centros.tab row %d: unknown province %r' % (c['_linea'], c['provincia']))
+    # Rows of one province must be together in the table, and rows of one locality together in the province.
+    vistas = []
+    for c in centros:
+        if not vistas or vistas[-1] != c['provincia']:
+            if c['provincia'] in vistas:
+                ctx.error('centros.tab row %d: province %s split in two runs' % (c['_linea'], c['provincia']))
+            vistas.append(c['provincia'])
+    orden = orden_centros()
+    ctx.centros = orden
+    claves_titulo = ctx.fp_titulos
+    ctx.raiz['datluggsphp'] = []
+    for grupo in '1234':
+        lineas = []
+        filas = orden.get(grupo, [])
+        if len(filas) > 1100:
+            ctx.error('lu%s: %d lines, at most 1100' % (grupo, len(filas)))
+        localidades_vistas = {}
+        anterior = None
+        for r, c in enumerate(filas, 1):
+            codigo = c['provincia']
+            clave = codigo[1]
+            donde = 'lu%s line %d (%s, %s)' % (grupo, r, c['localidad'], c['centro'])
+            zona = c['zona']
+            con_zona = (grupo == '4' and ctx.provincias[codigo]['comunidad'] == '9') or \
+                       (grupo == '2' and ctx.provincias[codigo]['comunidad'] == '13')
+            if con_zona:
+                tabla = comarcas if grupo == '4' else zonas
+                base = {'A': '5'} if grupo == '4' else {'H': '8'}
+                if zona not in tabla:
+                    ctx.error('%s: zone code %r is not in %s' % (donde, zona, 'comarcas.tsv' if grupo == '4'
+                                                                 else 'zonas_madrid.tsv'))
+                elif tabla[zona] != clave or zona[0] != base.get(clave, clave):
+                    ctx.error('%s: zone code %r belongs to province key %s' % (donde, zona, tabla[zona]))
+                ancho_nombre = 26
+            else:
+                if zona:
+                    ctx.error('%s: a zone code outside Catalonia and Madrid' % donde)
+                ancho_nombre = 27
+            comprobar_ancho(ctx, c['localidad'], 16, None, donde + ' locality')
+            comprobar_ancho(ctx, c['centro'], ancho_nombre, None, donde + ' centre')
+            comprobar_ancho(ctx, c['tipo'], 9, None, donde + ' second field')
+            if any(ch.isdigit() for ch in c['tipo']):
+                ctx.error('%s: the second field holds the kind of centre, not a number' % donde)
+            texto = clave + '%-17s%s' % (c['localidad'], c['centro'])
+            texto = texto.ljust(44)
+            texto += (zona[1] if con_zona and zona else (' ' if len(texto) == 44 else ''))
+            texto = (texto + ' ' * 45)[:45] + '%-9s' % c['tipo']
+            if len(texto) != 54:
+                ctx.error('%s: line of %d characters' % (donde, len(texto)))
+            comprobar_ancho(ctx, texto, 60, 60, donde)
+            # localities of one province adjacent (compared as the programme compares them)
+            ancho_loc = 35 if (grupo + clave) in ('1J', '2H', '2G', '3G', '3E', '41', '45', '4A') else 17
+            loc = (codigo, texto[1:1 + ancho_loc])
+            if loc != anterior and loc in localidades_vistas:
+                ctx.error('%s: locality not adjacent to its other lines' % donde)
+            localidades_vistas[loc] = r
+            anterior = loc
+            lineas.append(texto)
+            codigos = claves_de(ctx, c['gs'], claves_titulo, donde + ' gs', 25)
+            if len(set(codigos)) != len(codigos):
+                ctx.error('%s: a title twice' % donde)
+            ctx.raiz['datluggsphp'].append(linea_contada(codigos))
+        ctx.raiz['lu' + grupo] = lineas
+        comprobar_orden_zonas(ctx, grupo, lineas)
+
+
+def comprobar_orden_zonas(ctx, grupo, lineas):
+    """Catalonia last in lu4, starting with key 5 or A; Madrid contiguous in lu2, starting with 8 or H and followed
+    directly by the first key D line (the programme derives the comarca and zone ranges from these keys)."""
+    claves = [l[0] for l in lineas]
+    if grupo == '4':
+        cat = [i for i, k in enumerate(claves) if k in '5A6789']
+        if cat:
+            if claves[cat[0]] not in '5A':
+                ctx.error('lu4: Catalonia must begin with a key 5 or A line')
+            if cat != list(range(cat[0], len(claves))):
+                ctx.error('lu4: the Catalonia lines must be the last lines')
+    if grupo == '2':
+        mad = [i for i, k in enumerate(claves) if k in '8H9ABC']
+        if mad:
+            if claves[mad[0]] not in '8H':
+                ctx.error('lu2: Madrid must begin with a key 8 or H line')
+            if mad != list(range(mad[0], mad[-1] + 1)):
+                ctx.error('lu2: the Madrid lines must be contiguous')
+            primera_d = claves.index('D') if 'D' in claves else None
+            if primera_d != mad[-1] + 1:
+                ctx.error('lu2: the first key D line must follow the last Madrid line')
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Writing and comparing
+
+def contenido(lineas):
+    return ''.join(l + '\r\n' for l in lineas).encode('latin-1')
+
+
+def ficheros(ctx):
+    """path relative to rumbora18_19/ -> bytes"""
+    salida = {}
+    for nombre, lineas in ctx.raiz.items():
+        salida[nombre] = contenido(lineas)
+    for nombre, copias in ctx.idioma.items():
+        for carpeta, lineas in copias.items():
+            salida[carpeta + '/' + nombre] = contenido(lineas)
+    return salida
+
+
+def construir():
+    ctx = Contexto()
+    construir_familias(ctx)
+    construir_actividades(ctx)
+    construir_profesiones(ctx)
+    construir_areas(ctx)
+    construir_fp(ctx)
+    construir_lugares(ctx)
+    return ctx
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description='Builds the data files of rumbora18_19/.')
+    parser.add_argument('--comprobar', action='store_true',
+                        help='build in memory and compare with the files on disk; write nothing')
+    parser.add_argument('--salida', default=SALIDA, help='data folder (default: rumbora18_19/)')
+    args = parser.parse_args(argv)
+    try:
+        ctx = construir()
+    except ErrorFuente as e:
+        print('error:', e, file=sys.stderr)
+        return 1
+    for e in ctx.errores:
+        print('error:', e, file=sys.stderr)
+    try:
+        salida = ficheros(ctx)
+    except UnicodeEncodeError as e:
+        print('error: a text is not Latin-1:', e, file=sys.stderr)
+        return 1
+    if ctx.errores:
+        return 1
+    if args.comprobar:
+        distintos = 0
+        for ruta, datos in sorted(salida.items()):
+            completa = os.path.join(args.salida, ruta)
+            try:
+                with open(completa, 'rb') as f:
+                    actual = f.read()
+            except OSError:
+                actual = None
+            if actual != datos:
+                print('differs from its sources: %s' % ruta, file=sys.stderr)
+                distintos += 1
+        if distintos:
+            print('%d files differ; run herramientas/datos/generar.py' % distintos, file=sys.stderr)
+            return 1
+        print('%d files agree with their sources' % len(salida))
+        return 0
+    for ruta, datos in sorted(salida.items()):
+        completa = os.path.join(args.salida, ruta)
+        os.makedirs(os.path.dirname(completa), exist_ok=True)
+        try:
+            with open(completa, 'rb') as f:
+                if f.read() == datos:
+                    continue
+        except OSError:
+            pass
+        with open(completa, 'wb') as f:
+            f.write(datos)
+    for (donde, col), n in sorted(ctx.sin_traducir.items()):
+        print('untranslated (%s): %s, %d lines' % (col, donde, n))
+    print('%d files written to %s' % (len(salida), args.salida))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

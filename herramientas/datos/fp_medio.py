@@ -157,7 +157,7 @@ def construir(ctx, salida):
 
 def construir_datfpm(ctx, salida, filas, numero_actividad):
     """"datfpmphp": professions, family and questionnaire activities of each fp2 line."""
-    profesiones = primera_parte.profesiones(ctx)
+    linea_de = {p['clave']: n for n, p in enumerate(primera_parte.tabla_profesiones(ctx), 1)}
     enlaces = {}
     for f in ctx.tabla('gm_profesiones.tsv', 2):
         nombres = [x.strip() for x in f[1].split('|') if x.strip()]
@@ -165,9 +165,9 @@ def construir_datfpm(ctx, salida, filas, numero_actividad):
             falla('gm_profesiones.tsv: %r: 1..3 professions expected', f[0])
         numeros = []
         for p in nombres:
-            if p not in profesiones['linea_de']:
-                falla('gm_profesiones.tsv: %r names %r, which is not a profession of "profesio"', f[0], p)
-            numeros.append(profesiones['linea_de'][p])
+            if p not in linea_de:
+                falla('gm_profesiones.tsv: %r names %r, which is not a profession of profesiones.tab', f[0], p)
+            numeros.append(linea_de[p])
         enlaces[f[0]] = numeros
     lineas = []
     for tipo, fam, t, nombres in filas:

@@ -11,6 +11,10 @@ Usage:
     generar2.py --comprobar    build everything in memory, run every check, compare with the committed files;
                                exit status 1 on any difference or failed check
     generar2.py --fuentes DIR --salida DIR   other source or output folders (tests)
+    generar2.py --enlazar-frases   write the short-phrase numbers of each profession (from the phrase table)
+                               into the f1/f2 columns of fuentes/profesiones.tab, then run generar.py
+
+The first part's files (generar.py) are generated first: this generator reads them for the cross-references.
 
 Every check failure is reported as "ERROR: ..." and stops the generator with exit status 1 before anything is
 written.
@@ -54,7 +58,14 @@ def principal(argv=None):
     p.add_argument('--comprobar', action='store_true')
     p.add_argument('--fuentes', default=os.path.join(AQUI, 'fuentes2'))
     p.add_argument('--salida', default=os.path.join(RAIZ, 'rumbora18_19'))
+    p.add_argument('--enlazar-frases', action='store_true',
+                   help='write the phrase numbers of each profession into fuentes/profesiones.tab and stop')
     a = p.parse_args(argv)
+    if a.enlazar_frases:
+        import frases
+        frases.enlazar_frases(a.fuentes, os.path.join(AQUI, 'fuentes', 'profesiones.tab'))
+        print('phrase links written into fuentes/profesiones.tab; run generar.py, then generar2.py')
+        return 0
     try:
         salida = construir(a.fuentes, a.salida)
     except ErrorFuente as e:

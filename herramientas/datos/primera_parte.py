@@ -52,3 +52,11 @@ def lineas(ctx, ruta):
 
 def columna(linea, desde, hasta):
     return _col(linea, desde, hasta)
+
+
+def tabla_profesiones(ctx):
+    """Rows of the first part's professions source (clave, act1, act2, f1, f2, names), in profession order."""
+    if 'tabla_profesiones' not in ctx.comun:
+        import generar
+        ctx.comun['tabla_profesiones'] = generar.leer_tabla('profesiones.tab')
+    return ctx.comun['tabla_profesiones']

@@ -9,10 +9,11 @@ def construir(ctx, salida):
     familias = ctx.familias()
     textos = ctx.textos()
     titulos = []
-    for f in ctx.tabla('fpb_titulos.tsv', 5):
+    for f in ctx.tabla('fpb_titulos.tsv', 6):
+        clave, f = f[0], f[1:]
         if not (f[0].isdigit() and 1 <= int(f[0]) <= 26):
             falla('fpb_titulos.tsv: %r: the family must be 1..26', f[1])
-        titulos.append({'familia': int(f[0]), 'nombre': ctx.por_idioma(f, 1)})
+        titulos.append({'clave': clave, 'familia': int(f[0]), 'nombre': ctx.por_idioma(f, 1)})
     if [t['familia'] for t in titulos] != sorted(t['familia'] for t in titulos):
         falla('fpb_titulos.tsv: titles must follow the family order')
     nombres = [t['nombre']['cas'] for t in titulos]
@@ -65,5 +66,6 @@ def construir(ctx, salida):
     ctx.comun['fpba'] = {
         'filas': filas,
         'linea_de': {f[2]['nombre']['cas']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
+        'linea_clave': {f[2]['clave']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
         'familia_de': {f[2]['nombre']['cas']: f[1] for f in filas if f[0] == 'titulo'},
     }

@@ -12,7 +12,8 @@ def leer_titulos(ctx):
     """Titles of gm_titulos.tsv in order: dicts grupo ('1'..'26', '|' or '!'), nombre[idioma], actividades."""
     titulos = []
     vistos = set()
-    for f in ctx.tabla('gm_titulos.tsv', 6):
+    for f in ctx.tabla('gm_titulos.tsv', 7):
+        clave, f = f[0], f[1:]
         grupo = f[0]
         if grupo not in ('|', '!') and not (grupo.isdigit() and 1 <= int(grupo) <= 26):
             falla('gm_titulos.tsv: %r: the family must be 1..26, "|" or "!"', f[1])
@@ -20,7 +21,7 @@ def leer_titulos(ctx):
             falla('gm_titulos.tsv: %r appears twice', f[1])
         vistos.add(f[1])
         acts = [a for a in (x.strip() for x in f[5].split(',')) if a]
-        titulos.append({'grupo': grupo, 'nombre': ctx.por_idioma(f, 1), 'actividades': acts})
+        titulos.append({'clave': clave, 'grupo': grupo, 'nombre': ctx.por_idioma(f, 1), 'actividades': acts})
     # Plain families in order, then the arts titles, then the sports titles.
     orden = [int(t['grupo']) if t['grupo'].isdigit() else (27 if t['grupo'] == '|' else 28) for t in titulos]
     if orden != sorted(orden):
@@ -150,6 +151,7 @@ def construir(ctx, salida):
     ctx.comun['fp2'] = {
         'filas': filas,
         'linea_de': {f[2]['nombre']['cas']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
+        'linea_clave': {f[2]['clave']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
         'actividades': {a[0]: (n, a) for n, a in enumerate(actividades, 1)},
     }
     construir_datfpm(ctx, salida, filas, numero_actividad)

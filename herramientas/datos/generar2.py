@@ -44,10 +44,11 @@ def construir(fuentes, carpeta_datos):
     import frases
     import estadisticas
     import documentos
+    import lugares2
 
     ctx = comun2.Contexto(fuentes, carpeta_datos)
     salida = {}
-    for modulo in (fp_medio, fp_basica, certificados, artes, frases, estadisticas, documentos):
+    for modulo in (fp_medio, fp_basica, lugares2, certificados, artes, frases, estadisticas, documentos):
         modulo.construir(ctx, salida)
     comun2.comprobar_copias(salida)
     return salida

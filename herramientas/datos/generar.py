@@ -561,6 +561,327 @@ def comprobar_orden_zonas(ctx, grupo, lineas):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# University degrees, universities, double degrees
+
+# Subjects that the programme names by number in its fixed per-branch lists.
+MATERIAS_FIJAS = {3: 'biologia', 7: 'dibujo_tec', 9: 'economia', 11: 'quimica', 12: 'geografia', 18: 'filosofia',
+                  19: 'mates', 20: 'mates_ccss', 21: 'fisica'}
+
+RAMAS = {
+    'es': ('Artes y Humanidades', 'Ciencias', 'Ciencias Sociales y Jurídicas', 'Ingeniería y Arquitectura',
+           'Ciencias de la Salud'),
+    'ca': ('Arts i Humanitats', 'Ciències', 'Ciències Socials i Jurídiques', 'Enginyeria i Arquitectura',
+           'Ciències de la Salut'),
+    'gl': ('Artes e Humanidades', 'Ciencias', 'Ciencias Sociais e Xurídicas', 'Enxeñaría e Arquitectura',
+           'Ciencias da Saúde'),
+    'eu': ('Arteak eta Humanitateak', 'Zientziak', 'Gizarte eta Lege Zientziak', 'Ingeniaritza eta Arkitektura',
+           'Osasun Zientziak'),
+}
+
+# Section words of the degree profiles (the profile view highlights the Castilian, Catalan and Galician ones).
+ROTULOS_GRADO = {
+    'es': {'rama': 'Rama de conocimiento', 'plan': 'Plan de Estudios', 'creditos': '%d créditos ECTS en %d cursos.',
+           'perfil': 'Perfil del Alumno', 'itinerarios': 'Itinerarios', 'materias': 'Asignaturas recomendadas',
+           'prueba': 'Puede requerir una prueba específica de acceso.', 'salidas': 'Salidas Profesionales',
+           'oferta': 'Se imparte en %d universidades (datos de muestra).'},
+    'ca': {'rama': 'Branca de coneixement', 'plan': "Pla d'estudis", 'creditos': '%d crèdits ECTS en %d cursos.',
+           'perfil': "Perfil de l'alumne", 'itinerarios': 'Itineraris', 'materias': 'Assignatures recomanades',
+           'prueba': "Pot requerir una prova específica d'accés.", 'salidas': 'Sortides professionals',
+           'oferta': "S'imparteix a %d universitats (dades de mostra)."},
+    'gl': {'rama': 'Rama de coñecemento', 'plan': 'Plan de estudos', 'creditos': '%d créditos ECTS en %d cursos.',
+           'perfil': 'Perfil do alumno', 'itinerarios': 'Itinerarios', 'materias': 'Materias recomendadas',
+           'prueba': 'Pode requirir unha proba específica de acceso.', 'salidas': 'Saídas profesionais',
+           'oferta': 'Impártese en %d universidades (datos de mostra).'},
+    'eu': {'rama': 'Ezagutza-adarra', 'plan': 'Ikasketa-plana', 'creditos': '%d ECTS kreditu, %d ikasturtetan.',
+           'perfil': 'Ikaslearen profila', 'itinerarios': 'Ibilbideak', 'materias': 'Gomendatutako irakasgaiak',
+           'prueba': 'Sarbide-proba espezifikoa eska dezake.', 'salidas': 'Lan-irteerak',
+           'oferta': '%d unibertsitatetan ematen da (lagin-datuak).'},
+}
+
+
+def nota_decimas(ctx, texto, donde):
+    if texto == '-':
+        return 10
+    try:
+        entero, _, decimal = texto.partition('.')
+        valor = int(entero) * 10 + (int(decimal) if decimal else 0)
+        if len(decimal) > 1:
+            raise ValueError
+    except ValueError:
+        ctx.error('%s: cut-off mark %r is not a number with one decimal or "-"' % (donde, texto))
+        return 10
+    if not 50 <= valor <= 139:
+        ctx.error('%s: cut-off mark %s outside 5.0..13.9' % (donde, texto))
+    return valor
+
+
+def construir_grados(ctx):
+    materias = leer_tabla('materias.tab')
+    if len(materias) > 30:
+        ctx.error('materias.tab: %d subjects, at most 30 (only 1..30 can be marked)' % len(materias))
+    ctx.materias = indice_claves(materias, 'clave', 'materias.tab')
+    for numero, clave in MATERIAS_FIJAS.items():
+        if ctx.materias.get(clave) != numero:
+            ctx.error('materias.tab: %r must be subject %d (fixed subject lists of the programme)' % (clave, numero))
+
+    def construir_materias(col):
+        lineas = []
+        for m, fila in enumerate(materias, 1):
+            texto = ctx.texto(fila, col, 'materiasp')
+            comprobar_ancho(ctx, texto, 70, 70, 'materiasp line %d (%s)' % (m, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'materiasp', construir_materias)
+
+    grupos = leer_tabla('grupos_grados.tab')
+    ctx.grupos_grados = indice_claves(grupos, 'clave', 'grupos_grados.tab')
+    if len(grupos) > 100:
+        ctx.error('grupos_grados.tab: %d groups, at most 100' % len(grupos))
+
+    def construir_grupos(col):
+        lineas = []
+        for g, fila in enumerate(grupos, 1):
+            texto = ctx.texto(fila, col, 'carreranb')
+            comprobar_ancho(ctx, texto, 60, 60, 'carreranb line %d (%s)' % (g, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'carreranb', construir_grupos)
+
+    grados = leer_tabla('grados.tab')
+    if len(grados) > 350:
+        ctx.error('grados.tab: %d degrees, at most 350' % len(grados))
+    ctx.grados = indice_claves(grados, 'clave', 'grados.tab')
+    ctx.filas_grados = grados
+    ramas_usadas = set()
+    datos = []
+    for d, fila in enumerate(grados, 1):
+        donde = 'grados.tab %s' % fila['clave']
+        rama = int(fila['rama']) if fila['rama'].isdigit() else 0
+        if not 1 <= rama <= 5:
+            ctx.error('%s: branch %r is not 1..5' % (donde, fila['rama']))
+        ramas_usadas.add(rama)
+        grupo = ctx.grupos_grados.get(fila['grupo'], 0) if fila['grupo'] else 0
+        if fila['grupo'] and not grupo:
+            ctx.error('%s: unknown group %r' % (donde, fila['grupo']))
+        itinerarios = claves_de(ctx, fila['it'], ctx.areas, donde + ' it', 2)
+        if len(itinerarios) == 1:
+            itinerarios *= 2
+        if len(itinerarios) != 2 or not all(1 <= i <= 12 for i in itinerarios):
+            ctx.error('%s: two itineraries among areas 1..12 expected' % donde)
+            itinerarios = (itinerarios + [1, 1])[:2]
+        profesiones = claves_de(ctx, fila['prof'], ctx.profesiones, donde + ' prof', 4)
+        familia = int(fila['fam']) if fila['fam'].isdigit() else 0
+        if not 1 <= familia <= 26:
+            ctx.error('%s: family %r is not 1..26' % (donde, fila['fam']))
+        asignaturas = []
+        partes = fila['mat'].split()
+        for i, clave in enumerate(partes):
+            if clave == '50':
+                if i != len(partes) - 1:
+                    ctx.error('%s: the remark 50 must come last' % donde)
+                asignaturas.append(50)
+            elif clave in ctx.materias:
+                asignaturas.append(ctx.materias[clave])
+            else:
+                ctx.error('%s: unknown subject %r' % (donde, clave))
+        if len(asignaturas) > 4:
+            ctx.error('%s: at most 4 subjects' % donde)
+        codigo = d
+        comprobar_ancho(ctx, fila['es'], 60, 60, donde)
+        datos.append([rama, grupo] + itinerarios + (profesiones + [0] * 4)[:4] + [familia, codigo] +
+                     (asignaturas + [0] * 4)[:4])
+    if ramas_usadas != {1, 2, 3, 4, 5}:
+        ctx.error('grados.tab: every branch 1..5 needs degrees')
+    ctx.codigos_grado = {fila['clave']: d for d, fila in enumerate(grados, 1)}
+    ctx.raiz['datgradosphp'] = [';'.join(str(v) for v in fila) for fila in datos]
+
+    def construir_carreran(col):
+        lineas = []
+        for d, fila in enumerate(grados, 1):
+            texto = ctx.texto(fila, col, 'carreran')
+            comprobar_ancho(ctx, texto, 60, 60, 'carreran line %d (%s)' % (d, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'carreran', construir_carreran)
+
+    # universities
+    universidades = leer_tabla('universidades.tab')
+    ctx.universidades = indice_claves(universidades, 'clave', 'universidades.tab')
+    if len(universidades) > 200:
+        ctx.error('universidades.tab: %d universities, at most 200 (double-degree groups)' % len(universidades))
+    por_comunidad = {}
+    lineas = []
+    for u, fila in enumerate(universidades, 1):
+        donde = 'universidades.tab %s' % fila['clave']
+        c = int(fila['comunidad']) if fila['comunidad'].isdigit() else 0
+        if not 1 <= c <= 19:
+            ctx.error('%s: community %r is not 1..19' % (donde, fila['comunidad']))
+        por_comunidad[c] = por_comunidad.get(c, 0) + 1
+        comprobar_ancho(ctx, fila['nombre'], 35, 60, donde + ' name')
+        if fila['web'].startswith('http') or fila['web'].startswith('www.'):
+            ctx.error('%s: the address is written without "http://www."' % donde)
+        comprobar_ancho(ctx, fila['web'], 100, 60, donde + ' address')
+        lineas.append('%02d%-35s%s' % (c, fila['nombre'], fila['web']))
+    for c, n in por_comunidad.items():
+        if n > 40:
+            ctx.error('community %d has %d universities, at most 40' % (c, n))
+    ctx.raiz['lugar'] = lineas
+
+    # local names
+    variantes = leer_tabla('variantes_grados.tab')
+    ctx.variantes = indice_claves(variantes, 'clave', 'variantes_grados.tab')
+    if len(variantes) > 255:
+        ctx.error('variantes_grados.tab: %d local names, at most 255' % len(variantes))
+    for fila in variantes:
+        if fila['grado'] not in ctx.grados:
+            ctx.error('variantes_grados.tab %s: unknown degree %r' % (fila['clave'], fila['grado']))
+
+    def construir_carrenue(col):
+        lineas = []
+        for v, fila in enumerate(variantes, 1):
+            texto = ctx.texto(fila, col, 'carrenue')
+            comprobar_ancho(ctx, texto, 60, 120, 'carrenue line %d (%s)' % (v, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'carrenue', construir_carrenue)
+
+    # offers and cut-off marks
+    oferta = {}
+    for fila in leer_tabla('oferta_grados.tab'):
+        donde = 'oferta_grados.tab %s' % fila['grado']
+        if fila['grado'] not in ctx.grados:
+            ctx.error('%s: unknown degree' % donde)
+            continue
+        if fila['grado'] in oferta:
+            ctx.error('%s: degree twice' % donde)
+        entradas = []
+        vistas = set()
+        for entrada in fila['oferta'].split():
+            partes = entrada.split('/')
+            if len(partes) not in (2, 3):
+                ctx.error('%s: entry %r is not university/mark[/local name]' % (donde, entrada))
+                continue
+            uni = ctx.universidades.get(partes[0])
+            if uni is None:
+                ctx.error('%s: unknown university %r' % (donde, partes[0]))
+                continue
+            if uni in vistas:
+                ctx.error('%s: university %s twice' % (donde, partes[0]))
+            vistas.add(uni)
+            nota = nota_decimas(ctx, partes[1], donde)
+            variante = 0
+            if len(partes) == 3 and partes[2]:
+                variante = ctx.variantes.get(partes[2], 0)
+                if not variante:
+                    ctx.error('%s: unknown local name %r' % (donde, partes[2]))
+                elif variantes[variante - 1]['grado'] != fila['grado']:
+                    ctx.error('%s: local name %r belongs to another degree' % (donde, partes[2]))
+            if uni > 255 or variante > 255:
+                ctx.error('%s: values above 255 do not fit the byte tables' % donde)
+            entradas.append((uni, nota, variante))
+        if len(entradas) > 100:
+            ctx.error('%s: %d universities, at most 100' % (donde, len(entradas)))
+        oferta[fila['grado']] = entradas
+    bloques = ([], [], [])
+    for fila in grados:
+        entradas = oferta.get(fila['clave'], [])
+        for b in range(3):
+            bloques[b].append(linea_contada([e[b] for e in entradas]))
+    ctx.oferta = oferta
+    ctx.raiz['datcarnphp'] = bloques[0] + bloques[1] + bloques[2]
+
+    # double degrees: one group per university, in "lugar" order
+    miembros = {}
+    for fila in leer_tabla('dobles.tab'):
+        donde = 'dobles.tab %s %s+%s' % (fila['universidad'], fila['grado1'], fila['grado2'])
+        u = ctx.universidades.get(fila['universidad'])
+        if u is None:
+            ctx.error('%s: unknown university' % donde)
+            continue
+        codigos = []
+        for c in ('grado1', 'grado2'):
+            if fila[c] not in ctx.codigos_grado:
+                ctx.error('%s: unknown degree %r' % (donde, fila[c]))
+                codigos.append(0)
+                continue
+            if u not in [e[0] for e in oferta.get(fila[c], [])]:
+                ctx.error('%s: the university does not offer %s' % (donde, fila[c]))
+            codigos.append(ctx.codigos_grado[fila[c]])
+        comprobar_ancho(ctx, fila['nota'], 4, 4, donde + ' note')
+        miembros.setdefault(u, []).append((codigos[0], codigos[1], fila['nota']))
+    lineas = []
+    for u, fila in enumerate(universidades, 1):
+        nombre = fila['nombre']
+        comprobar_ancho(ctx, nombre, 35, 40, 'dobles group %d' % u)
+        lineas.append('%02d%s' % (int(fila['comunidad']), nombre))
+        lista = miembros.get(u, [])
+        if len(lista) > 50:
+            ctx.error('dobles group %d: %d members, at most 50' % (u, len(lista)))
+        for a, b, nota in lista:
+            lineas.append('    %3d%3d%-4s' % (a, b, nota))
+    ctx.raiz['dobles'] = lineas
+
+    construir_perfiles(ctx, grados, datos, oferta)
+
+
+def construir_perfiles(ctx, grados, datos, oferta):
+    """"grados.txt": one block per degree, keyed by "<<" + its code in three characters."""
+    materias = leer_tabla('materias.tab')
+    profesiones = leer_tabla('profesiones.tab')
+
+    def construir(col):
+        r = ROTULOS_GRADO[col]
+        lineas = []
+        for d, fila in enumerate(grados, 1):
+            dat = datos[d - 1]
+            codigo = dat[9]
+            nombre = ctx.texto(fila, col, 'grados.txt')
+            lineas.append('<<%3d  %s' % (codigo, fila['clave']))
+            lineas.append('')
+            lineas.append(nombre)
+            lineas.append('%s: %s' % (r['rama'], RAMAS[col][dat[0] - 1]))
+            lineas.append('')
+            ects = int(fila['ects'] or 240)
+            lineas.append(r['plan'] + ':')
+            lineas.append('  ' + r['creditos'] % (ects, ects // 60))
+            lineas.append('')
+            lineas.append(r['perfil'] + ':')
+            its = []
+            for i in dat[2:4]:
+                if i not in its:
+                    its.append(i)
+            lineas.append('  %s:' % r['itinerarios'])
+            for i in its:
+                lineas.append('   - ' + ctx.texto(ctx.filas_areas[i - 1], col, 'itinerar'))
+            asignaturas = [m for m in dat[10:14] if m]
+            if any(m != 50 for m in asignaturas):
+                lineas.append('  %s:' % r['materias'])
+                for m in asignaturas:
+                    if m != 50:
+                        lineas.append('   - ' + ctx.texto(materias[m - 1], col, 'materiasp'))
+            if 50 in asignaturas:
+                lineas.append('  ' + r['prueba'])
+            lineas.append('')
+            lineas.append(r['salidas'] + ':')
+            for p in dat[4:8]:
+                if p:
+                    lineas.append('   - ' + ctx.texto(profesiones[p - 1], col, 'profesio'))
+            lineas.append('')
+            lineas.append(r['oferta'] % len(oferta.get(fila['clave'], [])))
+            lineas.append('')
+        lineas.append('<<fin')
+        for i, l in enumerate(lineas, 1):
+            comprobar_ancho(ctx, l, 100, None, 'grados.txt line %d (%s)' % (i, col))
+        return lineas
+
+    lista_por_idioma(ctx, 'grados.txt', construir)
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # Writing and comparing
 
 def contenido(lineas):
@@ -586,6 +907,7 @@ def construir():
     construir_areas(ctx)
     construir_fp(ctx)
     construir_lugares(ctx)
+    construir_grados(ctx)
     return ctx
 
 

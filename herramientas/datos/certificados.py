@@ -79,10 +79,9 @@ def construir(ctx, salida):
             lineas.append(fam['clave'] + '-' + fam['nombre'][idi])
             detalles.append('         -' + fam['nombre'][idi])
             for c in por_familia[fam['numero']]:
-                lineas.append(c['clave'] + c['nombre'])
-                detalles.append('%-3s%3d %s' % (c['requisitos'], c['horas'], c['descripcion']))
-                if idi != 'cas':
-                    ctx.falta_traduccion('certifica', idi)
+                lineas.append(c['clave'] + ctx.traducir(c['nombre'], idi, 'certifica'))
+                detalles.append('%-3s%3d %s' % (c['requisitos'], c['horas'],
+                                                ctx.traducir(c['descripcion'], idi, 'certificah')))
         salida[idi + '/certifica'] = fichero(lineas, idi + '/certifica', 60)
         salida[idi + '/certificah'] = fichero(detalles, idi + '/certificah', 90)
         comprobar_pareja(lineas, detalles)

@@ -109,8 +109,32 @@ class Contexto:
         with open(completa, 'rb') as f:
             return f.read().decode('latin-1').splitlines()
 
-    def falta_traduccion(self, fichero, idioma):
-        self.sin_traducir.setdefault(fichero, set()).add(idioma)
+    def falta_traduccion(self, fichero, idioma, n=1):
+        d = self.sin_traducir.setdefault(fichero, {})
+        d[idioma] = d.get(idioma, 0) + n
+
+    def glosario(self):
+        """Castilian text -> {language: text}, from traducciones.tsv (the translations of the items that the
+        content tables give in Castilian only: jobs, modules)."""
+        if 'glosario' not in self.comun:
+            g = {}
+            for f in self.tabla('traducciones.tsv', 4):
+                if f[0] in g:
+                    falla('traducciones.tsv: %r twice', f[0])
+                g[f[0]] = {'cas': f[0], 'catVal': f[1], 'galego': f[2], 'euskera': f[3] if len(f) > 3 else ''}
+            self.comun['glosario'] = g
+        return self.comun['glosario']
+
+    def traducir(self, texto, idioma, fichero):
+        """A Castilian item in another language: the glossary's translation, else the Castilian text (counted
+        as untranslated)."""
+        if idioma == 'cas':
+            return texto
+        t = self.glosario().get(texto, {}).get(idioma, '')
+        if not t:
+            self.falta_traduccion(fichero, idioma)
+            return texto
+        return t
 
 
 def por_idioma_con_respaldo(ctx, filas_contenido, clave, fichero):
@@ -131,8 +155,10 @@ def por_idioma_con_respaldo(ctx, filas_contenido, clave, fichero):
             if idi in d:
                 res[titulo][idi] = d[idi]
             else:
-                res[titulo][idi] = d['cas']
-                ctx.falta_traduccion(fichero, idi)
+                f = list(d['cas'])
+                for k in (2, 3):
+                    f[k] = ' | '.join(ctx.traducir(x.strip(), idi, fichero) for x in f[k].split('|') if x.strip())
+                res[titulo][idi] = f
     return res
 
 

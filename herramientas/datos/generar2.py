@@ -51,6 +51,7 @@ def construir(fuentes, carpeta_datos):
     for modulo in (fp_medio, fp_basica, lugares2, certificados, artes, frases, estadisticas, documentos):
         modulo.construir(ctx, salida)
     comun2.comprobar_copias(salida)
+    construir.sin_traducir = ctx.sin_traducir
     return salida
 
 
@@ -94,6 +95,9 @@ def principal(argv=None):
             f.write(datos)
     for r in comun2.pdf_sobrantes(a.salida, salida):
         os.remove(os.path.join(a.salida, r))
+    for fichero, cuentas in sorted(construir.sin_traducir.items()):
+        print('untranslated items (Castilian kept) in %s: %s' % (
+            fichero, ', '.join('%s %d' % (i, n) for i, n in sorted(cuentas.items()))))
     print('%d files written into %s' % (len(salida), a.salida))
     return 0
 

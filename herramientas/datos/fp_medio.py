@@ -148,6 +148,7 @@ def construir(ctx, salida):
             lineas.append('%d%d%s' % (int(a[1]) % 10, int(a[2]), a[3 + IDIOMAS.index(idi)]))
         salida[idi + '/cuesgm'] = fichero(lineas, idi + '/cuesgm', ANCHO_CUESGM)
 
+    comprobar_bandas(ctx)
     ctx.comun['fp2'] = {
         'filas': filas,
         'linea_de': {f[2]['nombre']['cas']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
@@ -186,3 +187,18 @@ def construir_datfpm(ctx, salida, filas, numero_actividad):
     if desconocidos:
         falla('gm_profesiones.tsv: unknown titles: %s', ', '.join(sorted(desconocidos)))
     salida['datfpmphp'] = fichero(lineas, 'datfpmphp')
+
+
+BANDAS = ('13', '22', '23')   # access texts of "informa_l": grado medio, plastic arts and design, sports teachings
+
+
+def comprobar_bandas(ctx):
+    """The requirement band of a title (before "-|", from it, from "-!") shows the "informa_l" lines of one code:
+    each code must have lines in every language (checked when the interface texts are in the data folder)."""
+    for idi in IDIOMAS:
+        lineas = ctx.fichero_datos(idi + '/informa_l')
+        if lineas is None:
+            continue
+        for codigo in BANDAS:
+            if not any(l.startswith(codigo) for l in lineas):
+                falla('%s/informa_l has no line of code %s (access texts of the grado medio bands)', idi, codigo)

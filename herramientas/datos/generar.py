@@ -14,6 +14,7 @@ and every cross-reference, and writes Latin-1 files with CR LF line ends. Standa
 import argparse
 import os
 import sys
+import unicodedata
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
@@ -23,6 +24,7 @@ SALIDA = os.path.join(RAIZ, 'rumbora18_19')
 
 # Language folders and the column of each language in the tables.
 IDIOMAS = (('cas', 'es'), ('catVal', 'ca'), ('galego', 'gl'), ('euskera', 'eu'))
+IDIOMAS_INV = tuple((c, f) for f, c in IDIOMAS)
 
 # The programme's fixed province code table: index 1..64 -> place group digit + province key.
 COD_PROVINCIA = (
@@ -64,9 +66,9 @@ class Contexto:
 # ---------------------------------------------------------------------------------------------------------------
 # Reading the tables
 
-def leer_tabla(nombre, carpeta=FUENTES, separador='|'):
+def leer_tabla(nombre, carpeta=None, separador='|'):
     """Rows of a table as dictionaries keyed by the column names of its last comment line before the rows."""
-    ruta = os.path.join(carpeta, nombre)
+    ruta = os.path.join(carpeta or FUENTES, nombre)
     columnas = None
     ultima_cabecera = None
     filas = []
@@ -372,6 +374,87 @@ def construir_fp(ctx):
     ctx.raiz['datfpsphp'] = lineas
 
 
+MODULOS_COMUNES = {
+    '@FOL': {'es': 'Formación y Orientación Laboral', 'ca': 'Formació i Orientació Laboral',
+             'gl': 'Formación e Orientación Laboral', 'eu': 'Laneko Prestakuntza eta Orientabidea'},
+    '@EIE': {'es': 'Empresa e Iniciativa Emprendedora', 'ca': 'Empresa i Iniciativa Emprenedora',
+             'gl': 'Empresa e Iniciativa Emprendedora', 'eu': 'Enpresa eta Ekimen Sortzailea'},
+    '@ING': {'es': 'Inglés', 'ca': 'Anglès', 'gl': 'Inglés', 'eu': 'Ingelesa'},
+    '@PRO': {'es': 'Proyecto', 'ca': 'Projecte', 'gl': 'Proxecto', 'eu': 'Proiektua'},
+    '@FCT': {'es': 'Formación en Centros de Trabajo', 'ca': 'Formació en Centres de Treball',
+             'gl': 'Formación en Centros de Traballo', 'eu': 'Lantokiko Prestakuntza'},
+}
+
+
+def partir_linea(texto, octetos, sangria='   '):
+    """Splits a text at blanks into lines of at most `octetos` UTF-8 bytes; continuation lines are indented."""
+    lineas = []
+    actual = ''
+    for palabra in texto.split():
+        prueba = (actual + ' ' + palabra) if actual else ((sangria if lineas else '') + palabra)
+        if utf8(prueba) > octetos and actual:
+            lineas.append(actual)
+            actual = sangria + palabra
+        else:
+            actual = prueba
+    if actual:
+        lineas.append(actual)
+    return lineas
+
+
+def construir_asignafp(ctx):
+    """"asignafp": one block of 26 lines per line of "fp" (the first line of a block is a separator the programme
+    drops); block lines 1..5 = the jobs the title prepares for, 6..25 = its modules."""
+    modulos = {}
+    for fila in leer_tabla('fp_modulos.tab'):
+        if fila['titulo'] not in ctx.fp_titulos:
+            ctx.error('fp_modulos.tab: unknown title %r' % fila['titulo'])
+            continue
+        lista = [m.strip() for m in fila['modulos'].split(';') if m.strip()]
+        if len(lista) > 20:
+            ctx.error('fp_modulos.tab %s: %d modules, at most 20' % (fila['titulo'], len(lista)))
+        for m in lista:
+            if m.startswith('@') and m not in MODULOS_COMUNES:
+                ctx.error('fp_modulos.tab %s: unknown module code %r' % (fila['titulo'], m))
+        modulos[fila['titulo']] = lista
+    for clave in ctx.fp_titulos:
+        if clave not in modulos:
+            ctx.error('fp_modulos.tab: no modules for %s' % clave)
+    profesiones = leer_tabla('profesiones.tab')
+
+    def construir(col):
+        lineas = []
+        for t, (fila, areas, req, prof, familia) in enumerate(ctx.fp_datos, 1):
+            nombre = ctx.idioma['fp'][dict(IDIOMAS_INV)[col]][t - 1]
+            bloque = []
+            if fila['tipo'] == 'T':
+                for p in prof[:5]:
+                    if p:
+                        bloque.append('- ' + ctx.texto(profesiones[p - 1], col, 'asignafp'))
+                bloque = (bloque + [''] * 5)[:5]
+                for m in modulos.get(fila['clave'], []):
+                    if m in MODULOS_COMUNES:
+                        bloque.extend(partir_linea(MODULOS_COMUNES[m][col], 60))
+                    else:
+                        bloque.extend(partir_linea(m, 60))
+                        if col != 'es':
+                            ctx.sin_traducir[('asignafp', col)] = ctx.sin_traducir.get(('asignafp', col), 0) + 1
+                if len(bloque) > 25:
+                    ctx.error('asignafp block %d (%s): %d module lines, at most 20' % (t, col, len(bloque) - 5))
+            else:
+                bloque.append(nombre.lstrip('-|!'))
+            bloque = (bloque + [''] * 25)[:25]
+            for i, l in enumerate(bloque, 1):
+                comprobar_ancho(ctx, l, 60, 60, 'asignafp block %d line %d (%s)' % (t, i, col))
+            lineas.append('[%d] %s' % (t, nombre)[:60])
+            lineas.extend(bloque)
+        if len(lineas) > 5000:
+            ctx.error('asignafp: %d lines, at most 5000' % len(lineas))
+        return lineas
+
+    lista_por_idioma(ctx, 'asignafp', construir)
+
+
 # ---------------------------------------------------------------------------------------------------------------
 # Communities, provinces and the FP centres
 
@@ -402,6 +485,8 @@ def construir_lugares(ctx):
         ctx.error('provincias.tab: the codes differ from the programme table: missing %s, unknown %s' % (
             sorted(set(COD_PROVINCIA) - set(por_codigo)), sorted(set(por_codigo) - set(COD_PROVINCIA))))
     ctx.provincias = por_codigo
+    if sorted(por_codigo) != sorted(COD_PROVINCIA):
+        raise ErrorFuente('provincias.tab: the codes differ from the programme table')
 
     # "comunida": communities, then the provinces in the order of the programme's code table.
     primera = {}
@@ -561,6 +646,118 @@ def comprobar_orden_zonas(ctx, grupo, lineas):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Itineraries and questionnaires
+
+def construir_itinerar(ctx):
+    textos = {int(f['linea']): f for f in leer_tabla('itinerar_textos.tab')}
+    if sorted(textos) != list(range(21, 60)):
+        ctx.error('itinerar_textos.tab: lines 21..59 expected')
+
+    def construir(col):
+        lineas = []
+        cabezas = {}
+        for a, fila in enumerate(ctx.filas_areas, 1):
+            texto = ctx.texto(fila, col, 'itinerar')
+            # the questionnaire ranking shows 45 characters of the name; the second load keeps 54
+            comprobar_ancho(ctx, texto, 45 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
+            if a <= 13:
+                cabeza = texto[:20]
+                if cabeza in cabezas:
+                    ctx.error('itinerar (%s): areas %d and %d begin with the same 20 characters' % (
+                        col, cabezas[cabeza], a))
+                cabezas[cabeza] = a
+            lineas.append(texto)
+        for numero in range(21, 60):
+            fila = textos.get(numero, {})
+            texto = ctx.texto(fila, col, 'itinerar') if fila else ''
+            comprobar_ancho(ctx, texto, 60, 35 if 22 <= numero <= 27 else 60,
+                            'itinerar line %d (%s)' % (numero, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'itinerar', construir)
+
+
+def filas_por_area(ctx, filas, nombre, maximo_area):
+    """Rows 1..maximo_area of a questionnaire table: the row numbers listed under each area key."""
+    filas_area = [[] for _ in range(maximo_area)]
+    for n, fila in enumerate(filas, 1):
+        for clave in fila['areas'].split():
+            a = ctx.areas.get(clave)
+            if a is None or a > maximo_area:
+                ctx.error('%s row %d: %r is not one of areas 1..%d' % (nombre, n, clave, maximo_area))
+                continue
+            filas_area[a - 1].append(n)
+    return filas_area
+
+
+def construir_cuestionarios(ctx):
+    preguntas = leer_tabla('cuestiones.tab')
+    if len(preguntas) > 255:
+        ctx.error('cuestiones.tab: %d questions, at most 255 (byte values of "cuestioeso")' % len(preguntas))
+    if len(preguntas) < 35:
+        ctx.error('cuestiones.tab: the short test needs 35 questions')
+    por_area = [[] for _ in range(20)]
+    for q, fila in enumerate(preguntas, 1):
+        donde = 'cuestiones.tab row %d' % q
+        if fila['peso'] not in list('0123456789') or fila['tipo'] not in list('0123456789'):
+            ctx.error('%s: weight class and answer type are single digits' % donde)
+        a = ctx.areas.get(fila['area'])
+        if a is None:
+            ctx.error('%s: unknown area %r' % (donde, fila['area']))
+            continue
+        if 14 <= a <= 19 and q > 35:
+            ctx.error('%s: a study-habit question must be one of the 35 of the short test' % donde)
+        por_area[a - 1].append(q)
+    lineas = []
+    for a, lista in enumerate(por_area, 1):
+        if len(lista) > 50:
+            ctx.error('cuestioeso row %d: %d questions, at most 50' % (a, len(lista)))
+        lineas.append(linea_contada(lista))
+    ctx.raiz['cuestioeso'] = lineas
+
+    def construir_cuestion(col):
+        lineas = []
+        for q, fila in enumerate(preguntas, 1):
+            texto = ctx.texto(fila, col, 'cuestion')
+            comprobar_ancho(ctx, texto, 48, None, 'cuestion line %d (%s)' % (q, col))
+            linea = fila['peso'] + fila['tipo'] + texto
+            comprobar_ancho(ctx, linea, 50, 60, 'cuestion line %d (%s)' % (q, col))
+            lineas.append(linea)
+        return lineas
+
+    lista_por_idioma(ctx, 'cuestion', construir_cuestion)
+
+    for nombre, tabla, fichero, cuestionario, minimo in (
+            ('cualidades.tab', 'cualidad', 'cualidad', 'cuestiocua', 80),
+            ('intereses.tab', 'interes', 'interes', 'cuestioint', 50)):
+        filas = leer_tabla(nombre)
+        if len(filas) < minimo:
+            ctx.error('%s: %d rows, at least %d' % (nombre, len(filas), minimo))
+        if len(filas) > 255:
+            ctx.error('%s: %d rows, at most 255' % (nombre, len(filas)))
+        por_itinerario = filas_por_area(ctx, filas, nombre, 12)
+        lineas = []
+        for i, lista in enumerate(por_itinerario, 1):
+            if not lista:
+                ctx.error('%s: itinerary %d has no rows' % (cuestionario, i))
+            if len(lista) > 50:
+                ctx.error('%s row %d: %d values, at most 50' % (cuestionario, i, len(lista)))
+            lineas.append(linea_contada(lista))
+        ctx.raiz[cuestionario] = lineas
+
+        def construir_lista(col, filas=filas, fichero=fichero):
+            lineas = []
+            for n, fila in enumerate(filas, 1):
+                texto = ctx.texto(fila, col, fichero)
+                comprobar_ancho(ctx, texto, 60, 60, '%s line %d (%s)' % (fichero, n, col))
+                lineas.append(texto)
+            return lineas
+
+        lista_por_idioma(ctx, fichero, construir_lista)
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # University degrees, universities, double degrees
 
 # Subjects that the programme names by number in its fixed per-branch lists.
@@ -597,6 +794,13 @@ ROTULOS_GRADO = {
            'prueba': 'Sarbide-proba espezifikoa eska dezake.', 'salidas': 'Lan-irteerak',
            'oferta': '%d unibertsitatetan ematen da (lagin-datuak).'},
 }
+
+
+def orden_alfabetico(texto):
+    """Sort key of a Castilian name: letters without accents, case ignored (ñ after n)."""
+    plano = ''.join(c for c in unicodedata.normalize('NFD', texto.replace('ñ', 'n~').replace('Ñ', 'N~'))
+                    if not unicodedata.combining(c))
+    return (plano.casefold(), texto)
 
 
 def nota_decimas(ctx, texto, donde):
@@ -649,7 +853,9 @@ def construir_grados(ctx):
 
     lista_por_idioma(ctx, 'carreranb', construir_grupos)
 
-    grados = leer_tabla('grados.tab')
+    # Alphabetical order of the Castilian names: the programme's alphabetical tree shows "carreran" in file order
+    # when the interface is Castilian.
+    grados = sorted(leer_tabla('grados.tab'), key=lambda f: orden_alfabetico(f['es']))
     if len(grados) > 350:
         ctx.error('grados.tab: %d degrees, at most 350' % len(grados))
     ctx.grados = indice_claves(grados, 'clave', 'grados.tab')
@@ -666,11 +872,10 @@ def construir_grados(ctx):
         if fila['grupo'] and not grupo:
             ctx.error('%s: unknown group %r' % (donde, fila['grupo']))
         itinerarios = claves_de(ctx, fila['it'], ctx.areas, donde + ' it', 2)
-        if len(itinerarios) == 1:
-            itinerarios *= 2
-        if len(itinerarios) != 2 or not all(1 <= i <= 12 for i in itinerarios):
-            ctx.error('%s: two itineraries among areas 1..12 expected' % donde)
-            itinerarios = (itinerarios + [1, 1])[:2]
+        # two different itineraries: the itinerary tree lists a degree twice under one heading otherwise
+        if len(itinerarios) != 2 or itinerarios[0] == itinerarios[1] or not all(1 <= i <= 12 for i in itinerarios):
+            ctx.error('%s: two different itineraries among areas 1..12 expected' % donde)
+            itinerarios = (itinerarios + [1, 2])[:2]
         profesiones = claves_de(ctx, fila['prof'], ctx.profesiones, donde + ' prof', 4)
         familia = int(fila['fam']) if fila['fam'].isdigit() else 0
         if not 1 <= familia <= 26:
@@ -882,6 +1087,119 @@ def construir_perfiles(ctx, grados, datos, oferta):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# Other studies and master's degrees
+
+# Rows of the other-studies menu that the programme names by number.
+OTROS_FIJOS = {3: 'centros_deportivos', 5: 'musica_prof', 6: 'danza_prof', 7: 'arte_dramatico', 8: 'musica_sup',
+               9: 'danza_sup'}
+PREFIJOS_OTROS = {'T': '-', 'X': '   ', 'P1': '  1', 'P2': '  2', 'P3': '  3', 'I': ''}
+
+
+def leer_bloques(nombre):
+    """Blocks of a text file: "== key" starts a block; "#" lines before the first block are comments.
+    Returns None when the file does not exist."""
+    ruta = os.path.join(FUENTES, nombre)
+    if not os.path.exists(ruta):
+        return None
+    bloques = {}
+    actual = None
+    with open(ruta, encoding='utf-8') as f:
+        for linea in f:
+            linea = linea.rstrip('\r\n')
+            if linea.startswith('== '):
+                actual = linea[3:].strip()
+                if actual in bloques:
+                    raise ErrorFuente('%s: block %r twice' % (nombre, actual))
+                bloques[actual] = []
+            elif actual is None:
+                if linea.strip() and not linea.startswith('#'):
+                    raise ErrorFuente('%s: text before the first "== key" line' % nombre)
+            else:
+                bloques[actual].append(linea)
+    for clave in bloques:
+        while bloques[clave] and not bloques[clave][-1].strip():
+            bloques[clave].pop()
+    return bloques
+
+
+def leer_texto(nombre):
+    ruta = os.path.join(FUENTES, nombre)
+    if not os.path.exists(ruta):
+        return None
+    with open(ruta, encoding='utf-8') as f:
+        return [l.rstrip('\r\n') for l in f]
+
+
+def construir_otros(ctx):
+    filas = leer_tabla('otros.tab')
+    claves = indice_claves(filas, 'clave', 'otros.tab')
+    if len(filas) > 49:
+        ctx.error('otros.tab: %d rows; "asignaot" holds the blocks of at most 49' % len(filas))
+    for numero, clave in OTROS_FIJOS.items():
+        if claves.get(clave) != numero:
+            ctx.error('otros.tab: %r must be row %d (fixed links of the programme)' % (clave, numero))
+    for fila in filas:
+        if fila['tipo'] not in PREFIJOS_OTROS:
+            ctx.error('otros.tab %s: unknown row type %r' % (fila['clave'], fila['tipo']))
+
+    def construir(col):
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = PREFIJOS_OTROS.get(fila['tipo'], '') + ctx.texto(fila, col, 'otros')
+            if fila['tipo'] == 'I' and (texto.startswith('-') or texto[:3] in ('   ', '  1', '  2', '  3')):
+                ctx.error('otros line %d (%s): an item row must not begin like a heading or a text row' % (n, col))
+            comprobar_ancho(ctx, texto, 55, 60, 'otros line %d (%s)' % (n, col))
+            lineas.append(texto)
+        return lineas
+
+    lista_por_idioma(ctx, 'otros', construir)
+
+    base = leer_bloques('otros_textos.es.txt') or {}
+    for clave in base:
+        if clave not in claves:
+            ctx.error('otros_textos.es.txt: block %r has no row in otros.tab' % clave)
+
+    def construir_bloques(col):
+        propios = leer_bloques('otros_textos.%s.txt' % col) if col != 'es' else base
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = None
+            if propios is not None:
+                texto = propios.get(fila['clave'])
+            if texto is None:
+                texto = base.get(fila['clave'], [])
+                if texto and col != 'es':
+                    ctx.sin_traducir[('asignaot', col)] = ctx.sin_traducir.get(('asignaot', col), 0) + len(texto)
+            if len(texto) > 50:
+                ctx.error('asignaot block %d (%s): %d lines, at most 50' % (n, col, len(texto)))
+            for i, l in enumerate(texto, 1):
+                comprobar_ancho(ctx, l, 60, 60, 'asignaot block %d line %d (%s)' % (n, i, col))
+                if i < len(texto) and not l[:16].strip() and not texto[i][:16].strip():
+                    ctx.error('asignaot block %d (%s): two blank lines end the text at line %d' % (n, col, i))
+            lineas.append('[%d] %s' % (n, fila['clave']))
+            lineas.extend((texto + [''] * 50)[:50])
+        return lineas
+
+    lista_por_idioma(ctx, 'asignaot', construir_bloques)
+
+    base_master = leer_texto('master.es.txt') or []
+
+    def construir_master(col):
+        propio = leer_texto('master.%s.txt' % col) if col != 'es' else base_master
+        if propio is None:
+            propio = base_master
+            ctx.sin_traducir[('master.txt', col)] = len(base_master)
+        if len(propio) > 1500:
+            ctx.error('master.txt (%s): %d lines, at most 1500' % (col, len(propio)))
+        for i, l in enumerate(propio, 1):
+            comprobar_ancho(ctx, l, 80, None, 'master.txt line %d (%s)' % (i, col))
+        return list(propio)
+
+    copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    ctx.idioma['master.txt'] = copias
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # Writing and comparing
 
 def contenido(lineas):
@@ -906,8 +1224,12 @@ def construir():
     construir_profesiones(ctx)
     construir_areas(ctx)
     construir_fp(ctx)
+    construir_asignafp(ctx)
     construir_lugares(ctx)
     construir_grados(ctx)
+    construir_itinerar(ctx)
+    construir_cuestionarios(ctx)
+    construir_otros(ctx)
     return ctx
 
 

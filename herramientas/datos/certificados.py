@@ -80,8 +80,9 @@ def construir(ctx, salida):
             detalles.append('         -' + fam['nombre'][idi])
             for c in por_familia[fam['numero']]:
                 lineas.append(c['clave'] + ctx.traducir(c['nombre'], idi, 'certifica'))
-                detalles.append('%-3s%3d %s' % (c['requisitos'], c['horas'],
-                                                ctx.traducir(c['descripcion'], idi, 'certificah')))
+                desc = ctx.traducir(c['descripcion'], idi, 'certificah')
+                comprobar_descripcion(desc, 'certificah (%s) %r' % (idi, c['nombre']))
+                detalles.append('%-3s%3d %s' % (c['requisitos'], c['horas'], desc))
         salida[idi + '/certifica'] = fichero(lineas, idi + '/certifica', 60)
         salida[idi + '/certificah'] = fichero(detalles, idi + '/certificah', 90)
         comprobar_pareja(lineas, detalles)

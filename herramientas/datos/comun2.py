@@ -162,8 +162,41 @@ def por_idioma_con_respaldo(ctx, filas_contenido, clave, fichero):
     return res
 
 
+def _firma(nombre, linea):
+    """The part of a line that must be the same in every language copy (markers, codes, numbers)."""
+    if nombre in ('fp2', 'fpba'):
+        return linea[:2] if linea[:2] in ('-|', '-!') else linea[:1] == '-'
+    if nombre == 'cuesgm':
+        return linea[:2] if linea[:2].isdigit() else ''
+    if nombre == 'certifica':
+        return linea[:2] if linea[1:2] == '-' else linea[:1]
+    if nombre == 'certificah':
+        return linea[:7] if linea[3:6].strip().isdigit() else linea[:1]
+    if nombre == 'fracortas':
+        return linea[:10]
+    if nombre == 'fralargas':
+        return linea[115:]
+    if nombre in ('artesplas', 'musica', 'danza', 'dramatico'):
+        return linea[:2] if linea[:2] in ('f1', 'f2') else ''
+    return ''
+
+
+def _lugares_artes(nombre, lineas):
+    """The place lines of an arts file (after the specialties), which hold no translated text but the
+    community names of the dance list."""
+    marcas = [i for i, l in enumerate(lineas) if l[:2] == ('f1' if nombre == 'artesplas' else 'f2')]
+    if not marcas:
+        return []
+    desde = marcas[0] + (18 if nombre == 'artesplas' else 11 if nombre == 'dramatico' else 1)
+    res = lineas[desde:]
+    if nombre == 'danza':
+        res = [l.split(' - ', 1)[-1] for l in res]
+    return res
+
+
 def comprobar_copias(salida):
-    """The four copies of a per-language file have the same line count."""
+    """The four copies of a per-language file have the same line count, and the same markers, headers and code
+    columns on every line."""
     nombres = {}
     for ruta in salida:
         partes = ruta.split('/')
@@ -174,6 +207,16 @@ def comprobar_copias(salida):
             falla('%s: missing in %s', nombre, ', '.join(sorted(set(IDIOMAS) - set(cuentas))))
         if len(set(cuentas.values())) != 1:
             falla('%s: the language copies differ in line count: %s', nombre, cuentas)
+        copias = {i: salida[i + '/' + nombre].decode('latin-1').split('\r\n') for i in IDIOMAS}
+        for n, lineas in enumerate(zip(*(copias[i] for i in IDIOMAS)), 1):
+            firmas = {_firma(nombre, l) for l in lineas}
+            if len(firmas) != 1:
+                falla('%s line %d: the language copies differ in markers or codes: %s', nombre, n,
+                      sorted(map(str, firmas)))
+        if nombre in ('artesplas', 'musica', 'danza', 'dramatico'):
+            lugares = {i: _lugares_artes(nombre, copias[i]) for i in IDIOMAS}
+            if any(lugares[i] != lugares['cas'] for i in IDIOMAS):
+                falla('%s: the centres differ between the language copies', nombre)
 
 
 def pdf_sobrantes(carpeta_datos, salida):

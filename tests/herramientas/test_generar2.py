@@ -162,6 +162,33 @@ class RechazosDelGenerador(unittest.TestCase):
         self.assertIn('cas/fp2', salida)
 
 
+class CopiasDeIdioma(unittest.TestCase):
+    """The language copies of a file must agree in line count, markers and code columns."""
+
+    def salida(self, nombre, otra):
+        base = {i: ['-Familia', 'Título', '-|Artes', 'Otro'] for i in IDIOMAS}
+        base['galego'] = otra
+        return {i + '/' + nombre: ''.join(l + '\r\n' for l in ls).encode('latin-1') for i, ls in base.items()}
+
+    def test_casos(self):
+        casos = [
+            ('same shape, other words', 'fp2', ['-Familia galega', 'Título galego', '-|Artes', 'Outro'], None),
+            ('one line less', 'fp2', ['-Familia', 'Título', '-|Artes'], 'line count'),
+            ('header moved', 'fp2', ['-Familia', '-Título', '-|Artes', 'Otro'], 'markers or codes'),
+            ('marker lost', 'fp2', ['-Familia', 'Título', '-Artes', 'Otro'], 'markers or codes'),
+            ('other family key', 'certifica', ['-Familia', 'Título', '-|Artes', 'Xotro'], 'markers or codes'),
+        ]
+        for nombre, fichero, otra, error in casos:
+            with self.subTest(nombre):
+                salida = self.salida(fichero, otra)
+                if error is None:
+                    comun2.comprobar_copias(salida)
+                else:
+                    with self.assertRaises(comun2.ErrorFuente) as cm:
+                        comun2.comprobar_copias(salida)
+                    self.assertIn(error, str(cm.exception))
+
+
 class Comprobacion(unittest.TestCase):
     """--comprobar compares the built files with a data folder."""
 

@@ -63,9 +63,24 @@ def construir(ctx, salida):
             lineas += bloque
         salida[idi + '/asignaba'] = fichero(lineas, idi + '/asignaba', 60)
 
+    comprobar_sectores(titulos)
     ctx.comun['fpba'] = {
         'filas': filas,
         'linea_de': {f[2]['nombre']['cas']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
         'linea_clave': {f[2]['clave']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
         'familia_de': {f[2]['nombre']['cas']: f[1] for f in filas if f[0] == 'titulo'},
     }
+
+
+def comprobar_sectores(titulos):
+    """Every básica title's family is in one of the sector groups of "familias" lines 40..48 (header indexes of
+    "fpba", which are family numbers)."""
+    import generar
+    sectores = set()
+    for g in generar.leer_tabla('grupos_familias.tab'):
+        if 40 <= int(g['linea']) <= 48:
+            sectores.update(int(g[c]) for c in ('n1', 'n2', 'n3') if g[c].isdigit())
+    for t in titulos:
+        if t['familia'] not in sectores:
+            falla('fpb_titulos.tsv: %r: family %d is in no básica sector of "familias" lines 40..48',
+                  t['nombre']['cas'], t['familia'])

@@ -149,6 +149,7 @@ def construir(ctx, salida):
         salida[idi + '/cuesgm'] = fichero(lineas, idi + '/cuesgm', ANCHO_CUESGM)
 
     comprobar_bandas(ctx)
+    comprobar_grupos(titulos)
     ctx.comun['fp2'] = {
         'filas': filas,
         'linea_de': {f[2]['nombre']['cas']: n for n, f in enumerate(filas, 1) if f[0] == 'titulo'},
@@ -202,3 +203,16 @@ def comprobar_bandas(ctx):
         for codigo in BANDAS:
             if not any(l.startswith(codigo) for l in lineas):
                 falla('%s/informa_l has no line of code %s (access texts of the grado medio bands)', idi, codigo)
+
+
+def comprobar_grupos(titulos):
+    """Every family with grado medio titles is in one of the family groups of "familias" lines 30..38."""
+    import generar
+    grupos = set()
+    for g in generar.leer_tabla('grupos_familias.tab'):
+        if 30 <= int(g['linea']) <= 38:
+            grupos.update(int(g[c]) for c in ('n1', 'n2', 'n3') if g[c].isdigit())
+    for t in titulos:
+        if t['grupo'].isdigit() and int(t['grupo']) not in grupos:
+            falla('gm_titulos.tsv: %r: family %s is in no family group of "familias" lines 30..38',
+                  t['nombre']['cas'], t['grupo'])

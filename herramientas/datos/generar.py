@@ -1203,6 +1203,10 @@ def construir_otros(ctx):
         return list(propio)
 
     copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    # every language copy keeps the same line count (trailing empty lines)
+    largo = max(len(v) for v in copias.values())
+    for v in copias.values():
+        v.extend([''] * (largo - len(v)))
     ctx.idioma['master.txt'] = copias
 
 

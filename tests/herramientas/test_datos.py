@@ -63,9 +63,8 @@ class FicherosEntregados(unittest.TestCase):
                         datos = f.read()
                     self.assertTrue(datos.endswith(b'\r\n'))
                     self.assertNotIn(b'\n', datos.replace(b'\r\n', b''))
-                    if nombre not in ('master.txt',):
-                        self.assertEqual(len(lineas(nombre, carpeta)), len(lineas(nombre, 'cas')),
-                                         'line layout differs from cas/')
+                    self.assertEqual(len(lineas(nombre, carpeta)), len(lineas(nombre, 'cas')),
+                                     'line layout differs from cas/')
 
     def test_grados_y_sus_tablas(self):
         n = len(lineas('carreran', 'cas'))

@@ -420,6 +420,14 @@ def construir_asignafp(ctx):
     for clave in ctx.fp_titulos:
         if clave not in modulos:
             ctx.error('fp_modulos.tab: no modules for %s' % clave)
+    todos = {m for lista in modulos.values() for m in lista}
+    traducciones = {}
+    for fila in leer_tabla('modulos_traduccion.tab'):
+        if fila['es'] not in todos:
+            ctx.error('modulos_traduccion.tab: %r is not a module of fp_modulos.tab' % fila['es'])
+        if fila['es'] in traducciones:
+            ctx.error('modulos_traduccion.tab: %r twice' % fila['es'])
+        traducciones[fila['es']] = fila
     profesiones = leer_tabla('profesiones.tab')
 
     def construir(col):
@@ -436,9 +444,8 @@ def construir_asignafp(ctx):
                     if m in MODULOS_COMUNES:
                         bloque.extend(partir_linea(MODULOS_COMUNES[m][col], 60))
                     else:
-                        bloque.extend(partir_linea(m, 60))
-                        if col != 'es':
-                            ctx.sin_traducir[('asignafp', col)] = ctx.sin_traducir.get(('asignafp', col), 0) + 1
+                        fila_m = traducciones.get(m, {'es': m})
+                        bloque.extend(partir_linea(ctx.texto(fila_m, col, 'asignafp'), 60))
                 if len(bloque) > 25:
                     ctx.error('asignafp block %d (%s): %d module lines, at most 20' % (t, col, len(bloque) - 5))
             else:
@@ -1196,6 +1203,10 @@ def construir_otros(ctx):
         return list(propio)
 
     copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    # every language copy keeps the same line count (trailing empty lines)
+    largo = max(len(v) for v in copias.values())
+    for v in copias.values():
+        v.extend([''] * (largo - len(v)))
     ctx.idioma['master.txt'] = copias
 
 

@@ -1,0 +1,34 @@
+#pragma once
+// The settings record "opega92", shared by the browser and the configurator: 86 bytes,
+// the school's name (length byte + 50 bytes, stored encoded), animation byte 52, language byte 58.
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace centro {
+
+constexpr int Tam = 86;
+constexpr int PosNombre = 1;
+constexpr int MaxNombre = 50;
+constexpr int PosAnimacion = 52;
+constexpr int PosIdioma = 58;
+using Registro = std::array<std::uint8_t, Tam>;
+
+// Reads the first record of the file. False when it cannot be opened or is shorter than a record.
+bool Leer(const QString &ruta, Registro &r);
+// Re-reads the file and replaces only the byte at `posicion` with `valor`, writing a temporary
+// file in the same folder and renaming it over the old one. When the file cannot be re-read,
+// `respaldo` is written whole (with the byte replaced). False when the file cannot be written.
+bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Registro &respaldo);
+// The stored name bytes (Latin-1, encoded) of a record.
+QByteArray NombreGuardado(const Registro &r);
+// The school's name to show: decoded, trimmed of every character below 33 at both ends, in UTF-8.
+QString NombreVisible(const Registro &r);
+
+} // namespace centro
+
+// The fixed letter substitution between the stored and the shown school name (its own inverse).
+QByteArray TraducirLetras(const QByteArray &texto);
+char TraducirLetra(char c);

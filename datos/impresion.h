@@ -1,0 +1,49 @@
+#pragma once
+// Report printing: the print buffers, the bold lines and the page layout over a grid in inches.
+#include "compartida.h"
+#include "tablas.h"
+
+#include <QString>
+
+class QImage;
+class QPainter;
+class QPrinter;
+
+// A report being built: line 0 is its title, lines 1..1500 the report.
+using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
+constexpr int MaxLineasImpresion = 1500;
+extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
+
+// Lines printed in bold.
+constexpr int MaxNegritas = 200;
+extern TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;
+extern int NumNegritas;
+// Records a bold line; beyond 200 marks nothing more is recorded.
+void AnotarNegrita(int linea);
+bool EsNegrita(int linea);
+
+// ---- Page layout -----------------------------------------------------------------------------
+extern int ImpAnchoPagina, ImpAltoPagina, ImpPuntosX, ImpPuntosY;
+extern double ImpEscalaX, ImpEscalaY;
+extern int ImpColumnas, ImpFilas, ImpPosX, ImpPosY;
+
+// The canvas of the document being printed (valid between the start and the end of a report).
+QPainter *LienzoImpresion();
+
+void IniciaImpresion(int columnas, int filas, double escala);
+void ImpPulgadasAPixels(double x, double y, int &px, int &py);
+void ImpMueveA(double x, double y);
+void ImpVeACelda(int columna, int fila);
+void ImpRectangulo(double x1, double y1, double x2, double y2);
+void ImpElipse(double x1, double y1, double x2, double y2);
+void ImpEscribe(const QString &texto);
+void ImpEscribeCentrado(const QString &texto);
+void ImpEscribeDerecha(const QString &texto);
+void ImpDibujaImagen(const QImage &imagen, double x, double y, double w, double h);
+
+// ---- Reports ---------------------------------------------------------------------------------
+constexpr const char *TituloTrabajoImpresion = "el Rumbora";
+void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano);
+void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija);
+void CabeceraImpresion(const QString &centro, const QString &titulo);
+void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int pagina);

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Contact sheet of every generated picture, enlarged, for looking at them.
+# Usage: herramientas/iconos/hoja.sh [output.png]   (needs ImageMagick's montage)
+set -e
+raiz=$(cd "$(dirname "$0")/../.." && pwd)
+salida=${1:-/tmp/hoja_iconos.png}
+p="$raiz/ventanas/principal/imagenes"
+g="$raiz/ventanas/grados/imagenes"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+montage -background '#FFEFCE' -filter point -resize 300% -geometry +6+6 -tile 13x \
+    "$p"/anda?.png "$p"/puerta?.png "$tmp/figuras.png"
+montage -background '#FFEFCE' -filter point -resize 400% -label '%t' -pointsize 13 -geometry +4+4 -tile 11x \
+    "$p"/icono??.png "$tmp/iconos.png"
+montage -background '#FFEFCE' -filter point -resize 300% -label '%t' -pointsize 13 -geometry +6+6 -tile 13x \
+    "$g"/rama?.png "$g"/lista?.png "$tmp/grados.png"
+montage -background '#FFEFCE' -geometry +8+8 -tile 2x "$p"/bienvenida.png "$p"/bocadillo.png "$tmp/grandes.png"
+convert "$tmp/grandes.png" "$tmp/figuras.png" "$tmp/iconos.png" "$tmp/grados.png" \
+    -background '#FFEFCE' -gravity west -append "$salida"
+echo "$salida"

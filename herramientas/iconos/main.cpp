@@ -1,0 +1,47 @@
+// Writes the pictures stored with the browser's windows:
+//   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
+//                                 puerta0-4.png, icono00-43.png
+//   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
+// Usage: iconos [repository folder]   (default: the repository of this source)
+
+#include "piezas.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace iconos;
+
+int main(int argc, char **argv) {
+    // Painting only on images: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QString raiz = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QString::fromUtf8(RAIZ_REPOSITORIO);
+    const QString principal = QDir(raiz).filePath("ventanas/principal/imagenes/");
+    const QString grados = QDir(raiz).filePath("ventanas/grados/imagenes/");
+
+    int escritos = 0;
+    auto escribir = [&](const QImage &imagen, const QString &ruta) {
+        guardar(imagen, ruta);
+        ++escritos;
+    };
+
+    escribir(bienvenida(), principal + "bienvenida.png");
+    escribir(bocadillo(), principal + "bocadillo.png");
+    for (int i = 0; i < kFotogramasAnda; ++i)
+        escribir(fotogramaAnda(i), principal + QString("anda%1.png").arg(i));
+    for (int i = 0; i < kFotogramasPuerta; ++i)
+        escribir(fotogramaPuerta(i), principal + QString("puerta%1.png").arg(i));
+    for (int i = 0; i < kIconosLista; ++i)
+        escribir(iconoLista(i), principal + QString("icono%1.png").arg(i, 2, 10, QChar('0')));
+    for (int i = 0; i < kIconosRamas; ++i)
+        escribir(iconoRama(i), grados + QString("rama%1.png").arg(i));
+    for (int i = 0; i < kIconosPequenos; ++i)
+        escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
+
+    std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
+    return 0;
+}

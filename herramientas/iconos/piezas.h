@@ -1,0 +1,26 @@
+// The pictures the generator makes.
+#pragma once
+
+#include "comun.h"
+
+namespace iconos {
+
+constexpr int kIconosLista = 44;   // entries of `ImageListIconos`
+constexpr int kIconosRamas = 7;    // entries of `ImageListRamas`
+constexpr int kIconosPequenos = 6; // entries of the degrees window's `ImageList1`
+constexpr int kFotogramasAnda = 8; // walker: 0-5 walking, 6-7 stopping
+constexpr int kFotogramasPuerta = 5;
+
+QImage iconoLista(int n);       // 30 x 30
+QImage iconoRama(int n);        // 40 x 40
+QImage iconoPequeno(int n);     // 16 x 16
+QImage fotogramaAnda(int n);    // 56 x 168
+QImage fotogramaPuerta(int n);  // 56 x 168
+QImage bocadillo();             // 195 x 140
+QImage bienvenida();            // 500 x 500
+
+// The student seen from the front, waving; feet at `suelo`, used by the walker's
+// last frame and by the welcome picture.
+void alumnoDeFrente(QPainter &p, qreal centroX, qreal suelo, qreal escala);
+
+} // namespace iconos

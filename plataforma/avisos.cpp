@@ -1,0 +1,51 @@
+#include "avisos.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+Avisos::Grabadora *grabadora = nullptr;
+
+QString LineasDeTexto(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString Titulo()
+{
+    QString t = QApplication::applicationDisplayName();
+    return t.isEmpty() ? QApplication::applicationName() : t;
+}
+} // namespace
+
+void Avisos::Instalar(Grabadora *g) { grabadora = g; }
+Avisos::Grabadora *Avisos::Actual() { return grabadora; }
+
+void Avisos::Mensaje(const QString &texto)
+{
+    if (grabadora) {
+        grabadora->mensajes.append(texto);
+        return;
+    }
+    QMessageBox caja(QMessageBox::Information, Titulo(), LineasDeTexto(texto), QMessageBox::Ok);
+    caja.setTextFormat(Qt::PlainText);
+    caja.exec();
+}
+
+bool Avisos::Pregunta(const QString &texto)
+{
+    if (grabadora) {
+        grabadora->preguntas.append(texto);
+        if (grabadora->respuestas.empty())
+            return false;
+        bool r = grabadora->respuestas.front();
+        grabadora->respuestas.pop_front();
+        return r;
+    }
+    QMessageBox caja(QMessageBox::Question, Titulo(), LineasDeTexto(texto),
+                     QMessageBox::Yes | QMessageBox::No);
+    caja.setTextFormat(Qt::PlainText);
+    return caja.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,240 @@
+#include "avisos.h"
+#include "datos.h"
+#include "enteros.h"
+#include "soporte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Enteros : ::testing::Test {
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    void SetUp() override
+    {
+        ErrorDatos = false;
+        UnivGrado.crear();
+        NotasCorte.crear();
+        NombresLugar.crear();
+        WebLugar.crear();
+        WebComunidad.crear();
+    }
+};
+} // namespace
+
+TEST_F(Enteros, LugTitPorBloquesDeLugares)
+{
+    NumLugares[1] = 1;
+    NumLugares[2] = 2;
+    NumLugares[3] = 0;
+    NumLugares[4] = 1;
+    QString ruta = dir.escribir("datluggsphp", "1;5\r\n0\r\n3;12;40;7\r\n2;1;2\r\n");
+    CargarLugTit(ruta, LugTitGS);
+    EXPECT_EQ(LugTitGS[1][1][0], 1);
+    EXPECT_EQ(LugTitGS[1][1][1], 5);
+    EXPECT_EQ(LugTitGS[2][1][0], 0);
+    EXPECT_EQ(LugTitGS[2][2][0], 3);
+    EXPECT_EQ(LugTitGS[2][2][1], 12);
+    EXPECT_EQ(LugTitGS[2][2][2], 40);
+    EXPECT_EQ(LugTitGS[2][2][3], 7);
+    EXPECT_EQ(LugTitGS[4][1][2], 2);
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, LineasMalFormadasSeSaltanYSeAvisaUnaVez)
+{
+    NumLugares[1] = 3;
+    NumLugares[2] = NumLugares[3] = NumLugares[4] = 0;
+    // a count above 25, a field that is not a number, and a count with fewer fields
+    QByteArray linea26 = "26";
+    for (int i = 1; i <= 26; ++i)
+        linea26 += ";" + QByteArray::number(i);
+    QString ruta = dir.escribir("d", linea26 + "\n2;x;4\n3;1\n");
+    CargarLugTit(ruta, LugTitGM);
+    EXPECT_EQ(LugTitGM[1][1][0], 25);
+    EXPECT_EQ(LugTitGM[1][1][25], 25);
+    EXPECT_EQ(LugTitGM[1][2][2], 4);
+    EXPECT_EQ(LugTitGM[1][3][1], 1);
+    EXPECT_EQ(avisos.mensajes().size(), 1);
+    EXPECT_TRUE(ErrorDatos);
+}
+
+TEST_F(Enteros, DatosFijos)
+{
+    QByteArray l;
+    for (int j = 1; j <= 24; ++j)
+        l += QByteArray::number(j) + (j < 24 ? ";" : "");
+    CargarDatosFPS(dir.escribir("datfpsphp", l + "\n" + l + "\n"));
+    EXPECT_EQ(DatosTitulosGS[2][24], 24);
+    EXPECT_EQ(DatosTitulosGS[2][25], 0);
+    CargarDatosGrados(dir.escribir("dg", "1;2;3;4;5;6;7;8;9;42;11;12;13;14\n"));
+    EXPECT_EQ(DatosGrados[1][10], 42);
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, CarrerasYVariantes)
+{
+    NumGrados = 2;
+    QString ruta = dir.escribir("datcarnphp",
+                                "4;1;2;3;4\n1;9\n"      // universities
+                                "4;52;10;60;70\n1;55\n" // marks
+                                "4;5;0;5;7\n1;0\n");    // local names
+    CargarDatosCarreras(ruta);
+    EXPECT_EQ(UnivGrado[1][0], 4);
+    EXPECT_EQ(UnivGrado[2][1], 9);
+    EXPECT_EQ(NotasCorte[1][1], 52);
+    EXPECT_EQ(VariantesGrado[1][0], 2);
+    EXPECT_EQ(VariantesGrado[1][1], 5);
+    EXPECT_EQ(VariantesGrado[1][2], 7);
+    EXPECT_EQ(VariantesGrado[2][0], 0);
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, ValorMayorQue255EnTablaDeBytesSeSalta)
+{
+    NumGrados = 1;
+    CargarDatosCarreras(dir.escribir("d", "2;300;4\n2;1;1\n2;0;0\n"));
+    EXPECT_EQ(UnivGrado[1][1], 0);
+    EXPECT_EQ(UnivGrado[1][2], 4);
+    EXPECT_EQ(avisos.mensajes().size(), 1);
+}
+
+TEST_F(Enteros, CuestionarioNoGuardaCeros)
+{
+    TablaCuestionario t;
+    CargarCuestionario(dir.escribir("cuestioint", "4;3;0;9;2\n"), t);
+    EXPECT_EQ(t[1][0], 4);
+    EXPECT_EQ(t[1][1], 3);
+    EXPECT_EQ(t[1][2], 0);
+    EXPECT_EQ(t[1][3], 9);
+    EXPECT_EQ(t[1][4], 2);
+}
+
+TEST_F(Enteros, EstaEnListaYBuscarGrado)
+{
+    TablaFija<std::int32_t, 0, 15> l;
+    l[1] = 4;
+    l[2] = 8;
+    EXPECT_TRUE(EstaEnLista(8, l, 2));
+    EXPECT_FALSE(EstaEnLista(8, l, 1));
+    NumGrados = 2;
+    DatosGrados[1][10] = 7;
+    DatosGrados[2][10] = 42;
+    EXPECT_EQ(BuscarGrado(42), 2);
+    EXPECT_EQ(BuscarGrado(43), 0);
+}
+
+TEST_F(Enteros, Comarcas)
+{
+    QByteArray b;
+    for (int l = 1; l <= 41; ++l) {
+        QByteArray num = QByteArray::number(42 - l).rightJustified(2, ' ');
+        b += "5" + QByteArray(1, char('A' + (l % 26))) + num + "Comarca " + QByteArray::number(l) + "\n";
+    }
+    b += "5aBarcelona sub\n";
+    int n = 0;
+    CargarComarcas(dir.escribir("comarcas", b), n, 20);
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(NombresComarcas.NumeroComarcaLinea[1], 41);
+    EXPECT_EQ(NombresComarcas.nombres[41].q().trimmed(), "Comarca 1");
+    EXPECT_EQ(NombresComarcas.nombres[42].q().trimmed(), "Barcelona sub");
+    EXPECT_EQ(NombresComarcas.codigos[42].str(), "5a");
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, ComarcasCortasOConNumeroMalo)
+{
+    QByteArray b;
+    for (int l = 1; l <= 30; ++l)
+        b += "5A" + QByteArray::number(l).rightJustified(2, ' ') + "X\n";
+    int n = 7;
+    CargarComarcas(dir.escribir("c", b), n, 20);
+    EXPECT_EQ(avisos.mensajes(), QStringList{"mal 31"});
+    EXPECT_EQ(n, 7);
+
+    avisos.g.mensajes.clear();
+    QByteArray c;
+    for (int l = 1; l <= 41; ++l)
+        c += "5A" + QByteArray(l == 3 ? "99" : QByteArray::number(l).rightJustified(2, ' ')) + "X\n";
+    CargarComarcas(dir.escribir("c2", c), n, 20);
+    EXPECT_EQ(avisos.mensajes(), QStringList{"mal 3"});
+    EXPECT_EQ(n, 41);
+}
+
+TEST_F(Enteros, ZonasDeMadridConMiembros)
+{
+    int n = 0;
+    CargarComarcasM(dir.escribir("comarcasm", "8A 1Centro\n8B 2Norte\n8C 1Centro bis\nxx??mal\n"), n, 25);
+    EXPECT_EQ(avisos.mensajes(), QStringList{"mal 4"});
+    avisos.g.mensajes.clear();
+    CargarComarcasM(dir.escribir("comarcasm2", "8A 1Centro\n8B 2Norte\n8C 1Centro bis\n"), n, 25);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(ZonasMadrid.miembros[1][1], 1);
+    EXPECT_EQ(ZonasMadrid.miembros[1][2], 3);
+    EXPECT_EQ(ZonasMadrid.miembros[2][1], 2);
+    EXPECT_EQ(ZonasMadrid.codigos[3].str(), "8C");
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, LugaresYComuInt)
+{
+    QByteArray l = "09" + QByteArray("Universitat de Barcelona").leftJustified(35, ' ') + "ub.edu   \n";
+    int n = 0;
+    CargarLugares(dir.escribir("lugar", l), n);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ComunidadLugar[1], 9);
+    EXPECT_EQ(NombresLugar[1].q().trimmed(), "Universitat de Barcelona");
+    EXPECT_EQ(WebLugar[1].str(), "ub.edu");
+    CargarComuInt(dir.escribir("comuint", QByteArray("Andalucia     juntadeandalucia.es  \n")), n);
+    EXPECT_EQ(WebComunidad[1].str(), "juntadeandalucia.es");
+}
+
+TEST_F(Enteros, Dobles)
+{
+    NumGrados = 2;
+    DatosGrados[1][10] = 7;
+    DatosGrados[2][10] = 42;
+    QByteArray f = "   7 42     \n"          // member before any group: skipped, reported
+                   "00Ignorado\n"
+                   "-1Ignorado\n"
+                   "09Universitat X\n"
+                   "      7 42ABCD\n"
+                   "      7 xx    \n"
+                   "99Otra\n";
+    int n = 0;
+    CargarDobles(dir.escribir("dobles", f), n);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(GruposDobles.codigos[1], 9);
+    EXPECT_EQ(GruposDobles.nombres[1].q().trimmed(), "Universitat X");
+    EXPECT_EQ(MiembrosDobles[1][0].primero, 2);
+    EXPECT_EQ(MiembrosDobles[1][1].primero, 1);
+    EXPECT_EQ(MiembrosDobles[1][1].segundo, 2);
+    EXPECT_EQ(MiembrosDobles[1][1].texto.str(), "ABCD");
+    EXPECT_EQ(MiembrosDobles[1][2].texto.str(), " -  ");
+    EXPECT_EQ(GruposDobles.codigos[2], 99);
+    // one for the bad code, one for the member outside a group
+    EXPECT_EQ(avisos.mensajes(), QStringList({"ERROR en fichero de dobles", "ERROR en fichero de dobles"}));
+}
+
+TEST_F(Enteros, PuntosYSuReparto)
+{
+    QByteArray b(BytesPuntos, '\0');
+    auto poner = [&](int x, int k, std::int32_t v) {
+        std::size_t o = (static_cast<std::size_t>(x - 1) * AltoPuntos + static_cast<std::size_t>(k - 1)) * 4;
+        std::memcpy(b.data() + o, &v, 4);
+    };
+    poner(1, 1, 5);
+    poner(281, 196, 19);
+    poner(10, 197, 41);
+    poner(10, 416, 3);
+    poner(20, 417, 28);
+    poner(20, 636, 300); // not a region code
+    EXPECT_FALSE(CargarPuntos(dir.escribir("corto", b.left(1000))));
+    ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
+    SepararPuntos();
+    EXPECT_EQ(ZonaMapa[1][1], 5);
+    EXPECT_EQ(ZonaMapa[281][196], 19);
+    EXPECT_EQ(ZonaMapaCat[10][1], 41);
+    EXPECT_EQ(ZonaMapaCat[10][220], 3);
+    EXPECT_EQ(ZonaMapaMad[20][1], 28);
+    EXPECT_EQ(ZonaMapaMad[20][220], 0);
+}

@@ -1,0 +1,266 @@
+#include "avisos.h"
+#include "datos.h"
+#include "fuentes.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "soporte.h"
+
+#include <QFile>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Ejecutar(const QString &programa, const QStringList &args)
+{
+    QProcess p;
+    p.start(programa, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Pdf {
+    int paginas = 0;
+    QString orientacion; // "landscape" or "portrait"
+    QStringList textoPaginas;
+    QString fuentes;
+};
+
+Pdf LeerPdf(const QString &ruta)
+{
+    Pdf r;
+    QString info = Ejecutar("pdfinfo", {ruta});
+    QRegularExpression pags("Pages:\\s+(\\d+)");
+    auto m = pags.match(info);
+    if (m.hasMatch())
+        r.paginas = m.captured(1).toInt();
+    QRegularExpression tam("Page size:\\s+([\\d.]+) x ([\\d.]+)");
+    auto t = tam.match(info);
+    if (t.hasMatch())
+        r.orientacion = t.captured(1).toDouble() > t.captured(2).toDouble() ? "landscape" : "portrait";
+    for (int i = 1; i <= r.paginas; ++i)
+        r.textoPaginas << Ejecutar("pdftotext", {"-layout", "-f", QString::number(i), "-l", QString::number(i), ruta, "-"});
+    r.fuentes = Ejecutar("pdffonts", {ruta});
+    return r;
+}
+
+struct Impresion : ::testing::Test {
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    QString pdf;
+    void SetUp() override
+    {
+        SustituirFuentes();
+        CrearCarpetaDatosMinima(dir.ruta(), "IES Rio Ebro");
+        IniciarDatos(dir.ruta());
+        ASSERT_FALSE(ErrorDatos);
+        pdf = dir.ruta("informe.pdf");
+        Impresora::PrepararPrueba(true, pdf);
+        ASSERT_TRUE(Impresora::Dialogo());
+        NumNegritas = 0;
+    }
+    void TearDown() override
+    {
+        // RUMBORA_PDF_DIR keeps the last report of each test, to look at.
+        QString guardar = qEnvironmentVariable("RUMBORA_PDF_DIR");
+        if (!guardar.isEmpty())
+            QFile::copy(pdf, guardar + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf");
+        Impresora::QuitarPrueba();
+        LiberarDatos();
+    }
+    void llenar(int n, const QString &prefijo = "Linea")
+    {
+        (*ImpLineas)[0] = std::string_view("Listado de prueba");
+        for (int i = 1; i <= n; ++i)
+            (*ImpLineas)[i] = QString("%1 %2").arg(prefijo).arg(i, 4, 10, QChar('0'));
+    }
+};
+
+int Cuenta(const QString &texto, const QString &que) { return texto.count(que); }
+
+} // namespace
+
+TEST_F(Impresion, SetentaYCuatroLineasVanEnUnaColumnaDe71)
+{
+    llenar(74);
+    ImprimirTresColumnas(*ImpLineas, 74, false);
+    Pdf p = LeerPdf(pdf);
+    ASSERT_EQ(p.paginas, 2);
+    EXPECT_EQ(p.orientacion, "portrait");
+    EXPECT_TRUE(p.textoPaginas[0].contains("Linea 0071"));
+    EXPECT_FALSE(p.textoPaginas[0].contains("Linea 0072"));
+    EXPECT_TRUE(p.textoPaginas[1].contains("Linea 0072"));
+    EXPECT_TRUE(p.textoPaginas[1].contains("Linea 0074"));
+    EXPECT_TRUE(p.fuentes.contains("LiberationMono")) << p.fuentes.toStdString();
+    // The header only on the first page of a one-column report.
+    EXPECT_TRUE(p.textoPaginas[0].contains("Listado de prueba"));
+    EXPECT_FALSE(p.textoPaginas[1].contains("Listado de prueba"));
+    EXPECT_TRUE(p.textoPaginas[0].contains("IES Rio Ebro"));
+    EXPECT_TRUE(p.textoPaginas[0].contains("2018/19"));
+    EXPECT_TRUE(p.textoPaginas[0].contains("T175"));
+}
+
+TEST_F(Impresion, InformeQueLlenaLaPaginaNoAcabaEnBlanco)
+{
+    llenar(71);
+    ImprimirTexto(*ImpLineas, 71, false, 10);
+    EXPECT_EQ(LeerPdf(pdf).paginas, 1);
+    Impresora::PrepararPrueba(true, pdf);
+    Impresora::Dialogo();
+    llenar(51);
+    ImprimirTexto(*ImpLineas, 51, false, 12);
+    EXPECT_EQ(LeerPdf(pdf).paginas, 1);
+    Impresora::Dialogo();
+    llenar(52);
+    ImprimirTexto(*ImpLineas, 52, false, 12);
+    EXPECT_EQ(LeerPdf(pdf).paginas, 2);
+}
+
+TEST_F(Impresion, CientoVeinteLineasFijasEnTresColumnasDe40)
+{
+    llenar(120);
+    ImprimirTresColumnas(*ImpLineas, 120, true);
+    Pdf p = LeerPdf(pdf);
+    ASSERT_EQ(p.paginas, 1);
+    EXPECT_EQ(p.orientacion, "landscape");
+    // Line 1, 41 and 81 start the three columns and share a row.
+    QStringList filas = p.textoPaginas[0].split('\n');
+    auto fila = [&](const QString &t) {
+        for (const auto &f : filas)
+            if (f.contains(t))
+                return f;
+        return QString();
+    };
+    QString primera = fila("Linea 0001");
+    EXPECT_TRUE(primera.contains("Linea 0041"));
+    EXPECT_TRUE(primera.contains("Linea 0081"));
+    EXPECT_TRUE(fila("Linea 0040").contains("Linea 0120"));
+    EXPECT_LT(primera.indexOf("Linea 0001"), primera.indexOf("Linea 0041"));
+    // The page circle holds no number on a one-page report: the header has no number but the year.
+    QString cabecera = p.textoPaginas[0].left(p.textoPaginas[0].indexOf("Linea 0001"));
+    cabecera.remove("2018/19");
+    EXPECT_FALSE(cabecera.contains(QRegularExpression("\\b\\d+\\b"))) << cabecera.toStdString();
+    EXPECT_TRUE(p.textoPaginas[0].contains("Listado de prueba"));
+}
+
+TEST_F(Impresion, CuatrocientasLineasProporcionalesEnTresPaginasNumeradas)
+{
+    llenar(400);
+    ImprimirTresColumnas(*ImpLineas, 400, false);
+    Pdf p = LeerPdf(pdf);
+    ASSERT_EQ(p.paginas, 3);
+    EXPECT_EQ(p.orientacion, "landscape");
+    EXPECT_TRUE(p.fuentes.contains("LiberationSans")) << p.fuentes.toStdString();
+    // 8 columns of 50 lines: page 1 holds 1..150, page 3 holds 301..400.
+    EXPECT_TRUE(p.textoPaginas[0].contains("Linea 0150"));
+    EXPECT_FALSE(p.textoPaginas[0].contains("Linea 0151"));
+    EXPECT_TRUE(p.textoPaginas[2].contains("Linea 0301"));
+    EXPECT_TRUE(p.textoPaginas[2].contains("Linea 0400"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(p.textoPaginas[i].contains("Listado de prueba")) << i;
+        // The page number stands in the header, right of the school year.
+        QStringList cab = p.textoPaginas[i].split('\n').mid(0, 6);
+        EXPECT_TRUE(cab.join('\n').contains(QRegularExpression(QString("\\b%1\\b").arg(i + 1)))) << i;
+    }
+}
+
+TEST_F(Impresion, NegritasUnaVezYSeReinician)
+{
+    llenar(10);
+    AnotarNegrita(3);
+    AnotarNegrita(3);
+    AnotarNegrita(5);
+    EXPECT_TRUE(EsNegrita(3));
+    EXPECT_FALSE(EsNegrita(4));
+    ImprimirTexto(*ImpLineas, 10, false, 10);
+    EXPECT_EQ(NumNegritas, 0);
+    EXPECT_TRUE(LeerPdf(pdf).fuentes.contains("LiberationSans-Bold"));
+    for (int i = 0; i < 250; ++i)
+        AnotarNegrita(i);
+    EXPECT_EQ(NumNegritas, MaxNegritas);
+    EXPECT_FALSE(EsNegrita(220));
+    NumNegritas = 0;
+}
+
+TEST_F(Impresion, InformeMuyLargoNoLeeFueraDelBuffer)
+{
+    llenar(1500);
+    ImprimirTresColumnas(*ImpLineas, 1500, true);
+    Pdf p = LeerPdf(pdf);
+    EXPECT_EQ(p.paginas, 10);
+    EXPECT_TRUE(p.textoPaginas[9].contains("Linea 1500"));
+    // A proportional report of 1500 lines: 30 columns of 50, the last page ends with empty rows.
+    Impresora::Dialogo();
+    ImprimirTresColumnas(*ImpLineas, 1500, false);
+    EXPECT_EQ(LeerPdf(pdf).paginas, 10);
+}
+
+TEST_F(Impresion, LineasSobrantesSeVacian)
+{
+    llenar(100);
+    ImprimirTresColumnas(*ImpLineas, 80, true);
+    EXPECT_TRUE((*ImpLineas)[81].vacia());
+    EXPECT_TRUE((*ImpLineas)[100].vacia());
+    EXPECT_FALSE((*ImpLineas)[80].vacia());
+}
+
+TEST(ImpresoraSeam, DialogoCanceladoNoImprime)
+{
+    Impresora::PrepararPrueba(false);
+    EXPECT_FALSE(Impresora::Dialogo());
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    Impresora::QuitarPrueba();
+}
+
+// Through a real printer queue: the PDF queue of the print system, set up by the test command.
+TEST(ImpresionCola, InformeLlegaALaColaPdf)
+{
+    const QString cola = qEnvironmentVariable("RUMBORA_COLA_PDF");
+    const QString salida = qEnvironmentVariable("RUMBORA_COLA_PDF_SALIDA");
+    if (cola.isEmpty() || salida.isEmpty())
+        GTEST_SKIP() << "no printer queue set up (RUMBORA_COLA_PDF, RUMBORA_COLA_PDF_SALIDA)";
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    SustituirFuentes();
+    CrearCarpetaDatosMinima(dir.ruta(), "IES Cola");
+    IniciarDatos(dir.ruta());
+    ASSERT_FALSE(ErrorDatos);
+    QDir destino(salida);
+    const QStringList antes = destino.entryList({"*.pdf"}, QDir::Files);
+    Impresora::PrepararPruebaCola(true, cola);
+    ASSERT_TRUE(Impresora::Dialogo());
+    (*ImpLineas)[0] = std::string_view("Informe por la cola");
+    for (int i = 1; i <= 200; ++i)
+        (*ImpLineas)[i] = QString("Centro %1").arg(i);
+    ImprimirTresColumnas(*ImpLineas, 200, false);
+    Impresora::QuitarPrueba();
+    // The queue writes its PDF a moment later.
+    QString nuevo;
+    for (int espera = 0; espera < 300 && nuevo.isEmpty(); ++espera) {
+        QThread::msleep(100);
+        for (const QString &f : destino.entryList({"*.pdf"}, QDir::Files))
+            if (!antes.contains(f))
+                nuevo = destino.filePath(f);
+    }
+    ASSERT_FALSE(nuevo.isEmpty()) << "no PDF arrived in " << salida.toStdString();
+    QThread::msleep(500);
+    // The queue's PDF carries the pages as drawings: count the pages and the ink on the first one.
+    Pdf p = LeerPdf(nuevo);
+    EXPECT_EQ(p.paginas, 2);
+    const QString png = dir.ruta("cola");
+    Ejecutar("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", nuevo, png});
+    QImage pagina(png + ".png");
+    ASSERT_FALSE(pagina.isNull());
+    int tinta = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            tinta += qGray(pagina.pixel(x, y)) < 128;
+    EXPECT_GT(tinta, pagina.width() * pagina.height() / 100);
+    QFile::remove(nuevo);
+    LiberarDatos();
+}

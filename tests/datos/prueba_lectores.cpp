@@ -1,0 +1,192 @@
+#include "avisos.h"
+#include "datos.h"
+#include "lectores.h"
+#include "soporte.h"
+#include "texto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Lectores : ::testing::Test {
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    void SetUp() override
+    {
+        ErrorDatos = false;
+        AnchoLista = 60;
+    }
+};
+} // namespace
+
+TEST_F(Lectores, CargarListaRellenaYCortaAlAncho)
+{
+    QString ruta = dir.escribir("lista", QByteArray("Caf\xE9s\r\nuna linea bastante larga\r\n\r\n"));
+    TablaLineas t;
+    int n = -1;
+    CargarLista(ruta, t, n, 10);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(t[0].q(), ruta.left(60));
+    EXPECT_EQ(t[1].str(), "Caf\xC3\xA9s     ");   // 10 characters, 11 bytes
+    EXPECT_EQ(t[2].str(), "una linea ");
+    EXPECT_EQ(t[3].str(), std::string(10, ' '));
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_FALSE(ErrorDatos);
+}
+
+TEST_F(Lectores, AnchoMayorQueLaCapacidadCortaPorBytes)
+{
+    QByteArray larga(100, 'x');
+    larga[59] = '\xE9'; // a two-byte character across the 60-byte limit
+    QString ruta = dir.escribir("l", larga + "\n");
+    TablaLineas t;
+    int n = 0;
+    CargarLista(ruta, t, n, 90);
+    EXPECT_EQ(t[1].size(), 59u);   // never a split character
+    TablaLineas75 t75;
+    CargarLista75(ruta, t75, n, 90);
+    EXPECT_EQ(t75[1].size(), 75u);
+}
+
+TEST_F(Lectores, FicheroQueFaltaAvisaYNoToca)
+{
+    TablaLineas t;
+    t[1] = std::string_view("antes");
+    int n = 42;
+    QString ruta = dir.ruta("no_existe");
+    CargarLista(ruta, t, n, 60);
+    ASSERT_EQ(avisos.mensajes().size(), 1);
+    EXPECT_EQ(avisos.mensajes()[0], "Faltan ficheros (" + ruta + "). Vuelva a instalar el programa");
+    EXPECT_TRUE(ErrorDatos);
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(t[1].str(), "antes");
+    EXPECT_TRUE(t[0].vacia());
+}
+
+TEST_F(Lectores, CadaLectorAvisaDeUnFicheroQueFalta)
+{
+    QString ruta = dir.ruta("falta");
+    TablaLineas t;
+    TablaLineas75 t75;
+    TablaLineas90 t90;
+    TablaTextos100 t100;
+    TablaCabeceras cab;
+    TablaAsignaturas asig;
+    int n = 0;
+    std::function<void()> lectores[] = {
+        [&] { CargarLista(ruta, t, n, 60); },         [&] { CargarLista75(ruta, t75, n, 60); },
+        [&] { CargarListaSimple(ruta, t, n, 60); },   [&] { CargarLista90(ruta, t90, n, 90); },
+        [&] { CargarCabeceras(ruta, t, n, 60, cab); }, [&] { CargarTexto100(ruta, t100, n, 60); },
+        [&] { CargarCarrerasNuevas(ruta, n); },        [&] { CargarAsignaturas(ruta, asig, 1); },
+    };
+    for (auto &f : lectores) {
+        ErrorDatos = false;
+        avisos.g.mensajes.clear();
+        f();
+        EXPECT_TRUE(ErrorDatos);
+        EXPECT_EQ(avisos.mensajes().size(), 1);
+    }
+}
+
+TEST_F(Lectores, FicheroVacioDaCeroYLaRuta)
+{
+    QString ruta = dir.escribir("vacio", QByteArray());
+    TablaLineas t;
+    int n = 5;
+    CargarLista(ruta, t, n, 60);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(t[0].q(), ruta);
+}
+
+TEST_F(Lectores, MasLineasQueLaTablaSeIgnoran)
+{
+    QByteArray b;
+    for (int i = 0; i < 1200; ++i)
+        b += "l" + QByteArray::number(i) + "\n";
+    QString ruta = dir.escribir("mucho", b);
+    TablaLineas t;
+    int n = 0;
+    CargarLista(ruta, t, n, 60);
+    EXPECT_EQ(n, 1100);
+    EXPECT_EQ(QuitarBlancosDerecha(t[1100].str()), "l1099");
+    TablaLineas90 t90;
+    CargarLista90(ruta, t90, n, 0);
+    EXPECT_EQ(n, 250);
+}
+
+TEST_F(Lectores, ListaSimpleNoRellena)
+{
+    QString ruta = dir.escribir("fam", QByteArray("1Actividades f\xEDsicas\n") + QByteArray(80, 'z') + "\n");
+    TablaLineas t;
+    int n = 0;
+    CargarListaSimple(ruta, t, n, 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(t[1].str(), "1Actividades f\xC3\xADsicas");
+    // The first 60 bytes of the raw line are kept.
+    EXPECT_EQ(t[2].size(), 60u);
+}
+
+TEST_F(Lectores, CabecerasDevuelvenTextoYNumeroDeLinea)
+{
+    QString ruta = dir.escribir("fp", QByteArray("-Agraria\nTitulo uno\n-Comercio\nTitulo dos\n"));
+    TablaLineas t;
+    t[0] = std::string_view("intacta");
+    TablaCabeceras cab;
+    int n = 0;
+    CargarCabeceras(ruta, t, n, 12, cab);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(t[1].str(), "Agraria     ");
+    EXPECT_EQ(t[2].str(), "Comercio    ");
+    EXPECT_EQ(cab[1], 1);
+    EXPECT_EQ(cab[2], 3);
+    EXPECT_EQ(t[0].str(), "intacta");
+}
+
+TEST_F(Lectores, Texto100CortaEnBytes)
+{
+    QString ruta = dir.escribir("informa_l", QByteArray("13Acceso\n") + QByteArray(70, '\xE1') + "\n");
+    TablaTextos100 t;
+    int n = 0;
+    CargarTexto100(ruta, t, n, 60);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(t[1].size(), 60u);
+    EXPECT_EQ(t[1].str().substr(0, 8), "13Acceso");
+    EXPECT_EQ(t[2].size(), 60u); // 30 two-byte characters
+}
+
+TEST_F(Lectores, AsignaturasEnBloquesDe26)
+{
+    QByteArray b;
+    for (int i = 1; i <= 52; ++i)
+        b += "linea " + QByteArray::number(i) + "\n";
+    QString ruta = dir.escribir("asignafp", b);
+    TablaAsignaturas t;
+    CargarAsignaturas(ruta, t, 99);
+    EXPECT_EQ(QuitarBlancosDerecha(t[1][1].str()), "linea 2");
+    EXPECT_EQ(QuitarBlancosDerecha(t[1][25].str()), "linea 26");
+    EXPECT_EQ(QuitarBlancosDerecha(t[2][1].str()), "linea 28");
+    EXPECT_EQ(QuitarBlancosDerecha(t[2][25].str()), "linea 52");
+    EXPECT_TRUE(t[3][1].vacia());
+    EXPECT_EQ(t[1][1].size(), 60u);
+}
+
+TEST_F(Lectores, AsignaturasOtrasEnBloquesDe51)
+{
+    AsignaturasOtros.crear();
+    QByteArray b;
+    for (int i = 1; i <= 102; ++i)
+        b += "o" + QByteArray::number(i) + "\n";
+    QString ruta = dir.escribir("asignaot", b);
+    CargarAsignaturasOtras(ruta, 0);
+    EXPECT_EQ(QuitarBlancosDerecha(AsignaturasOtros[1][1].str()), "o2");
+    EXPECT_EQ(QuitarBlancosDerecha(AsignaturasOtros[2][50].str()), "o102");
+    AsignaturasOtros.liberar();
+}
+
+TEST_F(Lectores, CarrerasNuevas)
+{
+    QString ruta = dir.escribir("carrenue", QByteArray("Grado en Magisterio\nIngenier\xED" "a\n"));
+    int n = 0;
+    CargarCarrerasNuevas(ruta, n);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(NombresLocalesGrado[2].q(), QString("Ingeniería").leftJustified(60, ' '));
+}

@@ -1,0 +1,131 @@
+#include "soporte.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+CarpetaTemporal::CarpetaTemporal() { dir_.setAutoRemove(true); }
+
+QString CarpetaTemporal::ruta(const QString &nombre) const
+{
+    return nombre.isEmpty() ? dir_.path() + QLatin1Char('/') : dir_.path() + QLatin1Char('/') + nombre;
+}
+
+QString CarpetaTemporal::escribir(const QString &nombre, const QByteArray &bytes) const
+{
+    QString r = ruta(nombre);
+    QDir().mkpath(QFileInfo(r).path());
+    QFile f(r);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return r;
+}
+
+QString CarpetaTemporal::escribirLatin1(const QString &nombre, const QString &texto) const
+{
+    return escribir(nombre, texto.toLatin1());
+}
+
+QString RutaFixture(const QString &nombre) { return QStringLiteral(RUMBORA_FIXTURES "/") + nombre; }
+QString CarpetaDatosFuente() { return QStringLiteral(RUMBORA_DATOS_FUENTE); }
+QString CarpetaBuild() { return QStringLiteral(RUMBORA_BUILD); }
+
+bool CopiarArbol(const QString &origen, const QString &destino)
+{
+    QDir o(origen);
+    if (!o.exists())
+        return false;
+    QDir().mkpath(destino);
+    QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QFileInfo fi = it.fileInfo();
+        QString rel = o.relativeFilePath(fi.filePath());
+        QString dst = destino + QLatin1Char('/') + rel;
+        if (fi.isDir()) {
+            QDir().mkpath(dst);
+        } else {
+            QDir().mkpath(QFileInfo(dst).path());
+            QFile::remove(dst);
+            if (!QFile::copy(fi.filePath(), dst))
+                return false;
+            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+    }
+    return true;
+}
+
+#include "centro.h"
+
+#include <QImage>
+
+QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int animacion)
+{
+    QByteArray r(centro::Tam, '\0');
+    QByteArray n = TraducirLetras(nombreLatin1.left(centro::MaxNombre));
+    r[centro::PosNombre] = static_cast<char>(n.size());
+    for (int i = 0; i < n.size(); ++i)
+        r[centro::PosNombre + 1 + i] = n[i];
+    r[centro::PosAnimacion] = static_cast<char>(animacion);
+    r[centro::PosIdioma] = static_cast<char>(idioma);
+    return r;
+}
+
+QString CrearCarpetaDatosMinima(const QString &carpetaPrograma, const QByteArray &nombreLatin1, int idioma)
+{
+    QString datos = carpetaPrograma;
+    if (!datos.endsWith('/'))
+        datos += '/';
+    datos += QStringLiteral("rumbora18_19/");
+    QDir().mkpath(datos);
+    auto escribir = [&](const QString &nombre, const QByteArray &b) {
+        QString r = datos + nombre;
+        QDir().mkpath(QFileInfo(r).path());
+        QFile f(r);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(b);
+    };
+    escribir(QStringLiteral("opega92"), RegistroCentroPrueba(nombreLatin1, idioma));
+    QByteArray textos;
+    for (int n = 1; n <= 749; ++n)
+        textos += "T" + QByteArray::number(n) + "\r\n";
+    for (const char *l : {"cas/", "catVal/", "galego/", "euskera/"}) {
+        escribir(QString::fromLatin1(l) + "textos", textos);
+        escribir(QString::fromLatin1(l) + "informa_l", "01Informaci\xF3n\r\n");
+        escribir(QString::fromLatin1(l) + "materias_l", "01Materias\r\n");
+    }
+    struct Imagen { const char *nombre; int w, h; } imagenes[] = {
+        {"chica.bmp", 20, 40}, {"parte", 171, 320}, {"heli.bmp", 30, 20}, {"mapa", 281, 196},
+        {"mapac", 281, 220}, {"mapam", 281, 220}, {"suelo", 32, 32}, {"marco", 16, 64}, {"marcoar", 1024, 33},
+        {"imagen", 40, 40}, {"rotulon.bmp", 100, 40},
+    };
+    for (const auto &i : imagenes) {
+        QImage img(i.w, i.h, QImage::Format_RGB32);
+        img.fill(QColor(200, 180, 120));
+        img.save(datos + QString::fromLatin1(i.nombre), "BMP");
+    }
+    escribir(QStringLiteral("puntos3"), QByteArray(281 * 636 * 4, '\0'));
+    return datos;
+}
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+void IntentarModal(std::function<void(QWidget *)> accion, int intentos)
+{
+    if (QWidget *m = QApplication::activeModalWidget()) {
+        accion(m);
+        return;
+    }
+    if (intentos > 200)
+        return;
+    QTimer::singleShot(10, [accion, intentos]() { IntentarModal(accion, intentos + 1); });
+}
+} // namespace
+
+void AlAbrirseModal(std::function<void(QWidget *)> accion)
+{
+    QTimer::singleShot(0, [accion]() { IntentarModal(accion, 0); });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Helpers shared by the tests: temporary folders and Latin-1 fixture files.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+
+// A temporary folder that is removed with the object.
+class CarpetaTemporal {
+public:
+    CarpetaTemporal();
+    QString ruta(const QString &nombre = QString()) const;
+    // Writes bytes to a file of the folder (sub-folders are created) and returns its path.
+    QString escribir(const QString &nombre, const QByteArray &bytes) const;
+    // Writes a UTF-8 text as Latin-1.
+    QString escribirLatin1(const QString &nombre, const QString &texto) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+QString RutaFixture(const QString &nombre);
+QString CarpetaDatosFuente();
+QString CarpetaBuild();
+// Copies a folder tree.
+bool CopiarArbol(const QString &origen, const QString &destino);
+
+// Builds a small but complete data folder "rumbora18_19/" under `carpetaPrograma`: the settings record
+// (school name `nombre`, language `idioma`), the language texts of every language folder (line N of
+// "textos" reads "T<N>"), "informa_l", "materias_l", every start-up picture (small images) and an
+// empty "puntos3" of the right size. Returns the data folder's path (ending in "/").
+QString CrearCarpetaDatosMinima(const QString &carpetaPrograma, const QByteArray &nombreLatin1 = "IES Prueba",
+                                int idioma = 0);
+// An 86-byte settings record with the name stored encoded.
+QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int animacion = 1);
+#include <functional>
+class QWidget;
+// Runs `accion` on the next modal window once it is open (inside its own event loop), so a test
+// can answer a dialog that a handler shows with exec(). Gives up after about two seconds.
+void AlAbrirseModal(std::function<void(QWidget *)> accion);

@@ -221,6 +221,14 @@ class Comprobacion(unittest.TestCase):
                 accion()
                 self.assertEqual(self.comprobar(), esperado)
 
+    def test_misma_salida_con_otro_orden_de_conjuntos(self):
+        # The committed files must not depend on Python's hash order (sets, dicts of strings).
+        for semilla in ('1', '12345'):
+            with self.subTest(semilla=semilla):
+                r = subprocess.run([sys.executable, os.path.join(HERRAMIENTA, 'generar2.py'), '--comprobar'],
+                                   env=dict(os.environ, PYTHONHASHSEED=semilla), capture_output=True, text=True)
+                self.assertEqual(r.returncode, 0, r.stderr)
+
     def cambiar(self, ruta):
         p = os.path.join(self.datos, ruta)
         with open(p, 'rb') as f:

@@ -14,6 +14,7 @@ and every cross-reference, and writes Latin-1 files with CR LF line ends. Standa
 import argparse
 import os
 import sys
+import unicodedata
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
@@ -419,6 +420,14 @@ def construir_asignafp(ctx):
     for clave in ctx.fp_titulos:
         if clave not in modulos:
             ctx.error('fp_modulos.tab: no modules for %s' % clave)
+    todos = {m for lista in modulos.values() for m in lista}
+    traducciones = {}
+    for fila in leer_tabla('modulos_traduccion.tab'):
+        if fila['es'] not in todos:
+            ctx.error('modulos_traduccion.tab: %r is not a module of fp_modulos.tab' % fila['es'])
+        if fila['es'] in traducciones:
+            ctx.error('modulos_traduccion.tab: %r twice' % fila['es'])
+        traducciones[fila['es']] = fila
     profesiones = leer_tabla('profesiones.tab')
 
     def construir(col):
@@ -435,9 +444,8 @@ def construir_asignafp(ctx):
                     if m in MODULOS_COMUNES:
                         bloque.extend(partir_linea(MODULOS_COMUNES[m][col], 60))
                     else:
-                        bloque.extend(partir_linea(m, 60))
-                        if col != 'es':
-                            ctx.sin_traducir[('asignafp', col)] = ctx.sin_traducir.get(('asignafp', col), 0) + 1
+                        fila_m = traducciones.get(m, {'es': m})
+                        bloque.extend(partir_linea(ctx.texto(fila_m, col, 'asignafp'), 60))
                 if len(bloque) > 25:
                     ctx.error('asignafp block %d (%s): %d module lines, at most 20' % (t, col, len(bloque) - 5))
             else:
@@ -795,6 +803,13 @@ ROTULOS_GRADO = {
 }
 
 
+def orden_alfabetico(texto):
+    """Sort key of a Castilian name: letters without accents, case ignored (ñ after n)."""
+    plano = ''.join(c for c in unicodedata.normalize('NFD', texto.replace('ñ', 'n~').replace('Ñ', 'N~'))
+                    if not unicodedata.combining(c))
+    return (plano.casefold(), texto)
+
+
 def nota_decimas(ctx, texto, donde):
     if texto == '-':
         return 10
@@ -845,7 +860,9 @@ def construir_grados(ctx):
 
     lista_por_idioma(ctx, 'carreranb', construir_grupos)
 
-    grados = leer_tabla('grados.tab')
+    # Alphabetical order of the Castilian names: the programme's alphabetical tree shows "carreran" in file order
+    # when the interface is Castilian.
+    grados = sorted(leer_tabla('grados.tab'), key=lambda f: orden_alfabetico(f['es']))
     if len(grados) > 350:
         ctx.error('grados.tab: %d degrees, at most 350' % len(grados))
     ctx.grados = indice_claves(grados, 'clave', 'grados.tab')
@@ -862,11 +879,10 @@ def construir_grados(ctx):
         if fila['grupo'] and not grupo:
             ctx.error('%s: unknown group %r' % (donde, fila['grupo']))
         itinerarios = claves_de(ctx, fila['it'], ctx.areas, donde + ' it', 2)
-        if len(itinerarios) == 1:
-            itinerarios *= 2
-        if len(itinerarios) != 2 or not all(1 <= i <= 12 for i in itinerarios):
-            ctx.error('%s: two itineraries among areas 1..12 expected' % donde)
-            itinerarios = (itinerarios + [1, 1])[:2]
+        # two different itineraries: the itinerary tree lists a degree twice under one heading otherwise
+        if len(itinerarios) != 2 or itinerarios[0] == itinerarios[1] or not all(1 <= i <= 12 for i in itinerarios):
+            ctx.error('%s: two different itineraries among areas 1..12 expected' % donde)
+            itinerarios = (itinerarios + [1, 2])[:2]
         profesiones = claves_de(ctx, fila['prof'], ctx.profesiones, donde + ' prof', 4)
         familia = int(fila['fam']) if fila['fam'].isdigit() else 0
         if not 1 <= familia <= 26:
@@ -1187,6 +1203,10 @@ def construir_otros(ctx):
         return list(propio)
 
     copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    # every language copy keeps the same line count (trailing empty lines)
+    largo = max(len(v) for v in copias.values())
+    for v in copias.values():
+        v.extend([''] * (largo - len(v)))
     ctx.idioma['master.txt'] = copias
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // The configurator's program-wide state and its shared operations: the settings record, the
 // message and question window helpers, the user's folders.
+#include "direcciones_web.h"
 #include "centro.h"
 
 #include <QString>
@@ -39,10 +40,6 @@ bool GrabarDatosCentro(const QString &carpeta);
 // ---- Folders and settings -------------------------------------------------------------------
 // The user's Documents folder (the home folder when there is none), without a final "/".
 QString CarpetaMisDocumentos();
-// The value of one "Name=value" line of the data folder's "direcciones" file; empty when missing.
-QString LeerDireccion(const QString &ruta, const QString &nombre);
-// The maker's site: kept only when it is a valid https address; a final "/" is dropped.
-QString SitioSeguro(const QString &direccion);
 
 // The user's special folders used by the installation; created when `crear` is set.
 enum class CarpetaShell { Escritorio, Programas };

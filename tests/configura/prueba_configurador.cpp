@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -229,18 +230,38 @@ TEST_F(Configurador, UnIdiomaFueraDeRangoNoEligeNadaYSeConserva)
     EXPECT_EQ(p.Registro(), antes);
 }
 
-TEST_F(Configurador, UnRegistroProtegidoSeLeePeroNoSeGraba)
+TEST(RegistroProtegido, SeLeePeroNoSeGraba)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores file permissions; the write refusal is covered by the missing record case";
-    p.Llenar("IES", 1, 0);
-    QFile::setPermissions(p.opega(), QFile::ReadOwner);
-    ASSERT_TRUE(Crear());
-    EXPECT_TRUE(FicherosSoloLectura);
-    EXPECT_EQ(form1->LabelCentro->text(), QStringLiteral("IES"));
-    Responder(1);
-    form1->ButtonGrabarClick();
-    EXPECT_EQ(vistos, QStringList{QStringLiteral("no grabado")});
+    // Root ignores file permissions: the program then runs as an unprivileged user.
+    const bool root = ::geteuid() == 0;
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"),
+                                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (root && runuser.isEmpty())
+        GTEST_SKIP() << "running as root without runuser: a write-protected file cannot be tested";
+    ProgramaPrueba p;
+    p.Llenar("IES Protegido", 1, 0);
+    const QString ayudante = p.dir.ruta(QStringLiteral("ayudante"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RUMBORA_AYUDANTE_REGISTRO), ayudante));
+    const auto lectura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto paso = lectura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    for (const QString &r : {p.dir.ruta(), p.datos(), ayudante})
+        QFile::setPermissions(r, paso);
+    for (const QString &r : {p.opega(), p.datos() + QStringLiteral("/parte")})
+        QFile::setPermissions(r, lectura);
+    // The data folder is writable for everyone, so only the file's own protection stops the write.
+    QFile::setPermissions(p.datos(), paso | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    const QByteArray antes = p.Registro();
+    QByteArray salida;
+    const int r = root ? Ejecutar(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), ayudante,
+                                            p.carpeta()},
+                                  &salida)
+                       : Ejecutar(ayudante, {p.carpeta()}, &salida);
+    ASSERT_EQ(r, 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("soloLectura:1\n")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("centro:IES Protegido\n")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("ventana:no grabado\n")) << salida.toStdString();
+    EXPECT_EQ(p.Registro(), antes);
+    QFile::setPermissions(p.datos(), paso | QFile::WriteOwner);
 }
 
 TEST_F(Configurador, EjecutarElRumboraPasaAnimacionEIdioma)

@@ -232,9 +232,9 @@ Preparacion PrepararActualizador(const QString &ruta, const QString &claveConfia
         return Preparacion::NoValido;
     }
     // The program is started as it was signed, without the signature after it.
-    const QByteArray programa = Firma::SinFirma(firmado);
+    const qint64 largo = firmado.size() - Firma::TamanoFirma;
     QSaveFile salida(ruta);
-    if (!salida.open(QIODevice::WriteOnly) || salida.write(programa) != programa.size() ||
+    if (!salida.open(QIODevice::WriteOnly) || salida.write(firmado.constData(), largo) != largo ||
         !salida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
         !salida.commit()) {
         QFile::remove(ruta);

@@ -53,11 +53,4 @@ Resultado Verificar(const QByteArray &firmado, const QString &claveConfiada)
     return r == 1 ? Resultado::Valida : Resultado::NoValida;
 }
 
-QByteArray SinFirma(const QByteArray &firmado)
-{
-    if (firmado.size() <= TamanoFirma)
-        return QByteArray();
-    return firmado.left(firmado.size() - TamanoFirma);
-}
-
 } // namespace Firma

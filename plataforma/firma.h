@@ -21,7 +21,4 @@ enum class Resultado {
 // Checks a signed file's bytes (program followed by its signature).
 Resultado Verificar(const QByteArray &firmado, const QString &claveConfiada);
 
-// The program without its signature (the bytes before the last 64); empty when too short.
-QByteArray SinFirma(const QByteArray &firmado);
-
 } // namespace Firma

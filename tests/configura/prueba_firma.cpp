@@ -91,8 +91,6 @@ TEST(Firma, SignedFilesAndKeys)
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(Firma::Verificar(c.datos, c.clave), c.esperado);
     }
-    EXPECT_EQ(Firma::SinFirma(firmado), programa);
-    EXPECT_EQ(Firma::SinFirma(soloFirma), QByteArray());
 }
 
 // The signing tool's output verifies with the key line it prints; the program part is unchanged.
@@ -118,7 +116,7 @@ TEST(Firma, SigningToolOutputVerifies)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray firmado = f.readAll();
     EXPECT_EQ(Firma::Verificar(firmado, clave), Firma::Resultado::Valida);
-    EXPECT_EQ(Firma::SinFirma(firmado), programa);
+    EXPECT_EQ(firmado.chopped(Firma::TamanoFirma), programa);
 
     // A key that is not Ed25519 is refused, and nothing is written.
     EXPECT_FALSE(EjecutarOrden(herramienta, {m->carpeta + "servidor.key", entrada, carpeta.ruta("otra")}));

@@ -1,8 +1,6 @@
 #include "install.h"
 
 #include "abridor.h"
-#include "actualizacion.h"
-#include "arranque.h"
 #include "avisos.h"
 #include "aviso.h"
 #include "carpetas.h"
@@ -611,7 +609,6 @@ void Tform1::ButtonSubirRumboraClick()
 {
     Avisos::Mensaje(QStringLiteral("¡ POR MOTIVOS DE SEGURIDAD - NO ES POSIBLE SUBIR EL RUMBORA AL BLOG !"));
 }
-
 
 void Tform1::ButWebRuClick()
 {

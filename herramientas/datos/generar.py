@@ -612,10 +612,11 @@ def construir_centros(ctx):
             comprobar_ancho(ctx, c['tipo'], 9, None, donde + ' second field')
             if any(ch.isdigit() for ch in c['tipo']):
                 ctx.error('%s: the second field holds the kind of centre, not a number' % donde)
-            texto = clave + '%-17s%s' % (c['localidad'], c['centro'])
-            texto = texto.ljust(44)
-            texto += (zona[1] if con_zona and zona else (' ' if len(texto) == 44 else ''))
-            texto = (texto + ' ' * 45)[:45] + '%-9s' % c['tipo']
+            # 1 key, 2..18 locality, 19..44 (45) centre, 45 comarca or zone character, 46..54 kind of centre
+            texto = (clave + '%-17s%s' % (c['localidad'], c['centro'])).ljust(44 if con_zona else 45)
+            if con_zona:
+                texto += zona[1:2] or ' '
+            texto += '%-9s' % c['tipo']
             if len(texto) != 54:
                 ctx.error('%s: line of %d characters' % (donde, len(texto)))
             comprobar_ancho(ctx, texto, 60, 60, donde)

@@ -331,6 +331,7 @@ def construir_fp(ctx):
         ctx.error('fp_titulos.tab: no closing header ("-!")')
     if len(filas) > 192:
         ctx.error('fp_titulos.tab: %d lines; the text blocks of "asignafp" hold at most 192' % len(filas))
+    cabecera_barra = next((t for t, f in enumerate(filas, 1) if f['tipo'] == 'FB'), 0)
     ctx.fp_filas = filas
     ctx.fp_titulos = titulos              # key -> title code (line number)
     ctx.fp_cabeceras = cabeceras          # header line numbers
@@ -368,9 +369,14 @@ def construir_fp(ctx):
 
     lista_por_idioma(ctx, 'reqfp', construir_req)
 
+    # Column 24 = the family of the titles of the first block. Headers and the titles of the second block
+    # ("-|" and after: arts and sports education, which the catalogue presents through its own notes) keep 0:
+    # the catalogue lists every line whose column 24 is the chosen family, and the statistics treat 0 as
+    # family 5.
     lineas = []
-    for fila, areas, req, prof, familia in datos:
-        lineas.append(';'.join(str(v) for v in areas + req + prof + [familia]))
+    for t, (fila, areas, req, prof, familia) in enumerate(datos, 1):
+        codigo = familia if fila['tipo'] == 'T' and (not cabecera_barra or t < cabecera_barra) else 0
+        lineas.append(';'.join(str(v) for v in areas + req + prof + [codigo]))
     ctx.raiz['datfpsphp'] = lineas
 
 
@@ -606,10 +612,11 @@ def construir_centros(ctx):
             comprobar_ancho(ctx, c['tipo'], 9, None, donde + ' second field')
             if any(ch.isdigit() for ch in c['tipo']):
                 ctx.error('%s: the second field holds the kind of centre, not a number' % donde)
-            texto = clave + '%-17s%s' % (c['localidad'], c['centro'])
-            texto = texto.ljust(44)
-            texto += (zona[1] if con_zona and zona else (' ' if len(texto) == 44 else ''))
-            texto = (texto + ' ' * 45)[:45] + '%-9s' % c['tipo']
+            # 1 key, 2..18 locality, 19..44 (45) centre, 45 comarca or zone character, 46..54 kind of centre
+            texto = (clave + '%-17s%s' % (c['localidad'], c['centro'])).ljust(44 if con_zona else 45)
+            if con_zona:
+                texto += zona[1:2] or ' '
+            texto += '%-9s' % c['tipo']
             if len(texto) != 54:
                 ctx.error('%s: line of %d characters' % (donde, len(texto)))
             comprobar_ancho(ctx, texto, 60, 60, donde)

@@ -139,9 +139,14 @@ TEST_F(DatosGradosEnviados, SeCarganSinAvisosYSusReferenciasResuelven)
                     EXPECT_LE(t, c.titulosGS);
                     EXPECT_EQ(cabeceras.count(t), 0u) << "header " << t << " in lu" << g << " line " << r;
                 }
+        // column 24: the family for the titles of the first block; 0 for headers and the second block, so
+        // that the catalogue lists titles only
+        const int barra = c.lineaFamiliaGS[27];
         for (int t = 1; t <= c.titulosGS; ++t) {
-            EXPECT_GE(DatosTitulosGS[t][24], 1);
-            EXPECT_LE(DatosTitulosGS[t][24], 26);
+            if (cabeceras.count(t) || t >= barra)
+                EXPECT_EQ(DatosTitulosGS[t][24], 0) << t;
+            else
+                EXPECT_TRUE(DatosTitulosGS[t][24] >= 1 && DatosTitulosGS[t][24] <= 26) << t;
             for (int j = 5; j <= 17; ++j)
                 EXPECT_LE(DatosTitulosGS[t][j], c.requisitos);
         }

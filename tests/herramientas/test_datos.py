@@ -228,6 +228,12 @@ class FicherosEntregados(unittest.TestCase):
                 self.assertTrue(l[5:9] == '    ' or l[5:9] in codigos)
 
 
+class FicherosAlDia(unittest.TestCase):
+    def test_los_ficheros_entregados_corresponden_a_sus_fuentes(self):
+        # the same comparison as "generar.py --comprobar": every check passes and no committed file is stale
+        self.assertEqual(cargar_generador().main(['--comprobar']), 0)
+
+
 class GeneradorRechaza(unittest.TestCase):
     """Each case breaks one source table and expects the generator's checks to name the fault."""
 

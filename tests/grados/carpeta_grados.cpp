@@ -1,0 +1,121 @@
+#include "carpeta_grados.h"
+
+#include "datos.h"
+
+QByteArray Lineas(std::initializer_list<QByteArray> l)
+{
+    QByteArray b;
+    for (const auto &x : l)
+        b += x + "\r\n";
+    return b;
+}
+
+namespace {
+
+QByteArray Bloques(const QByteArray &nombre, int bloques, int porBloque)
+{
+    QByteArray b;
+    for (int k = 1; k <= bloques; ++k) {
+        b += nombre + " " + QByteArray::number(k) + " cabecera\r\n";
+        for (int l = 1; l < porBloque; ++l)
+            b += nombre + " " + QByteArray::number(k) + "." + QByteArray::number(l) + "\r\n";
+    }
+    return b;
+}
+
+QByteArray Familias()
+{
+    static const char claves[] = "123456789ABCDEFGHIJKLMNOPQ";
+    QByteArray b;
+    for (int n = 1; n <= 26; ++n)
+        b += QByteArray(1, claves[n - 1]) + "familias " + QByteArray::number(n) + "\r\n";
+    b += "\r\n\r\n\r\n"; // 27..29
+    for (int g = 1; g <= 9; ++g) {
+        QByteArray f = QByteArray::number(3 * g - 2).rightJustified(2, '0') +
+                       QByteArray::number(3 * g - 1).rightJustified(2, '0') +
+                       QByteArray::number(3 * g).rightJustified(2, ' ');
+        b += f + "  familias grupo " + QByteArray::number(g) + "  \r\n";
+    }
+    b += "\r\n"; // 39
+    for (int g = 1; g <= 9; ++g)
+        b += "010203familias basica " + QByteArray::number(g) + "\r\n";
+    return b;
+}
+
+QByteArray Lugar(int comunidad, const QByteArray &nombre, const QByteArray &web)
+{
+    return QByteArray::number(comunidad).rightJustified(2, '0') + nombre.leftJustified(35, ' ') + web;
+}
+
+} // namespace
+
+CarpetaGrados::CarpetaGrados()
+{
+    auto &f = ficheros;
+    // Per-language lists.
+    f["cas/materiasp"] = Lineas({"materiasp 1 F\xEDsica", "materiasp 2"});
+    f["cas/carreran"] = Lineas({"carreran 1", "carreran 2", "carreran 3"});
+    f["cas/carrenue"] = Lineas({"carrenue 1", "carrenue 2"});
+    f["cas/carreranb"] = Lineas({"carreranb 1", "carreranb 2"});
+    f["cas/otros"] = Lineas({"otros 1", "otros 2"});
+    f["cas/itinerar"] = Lineas({"itinerar 1", "itinerar 2"});
+    f["cas/fp"] = Lineas({"-fp familia 1", "fp 2", "fp 3", "-|fp familia 2", "fp 5", "-!fp fin", "fp 7"});
+    f["cas/reqfp"] = Lineas({"reqfp 1"});
+    f["cas/asignafp"] = Bloques("asignafp", 2, 26);
+    f["cas/asignaot"] = Bloques("asignaot", 2, 51);
+    f["cas/activida"] = Lineas({"AC01 activida 1", "AC02 activida 2", "AC03 activida 3"});
+    f["cas/familias"] = Familias();
+    // profesio: 1-4 code, 6-9 code, 11-50 name, 51-56 phrase numbers
+    f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
+                                "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
+
+    // Data-folder files.
+    f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});
+    f["lugar"] = Lineas({Lugar(1, "lugar 1", "www.lugar1.es"), Lugar(2, "lugar 2", "www.lugar2.es")});
+    f["comuint"] = Lineas({"comuint ignora" "www.comuint1.es"});
+    f["lu1"] = Lineas({"lu1 1", "lu1 2"});
+    f["lu2"] = Lineas({"lu2 1"});
+    f["lu3"] = QByteArray();
+    f["lu4"] = Lineas({"lu4 1"});
+    f["cuestiocua"] = Lineas({"2;1;2"});
+    f["cuestioint"] = Lineas({"1;3"});
+    f["cuestioeso"] = Lineas({"1;4", "2;5;6"});
+    // Three blocks of NumGrados lines: universities, marks, local names.
+    f["datcarnphp"] = Lineas({"3;1;2;1", "1;2", "0", "3;52;10;70", "1;60", "0", "3;2;1;2", "1;0", "0"});
+    // 14 columns: branch, group, two itineraries, four professions, family, code, four subjects.
+    f["datgradosphp"] = Lineas({"1;1;1;2;1;0;0;0;5;101;1;2;0;0", "2;0;12;3;2;3;0;0;6;102;50;0;0;0",
+                                "4;2;11;11;0;0;0;0;7;103;0;0;0;0"});
+    QByteArray fps;
+    for (int j = 1; j <= 24; ++j)
+        fps += QByteArray::number(100 + j) + (j < 24 ? ";" : "");
+    f["datfpsphp"] = Lineas({fps});
+    // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
+    f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
+    f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD"});
+}
+
+QString CarpetaGrados::escribir(const CarpetaTemporal &dir) const
+{
+    for (auto it = ficheros.begin(); it != ficheros.end(); ++it)
+        dir.escribir(QStringLiteral("rumbora18_19/") + it.key(), it.value());
+    CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
+    SubcarpetaIdioma = QStringLiteral("cas/");
+    return CarpetaDatos;
+}
+
+void CrearTablasGrados()
+{
+    for (auto *t : {&NombresGrados, &NombresAgrupaciones, &TitulosGS, &OtrosEstudios, &Comunidades, &Listado,
+                    &Listado2, &RequisitosFP, &ListaActividades, &WebLugar, &WebComunidad, &NombresLugar,
+                    &Lugares1, &Lugares2, &Lugares3, &Lugares4, &FamiliasGS, &ListaFamilias, &NombresItinerarios})
+        t->crear();
+    for (auto &t : ListaAux)
+        t.crear();
+    AsignaturasGS.crear();
+    AsignaturasOtros.crear();
+    CualidadesItinerario.crear();
+    InteresesItinerario.crear();
+    PreguntasArea.crear();
+    UnivGrado.crear();
+    NotasCorte.crear();
+}

@@ -1,0 +1,61 @@
+#include "dibujo.h"
+
+#include "imagen.h"
+#include "lienzo.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+void PintarMosaico(Lienzo &lienzo, const QImage &dibujo)
+{
+    const int w = dibujo.width(), h = dibujo.height();
+    if (w <= 0 || h <= 0)
+        return;
+    for (int y = 0; y < lienzo.Alto(); y += h)
+        for (int x = 0; x < lienzo.Ancho(); x += w)
+            lienzo.Dibujar(x, y, dibujo);
+}
+
+void PintarMosaico(Imagen *control, const QImage &dibujo)
+{
+    Lienzo &l = control->Canvas();
+    if (l.Tam() != control->size())
+        l.Redimensionar(control->size(), Qt::black);
+    PintarMosaico(l, dibujo);
+    control->update();
+}
+
+namespace {
+template <class Linea>
+void Recorrer(const QRect &r, const QColor &inicio, const QColor &fin, Linea linea)
+{
+    const int top = r.top(), bottom = r.top() + r.height();
+    const int alto = bottom - top;
+    if (alto <= 0)
+        return;
+    for (int y = top; y < bottom; ++y) {
+        const int i = y - top;
+        auto canal = [&](int a, int b) {
+            return static_cast<int>(a + std::nearbyint(double(i) * (b - a) / alto));
+        };
+        linea(y, QColor(canal(inicio.red(), fin.red()), canal(inicio.green(), fin.green()),
+                        canal(inicio.blue(), fin.blue())));
+    }
+}
+} // namespace
+
+void Degradado(Lienzo &lienzo, const QRect &r, const QColor &inicio, const QColor &fin)
+{
+    Recorrer(r, inicio, fin, [&](int y, const QColor &c) {
+        lienzo.PonerPluma(c);
+        lienzo.Linea(r.left(), y, r.left() + r.width(), y);
+    });
+}
+
+void Degradado(QPainter &p, const QRect &r, const QColor &inicio, const QColor &fin)
+{
+    Recorrer(r, inicio, fin, [&](int y, const QColor &c) {
+        p.fillRect(QRect(r.left(), y, r.width(), 1), c);
+    });
+}

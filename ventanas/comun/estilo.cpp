@@ -1,0 +1,380 @@
+#include "estilo.h"
+
+#include "boton_degradado.h"
+#include "datos.h"
+#include "dibujo.h"
+#include "imagen.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <cmath>
+
+int AjusteFuente = 0;
+bool DesdeAsistente = false;
+
+namespace {
+
+int retardoAyudas = 700;
+
+// Application style that takes the hint delay from RetardoAyudas().
+class EstiloRumbora : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return retardoAyudas;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QPointer<QStyle> estiloAplicacion;
+
+void InstalarEstilo()
+{
+    if (!qApp || (estiloAplicacion && QApplication::style() == estiloAplicacion))
+        return;
+    auto *e = new EstiloRumbora(QStringLiteral("Fusion"));
+    QApplication::setStyle(e);
+    estiloAplicacion = e;
+}
+
+// Scroll bars of a window that is smaller than its 1024 x 768 client area: they move every
+// control of the window, as a window with automatic scrolling does.
+class Desplazador : public QObject {
+public:
+    explicit Desplazador(QWidget *v) : QObject(v), v_(v)
+    {
+        h_ = new QScrollBar(Qt::Horizontal, v);
+        w_ = new QScrollBar(Qt::Vertical, v);
+        for (QScrollBar *b : {h_, w_}) {
+            b->setProperty("sinEstilo", true);
+            b->hide();
+        }
+        connect(h_, &QScrollBar::valueChanged, this, [this](int x) { Mover(x - x_, 0); });
+        connect(w_, &QScrollBar::valueChanged, this, [this](int y) { Mover(0, y - y_); });
+        v->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            Colocar();
+        return false;
+    }
+
+private:
+    void Mover(int dx, int dy)
+    {
+        x_ += dx;
+        y_ += dy;
+        v_->scroll(-dx, -dy);
+        Colocar();
+    }
+    void Colocar()
+    {
+        const int grosor = h_->sizeHint().height();
+        int ancho = v_->width(), alto = v_->height();
+        bool hayH = ancho < AnchoVentana, hayV = alto < AltoVentana;
+        // A bar takes room from the other direction.
+        if (hayH && !hayV)
+            hayV = alto - grosor < AltoVentana;
+        if (hayV && !hayH)
+            hayH = ancho - grosor < AnchoVentana;
+        const int visAncho = ancho - (hayV ? grosor : 0), visAlto = alto - (hayH ? grosor : 0);
+        h_->blockSignals(true);
+        w_->blockSignals(true);
+        h_->setRange(0, hayH ? AnchoVentana - visAncho : 0);
+        h_->setPageStep(std::max(1, visAncho));
+        w_->setRange(0, hayV ? AltoVentana - visAlto : 0);
+        w_->setPageStep(std::max(1, visAlto));
+        h_->blockSignals(false);
+        w_->blockSignals(false);
+        // When the window grows, the content slides back into the new range.
+        const int nx = std::min(x_, h_->maximum()), ny = std::min(y_, w_->maximum());
+        if (nx != x_ || ny != y_) {
+            v_->scroll(x_ - nx, y_ - ny);
+            x_ = nx;
+            y_ = ny;
+        }
+        h_->setValue(x_);
+        w_->setValue(y_);
+        h_->setGeometry(0, alto - grosor, visAncho, grosor);
+        w_->setGeometry(ancho - grosor, 0, grosor, visAlto);
+        h_->setVisible(hayH);
+        w_->setVisible(hayV);
+        h_->raise();
+        w_->raise();
+    }
+    QWidget *v_;
+    QScrollBar *h_, *w_;
+    int x_ = 0, y_ = 0;
+};
+
+void Aplicar(QWidget *w, const EstiloClase &e)
+{
+    if (!e.restilar)
+        return;
+    QFont f = w->font();
+    f.setFamily(NombreFuente);
+    if (e.puntos > 0) {
+        f.setPixelSize(PixelesDePuntos(e.puntos));
+        f.setBold(e.negrita);
+    } else if (e.negrita) {
+        f.setBold(true);
+    }
+    w->setFont(f);
+    if (e.mano)
+        w->setCursor(Qt::PointingHandCursor);
+    if (e.colorTexto.isValid())
+        PonerColorTexto(w, e.colorTexto);
+    if (e.fondo.isValid()) {
+        if (auto *vista = qobject_cast<QAbstractScrollArea *>(w)) {
+            QPalette pal = vista->palette();
+            pal.setColor(QPalette::Base, e.fondo);
+            vista->setPalette(pal);
+        } else {
+            PonerColorFondo(w, e.fondo);
+        }
+    }
+    if (e.anchoScroll > 0) {
+        if (auto *vista = qobject_cast<QAbstractItemView *>(w)) {
+            vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            vista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            vista->setProperty("anchoScroll", e.anchoScroll);
+        }
+    }
+}
+
+} // namespace
+
+void PrepararAplicacion()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    InstalarEstilo();
+}
+
+int PixelesDePuntos(int puntos) { return static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)); }
+
+int PuntosDeFuente(const QFont &f)
+{
+    if (f.pixelSize() > 0)
+        return static_cast<int>(std::nearbyint(f.pixelSize() * 72.0 / 96.0));
+    return static_cast<int>(std::nearbyint(f.pointSizeF()));
+}
+
+QFont FuentePuntos(const QString &nombre, int puntos, bool negrita)
+{
+    return FuentePixeles(nombre, PixelesDePuntos(puntos), negrita);
+}
+
+QFont FuentePixeles(const QString &nombre, int pixeles, bool negrita)
+{
+    QFont f(nombre);
+    f.setPixelSize(std::max(1, pixeles));
+    f.setBold(negrita);
+    return f;
+}
+
+void PonerFuentePuntos(QWidget *w, int puntos, bool negrita) { w->setFont(FuentePuntos(NombreFuente, puntos, negrita)); }
+void PonerFuentePixeles(QWidget *w, int pixeles, bool negrita)
+{
+    w->setFont(FuentePixeles(NombreFuente, pixeles, negrita));
+}
+
+void PonerColorFondo(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void PonerColorTexto(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+    if (auto *b = qobject_cast<BotonDegradado *>(w))
+        b->PonerColorTexto(c);
+}
+
+QColor ColorFondoDe(const QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor ColorTextoDe(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+
+void CentrarEnPantalla(QWidget *ventana)
+{
+    QScreen *s = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect zona = s->availableGeometry();
+    QSize tam = ventana->size();
+    ventana->move(zona.x() + std::max(0, (zona.width() - tam.width()) / 2),
+                  zona.y() + std::max(0, (zona.height() - tam.height()) / 2));
+}
+
+void EstiloVentana(QWidget *ventana, bool siempreCentrada)
+{
+    ventana->move(0, 0);
+    if (AltoPantalla < LimiteAltoPantalla) {
+        ventana->setProperty("desplazable", true);
+        ventana->setMinimumSize(160, 120);
+        ventana->setMaximumSize(AnchoVentana, AltoVentana);
+        QSize cabe(AnchoVentana, AltoVentana);
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            cabe = cabe.boundedTo(s->availableGeometry().size());
+        cabe = cabe.boundedTo(QSize(AnchoVentana, std::max(120, AltoPantalla)));
+        ventana->resize(cabe);
+        if (!ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly)) {
+            auto *d = new Desplazador(ventana);
+            d->setObjectName(QStringLiteral("desplazadorVentana"));
+        }
+    } else {
+        ventana->setProperty("desplazable", false);
+        ventana->setFixedSize(AnchoVentana, AltoVentana);
+    }
+    if (CentrarVentanas || siempreCentrada)
+        CentrarEnPantalla(ventana);
+}
+
+bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
+
+void MarcosVentana(QWidget *ventana, Imagen *arriba, Imagen *izquierda, Imagen *derecha, Imagen *flechas)
+{
+    const int ancho = AnchoVentana, alto = AltoVentana;
+    (void)ventana;
+    if (arriba) {
+        arriba->resize(ancho, arriba->height());
+        PintarMosaico(arriba, *BmpSuelo);
+    }
+    if (izquierda) {
+        izquierda->resize(izquierda->width(), alto);
+        PintarMosaico(izquierda, *BmpMarcoIzq);
+    }
+    if (derecha) {
+        derecha->setGeometry(ancho - derecha->width(), derecha->y(), derecha->width(), alto);
+        PintarMosaico(derecha, *BmpMarcoDer);
+    }
+    if (flechas) {
+        flechas->resize(ancho, flechas->height());
+        PintarMosaico(flechas, *BmpMarcoAr);
+    }
+}
+
+void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
+{
+    const auto hijos = ventana->findChildren<QWidget *>();
+    for (QWidget *w : hijos) {
+        if (w->property("sinEstilo").toBool())
+            continue;
+        if (auto *b = qobject_cast<BotonDegradado *>(w)) {
+            EstiloBotonDegradado(b, e.altoBotonesDegradado);
+            continue;
+        }
+        if (w->property("cajaPintura").toBool())
+            Aplicar(w, e.cajasPintura);
+        else if (w->property("panel").toBool())
+            Aplicar(w, e.paneles);
+        else if (qobject_cast<QLabel *>(w))
+            Aplicar(w, e.etiquetas);
+        else if (qobject_cast<QPushButton *>(w))
+            Aplicar(w, e.botones);
+        else if (qobject_cast<QToolButton *>(w))
+            Aplicar(w, e.botonesBit);
+        else if (qobject_cast<QListView *>(w))
+            Aplicar(w, w->property("listaMarcas").toBool() ? e.listasMarcas : e.listas);
+        else if (qobject_cast<QTableView *>(w))
+            Aplicar(w, e.rejillas);
+        else if (qobject_cast<QTreeView *>(w))
+            Aplicar(w, e.arboles);
+        else if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w))
+            Aplicar(w, e.memos);
+        else if (qstrcmp(w->metaObject()->className(), "QFrame") == 0)
+            Aplicar(w, e.paneles);
+    }
+}
+
+void EstiloBotonDegradado(BotonDegradado *b, int alto)
+{
+    using C = BotonDegradado::Cuerpo;
+    const QColor claro = ColorDesdeBGR(0x00EFE6D2), medio = ColorDesdeBGR(0x00F1B061),
+                 oscuro = ColorDesdeBGR(0x00C87511);
+    b->PonerCuerpo(BotonDegradado::Estado::Pulsado, C{{claro, medio}, {claro, medio}, 100});
+    b->PonerCuerpo(BotonDegradado::Estado::Encima, C{{oscuro, claro}, {oscuro, claro}, 0});
+    b->PonerCuerpo(BotonDegradado::Estado::Normal, C{{medio, claro}, {medio, claro}, 0});
+    b->PonerRadio(4, 4);
+    b->PonerSombra(ColorDesdeBGR(0x00C8C8C8), QPoint(1, 1), 1);
+    QFont f = FuentePuntos(QStringLiteral("Arial"), 8, b->font().bold());
+    b->setFont(f);
+    b->setCursor(Qt::PointingHandCursor);
+    if (alto > 0)
+        b->resize(b->width(), alto);
+}
+
+void PonerRetardoAyudas(int ms)
+{
+    InstalarEstilo();
+    retardoAyudas = std::max(0, ms);
+}
+
+int RetardoAyudas()
+{
+    return qApp ? QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) : retardoAyudas;
+}
+
+namespace {
+void ActualizarAyuda(QWidget *w)
+{
+    const QString t = w->property("ayuda").toString();
+    const bool activa = !w->property("ayudaApagada").toBool();
+    if (!activa || t.isEmpty()) {
+        w->setToolTip(QString());
+        return;
+    }
+    QString plano = t;
+    plano.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plano.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    while (plano.endsWith(QLatin1Char('\n')))
+        plano.chop(1);
+    w->setToolTip(Qt::convertFromPlainText(plano, Qt::WhiteSpaceNormal));
+}
+} // namespace
+
+void PonerAyuda(QWidget *w, const QString &texto)
+{
+    w->setProperty("ayuda", texto);
+    ActualizarAyuda(w);
+}
+
+QString Ayuda(const QWidget *w) { return w->property("ayuda").toString(); }
+
+void MostrarAyuda(QWidget *w, bool mostrar)
+{
+    w->setProperty("ayudaApagada", !mostrar);
+    ActualizarAyuda(w);
+}
+
+bool AyudaActiva(const QWidget *w) { return !w->property("ayudaApagada").toBool() && !w->toolTip().isEmpty(); }

@@ -1,0 +1,98 @@
+#pragma once
+// The house style that every full-screen window applies in its creation handler, and the
+// program-wide window state that goes with it.
+//
+// Typical creation handler of a full-size window:
+//     EstiloVentana(this);                       // 1024 x 768, centred, scrolls on small screens
+//     MarcosVentana(this, ImageArriba, ImageIzq, ImageDer, ImageFlechas);   // if it has frames
+//     ... captions, hints ...
+//     EstiloPorClase e;  e.etiquetas = {10};  e.botones = {10}; e.botones.mano = true; ...
+//     RestilarPorClase(this, e);                 // also gives every BotonDegradado the house look
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+class BotonDegradado;
+class Imagen;
+
+// ---- Program-wide window state ---------------------------------------------------------------
+// Font-size correction: -2 on screens of more than 100 dots per inch, else 0 (set by the main window).
+extern int AjusteFuente;
+// Set while the student goes through the windows from the guide; back controls then return there.
+extern bool DesdeAsistente;
+
+// ---- Start of the application -----------------------------------------------------------------
+// Font substitutions (Arial -> Liberation Sans, ...) and the application style that carries the
+// hint delay. Called once when the application starts; safe to call again.
+void PrepararAplicacion();
+
+// ---- Fonts ------------------------------------------------------------------------------------
+// Font sizes in points are shown at 96 dots per inch whatever the desktop says.
+int PixelesDePuntos(int puntos);
+QFont FuentePuntos(const QString &nombre, int puntos, bool negrita = false);
+QFont FuentePixeles(const QString &nombre, int pixeles, bool negrita = false);
+void PonerFuentePuntos(QWidget *w, int puntos, bool negrita = false);  // NombreFuente
+void PonerFuentePixeles(QWidget *w, int pixeles, bool negrita = false); // NombreFuente
+// Size in points of a font set with FuentePuntos / PonerFuentePuntos.
+int PuntosDeFuente(const QFont &f);
+
+// ---- Colours ----------------------------------------------------------------------------------
+void PonerColorFondo(QWidget *w, const QColor &c);  // background, filled
+void PonerColorTexto(QWidget *w, const QColor &c);
+QColor ColorFondoDe(const QWidget *w);
+QColor ColorTextoDe(const QWidget *w);
+
+// ---- Window size and place --------------------------------------------------------------------
+constexpr int AnchoVentana = 1024;
+constexpr int AltoVentana = 768;
+// House style steps 1 and 2: client area 1024 x 768 at (0, 0), centred on the screen when
+// CentrarVentanas is set (or `siempreCentrada`); when AltoPantalla < LimiteAltoPantalla the window
+// becomes sizeable, fits the screen and scrolls its client area with scroll bars.
+void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
+void CentrarEnPantalla(QWidget *ventana);
+// True when the window got the sizeable, scrolling form.
+bool VentanaDesplazable(const QWidget *ventana);
+
+// Step 3: the frame pictures. Horizontal strips (top, arrows) take the window's client width and
+// the vertical ones (left, right) its client height; the right strip stays at the right edge.
+// Each is tiled with its picture (BmpSuelo, BmpMarcoIzq, BmpMarcoDer, BmpMarcoAr). Any may be null.
+void MarcosVentana(QWidget *ventana, Imagen *arriba, Imagen *izquierda, Imagen *derecha, Imagen *flechas);
+
+// ---- Restyling by class (step 4) ----------------------------------------------------------------
+struct EstiloClase {
+    bool restilar = false;   // false: the class is left as it is
+    int puntos = 0;          // 0: size not changed (font name only)
+    bool negrita = false;
+    bool mano = false;       // hand-point cursor
+    QColor colorTexto;       // invalid: unchanged
+    QColor fondo;            // invalid: unchanged
+    int anchoScroll = 0;     // horizontal scroll width of lists (0: none)
+    EstiloClase() = default;
+    EstiloClase(int puntos_, bool negrita_ = false) : restilar(true), puntos(puntos_), negrita(negrita_) {}
+    static EstiloClase SoloNombre() { EstiloClase e; e.restilar = true; return e; }
+};
+// The classes of controls: QLabel (labels), QPushButton (buttons), QToolButton (bit buttons),
+// QListView/QListWidget (list boxes; a list with the dynamic property "listaMarcas" set is a check
+// list), QTableView/QTableWidget (string grids), a widget with the dynamic property "panel" set or a
+// plain QFrame (panels), QTreeView (tree views), QPlainTextEdit/QTextEdit (memos), a widget with the
+// dynamic property "cajaPintura" set (paint boxes). BotonDegradado gets the house look (step 5).
+struct EstiloPorClase {
+    EstiloClase etiquetas, botones, botonesBit, listas, listasMarcas, rejillas, paneles, arboles, memos,
+        cajasPintura;
+    int altoBotonesDegradado = 0;  // 0: designed height kept
+};
+void RestilarPorClase(QWidget *ventana, const EstiloPorClase &estilo);
+
+// Step 5: the look of every gradient button; `alto` > 0 sets its height.
+void EstiloBotonDegradado(BotonDegradado *b, int alto = 0);
+
+// ---- Hints ------------------------------------------------------------------------------------
+// Time the pointer must rest before a hint shows, for the whole application.
+void PonerRetardoAyudas(int ms);
+int RetardoAyudas();
+// A control's hint (plain text, "\r\n" or "\n" break lines) and whether it shows.
+void PonerAyuda(QWidget *w, const QString &texto);
+QString Ayuda(const QWidget *w);
+void MostrarAyuda(QWidget *w, bool mostrar);
+bool AyudaActiva(const QWidget *w);

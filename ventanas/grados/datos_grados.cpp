@@ -1,0 +1,234 @@
+#include "datos_grados.h"
+
+#include "datos.h"
+#include "enteros.h"
+#include "fichero.h"
+#include "lectores.h"
+#include "texto.h"
+
+#include <string>
+
+int NumAgrupaciones = 0;
+int NumNombresLocales = 0;
+TablaFija<std::int32_t, 1, MaxGrados> RamaGrado;
+TablaFija<Corta<60>, 1, 5> NombresRamas;
+int NumGruposDobles = 0;
+
+TablaFija<Corta<70>, 1, MaxMaterias> Materias;
+int NumMaterias = 0;
+
+TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
+TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
+int NumProfesiones = 0;
+TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
+int NumActividades = 0;
+
+int NumFamilias = 0;
+TablaFija<GrupoFamilias, 1, MaxGruposFamilias> GruposFamilias;
+int NumGruposFamilias = 0;
+int NumTitulosGS = 0;
+int NumFamiliasGS = 0;
+TablaCabeceras LineaFamiliaGS;
+int UltimaFamiliaGS = 0;
+int InicioTitulosBarraGS = 0;
+int NumRequisitosFP = 0;
+
+int NumOtrosEstudios = 0;
+int NumItinerarios = 0;
+int NumLineasComunidades = 0;
+int NumNombresLugar = 0;
+int NumWebComunidad = 0;
+
+bool ModoGrados = false, ModoArtes = false, ModoPlasticas = false, ModoMusica = false, ModoDanza = false,
+     ModoDramatico = false, ModoOtros = false, ModoMaster = false, ModoDobles = false, ModoImpresion = false,
+     ModoFPSuperior = false, CentrosListados = false, ImprimirDobles = false, VistaGrados = false,
+     GradoDesdeRejilla = false;
+bool ListaRamasVisible = true;
+int GradoSel = 0;
+TablaFija<int, 1, 3> TopPanelSel;
+bool SeleccionFija = false;
+
+namespace {
+
+QString RutaIdioma(const char *nombre) { return CarpetaDatos + SubcarpetaIdioma + QString::fromLatin1(nombre); }
+QString RutaCarpeta(const char *nombre) { return CarpetaDatos + QString::fromLatin1(nombre); }
+
+// Opens a file the way the list readers do: a missing file is reported and sets ErrorDatos.
+bool Abrir(const QString &ruta, QByteArray &contenido)
+{
+    if (LeerFichero(ruta, contenido))
+        return true;
+    AvisarFaltaFichero(ruta);
+    return false;
+}
+
+// A list with more lines than its table holds: the lines beyond are dropped and the file is
+// reported once, like a damaged file.
+void LimitarLineas(int &num, int maximo, const QString &ruta)
+{
+    if (num > maximo) {
+        num = maximo;
+        AvisarFaltaFichero(ruta);
+    }
+}
+
+// Characters desde .. desde + n - 1 (1-based) of a UTF-8 text.
+std::string_view CaracteresDesde(std::string_view texto, int desde, int n)
+{
+    std::string_view resto = texto.substr(PrimerosCaracteres(texto, static_cast<std::size_t>(desde - 1)).size());
+    return PrimerosCaracteres(resto, static_cast<std::size_t>(n < 0 ? 0 : n));
+}
+
+std::string_view Recortar(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num)
+{
+    QByteArray contenido;
+    if (!Abrir(ruta, contenido))
+        return;
+    RecorrerLineas lineas(contenido);
+    std::string_view linea;
+    int i = 0;
+    bool exceso = false;
+    while (lineas.siguiente(linea)) {
+        if (i == MaxMaterias) {
+            exceso = true;
+            break;
+        }
+        tabla[++i] = AnsiAUtf8(linea);
+    }
+    num = i;
+    if (exceso)
+        AvisarFaltaFichero(ruta);
+}
+
+void CargarProfesiones(const QString &ruta, int &num)
+{
+    QByteArray contenido;
+    if (!Abrir(ruta, contenido))
+        return;
+    RecorrerLineas lineas(contenido);
+    std::string_view linea;
+    int p = 0;
+    bool exceso = false;
+    std::string relleno;
+    while (lineas.siguiente(linea)) {
+        if (p == MaxProfesiones) {
+            exceso = true;
+            break;
+        }
+        ++p;
+        relleno.assign(linea);
+        relleno.append(22, ' ');
+        NombresProfesiones[p] = AnsiAUtf8(Columnas(relleno, 11, 50));
+        CodigoProfesion1[p] = AnsiAUtf8(Columnas(relleno, 1, 4));
+        CodigoProfesion2[p] = AnsiAUtf8(Columnas(relleno, 6, 9));
+    }
+    num = p;
+    if (exceso)
+        AvisarFaltaFichero(ruta);
+}
+
+void FormarGruposFamilias()
+{
+    bool defecto = false;
+    for (int l = 30; l <= 38; ++l) {
+        int i = l - 29;
+        std::string_view linea = (*ListaFamilias)[l].vista();
+        GruposFamilias[i].nombre = Recortar(CaracteresDesde(linea, 7, AnchoLista));
+        for (int k = 1; k <= 3; ++k) {
+            long long v = 0;
+            if (!LeerEntero(Columnas(linea, 2 * k - 1, 2 * k), v) || v < INT32_MIN || v > INT32_MAX) {
+                // A group line without its three numbers: the missing family is none.
+                defecto = true;
+                v = 0;
+            }
+            GruposFamilias[i].familias[k] = static_cast<std::int32_t>(v);
+        }
+    }
+    NumGruposFamilias = 9;
+    if (defecto)
+        AvisarFaltaFichero(RutaIdioma("familias"));
+}
+
+void SepararActividades()
+{
+    LimitarLineas(NumActividades, MaxActividades, RutaIdioma("activida"));
+    for (int a = 1; a <= NumActividades; ++a) {
+        std::string linea = (*ListaActividades)[a].str();
+        CodigosActividades[a] = CaracteresDesde(linea, 1, 4);
+        (*ListaActividades)[a] = CaracteresDesde(linea, 6, AnchoLista);
+    }
+}
+
+void CargarListasIdioma()
+{
+    CargarMaterias(RutaIdioma("materiasp"), Materias, NumMaterias);
+    CargarLista(RutaIdioma("carreran"), NombresGrados, NumGrados, AnchoLista);
+    LimitarLineas(NumGrados, MaxGrados, RutaIdioma("carreran"));
+    CargarCarrerasNuevas(RutaIdioma("carrenue"), NumNombresLocales);
+    CargarLista(RutaIdioma("carreranb"), NombresAgrupaciones, NumAgrupaciones, AnchoLista);
+    CargarLista(RutaIdioma("otros"), OtrosEstudios, NumOtrosEstudios, AnchoListaCorta);
+    CargarLista(RutaIdioma("itinerar"), NombresItinerarios, NumItinerarios, AnchoLista);
+    CargarLista(RutaIdioma("fp"), TitulosGS, NumTitulosGS, AnchoListaFP);
+    CargarCabeceras(RutaIdioma("fp"), FamiliasGS, NumFamiliasGS, AnchoListaFP, LineaFamiliaGS);
+    CargarLista(RutaIdioma("reqfp"), RequisitosFP, NumRequisitosFP, AnchoListaCorta);
+    CargarAsignaturas(RutaIdioma("asignafp"), AsignaturasGS, NumTitulosGS);
+    CargarAsignaturasOtras(RutaIdioma("asignaot"), NumOtrosEstudios);
+    CargarListaSimple(RutaIdioma("activida"), ListaActividades, NumActividades, AnchoLista);
+    NumItinerarios = 12;
+    CargarListaSimple(RutaIdioma("familias"), ListaFamilias, NumFamilias, AnchoLista);
+    NumFamilias = 26;
+    FormarGruposFamilias();
+    SepararActividades();
+    CargarProfesiones(RutaIdioma("profesio"), NumProfesiones);
+}
+
+void CompletarListasIdioma()
+{
+    for (int f = 1; f <= NumFamiliasGS && f <= TablaLineas::ultimo; ++f) {
+        if ((*FamiliasGS)[f].vista().substr(0, 1) == "|") {
+            UltimaFamiliaGS = f - 1;
+            break;
+        }
+    }
+    for (int t = 1; t <= NumTitulosGS && t <= TablaLineas::ultimo; ++t) {
+        if ((*TitulosGS)[t].vista().substr(1, 1) == "|") {
+            InicioTitulosBarraGS = t;
+            break;
+        }
+    }
+    (*NombresGrados)[0] = Texto[48];
+    (*TitulosGS)[0] = Texto[294];
+    (*RequisitosFP)[0] = Texto[277];
+    ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = false;
+}
+
+void CargarDatosCarpeta()
+{
+    CargarLista(RutaCarpeta("comunida"), Comunidades, NumLineasComunidades, AnchoListaCorta);
+    CargarLugares(RutaCarpeta("lugar"), NumNombresLugar);
+    CargarComuInt(RutaCarpeta("comuint"), NumWebComunidad);
+    static const char *const listasLugares[4] = {"lu1", "lu2", "lu3", "lu4"};
+    for (int g = 1; g <= 4; ++g)
+        CargarLista(RutaCarpeta(listasLugares[g - 1]), *Lugares[g], NumLugares[g], AnchoLista);
+    CargarCuestionario(RutaCarpeta("cuestiocua"), CualidadesItinerario);
+    CargarCuestionario(RutaCarpeta("cuestioint"), InteresesItinerario);
+    CargarCuestionario(RutaCarpeta("cuestioeso"), PreguntasArea);
+    CargarDatosCarreras(RutaCarpeta("datcarnphp"));
+    CargarDatosGrados(RutaCarpeta("datgradosphp"));
+    for (int d = 1; d <= NumGrados && d <= MaxGrados; ++d)
+        RamaGrado[d] = DatosGrados[d][1];
+    CargarDatosFPS(RutaCarpeta("datfpsphp"));
+    CargarLugTit(RutaCarpeta("datluggsphp"), LugTitGS);
+    CargarDobles(RutaCarpeta("dobles"), NumGruposDobles);
+}

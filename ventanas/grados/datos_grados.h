@@ -1,0 +1,89 @@
+#pragma once
+// Program-wide tables and state of the degrees section. The degrees window fills them while it
+// is created at start-up; the FP, itineraries, professions, advice and catalogue windows read them.
+#include "tablas.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// ---- Degrees -------------------------------------------------------------------------------
+// NombresGrados, NombresAgrupaciones, DatosGrados, UnivGrado, NotasCorte, NombreEnUniv,
+// VariantesGrado and NumGrados live in the data layer (datos.h, enteros.h).
+constexpr int MaxGrados = 350;
+extern int NumAgrupaciones;
+extern int NumNombresLocales;
+// Branch of knowledge 1..5 of each degree (column 1 of DatosGrados).
+extern TablaFija<std::int32_t, 1, MaxGrados> RamaGrado;
+// Names of the five branches of knowledge.
+extern TablaFija<Corta<60>, 1, 5> NombresRamas;
+extern int NumGruposDobles;
+
+// ---- Bachillerato subjects -----------------------------------------------------------------
+constexpr int MaxMaterias = 100;
+extern TablaFija<Corta<70>, 1, MaxMaterias> Materias;
+extern int NumMaterias;
+
+// ---- Professions and activities ------------------------------------------------------------
+constexpr int MaxProfesiones = 250;
+constexpr int MaxActividades = 30;
+extern TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
+extern TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
+extern int NumProfesiones;
+extern TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
+extern int NumActividades;
+
+// ---- Professional families and FP grado superior titles -------------------------------------
+extern int NumFamilias;
+struct GrupoFamilias {
+    Corta<60> nombre;
+    TablaFija<std::int32_t, 1, 3> familias;
+};
+constexpr int MaxGruposFamilias = 9;
+extern TablaFija<GrupoFamilias, 1, MaxGruposFamilias> GruposFamilias;
+extern int NumGruposFamilias;
+extern int NumTitulosGS;
+extern int NumFamiliasGS;
+extern TablaCabeceras LineaFamiliaGS;
+// Families 1..UltimaFamiliaGS form the first block of the title list; titles whose code is below
+// InicioTitulosBarraGS belong to it. Both stay 0 when the list has no second block.
+extern int UltimaFamiliaGS;
+extern int InicioTitulosBarraGS;
+extern int NumRequisitosFP;
+
+// ---- Other lists ---------------------------------------------------------------------------
+extern int NumOtrosEstudios;
+extern int NumItinerarios;
+extern int NumLineasComunidades;
+extern int NumNombresLugar;
+extern int NumWebComunidad;
+
+// ---- State of the degrees window -----------------------------------------------------------
+extern bool ModoGrados, ModoArtes, ModoPlasticas, ModoMusica, ModoDanza, ModoDramatico, ModoOtros, ModoMaster,
+    ModoDobles, ModoImpresion, ModoFPSuperior, CentrosListados, ImprimirDobles, VistaGrados, GradoDesdeRejilla;
+extern bool ListaRamasVisible;
+extern int GradoSel;
+// Design tops of PanelSel, PanelSelTit and PanelCarSel, for the way back.
+extern TablaFija<int, 1, 3> TopPanelSel;
+// A clicked row stays highlighted and the pointer no longer moves the highlight.
+extern bool SeleccionFija;
+
+// ---- Readers and loading steps -------------------------------------------------------------
+// "materiasp": one subject a line, 70 bytes each.
+void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num);
+// "profesio": fixed columns, into NombresProfesiones, CodigoProfesion1 and CodigoProfesion2.
+void CargarProfesiones(const QString &ruta, int &num);
+
+// The per-language lists of the degrees section, in their load order (subjects, degrees, local
+// names, degree groups, other studies, itineraries, FP titles and headings, requirements, text
+// blocks, activities, families, family groups, activity codes, professions).
+void CargarListasIdioma();
+// The nine FP family groups of "familias" lines 30..38.
+void FormarGruposFamilias();
+// Splits each "activida" line into its code and its name.
+void SepararActividades();
+// After a clean per-language load: the block marks of the title list and the entries 0 that stand
+// for "nothing selected".
+void CompletarListasIdioma();
+// The data-folder tables, in their load order, and RamaGrado.
+void CargarDatosCarpeta();

@@ -1,0 +1,616 @@
+#include "form1.h"
+
+#include "grados/datos_grados.h"
+
+#include "abridor.h"
+#include "boton_degradado.h"
+#include "comun/aplicacion.h"
+#include "comun/dibujo.h"
+#include "comun/direcciones.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "comun/origen.h"
+#include "datos.h"
+#include "imagen.h"
+#include "texto.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *p = new QFrame(padre);
+    p->setProperty("panel", true);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setGeometry(x, y, w, h);
+    p->hide();
+    return p;
+}
+
+// A panel that shows a caption.
+QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *p = new QLabel(padre);
+    p->setProperty("panel", true);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAlignment(Qt::AlignCenter);
+    p->setTextFormat(Qt::PlainText);
+    p->setGeometry(x, y, w, h);
+    p->hide();
+    return p;
+}
+
+BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = true)
+{
+    auto *b = new BotonDegradado(padre);
+    b->setGeometry(x, y, w, h);
+    b->setVisible(visible);
+    return b;
+}
+
+QLabel *Etiqueta(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *l = new QListWidget(padre);
+    l->setGeometry(x, y, w, h);
+    l->hide();
+    return l;
+}
+
+QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *g = new QTableWidget(1, 2, padre);
+    g->setGeometry(x, y, w, h);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setShowGrid(false);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(19);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->hide();
+    return g;
+}
+
+QList<QPixmap> Iconos(const char *raiz, int n)
+{
+    QList<QPixmap> l;
+    for (int i = 0; i < n; ++i)
+        l.append(QPixmap(QStringLiteral(":/grados/imagenes/%1%2.png").arg(QLatin1String(raiz)).arg(i)));
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *padre) : QWidget(padre)
+{
+    Disenar();
+    FormCreate();
+}
+
+// The controls at their design places; every panel but Panelinicio starts hidden.
+void TForm1::Disenar()
+{
+    setObjectName(QStringLiteral("Form1"));
+    resize(AnchoVentana, AltoVentana);
+
+    Panelinicio = new QFrame(this);
+    Panelinicio->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    Panelinicio->setMouseTracking(true);
+    Panelinicio->hide();
+
+    degradeini = new Imagen(Panelinicio);
+    degradeini->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    TilArr = new Imagen(Panelinicio);
+    TilArr->setGeometry(0, 0, 1024, 33);
+    TilIzq = new Imagen(Panelinicio);
+    TilIzq->setGeometry(0, 33, 16, 735);
+    TilDer = new Imagen(Panelinicio);
+    TilDer->setGeometry(1008, 33, 16, 735);
+    labelCentro1 = Etiqueta(Panelinicio, 31, 5, 900, 24);
+    labelCentro = Etiqueta(Panelinicio, 30, 4, 900, 24);
+
+    // Main menu and its drop-down menus.
+    PanelMenu = Panel(Panelinicio, 240, 190, 265, 366);
+    auto botonMenu = [this](int i) { return Boton(PanelMenu, 12, 15 + 50 * i, 240, 33); };
+    BotMenuGrados = botonMenu(0);
+    BotMenuUni = botonMenu(1);
+    BotMenuDobles = botonMenu(2);
+    BotMenuInfo = botonMenu(3);
+    BotMenuInfo->PonerFlecha(true);
+    BotMenuArtes = botonMenu(4);
+    BotMenuArtes->PonerFlecha(true);
+    BotMenuDepor = botonMenu(5);
+    BotMenuRetro = Boton(PanelMenu, 56, 315, 153, 33);
+
+    PanelMenu2 = Panel(Panelinicio, 505, 325, 257, 206);
+    PanelMenu2->setMouseTracking(true);
+    auto botonMenu2 = [this](int i) { return Boton(PanelMenu2, 8, 8 + 40 * i, 240, 33); };
+    BotMaster = botonMenu2(0);
+    botinfo1 = botonMenu2(1);
+    ButEstadisticas = botonMenu2(2);
+    botinfo2 = botonMenu2(3);
+    botinfo3 = botonMenu2(4);
+
+    PanelMenu4 = Panel(Panelinicio, 505, 375, 257, 130);
+    auto botonMenu4 = [this](int i) { return Boton(PanelMenu4, 8, 4 + 31 * i, 240, 33); };
+    BotArtesPlas = botonMenu4(0);
+    BotMusica = botonMenu4(1);
+    BotDanza = botonMenu4(2);
+    BotDramatico = botonMenu4(3);
+
+    // Degree browser.
+    PanelTree = Panel(Panelinicio, 24, 90, 440, 660);
+    Labelgrados = Etiqueta(PanelTree, 10, 6, 420, 20);
+    ComboAgru = new QComboBox(PanelTree);
+    ComboAgru->setGeometry(10, 32, 270, 26);
+    ButtonRetroN = new QPushButton(PanelTree);
+    ButtonRetroN->setGeometry(292, 30, 138, 30);
+    Listramas = Lista(PanelTree, 10, 68, 420, 582);
+    listgrados = Rejilla(PanelTree, 10, 68, 420, 582);
+    Tree = new QTreeWidget(PanelTree);
+    Tree->setGeometry(10, 68, 420, 582);
+    Tree->setHeaderHidden(true);
+    Tree->setRootIsDecorated(true);
+    Tree->setMouseTracking(true);
+    Tree->hide();
+
+    // Title lines and detail panel (design tops; the degree browser moves them 100 px down).
+    PanelSelTit = PanelConTexto(Panelinicio, 490, 40, 492, 36);
+    PanelCarSel = PanelConTexto(Panelinicio, 490, 78, 492, 28);
+    PanelSel = Panel(Panelinicio, 490, 110, 492, 505);
+    BotUni = Boton(PanelSel, 6, 6, 117, 33, false);
+    BotReq = Boton(PanelSel, 127, 6, 117, 33, false);
+    BotSal = Boton(PanelSel, 248, 6, 117, 33, false);
+    BotDoblesCar = Boton(PanelSel, 369, 6, 117, 33, false);
+    BotCorte = Boton(PanelSel, 6, 42, 117, 33, false);
+    BotPonde = Boton(PanelSel, 127, 42, 117, 33, false);
+    BotImprimirN = Boton(PanelSel, 369, 42, 117, 33, false);
+    BotIntUni = Boton(PanelSel, 248, 42, 117, 33, false);
+    BotArtesTit = Boton(PanelSel, 6, 6, 157, 33, false);
+    BotArtesEsp = Boton(PanelSel, 167, 6, 157, 33, false);
+    BotArtesLug = Boton(PanelSel, 328, 6, 157, 33, false);
+    LabelMaster = Etiqueta(PanelSel, 10, 82, 470, 20);
+    LabelMaster->hide();
+    LabelMaster2 = Etiqueta(PanelSel, 10, 104, 470, 20);
+    LabelMaster2->hide();
+    ListSel = Lista(PanelSel, 6, 82, 480, 416);
+    listSel2 = Lista(PanelSel, 6, 82, 480, 416);
+    GridNotas = Rejilla(PanelSel, 6, 82, 480, 416);
+    RichSalidas = new QTextEdit(PanelSel);
+    RichSalidas->setGeometry(6, 130, 480, 368);
+    RichSalidas->setReadOnly(true);
+    RichSalidas->hide();
+
+    // Map of Spain, ways back, explainer.
+    PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 600);
+    mapa = new Imagen(PanelEstrellas);
+    mapa->setGeometry(80, 10, 281, 196);
+    PanelMapa = PanelConTexto(PanelEstrellas, 80, 210, 115, 22);
+    ListComunidad = Lista(PanelEstrellas, 10, 240, 420, 350);
+    BotRetroceder = Boton(Panelinicio, 24, 712, 153, 33, false);
+    BotImprimir = Boton(Panelinicio, 190, 712, 153, 33, false);
+    PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620);
+    LabelG4 = Etiqueta(PanelGradosT, 10, 10, 940, 20);
+
+    TimerSlide = new QTimer(this);
+    TimerSlide->setInterval(IntervaloSlide);
+    Timergrado = new QTimer(this);
+    Timergrado->setInterval(10);
+    Timerfrase = new QTimer(this);
+    Timerfrase->setInterval(10);
+
+    ImageList1 = Iconos("lista", 6);
+    ImageListRamas = Iconos("rama", 7);
+
+    // Drop-down menus follow the pointer.
+    for (QWidget *w : std::initializer_list<QWidget *>{BotMenuInfo, PanelMenu2, BotMenuArtes, BotMenuUni,
+                                                       BotMenuDepor, degradeini, Panelinicio}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    connect(TimerSlide, &QTimer::timeout, this, &TForm1::TimerSlideTimer);
+    connect(BotMenuGrados, &QAbstractButton::clicked, this, &TForm1::BotMenuGradosClick);
+    connect(BotMenuInfo, &BotonDegradado::flechaPulsada, this, &TForm1::BotMenuInfoButtonClick);
+    connect(BotMenuArtes, &BotonDegradado::flechaPulsada, this, &TForm1::BotMenuArtesButtonClick);
+    connect(botinfo2, &QAbstractButton::clicked, this, &TForm1::botinfo2Click);
+    connect(botinfo3, &QAbstractButton::clicked, this, &TForm1::botinfo3Click);
+    connect(BotMenuRetro, &QAbstractButton::clicked, this, &TForm1::BotMenuRetroClick);
+    connect(BotRetroceder, &QAbstractButton::clicked, this, &TForm1::BotRetrocederClick);
+    connect(ButtonRetroN, &QAbstractButton::clicked, this, &TForm1::ButtonRetroNClick);
+    ConectarNavegador();
+}
+
+void TForm1::FormCreate()
+{
+    // 1. House style and the frame pictures.
+    EstiloVentana(this);
+    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
+    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
+    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    degradeini->setGeometry(0, degradeini->y(), 1024, 768);
+
+    // 2. Design tops for the way back, and the window state.
+    TopPanelSel[1] = PanelSel->y();
+    TopPanelSel[2] = PanelSelTit->y();
+    TopPanelSel[3] = PanelCarSel->y();
+    ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = ModoOtros = ModoMaster =
+        ModoDobles = ModoImpresion = ModoFPSuperior = CentrosListados = false;
+    ListaRamasVisible = true;
+    GradoSel = 0;
+
+    // 3. Pictures.
+    mapa->PonerImagen(*BmpMapa);
+    PintarMosaico(degradeini, *BmpSuelo);
+    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(TilIzq, *BmpMarcoIzq);
+    PintarMosaico(TilDer, *BmpMarcoIzq);
+
+    // 4. Captions and the per-language lists.
+    CargarDatosIdioma();
+
+    // 5. Restyling by class.
+    EstiloPorClase e;
+    e.etiquetas = EstiloClase(10, true);
+    e.botones = EstiloClase(10);
+    e.botones.colorTexto = Qt::black;
+    e.botones.mano = true;
+    e.botonesBit = EstiloClase(10);
+    e.botonesBit.mano = true;
+    e.listas = EstiloClase(10);
+    e.listas.anchoScroll = 300;
+    e.listas.fondo = ColoresTema.ColorFondo;
+    e.rejillas = EstiloClase(10);
+    e.rejillas.fondo = ColoresTema.ColorFondo;
+    e.arboles = EstiloClase(9);
+    e.arboles.fondo = ColoresTema.ColorFondo;
+    e.paneles = EstiloClase::SoloNombre();
+    e.paneles.fondo = ColoresTema.ColorResalte;
+    e.altoBotonesDegradado = 30;
+    RestilarPorClase(this, e);
+    PonerFuentePuntos(LabelG4, 9, true);
+    listgrados->setColumnWidth(0, 375);
+    listgrados->setColumnWidth(1, 12);
+    GridNotas->setColumnWidth(0, 360);
+    GridNotas->setColumnWidth(1, 60);
+
+    // 6. A per-language file missing: the program ends once start-up is over.
+    if (ErrorDatos) {
+        TerminarAplicacion();
+        return;
+    }
+
+    // 7. The data-folder tables.
+    CargarDatosCarpeta();
+
+    // 8.
+    ModoDobles = false;
+    ImprimirDobles = false;
+    const QString centro = QuitarBlancosDerecha(Centro) + QStringLiteral(" - ") + QStringLiteral("2018/19");
+    for (QLabel *l : {labelCentro, labelCentro1}) {
+        PonerFuentePuntos(l, 15, true);
+        l->setText(centro);
+    }
+    PanelSelTit->setText(QString());
+    CentrosListados = false;
+}
+
+void TForm1::CargarDatosIdioma()
+{
+    // 1. The drop-down menus beside the main menu.
+    PanelMenu2->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuInfo->y() - 30);
+    PanelMenu4->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuArtes->y() - 30);
+    Panelinicio->show();
+    Panelinicio->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    degradeini->setGeometry(0, 0, AnchoVentana, AltoVentana);
+
+    // 2. Captions, hints and colours.
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+    for (BotonDegradado *b : {BotRetroceder, BotMenuRetro})
+        b->setText(Texto[82]);
+    ButtonRetroN->setText(Texto[82]);
+    BotImprimir->setText(Texto[36]);
+    BotImprimirN->setText(Texto[36]);
+    BotMenuGrados->setText(Texto[523]);
+    BotMenuUni->setText(Texto[503]);
+    BotMenuDobles->setText(Texto[242]);
+    BotDoblesCar->setText(Texto[242]);
+    BotMenuInfo->setText(Texto[79]);
+    BotMenuArtes->setText(Texto[524]);
+    BotMenuDepor->setText(Texto[300]);
+    BotMaster->setText(Texto[551]);
+    botinfo1->setText(Texto[553]);
+    ButEstadisticas->setText(Texto[227]);
+    botinfo2->setText(Texto[111] + QStringLiteral("  ") + Texto[178]);
+    botinfo3->setText(Texto[346] + QStringLiteral("  ") + Texto[347]);
+    BotArtesPlas->setText(Texto[525]);
+    BotMusica->setText(Texto[526]);
+    BotDanza->setText(Texto[527]);
+    BotDramatico->setText(Texto[528]);
+    BotArtesTit->setText(Texto[533]);
+    BotArtesEsp->setText(Texto[534]);
+    BotArtesLug->setText(Texto[535]);
+    BotUni->setText(Texto[276]);
+    BotReq->setText(Texto[277]);
+    BotSal->setText(Texto[311]);
+    BotCorte->setText(Texto[296]);
+    BotPonde->setText(Texto[719]);
+    BotIntUni->setText(Texto[173]);
+    PonerAyuda(BotIntUni, Texto[174]);
+    PonerAyuda(ListSel, QStringLiteral("Clic~Clic - ") + Texto[173]);
+    LabelMaster->setText(Texto[535] + QStringLiteral(" ?"));
+    LabelMaster2->setText(Direccion(QStringLiteral("RegistroTitulos")));
+    PonerAyuda(LabelMaster2, Texto[174]);
+    PonerColorTexto(labelCentro, ColoresTema.ColorAzulMarino);
+    PonerColorTexto(labelCentro1, ColorDesdeBGR(0x00FFFFFF));
+    PonerColorFondo(this, ColoresTema.ColorFondo);
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, PanelSel})
+        PonerColorTexto(w, ColorDesdeBGR(0x00000080));
+    for (int r = 1; r <= 5; ++r)
+        NombresRamas[r] = Texto[514 + r];
+
+    // 3-7. The per-language lists.
+    CargarListasIdioma();
+
+    // 8. The grouping selector.
+    RellenarComboAgru();
+
+    // 9.
+    if (!ErrorDatos)
+        CompletarListasIdioma();
+    else
+        TerminarAplicacion();
+}
+
+void TForm1::FormActivate() { SeleccionFija = false; }
+
+bool TForm1::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(evento);
+}
+
+bool TForm1::FormCloseQuery()
+{
+    Timergrado->stop();
+    Timerfrase->stop();
+    return PreguntarSalida(this);
+}
+
+// The window stays alive to the end of the program: the application frees it when it ends.
+void TForm1::FormClose() { hide(); }
+
+void TForm1::closeEvent(QCloseEvent *evento)
+{
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    FormClose();
+    evento->accept();
+}
+
+// ---- Menu and navigation ---------------------------------------------------------------------
+
+void TForm1::botinformacionClick() { PanelMenu->show(); }
+
+void TForm1::BotMenuInfoButtonClick()
+{
+    PanelMenu2->show();
+    PanelMenu4->hide();
+}
+
+void TForm1::BotMenuArtesButtonClick()
+{
+    PanelMenu4->show();
+    PanelMenu2->hide();
+}
+
+void TForm1::botinfo2Click()
+{
+    const QString sitio = SitioFabricante();
+    if (!sitio.isEmpty())
+        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=Selectividad"));
+}
+
+void TForm1::botinfo3Click()
+{
+    const QString sitio = SitioFabricante();
+    if (!sitio.isEmpty())
+        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=BecasUniversitarias"));
+}
+
+void TForm1::BotMenuInfoMouseMove()
+{
+    PanelMenu2->show();
+    PanelMenu4->hide();
+}
+
+void TForm1::PanelMenu2MouseMove()
+{
+    PanelMenu2->show();
+    PanelMenu4->hide();
+}
+
+void TForm1::BotMenuArtesMouseMove()
+{
+    PanelMenu4->show();
+    PanelMenu2->hide();
+}
+
+void TForm1::BotMenuUniMouseMove()
+{
+    PanelMenu2->hide();
+    PanelMenu4->hide();
+}
+
+void TForm1::BotMenuDeporMouseMove()
+{
+    PanelMenu2->hide();
+    PanelMenu4->hide();
+}
+
+void TForm1::degradeiniMouseMove()
+{
+    PanelMenu2->hide();
+    PanelMenu4->hide();
+    PanelMapa->hide();
+}
+
+void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
+        if (objeto == BotMenuInfo)
+            BotMenuInfoMouseMove();
+        else if (objeto == PanelMenu2)
+            PanelMenu2MouseMove();
+        else if (objeto == BotMenuArtes)
+            BotMenuArtesMouseMove();
+        else if (objeto == BotMenuUni)
+            BotMenuUniMouseMove();
+        else if (objeto == BotMenuDepor)
+            BotMenuDeporMouseMove();
+        else if (objeto == degradeini)
+            degradeiniMouseMove();
+        else if (objeto == Panelinicio)
+            PanelinicioMouseMove();
+    }
+    return FiltrarNavegador(objeto, evento) || QWidget::eventFilter(objeto, evento);
+}
+
+void TForm1::LimpiarPaneles()
+{
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    ListSel->clear();
+    PanelCarSel->hide();
+    PanelSel->hide();
+    PanelSelTit->hide();
+    ListSel->hide();
+    PanelSelTit->setText(QString());
+    PanelMenu->show();
+}
+
+void TForm1::DesplegarPanel(QWidget *panel, int modo) { ::DesplegarPanel(Despliegue, TimerSlide, panel, modo); }
+
+void TForm1::TimerSlideTimer() { ::TimerSlideTimer(Despliegue, TimerSlide, PanelSel); }
+
+void TForm1::BotMenuRetroClick()
+{
+    PanelMenu->hide();
+    MostrarVentanaOrigen();
+    hide();
+}
+
+void TForm1::BotRetrocederClick()
+{
+    // 1. The master's degrees view.
+    if (ModoMaster) {
+        ModoMaster = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{LabelMaster, LabelMaster2, PanelSel, PanelSelTit,
+                                                           RichSalidas, BotRetroceder, BotImprimir})
+            w->hide();
+        PanelMenu->show();
+        return;
+    }
+    // 2.
+    ModoImpresion = false;
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    PanelSel->move(PanelSel->x(), TopPanelSel[1]);
+    PanelSelTit->move(PanelSelTit->x(), TopPanelSel[2]);
+    PanelCarSel->move(PanelCarSel->x(), TopPanelSel[3]);
+    if (ModoArtes) {
+        ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoPlasticas = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit,
+                                                           BotArtesEsp, BotArtesLug})
+            w->hide();
+        LimpiarPaneles();
+        ListSel->unsetCursor();
+    }
+    // 3. The degree browser or the universities view.
+    if (ModoGrados) {
+        if (Visible(ListComunidad) && !VistaGrados) {
+            ListComunidad->hide();
+            PanelEstrellas->show();
+            return;
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{BotIntUni, BotImprimir, BotUni, BotReq, BotSal,
+                                                           BotDoblesCar, BotPonde, BotCorte, BotImprimirN})
+            w->hide();
+        PanelMenu->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelCarSel, ListSel, GridNotas,
+                                                           RichSalidas, BotRetroceder, ListComunidad,
+                                                           PanelEstrellas})
+            w->hide();
+        ListSel->clear();
+        ModoGrados = false;
+        return;
+    }
+    // 4. The other views.
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni,
+                                                       BotImprimir})
+        w->hide();
+    PanelSelTit->setText(QString());
+    ListSel->clear();
+    if (ModoDobles) {
+        ModoDobles = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, ListComunidad, listSel2, BotRetroceder})
+            w->hide();
+        PanelMenu->show();
+    } else if (ModoOtros) {
+        ModoOtros = false;
+        ListComunidad->hide();
+        BotRetroceder->hide();
+        PanelMenu->show();
+        ListSel->clear();
+    } else {
+        if (Visible(PanelEstrellas)) {
+            PanelEstrellas->hide();
+            BotRetroceder->hide();
+            PanelMenu->show();
+        }
+        if (Visible(ListComunidad)) {
+            ListComunidad->hide();
+            PanelEstrellas->show();
+        }
+    }
+}
+
+void TForm1::ButtonRetroNClick()
+{
+    if (ListaRamasVisible && !Visible(Tree)) {
+        GradoDesdeRejilla = false;
+        PanelTree->hide();
+        OcultarMapaEstrellas();
+        BotRetrocederClick();
+    } else {
+        BotMenuGradosClick();
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The degrees window: menu of the degrees section, its drop-down menus, the ways back, and the
+// degree browser (branches, degree groups, activities, itineraries, alphabetical order).
+// Its creation loads the degree tables and most of the lists that later windows share.
+#include "comun/despliegue.h"
+#include "tablas.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+
+class BotonDegradado;
+class Imagen;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPainter;
+class QPushButton;
+class QStyleOptionViewItem;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Rows and nodes of the degree browser: IndiceFila[i] is the degree of grid row i - 1 or of the tree
+// node whose absolute index is i - 1 (0 for a heading); FilaCabecera[i] marks a heading of the grid.
+constexpr int MaxFilasLista = 1100;
+extern TablaFija<std::int32_t, 1, MaxFilasLista> IndiceFila;
+extern TablaFija<bool, 1, MaxFilasLista> FilaCabecera;
+extern bool ArbolPorGrupos;
+extern int FilaPista;
+
+// Sorts names[1..n] by their first 10 bytes, carrying indices[1..n] (set to 1..n first) along.
+void OrdenarNombres(TablaLineas &nombres, TablaFija<std::int32_t, 1, MaxFilasLista> &indices, int n);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *padre = nullptr);
+
+    // ---- Frame -----------------------------------------------------------------------------
+    QFrame *Panelinicio;
+    Imagen *degradeini, *TilArr, *TilIzq, *TilDer;
+    QLabel *labelCentro1, *labelCentro;
+
+    // ---- Menu and drop-down menus ----------------------------------------------------------
+    QFrame *PanelMenu;
+    BotonDegradado *BotMenuGrados, *BotMenuUni, *BotMenuDobles, *BotMenuInfo, *BotMenuArtes, *BotMenuDepor,
+        *BotMenuRetro;
+    QFrame *PanelMenu2;
+    BotonDegradado *BotMaster, *botinfo1, *ButEstadisticas, *botinfo2, *botinfo3;
+    QFrame *PanelMenu4;
+    BotonDegradado *BotArtesPlas, *BotMusica, *BotDanza, *BotDramatico;
+
+    // ---- Degree browser --------------------------------------------------------------------
+    QFrame *PanelTree;
+    QLabel *Labelgrados;
+    QComboBox *ComboAgru;
+    QPushButton *ButtonRetroN;
+    QListWidget *Listramas;
+    QTableWidget *listgrados;
+    QTreeWidget *Tree;
+
+    // ---- Detail panels ---------------------------------------------------------------------
+    QLabel *PanelSelTit, *PanelCarSel;
+    QFrame *PanelSel;
+    QListWidget *ListSel, *listSel2;
+    QTableWidget *GridNotas;
+    QTextEdit *RichSalidas;
+    BotonDegradado *BotUni, *BotReq, *BotSal, *BotDoblesCar, *BotCorte, *BotPonde, *BotImprimirN, *BotIntUni,
+        *BotArtesTit, *BotArtesEsp, *BotArtesLug;
+    QLabel *LabelMaster, *LabelMaster2;
+
+    // ---- Map, ways back, explainer ---------------------------------------------------------
+    QFrame *PanelEstrellas;
+    Imagen *mapa;
+    QLabel *PanelMapa;
+    QListWidget *ListComunidad;
+    BotonDegradado *BotRetroceder, *BotImprimir;
+    QFrame *PanelGradosT;
+    QLabel *LabelG4;
+
+    QTimer *TimerSlide, *Timergrado, *Timerfrase;
+    // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
+    // 4 heading, 5 place) and the 40 x 40 branch icons.
+    QList<QPixmap> ImageList1, ImageListRamas;
+
+    EstadoDespliegue Despliegue;
+
+    // ---- Creation --------------------------------------------------------------------------
+    void FormCreate();
+    void CargarDatosIdioma();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // ---- Menu and navigation ---------------------------------------------------------------
+    void botinformacionClick();
+    void BotMenuInfoButtonClick();
+    void BotMenuArtesButtonClick();
+    void botinfo2Click();
+    void botinfo3Click();
+    void BotMenuRetroClick();
+    void BotRetrocederClick();
+    void ButtonRetroNClick();
+    void LimpiarPaneles();
+    void DesplegarPanel(QWidget *panel, int modo);
+    void TimerSlideTimer();
+    // Drop-down menus following the pointer.
+    void BotMenuInfoMouseMove();
+    void PanelMenu2MouseMove();
+    void BotMenuArtesMouseMove();
+    void BotMenuUniMouseMove();
+    void BotMenuDeporMouseMove();
+    void degradeiniMouseMove();
+    void PanelinicioMouseMove();
+
+    // ---- Degree browser --------------------------------------------------------------------
+    void BotMenuGradosClick();
+    void ListramasDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void ListramasClick();
+    void listgradosDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionada);
+    void listgradosMouseMove(int x, int y);
+    void listgradosMouseUp(int x, int y);
+    void ComboAgruChange(int indice);
+    void ArbolAgrupaciones();
+    void ArbolActividades();
+    void ArbolItinerarios();
+    void ArbolAlfabetico();
+    void TreeClick();
+    // Text colour of a node: blue for a top-level node with children; navy, red under the pointer
+    // and white with the focus for the others.
+    QColor TreeCustomDrawItem(const QTreeWidgetItem *nodo, bool encima, bool foco) const;
+
+    // The absolute index of a node: counted from 0 in display order, children right after their parent.
+    int IndiceAbsoluto(const QTreeWidgetItem *nodo) const;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool event(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void Disenar();
+    void ConectarNavegador();
+    bool FiltrarNavegador(QObject *objeto, QEvent *evento);
+    void RellenarComboAgru();
+    void SeleccionarGrado(int grado, bool desdeRejilla);
+    QTreeWidgetItem *NuevoNodo(QTreeWidgetItem *padre, const QString &texto, int icono, int grado, int &contador);
+};
+
+extern TForm1 *Form1;
+
+// A control's own visible flag (shown or hidden), whether or not its window is on screen.
+inline bool Visible(const QWidget *w) { return !w->isHidden(); }

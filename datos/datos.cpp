@@ -211,7 +211,7 @@ int CapacidadTexto(int n)
 
 void CargarTextos(const QString &ruta, TablaLineas75 &tabla)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -36,12 +38,10 @@ QByteArray ContenidoLineas;
 // Reads the ";" file into LineasFichero. False (after the usual report) when it cannot be opened.
 bool LeerLineasONotificar(const QString &ruta, int &num)
 {
-    QByteArray contenido;
-    if (!LeerFichero(ruta, contenido)) {
+    if (!LeerFichero(ruta, ContenidoLineas)) {
         AvisarFaltaFichero(ruta);
         return false;
     }
-    ContenidoLineas = contenido;
     RecorrerLineas lineas(ContenidoLineas);
     std::string_view linea;
     int i = 0;
@@ -67,24 +67,65 @@ private:
     bool hay_ = false;
 };
 
-// Field j of a split line as an integer; false when missing or not a number.
-bool Campo(const std::vector<std::string_view> &campos, std::size_t j, long long &v)
-{
-    if (j >= campos.size())
-        return false;
-    return LeerEntero(campos[j], v);
-}
+// Walks the ";" fields of a line in one pass: each field is a decimal integer, with an optional
+// sign and spaces around it.
+class Campos {
+public:
+    explicit Campos(std::string_view linea) : p_(linea.data()), fin_(linea.data() + linea.size()) {}
+    // The next field as an integer: false when there is no further field or it is not a number
+    // (the field is consumed either way).
+    bool siguiente(long long &v)
+    {
+        if (agotado_)
+            return false;
+        long long acum = 0;
+        int digitos = 0;
+        bool negativo = false, signo = false, cerrado = false, malo = false;
+        const char *p = p_;
+        for (; p < fin_; ++p) {
+            const char c = *p;
+            const unsigned d = static_cast<unsigned>(c - '0');
+            if (d <= 9) {
+                if (cerrado || ++digitos > 18)
+                    malo = true;
+                acum = acum * 10 + d;
+            } else if (c == ';') {
+                break;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                if (digitos || signo)
+                    cerrado = true;
+            } else if ((c == '-' || c == '+') && !digitos && !signo && !cerrado) {
+                signo = true;
+                negativo = c == '-';
+            } else {
+                malo = true;
+            }
+        }
+        if (p < fin_)
+            p_ = p + 1;
+        else
+            agotado_ = true;
+        if (malo || !digitos)
+            return false;
+        v = negativo ? -acum : acum;
+        return true;
+    }
 
-// Reads a count-prefixed line "k;v1;...;vk" into fila[0..k]. Values above `maximo` or a count
+private:
+    const char *p_;
+    const char *fin_;
+    bool agotado_ = false;
+};
+
+// Reads a count-prefixed line "k;v1;...;vk" into fila[0..k]. Values outside minimo..maximo or a count
 // above the row's room are faults: the line keeps what is valid and the fault is noted.
 template <class Fila>
 void LineaConCuenta(std::string_view linea, Fila &fila, int maxK, long long minimo, long long maximo,
                     bool soloPositivos, Defectos &d)
 {
-    static thread_local std::vector<std::string_view> campos;
-    SepararCampos(linea, ';', campos);
+    Campos campos(linea);
     long long k = 0;
-    if (!Campo(campos, 0, k) || k < 0) {
+    if (!campos.siguiente(k) || k < 0) {
         d.anotar();
         return;
     }
@@ -95,7 +136,7 @@ void LineaConCuenta(std::string_view linea, Fila &fila, int maxK, long long mini
     fila[0] = static_cast<typename Fila::Elemento>(k);
     for (int j = 1; j <= k; ++j) {
         long long v = 0;
-        if (!Campo(campos, static_cast<std::size_t>(j), v) || v > maximo || v < minimo) {
+        if (!campos.siguiente(v) || v > maximo || v < minimo) {
             d.anotar();
             continue;
         }
@@ -116,15 +157,14 @@ void LineasFijas(const QString &ruta, Tabla &tabla, int campos, int anchoFila)
         d.anotar();
         num = Tabla::ultimo;
     }
-    std::vector<std::string_view> c;
     for (int i = 1; i <= num; ++i)
         for (int j = 1; j <= anchoFila; ++j)
             tabla[i][j] = 0;
     for (int i = 1; i <= num; ++i) {
-        SepararCampos(LineasFichero[i], ';', c);
+        Campos c(LineasFichero[i]);
         for (int j = 1; j <= campos; ++j) {
             long long v = 0;
-            if (!Campo(c, static_cast<std::size_t>(j - 1), v) || v < INT32_MIN || v > INT32_MAX) {
+            if (!c.siguiente(v) || v < INT32_MIN || v > INT32_MAX) {
                 d.anotar();
                 continue;
             }
@@ -241,7 +281,7 @@ void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla)
 
 void CargarComarcas(const QString &ruta, int &num, int ancho)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -288,7 +328,7 @@ void CargarComarcas(const QString &ruta, int &num, int ancho)
 
 void CargarComarcasM(const QString &ruta, int &num, int ancho)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -335,7 +375,7 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
 
 void CargarLugares(const QString &ruta, int &num)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -356,7 +396,7 @@ void CargarLugares(const QString &ruta, int &num)
 
 void CargarComuInt(const QString &ruta, int &num)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -382,7 +422,7 @@ int BuscarGrado(int codigo)
 
 void CargarDobles(const QString &ruta, int &num)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -439,19 +479,17 @@ void CargarDobles(const QString &ruta, int &num)
 
 bool CargarPuntos(const QString &ruta)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray b = f.read(BytesPuntos);
-    if (b.size() < BytesPuntos)
+    QByteArray &b = BufferLectura();
+    if (!LeerFichero(ruta, b) || b.size() < BytesPuntos)
         return false;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(b.constData());
     for (int x = 1; x <= AnchoMapa; ++x) {
         auto &col = PuntosMapa[x];
-        for (int k = 1; k <= AltoPuntos; ++k) {
-            std::size_t o = (static_cast<std::size_t>(x - 1) * AltoPuntos + static_cast<std::size_t>(k - 1)) * 4;
-            std::uint32_t v = static_cast<std::uint32_t>(p[o]) | (static_cast<std::uint32_t>(p[o + 1]) << 8) |
-                              (static_cast<std::uint32_t>(p[o + 2]) << 16) | (static_cast<std::uint32_t>(p[o + 3]) << 24);
+        const unsigned char *o = p + static_cast<std::size_t>(x - 1) * AltoPuntos * 4;
+        for (int k = 1; k <= AltoPuntos; ++k, o += 4) {
+            // little-endian signed 32-bit values
+            const std::uint32_t v = static_cast<std::uint32_t>(o[0]) | (static_cast<std::uint32_t>(o[1]) << 8) |
+                                    (static_cast<std::uint32_t>(o[2]) << 16) | (static_cast<std::uint32_t>(o[3]) << 24);
             col[k] = static_cast<std::int32_t>(v);
         }
     }
@@ -463,11 +501,15 @@ void SepararPuntos()
     // A code outside 0..255 cannot be a region: it reads as nothing.
     auto byte = [](std::int32_t v) -> std::uint8_t { return (v >= 0 && v <= 255) ? static_cast<std::uint8_t>(v) : 0; };
     for (int x = 1; x <= AnchoMapa; ++x) {
+        const auto &col = PuntosMapa[x];
+        auto &espana = ZonaMapa[x];
+        auto &cat = ZonaMapaCat[x];
+        auto &mad = ZonaMapaMad[x];
         for (int y = 1; y <= AltoMapa; ++y)
-            ZonaMapa[x][y] = byte(PuntosMapa[x][y]);
+            espana[y] = byte(col[y]);
         for (int y = 1; y <= AltoMapaCat; ++y) {
-            ZonaMapaCat[x][y] = byte(PuntosMapa[x][196 + y]);
-            ZonaMapaMad[x][y] = byte(PuntosMapa[x][416 + y]);
+            cat[y] = byte(col[196 + y]);
+            mad[y] = byte(col[416 + y]);
         }
     }
 }

@@ -7,6 +7,8 @@
 
 // Reads the whole file. False when it cannot be opened (missing, a folder, no permission).
 bool LeerFichero(const QString &ruta, QByteArray &contenido);
+// A buffer for readers that do not keep the file's text after they return.
+QByteArray &BufferLectura();
 
 // Walks the lines of a text held in memory. Lines end with LF or CR LF; a last line without its
 // end counts; the end of the text after a final line end does not start another line.

@@ -4,28 +4,52 @@
 #include "fichero.h"
 #include "texto.h"
 
+#include <cstring>
 #include <vector>
 
 TablaNombresLocales NombresLocalesGrado;
 
 namespace {
 
-// Converts a raw line and makes it exactly `ancho` characters: the first `ancho` bytes of the
-// Latin-1 line (one character each), filled with spaces.
-void LineaAjustada(std::string_view cruda, int ancho, std::string &salida)
+// Stores a raw Latin-1 line as exactly `ancho` characters (its first `ancho` bytes, one character
+// each, filled with spaces), converted to UTF-8 and cut to the entry's capacity at a whole character.
+template <std::size_t Cap>
+void GuardarAjustada(Corta<Cap> &destino, std::string_view cruda, int ancho)
 {
-    if (ancho < 0)
-        ancho = 0;
-    std::string_view corte = cruda.substr(0, std::min<std::size_t>(cruda.size(), static_cast<std::size_t>(ancho)));
-    AnsiAUtf8(corte, salida);
-    if (corte.size() < static_cast<std::size_t>(ancho))
-        salida.append(static_cast<std::size_t>(ancho) - corte.size(), ' ');
+    const std::size_t caracteres = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
+    const std::size_t tomados = std::min(cruda.size(), caracteres);
+    // Plain ASCII is copied as it is; the first byte above 127 switches to conversion.
+    std::size_t ascii = LongitudAscii(cruda.substr(0, tomados));
+    std::size_t n = std::min(ascii, Cap);
+    std::memcpy(destino.b, cruda.data(), n);
+    std::size_t i = n;
+    if (n == ascii) {
+        for (; i < tomados; ++i) {
+            const unsigned char b = static_cast<unsigned char>(cruda[i]);
+            if (b < 128) {
+                if (n + 1 > Cap)
+                    break;
+                destino.b[n++] = static_cast<char>(b);
+            } else {
+                if (n + 2 > Cap)
+                    break;
+                destino.b[n++] = static_cast<char>(0xC0 | (b >> 6));
+                destino.b[n++] = static_cast<char>(0x80 | (b & 0x3F));
+            }
+        }
+    }
+    if (i == tomados && caracteres > tomados) {
+        const std::size_t relleno = std::min(caracteres - tomados, Cap - n);
+        std::memset(destino.b + n, ' ', relleno);
+        n += relleno;
+    }
+    destino.n = static_cast<std::uint8_t>(n);
 }
 
 template <class Tabla>
 void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -33,12 +57,10 @@ void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
     tabla[0] = ruta;
     RecorrerLineas lineas(contenido);
     std::string_view linea;
-    std::string conv;
     int i = 0;
     while (i < Tabla::ultimo && lineas.siguiente(linea)) {
         ++i;
-        LineaAjustada(linea, ancho, conv);
-        tabla[i] = conv;
+        GuardarAjustada(tabla[i], linea, ancho);
     }
     num = i;
 }
@@ -46,7 +68,7 @@ void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
 template <class Tabla>
 void CargarListaSinRelleno(const QString &ruta, Tabla &tabla, int &num)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -69,14 +91,13 @@ void CargarListaSinRelleno(const QString &ruta, Tabla &tabla, int &num)
 template <class Tabla>
 void CargarBloques(const QString &ruta, Tabla &tabla, int porBloque, int maxLineas)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
     }
     RecorrerLineas lineas(contenido);
     std::string_view linea;
-    std::string conv;
     int k = 0;
     int bloque = 0;
     while (k < maxLineas && lineas.siguiente(linea)) {
@@ -89,8 +110,7 @@ void CargarBloques(const QString &ruta, Tabla &tabla, int porBloque, int maxLine
             tabla[bloque].limpiar();
             continue;
         }
-        LineaAjustada(linea, AnchoLista, conv);
-        tabla[bloque][posicion] = conv;
+        GuardarAjustada(tabla[bloque][posicion], linea, AnchoLista);
     }
 }
 
@@ -118,14 +138,13 @@ void CargarLista90(const QString &ruta, TablaLineas90 &tabla, int &num, int)
 
 void CargarCabeceras(const QString &ruta, TablaLineas &tabla, int &num, int ancho, TablaCabeceras &lineasCabecera)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
     }
     RecorrerLineas lineas(contenido);
     std::string_view linea;
-    std::string conv;
     int i = 0, j = 0;
     while (lineas.siguiente(linea)) {
         ++i;
@@ -135,15 +154,14 @@ void CargarCabeceras(const QString &ruta, TablaLineas &tabla, int &num, int anch
             continue;
         ++j;
         lineasCabecera[j] = i;
-        LineaAjustada(linea.substr(1), ancho, conv);
-        tabla[j] = conv;
+        GuardarAjustada(tabla[j], linea.substr(1), ancho);
     }
     num = j;
 }
 
 void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int ancho)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
@@ -167,19 +185,17 @@ void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int an
 
 void CargarCarrerasNuevas(const QString &ruta, int &num)
 {
-    QByteArray contenido;
+    QByteArray &contenido = BufferLectura();
     if (!LeerFichero(ruta, contenido)) {
         AvisarFaltaFichero(ruta);
         return;
     }
     RecorrerLineas lineas(contenido);
     std::string_view linea;
-    std::string conv;
     int i = 0;
     while (i < TablaNombresLocales::ultimo && lineas.siguiente(linea)) {
         ++i;
-        LineaAjustada(linea, AnchoLista, conv);
-        NombresLocalesGrado[i] = conv;
+        GuardarAjustada(NombresLocalesGrado[i], linea, AnchoLista);
     }
     num = i;
 }

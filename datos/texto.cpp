@@ -128,17 +128,5 @@ std::string_view Columnas(std::string_view linea, int desde, int hasta)
 
 bool LeerEntero(std::string_view texto, long long &valor)
 {
-    std::size_t a = 0, b = texto.size();
-    while (a < b && (texto[a] == ' ' || texto[a] == '\t'))
-        ++a;
-    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t' || texto[b - 1] == '\r'))
-        --b;
-    if (a == b)
-        return false;
-    if (texto[a] == '+')
-        ++a;
-    const char *ini = texto.data() + a;
-    const char *fin = texto.data() + b;
-    auto [p, ec] = std::from_chars(ini, fin, valor);
-    return ec == std::errc() && p == fin;
+    return EnteroEnRango(texto.data(), texto.data() + texto.size(), valor);
 }

@@ -2,6 +2,8 @@
 // Text helpers shared by the readers and the windows.
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,51 @@ bool EsBlanco(std::string_view texto);
 bool EsBlanco(const QString &texto);
 // Splits the line at every separator; fields = separators + 1; empty fields count.
 void SepararCampos(std::string_view linea, char separador, std::vector<std::string_view> &campos);
+
+// Length of the leading run of bytes below 128.
+inline std::size_t LongitudAscii(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i + 8 <= n) {
+        std::uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        if (w & 0x8080808080808080ull)
+            break;
+        i += 8;
+    }
+    while (i < n && static_cast<unsigned char>(t[i]) < 128)
+        ++i;
+    return i;
+}
+// Reads the decimal integer of t[a..b) (spaces, tabs and a final CR around it allowed, an optional sign).
+inline bool EnteroEnRango(const char *a, const char *b, long long &valor)
+{
+    while (a < b && (*a == ' ' || *a == '\t'))
+        ++a;
+    while (b > a && (b[-1] == ' ' || b[-1] == '\t' || b[-1] == '\r'))
+        --b;
+    if (a == b)
+        return false;
+    bool negativo = false;
+    if (*a == '+' || *a == '-') {
+        negativo = *a == '-';
+        ++a;
+        if (a == b)
+            return false;
+    }
+    if (b - a > 18)
+        return false;
+    long long v = 0;
+    for (; a < b; ++a) {
+        const unsigned d = static_cast<unsigned>(*a - '0');
+        if (d > 9)
+            return false;
+        v = v * 10 + d;
+    }
+    valor = negativo ? -v : v;
+    return true;
+}
 
 // Number of UTF-8 characters of a text.
 std::size_t CaracteresUtf8(std::string_view texto);

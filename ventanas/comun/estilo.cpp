@@ -377,4 +377,4 @@ void MostrarAyuda(QWidget *w, bool mostrar)
     ActualizarAyuda(w);
 }
 
-bool AyudaActiva(const QWidget *w) { return !w->property("ayudaApagada").toBool() && !w->toolTip().isEmpty(); }
+bool AyudaActiva(const QWidget *w) { return !w->property("ayudaApagada").toBool(); }

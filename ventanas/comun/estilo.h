@@ -91,7 +91,8 @@ void EstiloBotonDegradado(BotonDegradado *b, int alto = 0);
 // Time the pointer must rest before a hint shows, for the whole application.
 void PonerRetardoAyudas(int ms);
 int RetardoAyudas();
-// A control's hint (plain text, "\r\n" or "\n" break lines) and whether it shows.
+// A control's hint (plain text, "\r\n" or "\n" break lines) and whether hints are switched on
+// for it (on unless switched off).
 void PonerAyuda(QWidget *w, const QString &texto);
 QString Ayuda(const QWidget *w);
 void MostrarAyuda(QWidget *w, bool mostrar);

@@ -9,7 +9,7 @@
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "comun/origen.h"
+#include "grados/origen.h"
 #include "datos.h"
 #include "imagen.h"
 #include "texto.h"
@@ -91,22 +91,18 @@ QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setDefaultSectionSize(19);
     g->verticalHeader()->setMinimumSectionSize(1);
+    g->horizontalHeader()->setMinimumSectionSize(1);
     g->hide();
     return g;
 }
 
-QList<QPixmap> Iconos(const char *raiz, int n)
-{
-    QList<QPixmap> l;
-    for (int i = 0; i < n; ++i)
-        l.append(QPixmap(QStringLiteral(":/grados/imagenes/%1%2.png").arg(QLatin1String(raiz)).arg(i)));
-    return l;
-}
-
 } // namespace
+
+static void IniciarRecursosGrados() { Q_INIT_RESOURCE(grados); }
 
 TForm1::TForm1(QWidget *padre) : QWidget(padre)
 {
+    IniciarRecursosGrados();
     Disenar();
     FormCreate();
 }
@@ -223,8 +219,8 @@ void TForm1::Disenar()
     Timerfrase = new QTimer(this);
     Timerfrase->setInterval(10);
 
-    ImageList1 = Iconos("lista", 6);
-    ImageListRamas = Iconos("rama", 7);
+    ImageList1.CargarSerie(QStringLiteral(":/grados/imagenes/lista%1.png"), 6);
+    ImageListRamas.CargarSerie(QStringLiteral(":/grados/imagenes/rama%1.png"), 7);
 
     // Drop-down menus follow the pointer.
     for (QWidget *w : std::initializer_list<QWidget *>{BotMenuInfo, PanelMenu2, BotMenuArtes, BotMenuUni,
@@ -602,6 +598,10 @@ void TForm1::BotRetrocederClick()
         }
     }
 }
+
+// The floating star map is a window of its own that comes with the universities view; until it
+// exists there is nothing to hide.
+void TForm1::OcultarMapaEstrellas() {}
 
 void TForm1::ButtonRetroNClick()
 {

@@ -3,6 +3,7 @@
 // degree browser (branches, degree groups, activities, itineraries, alphabetical order).
 // Its creation loads the degree tables and most of the lists that later windows share.
 #include "comun/despliegue.h"
+#include "lista_imagenes.h"
 #include "tablas.h"
 
 #include <QList>
@@ -87,7 +88,7 @@ public:
     QTimer *TimerSlide, *Timergrado, *Timerfrase;
     // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
     // 4 heading, 5 place) and the 40 x 40 branch icons.
-    QList<QPixmap> ImageList1, ImageListRamas;
+    ListaImagenes ImageList1{QSize(16, 16)}, ImageListRamas{QSize(40, 40)};
 
     EstadoDespliegue Despliegue;
 
@@ -147,6 +148,7 @@ protected:
 private:
     void Disenar();
     void ConectarNavegador();
+    void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();
     void SeleccionarGrado(int grado, bool desdeRejilla);

@@ -4,6 +4,7 @@
 
 #include "grados/datos_grados.h"
 
+#include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
@@ -181,8 +182,8 @@ void TForm1::ListramasDrawItem(QPainter *p, int indice, const QRect &r, bool sel
     const QString texto = item ? item->text() : QString();
     p->drawText(QRect(r.left() + 65, r.top() + 10, r.width() - 65, r.height() - 10), Qt::AlignLeft | Qt::AlignTop,
                 texto);
-    if (indice >= 0 && indice < 6 && IconoRama[indice] < ImageListRamas.size())
-        p->drawPixmap(r.left() + 10, r.top(), ImageListRamas[IconoRama[indice]]);
+    if (indice >= 0 && indice < 6)
+        ImageListRamas.Dibujar(*p, r.left() + 10, r.top(), IconoRama[indice]);
 }
 
 void TForm1::ListramasClick()
@@ -270,8 +271,7 @@ void TForm1::listgradosDrawCell(QPainter *p, int fila, int columna, const QRect 
     p->fillRect(r, seleccionada ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
     p->setPen(seleccionada ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
     p->setFont(f);
-    if (ImageList1.size() > 3)
-        p->drawPixmap(r.left() + 2, r.top(), ImageList1[3]);
+    ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
     p->drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignTop, texto);
 }
 
@@ -338,8 +338,7 @@ QTreeWidgetItem *TForm1::NuevoNodo(QTreeWidgetItem *padre, const QString &texto,
 {
     auto *nodo = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(Tree);
     nodo->setText(0, texto);
-    if (icono >= 0 && icono < ImageList1.size())
-        nodo->setIcon(0, QIcon(ImageList1[icono]));
+    nodo->setIcon(0, QIcon(QPixmap::fromImage(ImageList1.Imagen(icono))));
     nodo->setData(0, Qt::UserRole, icono);
     ++contador;
     IndiceFila[contador] = grado;
@@ -477,10 +476,9 @@ void TForm1::TreeClick()
     } else if (superior) {
         iconoSel = 0;
     }
-    if (iconoSel >= 0 && iconoSel < ImageList1.size()) {
-        const int normal = nodo->data(0, Qt::UserRole).toInt();
-        QIcon icono(normal >= 0 && normal < ImageList1.size() ? ImageList1[normal] : QPixmap());
-        icono.addPixmap(ImageList1[iconoSel], QIcon::Selected);
+    if (iconoSel >= 0) {
+        QIcon icono(QPixmap::fromImage(ImageList1.Imagen(nodo->data(0, Qt::UserRole).toInt())));
+        icono.addPixmap(QPixmap::fromImage(ImageList1.Imagen(iconoSel)), QIcon::Selected);
         nodo->setIcon(0, icono);
         nodo->setData(0, RolIconoSeleccion, iconoSel);
     }

@@ -1,0 +1,524 @@
+// Program start, the welcome window and the main window.
+#include "avisos.h"
+#include "boton_degradado.h"
+#include "carpeta_prueba.h"
+#include "comun/aplicacion.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "datos.h"
+#include "etiqueta.h"
+#include "imagen.h"
+#include "principal/arranque.h"
+#include "principal/bienvenida.h"
+#include "principal/creacion.h"
+#include "principal/tform0.h"
+#include "soporte.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QImage Color(QSize tam, QColor c)
+{
+    QImage i(tam, QImage::Format_ARGB32_Premultiplied);
+    i.fill(c);
+    return i;
+}
+
+QColor ColorFrame(int i) { return QColor(QColor::fromHsv(i * 40, 255, 200).rgb()); }
+
+// Whole start on a temporary data folder, without pauses; the windows are freed at the end.
+class Programa : public ::testing::Test {
+protected:
+    void Iniciar(const OpcionesCarpetaPrueba &o = {})
+    {
+        EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")), o);
+        iniciado = IniciarVentanas(dir.ruta(QStringLiteral("prog")), false);
+    }
+    void TearDown() override
+    {
+        TerminarVentanas();
+        AnularTerminacion();
+        ErrorDatos = false;
+    }
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    bool iniciado = false;
+};
+
+} // namespace
+
+TEST(OrdenDeCreacion, VentanasYPausas)
+{
+    const char *orden[] = {"form0", "Form6",   "Estadisticas", "FormEstGra", "Form7",   "Form1",
+                           "Form8", "FormCon", "Form2",        "Form5",      "Form3",   "Form4",
+                           "FIniPro", "Certifica", "profe",    "FormCat",    "Flomce"};
+    ASSERT_EQ(OrdenCreacion.size(), std::size(orden));
+    for (std::size_t i = 0; i < OrdenCreacion.size(); ++i) {
+        EXPECT_STREQ(OrdenCreacion[i].instancia, orden[i]);
+        EXPECT_EQ(OrdenCreacion[i].crear == nullptr, OrdenCreacion[i].destruir == nullptr) << orden[i];
+    }
+}
+
+TEST_F(Programa, BarraDeProgresoYPausas)
+{
+    EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
+    AnularTerminacion();
+    IniciarDatos(dir.ruta(QStringLiteral("prog")));
+    ASSERT_FALSE(ErrorDatos);
+    Bienvenida = new TBienvenida;
+    EXPECT_EQ(Bienvenida->ProgressBar1->value(), 5);
+    QStringList sucesos;
+    QList<int> barraEnPausa;
+    CrearVentanas(
+        Bienvenida, [&]() { barraEnPausa << Bienvenida->ProgressBar1->value(); },
+        [&](const QString &s) { sucesos << s; });
+    // Windows not yet part of the program have no creation line; the bar and pauses are kept.
+    QStringList esperado;
+    for (const PasoCreacion &p : OrdenCreacion)
+        if (p.crear)
+            esperado << QStringLiteral("crear ") + QLatin1String(p.instancia);
+    QStringList sinCrear = sucesos.filter(QStringLiteral("crear "));
+    EXPECT_EQ(sinCrear, esperado);
+    QStringList resto;
+    for (const QString &s : sucesos)
+        if (!s.startsWith(QStringLiteral("crear ")))
+            resto << s;
+    EXPECT_EQ(resto, (QStringList{"barra 10", "pausa", "barra 20", "barra 30", "barra 40", "barra 50", "barra 60",
+                                  "pausa", "barra 70", "barra 80", "barra 90", "barra 100", "pausa"}));
+    EXPECT_EQ(barraEnPausa, (QList<int>{10, 60, 100}));
+    EXPECT_LT(sucesos.indexOf(QStringLiteral("crear form0")), sucesos.indexOf(QStringLiteral("barra 10")));
+    EXPECT_EQ(sucesos.indexOf(QStringLiteral("crear Form4")) + 1, sucesos.indexOf(QStringLiteral("pausa"), 3))
+        << "after the shared prompt: a pause, then 70";
+    EXPECT_NE(form0, nullptr);
+    EXPECT_NE(Form4, nullptr);
+}
+
+TEST_F(Programa, SinRegistroDelCentroNoHayVentanas)
+{
+    OpcionesCarpetaPrueba o;
+    o.conCentro = false;
+    Iniciar(o);
+    EXPECT_FALSE(iniciado);
+    EXPECT_EQ(avisos.mensajes().size(), 1) << "one message box";
+    EXPECT_EQ(Bienvenida, nullptr);
+    EXPECT_EQ(form0, nullptr);
+    EXPECT_EQ(Form4, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+TEST_F(Programa, SinRotuloOImagenTerminaTrasElArranque)
+{
+    for (int caso = 0; caso < 2; ++caso) {
+        OpcionesCarpetaPrueba o;
+        (caso == 0 ? o.conRotulo : o.conImagen) = false;
+        CarpetaTemporal otra;
+        EscribirCarpetaPrueba(otra.ruta(QStringLiteral("prog")), o);
+        EXPECT_FALSE(IniciarVentanas(otra.ruta(QStringLiteral("prog")), false)) << caso;
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << "no message of its own";
+        EXPECT_NE(Form4, nullptr) << "creation goes on to the end";
+        EXPECT_FALSE(form0->piloto->isActive());
+        TerminarVentanas();
+    }
+}
+
+TEST_F(Programa, BienvenidaYVentanaPrincipal)
+{
+    Iniciar();
+    ASSERT_TRUE(iniciado);
+    ASSERT_NE(Bienvenida, nullptr);
+    EXPECT_TRUE(Bienvenida->isVisible());
+    EXPECT_EQ(Bienvenida->ProgressBar1->value(), 100);
+    EXPECT_EQ(Bienvenida->size(), QSize(660, 625));
+    EXPECT_EQ(Bienvenida->windowTitle(), QStringLiteral("Rumbora"));
+    EXPECT_EQ(Bienvenida->Label1->text(), QStringLiteral("Rumbora 2018/19"));
+    EXPECT_EQ(Bienvenida->Label2->text(), QStringLiteral("IES Prueba"));
+    EXPECT_EQ(Bienvenida->Label1->font().pixelSize(), 32);
+    EXPECT_EQ(Bienvenida->Label1->ColorTexto(), ColoresTema.ColorGranate);
+    EXPECT_EQ(Bienvenida->Label1->Fondo(), ColoresTema.ColorFondo);
+    EXPECT_TRUE(Bienvenida->Label2->font().bold());
+    EXPECT_EQ(Bienvenida->Label2->ColorTexto(), ColoresTema.ColorAzulMarino);
+    EXPECT_EQ(ColorFondoDe(Bienvenida), ColoresTema.ColorFondo);
+    EXPECT_TRUE(Bienvenida->Image1->TieneImagen());
+    EXPECT_EQ(Bienvenida->Image1->geometry(), QRect(80, 32, 500, 500));
+
+    form0->show();
+    EXPECT_FALSE(Bienvenida->isVisible()) << "the main window closes the welcome window";
+    EXPECT_TRUE(form0->isVisible());
+}
+
+namespace {
+
+class VentanaPrincipal : public Programa {
+protected:
+    void SetUp() override
+    {
+        Iniciar();
+        ASSERT_TRUE(iniciado);
+        f = form0;
+        // Stand-in frames of distinct colours make each frame recognisable.
+        f->ImageList1.Vaciar();
+        for (int i = 0; i < 8; ++i)
+            f->ImageList1.Anadir(Color({56, 168}, ColorFrame(i)));
+        f->ImageListPuerta.Vaciar();
+        for (int i = 0; i < 5; ++i)
+            f->ImageListPuerta.Anadir(Color({56, 168}, ColorFrame(i + 10)));
+    }
+    QColor Centro(const Imagen *img) const
+    {
+        return img->ImagenActual().pixelColor(img->ImagenActual().width() / 2, img->ImagenActual().height() / 2);
+    }
+    Tform0 *f = nullptr;
+};
+
+} // namespace
+
+TEST_F(VentanaPrincipal, CreacionTextosYColores)
+{
+    EXPECT_EQ(f->size(), QSize(1024, 768));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Kaledia"));
+    EXPECT_EQ(f->mosaico->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(f->mosaico->ImagenActual().pixelColor(173 + 5, 305 + 5), QColor(200, 170, 120))
+        << "the facade section is tiled";
+    const QString n = QStringLiteral("\n");
+    struct Caso {
+        QLabel *l;
+        QString caption;
+    } casos[] = {
+        {f->LabelCarreras, Texto[84]},
+        {f->LabelCat, Texto[103]},
+        {f->LabelFpS, Texto[513]},
+        {f->LabelIti, Texto[21]},
+        {f->LabelFPM, Texto[512]},
+        {f->LabelFPip, Texto[263]},
+        {f->LabelProfe, Texto[622] + " " + Texto[623]},
+        {f->LabelCuesB, Texto[8] + n + Texto[9] + n + Texto[10] + n + Texto[11]},
+        {f->LabelCuesE, Texto[8] + n + Texto[9] + n + Texto[10] + n + Texto[12]},
+        {f->LabelAsistente, Texto[6]},
+        {f->LabelConfig, Texto[121] + n + Texto[396]},
+        {f->LabelDejar, Texto[587] + n + Texto[588]},
+        {f->LabelCentro, QStringLiteral("IES Prueba  2018/19")},
+        {f->LabelCentro1, QStringLiteral("IES Prueba  2018/19")},
+        {f->LabelBocadillo1, Texto[264] + n + "Rumbora." + n + Texto[175] + " 2018/19."},
+        {f->labelBocadillo2, Texto[16] + n + Texto[265] + n + Texto[266] + n + Texto[267]},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(c.l->text(), c.caption) << c.caption.toStdString();
+    EXPECT_EQ(f->LabelCarreras->text(), QStringLiteral("T84")) << "captions come from the language file";
+    EXPECT_EQ(f->BotRetroce->text(), Texto[82]);
+
+    const QString r = QStringLiteral("\r\n");
+    struct Ayuda_ {
+        QWidget *w;
+        QString ayuda;
+    } ayudas[] = {
+        {f->LabelCarreras, Texto[306] + r + Texto[551] + r},
+        {f->LabelCat, Texto[224]},
+        {f->LabelFpS, Texto[318] + r + Texto[316] + r + Texto[317]},
+        {f->LabelIti, Texto[179] + r + Texto[180]},
+        {f->LabelFPM, Texto[113] + r + Texto[154] + r + Texto[155] + r + Texto[156] + r + Texto[157] + r +
+                          Texto[158] + r + Texto[159]},
+        {f->LabelFPip, Texto[263] + r + Texto[584]},
+        {f->LabelProfe, Texto[641]},
+        {f->LabelCuesB, Texto[305] + r + Texto[301] + r + Texto[302]},
+        {f->LabelCuesE, Texto[305] + r + Texto[509] + " " + Texto[510]},
+        {f->LabelDejar, Texto[580]},
+        {f->ImageDejar, Texto[580]},
+        {f->LabelAsistente, QString()},
+        {f->LabelConfig, QString()},
+    };
+    for (const auto &a : ayudas)
+        EXPECT_EQ(Ayuda(a.w), a.ayuda) << a.ayuda.toStdString();
+    EXPECT_FALSE(AyudaActiva(f->LabelCarreras)) << "until the walker stops";
+    EXPECT_TRUE(AyudaActiva(f->LabelFpS));
+
+    for (Etiqueta *e : f->EtiquetasPuertasYConfig()) {
+        EXPECT_EQ(e->Fondo(), QColor(Qt::white));
+        EXPECT_EQ(e->ColorTexto(), ColoresTema.ColorAzulMarino);
+        EXPECT_TRUE(e->font().bold());
+        EXPECT_EQ(e->font().family(), QStringLiteral("Arial"));
+    }
+    EXPECT_EQ(f->LabelDejar->ColorTexto(), QColor(0, 0, 255));
+    EXPECT_EQ(f->LabelCentro->ColorTexto(), ColoresTema.ColorAzulMarino);
+    EXPECT_EQ(f->LabelCentro1->ColorTexto(), QColor(Qt::white));
+    EXPECT_EQ(f->LabelCentro1->pos(), f->LabelCentro->pos() - QPoint(2, 2));
+    EXPECT_EQ(ColorFondoDe(f->PanelConfig), ColoresTema.ColorResalte);
+    EXPECT_EQ(PuntosDeFuente(f->LabelCarreras->font()), 10);
+    for (QLabel *l : {static_cast<QLabel *>(f->LabelProfe), static_cast<QLabel *>(f->LabelBocadillo1),
+                      static_cast<QLabel *>(f->labelBocadillo2)})
+        EXPECT_EQ(PuntosDeFuente(l->font()), 9);
+    EXPECT_EQ(f->BotRetroce->height(), 30);
+    EXPECT_TRUE(f->BotRetroce->font().bold());
+    EXPECT_EQ(f->BotRetroce->CuerpoDe(BotonDegradado::Estado::Normal).g2.inicio, QColor(0x61, 0xB0, 0xF1));
+    EXPECT_EQ(f->LabelCarreras->width(), 83);
+    EXPECT_EQ(f->LabelFPip->pos(), QPoint(920, 100));
+
+    EXPECT_EQ(RetardoAyudas(), 30000);
+    EXPECT_FALSE(DesdeAsistente);
+    EXPECT_TRUE(EntradaAnimadaGM);
+    const bool muchosPuntos = f->screen()->logicalDotsPerInch() > 100;
+    EXPECT_EQ(AjusteFuente, muchosPuntos ? -2 : 0);
+    EXPECT_TRUE(f->PanelConfig->isHidden());
+    EXPECT_TRUE(f->cas->isChecked());
+    EXPECT_EQ(f->anda->geometry(), QRect(50, 235, 56, 168));
+    EXPECT_TRUE(f->piloto->isActive());
+    EXPECT_EQ(f->piloto->interval(), 200);
+    EXPECT_EQ(f->TimerPuerta->interval(), 200);
+    EXPECT_EQ(f->TimerZoom->interval(), 100);
+    EXPECT_EQ(f->TimerTexto->interval(), 3000);
+    EXPECT_FALSE(f->TimerPuerta->isActive() || f->TimerZoom->isActive() || f->TimerTexto->isActive());
+    EXPECT_EQ(AnchoTesela, 173);
+    EXPECT_EQ(AltoTesela, 305);
+}
+
+TEST_F(VentanaPrincipal, ListasDeImagenesDeLaVentana)
+{
+    Tform0 otra;  // with the pictures stored with the window
+    struct Caso {
+        const ListaImagenes &l;
+        int cuenta;
+        QSize tam;
+    } casos[] = {{otra.ImageList1, 8, {56, 168}}, {otra.ImageListPuerta, 5, {56, 168}}, {otra.ImageListIconos, 44, {30, 30}}};
+    for (const auto &c : casos) {
+        ASSERT_EQ(c.l.Cuenta(), c.cuenta);
+        for (int i = 0; i < c.cuenta; ++i) {
+            QImage img = c.l.Imagen(i);
+            EXPECT_EQ(img.size(), c.tam);
+            bool algo = false;
+            for (int y = 0; y < img.height() && !algo; ++y)
+                for (int x = 0; x < img.width() && !algo; ++x)
+                    algo = qAlpha(img.pixel(x, y)) > 0;
+            const bool sinUso = c.cuenta == 44 && (i == 6 || i == 22 || i == 30);  // icons no list uses
+            EXPECT_EQ(algo, !sinUso) << "picture " << i;
+        }
+    }
+    EXPECT_TRUE(otra.Bocadillo1->TieneImagen());
+    EXPECT_EQ(otra.Bocadillo1->ImagenActual().size(), QSize(195, 140));
+}
+
+TEST_F(VentanaPrincipal, ElCaminante)
+{
+    // Ticks -> left edge, frame shown, timer still walking.
+    struct Paso {
+        int ticks, x, frame;
+        bool andando;
+    } pasos[] = {{1, 58, 0, true},   {5, 90, 4, true},   {6, 98, 5, true},   {7, 106, 0, true},
+                 {12, 146, 5, true}, {13, 154, 6, true}, {14, 162, 7, false}};
+    int hechos = 0;
+    for (const auto &p : pasos) {
+        for (; hechos < p.ticks; ++hechos) {
+            EXPECT_TRUE(f->Bocadillo1->isHidden()) << "no bubble while walking";
+            f->pilotoTimer();
+        }
+        EXPECT_EQ(f->anda->x(), p.x) << p.ticks;
+        EXPECT_EQ(f->anda->y(), 235);
+        EXPECT_EQ(Centro(f->anda), ColorFrame(p.frame)) << p.ticks;
+        EXPECT_EQ(f->piloto->isActive(), p.andando) << p.ticks;
+    }
+    EXPECT_TRUE(f->TimerTexto->isActive());
+    EXPECT_FALSE(f->Bocadillo1->isHidden());
+    EXPECT_FALSE(f->LabelBocadillo1->isHidden());
+    EXPECT_TRUE(f->labelBocadillo2->isHidden());
+    EXPECT_TRUE(AyudaActiva(f->LabelCarreras));
+    EXPECT_TRUE(AyudaActiva(f->LabelCat));
+    f->TimerTextoTimer();
+    EXPECT_TRUE(f->LabelBocadillo1->isHidden());
+    EXPECT_FALSE(f->labelBocadillo2->isHidden());
+    EXPECT_FALSE(f->TimerTexto->isActive());
+}
+
+TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
+{
+    struct Caso {
+        void (Tform0::*clic)();
+        int num;
+        QLabel *Tform0::*etiqueta;
+        int base, columna, arriba;
+    } casos[] = {
+        {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
+        {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
+        {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
+        {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
+        {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
+    };
+    for (const auto &c : casos) {
+        Etiqueta *e = f->EtiquetaPuerta(c.num);
+        ASSERT_NE(e, nullptr);
+        f->hide();
+        f->show();  // a return to the main window clears the last zoom
+        (f->*c.clic)();
+        EXPECT_EQ(NumPuerta, c.num);
+        EXPECT_FALSE(f->piloto->isActive());
+        EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte);
+        EXPECT_FALSE(AyudaActiva(e));
+        EXPECT_TRUE(f->Bocadillo1->isHidden() && f->LabelBocadillo1->isHidden() && f->labelBocadillo2->isHidden());
+        EXPECT_EQ(PuertaX, e->x() + 4);
+        EXPECT_EQ(PuertaYBase, c.base);
+        EXPECT_TRUE(f->TimerPuerta->isActive());
+        for (int k = 0; k < 5; ++k) {
+            f->TimerPuertaTimer();
+            EXPECT_EQ(f->anda->pos(), QPoint(PuertaX, c.base - 10 * k)) << c.num << " frame " << k;
+            EXPECT_EQ(Centro(f->anda), ColorFrame(10 + k));
+            EXPECT_EQ(PuertaY, c.base - 10 * k);
+            EXPECT_EQ(f->anda->isHidden(), k == 4);
+        }
+        EXPECT_FALSE(f->TimerPuerta->isActive());
+        EXPECT_TRUE(f->TimerZoom->isActive());
+        EXPECT_EQ(ContPuerta, 5);
+        for (int paso = 1; paso <= 10; ++paso) {
+            f->TimerZoomTimer();
+            const int cont = 5 + 10 * paso, h = cont / 2;
+            EXPECT_EQ(ContPuerta, cont);
+            const QRect esperado(QPoint(173 * (c.columna - 1) - h, c.arriba),
+                                 QPoint(173 * c.columna + h - 1, c.arriba + 305 + cont - 1));
+            EXPECT_EQ(f->RectanguloZoom(), esperado) << c.num << " step " << paso;
+            // The stretched section and the open door over it.
+            const QPoint dentro(std::max(0, esperado.left()) + 2, esperado.bottom() - 2);
+            EXPECT_EQ(f->CapaZoom.ColorPixel(dentro.x(), dentro.y()), QColor(200, 170, 120));
+            EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84), ColorFrame(14));
+            EXPECT_TRUE(f->TimerZoom->isActive());
+        }
+        f->TimerZoomTimer();
+        EXPECT_FALSE(f->TimerZoom->isActive());
+        EXPECT_TRUE(AyudaActiva(e)) << "the hint is back once the door is open";
+        EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+        EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte) << "the highlight stays";
+    }
+    f->hide();  // as the door's window does
+    f->show();
+    EXPECT_EQ(f->CapaZoom.ColorPixel(500, 300).alpha(), 0) << "the zoom goes with the next showing";
+}
+
+TEST_F(VentanaPrincipal, ColoresBajoElPuntero)
+{
+    f->LabelFpSMouseMove();
+    f->LabelConfigMouseMove();
+    f->LabelDejarMouseMove();
+    for (Etiqueta *e : {f->LabelFpS, f->LabelConfig, f->LabelDejar})
+        EXPECT_EQ(e->ColorTexto(), ColoresTema.ColorRojo);
+    EXPECT_EQ(f->LabelIti->ColorTexto(), ColoresTema.ColorAzulMarino);
+    f->mosaicoMouseMove();
+    for (Etiqueta *e : f->EtiquetasPuertasYConfig())
+        EXPECT_EQ(e->ColorTexto(), ColoresTema.ColorAzulMarino);
+    EXPECT_EQ(f->LabelDejar->ColorTexto(), ColoresTema.ColorGranate2);
+}
+
+TEST_F(VentanaPrincipal, PanelDeIdioma)
+{
+    const QString ruta = CarpetaDatos + QStringLiteral("opega92");
+    auto leer = [&]() {
+        QFile a(ruta);
+        a.open(QIODevice::ReadOnly);
+        return a.readAll();
+    };
+    const QByteArray antes = leer();
+    ASSERT_EQ(antes.size(), 86);
+    struct Caso {
+        QRadioButton *Tform0::*boton;
+        int idioma;
+        bool aviso;
+    } casos[] = {{&Tform0::cas, 0, false}, {&Tform0::gal, 2, true}, {&Tform0::gal, 2, false}, {&Tform0::eus, 3, true},
+                 {&Tform0::cat, 1, true}};
+    for (const auto &c : casos) {
+        avisos.g.mensajes.clear();
+        f->LabelConfigClick();
+        EXPECT_FALSE(f->PanelConfig->isHidden());
+        (f->*c.boton)->setChecked(true);
+        f->ButtonGrabarClick();
+        EXPECT_TRUE(f->PanelConfig->isHidden());
+        EXPECT_EQ(Idioma, c.idioma);
+        const QByteArray despues = leer();
+        ASSERT_EQ(despues.size(), 86);
+        for (int i = 0; i < 86; ++i)
+            if (i != 58)
+                EXPECT_EQ(despues[i], antes[i]) << "byte " << i;
+        EXPECT_EQ(static_cast<int>(despues[58]), c.idioma);
+        EXPECT_EQ(avisos.mensajes(),
+                  c.aviso ? QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")} : QStringList{});
+    }
+    // A failed write: its own message, no reminder, the panel closes.
+    FicherosSoloLectura = true;
+    avisos.g.mensajes.clear();
+    f->LabelConfigClick();
+    f->cas->setChecked(true);
+    f->ButtonGrabarClick();
+    FicherosSoloLectura = false;
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
+    EXPECT_TRUE(f->PanelConfig->isHidden());
+    EXPECT_EQ(static_cast<int>(leer()[58]), 1);
+    f->ButtonRetroConfClick();
+    EXPECT_TRUE(f->PanelConfig->isHidden());
+}
+
+TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)
+{
+    f->show();
+    struct Caso {
+        const char *como;
+        bool si;
+    } casos[] = {{"escape", false}, {"boton", false}, {"cierre", false}, {"escape", true}};
+    for (const auto &c : casos) {
+        f->show();
+        f->piloto->start();
+        f->TimerTexto->start();
+        AlAbrirseModal([&](QWidget *m) {
+            EXPECT_EQ(m, Form4);
+            EXPECT_EQ(Form4->LabelNombre->text(), Texto[49]);
+            (c.si ? Form4->ShadowSi : Form4->ShadowNo)->click();
+        });
+        const std::string como = c.como;
+        if (como == "escape") {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(f->BotRetroce, &k);  // keys of the controls reach the window first
+        } else if (como == "boton") {
+            f->BotRetroce->click();
+        } else {
+            f->close();
+        }
+        EXPECT_FALSE(f->piloto->isActive()) << c.como;
+        EXPECT_FALSE(f->TimerTexto->isActive());
+        EXPECT_EQ(f->isVisible(), !c.si) << c.como;
+        EXPECT_EQ(TerminacionPedida(), c.si);
+        EXPECT_EQ(ErrorDatos, c.si);
+    }
+}
+
+TEST_F(VentanaPrincipal, ErrorDuranteLaCreacionPreguntaAlMostrarse)
+{
+    ErrorDatos = true;  // as a reader of a later window leaves it
+    bool preguntado = false;
+    AlAbrirseModal([&](QWidget *) {
+        preguntado = true;
+        Form4->ShadowNo->click();
+    });
+    f->show();
+    for (int i = 0; i < 50 && !preguntado; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(preguntado);
+    EXPECT_TRUE(f->isVisible()) << "\"no\" keeps the program running";
+    EXPECT_FALSE(TerminacionPedida());
+}
+
+TEST_F(VentanaPrincipal, CartelDeCertificados)
+{
+    ContAyuda = 7;
+    f->show();
+    f->LabelDejarClick();
+    EXPECT_EQ(ContAyuda, 0);
+    EXPECT_TRUE(f->isVisible()) << "without the certificates window the main window stays";
+    ContAyuda = 5;
+    f->ImageDejarMouseUp();
+    EXPECT_EQ(ContAyuda, 0);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A small complete data folder for starting the browser in tests and benchmarks:
+// "<programa>/rumbora18_19/" with the settings record, the interface texts of the four languages
+// (line N reads "T<N>"), small pictures and an empty map hit file.
+#include "centro.h"
+#include "enteros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+struct OpcionesCarpetaPrueba {
+    QString centro = QStringLiteral("IES Prueba");
+    int idioma = 0;
+    bool conRotulo = true;   // "rotulon.bmp"
+    bool conImagen = true;   // "imagen"
+    bool conCentro = true;   // "opega92"
+    QSize parte = QSize(173, 305);
+};
+
+inline void EscribirFicheroPrueba(const QString &ruta, const QByteArray &b)
+{
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(b);
+}
+
+inline void EscribirImagenPrueba(const QString &ruta, QSize tam, QColor color)
+{
+    QImage img(tam, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, tam.width() - 1, tam.height() - 1);
+    p.end();
+    QDir().mkpath(QFileInfo(ruta).path());
+    img.save(ruta, "PNG");
+}
+
+// The settings record with the school's name, animation and language.
+inline QByteArray RegistroCentroPrueba(const QString &centro, int idioma)
+{
+    QByteArray r(centro::Tam, '\0');
+    const QByteArray nombre = TraducirLetras(centro.toLatin1()).left(centro::MaxNombre);
+    r[centro::PosNombre] = static_cast<char>(nombre.size());
+    for (int i = 0; i < nombre.size(); ++i)
+        r[centro::PosNombre + 1 + i] = nombre[i];
+    r[centro::PosAnimacion] = 1;
+    r[centro::PosIdioma] = static_cast<char>(idioma);
+    return r;
+}
+
+inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})
+{
+    const QString d = programa + QStringLiteral("/rumbora18_19/");
+    QDir().mkpath(d);
+    if (o.conCentro)
+        EscribirFicheroPrueba(d + QStringLiteral("opega92"), RegistroCentroPrueba(o.centro, o.idioma));
+    QByteArray textos;
+    for (int n = 1; n <= 750; ++n)
+        textos += "T" + QByteArray::number(n) + "\r\n";
+    QByteArray lineas;
+    for (int n = 1; n <= 5; ++n)
+        lineas += "L\xEDnea " + QByteArray::number(n) + "\r\n";
+    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"}) {
+        EscribirFicheroPrueba(d + QLatin1String(idioma) + QStringLiteral("textos"), textos);
+        EscribirFicheroPrueba(d + QLatin1String(idioma) + QStringLiteral("informa_l"), lineas);
+        EscribirFicheroPrueba(d + QLatin1String(idioma) + QStringLiteral("materias_l"), lineas);
+    }
+    struct Dibujo {
+        const char *nombre;
+        QSize tam;
+        QColor color;
+    } dibujos[] = {
+        {"parte", o.parte, QColor(200, 170, 120)}, {"suelo", {16, 16}, Qt::gray},
+        {"marco", {8, 16}, Qt::darkGray},          {"marcoar", {16, 8}, Qt::darkGray},
+        {"mapa", {281, 196}, Qt::green},           {"mapac", {100, 100}, Qt::green},
+        {"mapam", {100, 100}, Qt::green},          {"chica.bmp", {40, 60}, Qt::magenta},
+        {"heli.bmp", {40, 20}, Qt::cyan},
+    };
+    for (const auto &b : dibujos)
+        EscribirImagenPrueba(d + QLatin1String(b.nombre), b.tam, b.color);
+    if (o.conRotulo)
+        EscribirImagenPrueba(d + QStringLiteral("rotulon.bmp"), {110, 60}, QColor(240, 220, 160));
+    if (o.conImagen)
+        EscribirImagenPrueba(d + QStringLiteral("imagen"), {90, 120}, QColor(90, 60, 30));
+    EscribirFicheroPrueba(d + QStringLiteral("puntos3"), QByteArray(BytesPuntos, '\0'));
+}

@@ -1,0 +1,81 @@
+#include "creacion.h"
+
+#include "bienvenida.h"
+#include "comun/form4.h"
+#include "tform0.h"
+
+#include <QProgressBar>
+
+namespace {
+template <class T, T *&Instancia>
+void Crear()
+{
+    Instancia = new T;
+}
+
+template <class T, T *&Instancia>
+void Destruir()
+{
+    delete Instancia;
+    Instancia = nullptr;
+}
+} // namespace
+
+// One line a window. A window that joins the program fills in its creator and destroyer.
+const std::array<PasoCreacion, 17> OrdenCreacion = {{
+    {"form0", &Crear<Tform0, form0>, &Destruir<Tform0, form0>, false, 10, true},  // main window
+    {"Form6", nullptr, nullptr, false, 0, false},         // cut-off marks and weighting
+    {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
+    {"FormEstGra", nullptr, nullptr, false, 0, false},    // university statistics
+    {"Form7", nullptr, nullptr, false, 20, false},        // floating star map
+    {"Form1", nullptr, nullptr, false, 0, false},         // university degrees
+    {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
+    {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
+    {"Form2", nullptr, nullptr, false, 40, false},        // itineraries
+    {"Form5", nullptr, nullptr, false, 50, false},        // guide
+    {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
+    {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
+    {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
+    {"Certifica", nullptr, nullptr, false, 90, false},    // professional certificates
+    {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
+    {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
+    {"Flomce", nullptr, nullptr, false, 0, true},         // LOMCE pathway diagram
+}};
+
+void CrearVentanas(TBienvenida *bienvenida, const std::function<void()> &pausa,
+                   const std::function<void(const QString &)> &anotar)
+{
+    auto nota = [&](const QString &s) {
+        if (anotar)
+            anotar(s);
+    };
+    auto hacerPausa = [&]() {
+        nota(QStringLiteral("pausa"));
+        if (pausa)
+            pausa();
+    };
+    for (const PasoCreacion &p : OrdenCreacion) {
+        if (p.crear) {
+            p.crear();
+            nota(QStringLiteral("crear ") + QLatin1String(p.instancia));
+        }
+        if (p.pausaAntes)
+            hacerPausa();
+        if (p.barra > 0) {
+            nota(QStringLiteral("barra ") + QString::number(p.barra));
+            if (bienvenida) {
+                bienvenida->ProgressBar1->setValue(p.barra);
+                bienvenida->ProgressBar1->repaint();
+            }
+        }
+        if (p.pausaDespues)
+            hacerPausa();
+    }
+}
+
+void DestruirVentanas()
+{
+    for (auto p = OrdenCreacion.rbegin(); p != OrdenCreacion.rend(); ++p)
+        if (p->destruir)
+            p->destruir();
+}

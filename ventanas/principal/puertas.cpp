@@ -1,0 +1,29 @@
+// What each door of the main window and the certificates sign open.
+//
+// A door's window is shown after its opening animation, with what it needs set first; the main
+// window hides before or after showing it:
+//   1 degrees (Form1): run Form1->botinformacionClick(); show Form1; hide the main window after.
+//   2 titles catalogue (FormCat): show; hide after.
+//   3 FP grado superior (Form8): LabelFP1 and PanelFP of Form8 visible; show; hide after.
+//   4 itineraries (Form2): hide the main window first; show; then BotLOMCE visible, botCuestio hidden.
+//   5 FP grado medio (Form3): EntradaAnimadaGM := false; stop Form3's heli timer; hide first; show.
+//   6 FP básica (FIniPro): ModoPorTitulo := 1, ModoPorLugar := 0, ContAyuda := 0; ListSelFp,
+//     BotLug and BotRetrocederFP of FIniPro visible; hide first; show.
+//   7 professions (profe): run profe->BotCuestioClick(); show; hide after.
+//   8 advice test (FormCon): show; hide after.
+//   9 itineraries (Form2): hide first; show; then BotLOMCE hidden, botCuestio visible, degradeIti
+//     aligned to the whole client area.
+//  11 guide (Form5): DesdeAsistente := true; hide first; show.
+// The certificates sign: hide the main window; show Certifica.
+// Until a door's window is part of the program, its door plays the animation and stays.
+#include "tform0.h"
+
+bool AbrirVentanaPuerta(int numPuerta)
+{
+    switch (numPuerta) {
+    default:
+        return false;
+    }
+}
+
+bool AbrirCertificados() { return false; }

@@ -3,6 +3,7 @@
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
 #include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
 
 #include "datos.h"
 #include "enteros.h"
@@ -24,14 +25,6 @@ namespace {
 // Where the picture sits inside the window: its left 15 columns and top 8 rows are hidden.
 constexpr int MapaEstrellasX = -15;
 constexpr int MapaEstrellasY = -8;
-
-void PonerCelda(QTableWidget *g, int fila, int columna, const QString &texto)
-{
-    if (auto *item = g->item(fila, columna))
-        item->setText(texto);
-    else
-        g->setItem(fila, columna, new QTableWidgetItem(texto));
-}
 
 // Characters desde..hasta (1-based, inclusive) of a UTF-8 text, empty beyond its end.
 QString Caracteres(const QString &texto, int desde, int hasta)

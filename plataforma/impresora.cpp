@@ -10,6 +10,7 @@ std::unique_ptr<QPrinter> impresora;
 bool enPrueba = false;
 bool respuestaPrueba = false;
 QString pdfPrueba;
+QString colaPrueba;
 int pedidos = 0;
 } // namespace
 
@@ -28,6 +29,10 @@ bool Impresora::Dialogo(QWidget *padre)
         if (respuestaPrueba && !pdfPrueba.isEmpty()) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdfPrueba);
+        } else if (respuestaPrueba && !colaPrueba.isEmpty()) {
+            p.setOutputFileName(QString());
+            p.setOutputFormat(QPrinter::NativeFormat);
+            p.setPrinterName(colaPrueba);
         }
         return respuestaPrueba;
     }
@@ -40,13 +45,21 @@ void Impresora::PrepararPrueba(bool aceptar, const QString &pdf)
     enPrueba = true;
     respuestaPrueba = aceptar;
     pdfPrueba = pdf;
+    colaPrueba.clear();
     pedidos = 0;
+}
+
+void Impresora::PrepararPruebaCola(bool aceptar, const QString &cola)
+{
+    PrepararPrueba(aceptar);
+    colaPrueba = cola;
 }
 
 void Impresora::QuitarPrueba()
 {
     enPrueba = false;
     pdfPrueba.clear();
+    colaPrueba.clear();
 }
 
 int Impresora::DialogosPedidos() { return pedidos; }

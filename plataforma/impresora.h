@@ -17,6 +17,8 @@ public:
     // Test seam: while prepared, the dialog is not shown; it answers `aceptar` and, when accepted,
     // the printer writes to the PDF file `pdf`. Every dialog asked is counted.
     static void PrepararPrueba(bool aceptar, const QString &pdf = QString());
+    // As above, but an accepted dialog sends the pages to the named printer queue.
+    static void PrepararPruebaCola(bool aceptar, const QString &cola);
     static void QuitarPrueba();
     static int DialogosPedidos();
 };

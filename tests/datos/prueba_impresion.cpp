@@ -6,7 +6,10 @@
 #include "soporte.h"
 
 #include <QFile>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -212,4 +215,52 @@ TEST(ImpresoraSeam, DialogoCanceladoNoImprime)
     EXPECT_FALSE(Impresora::Dialogo());
     EXPECT_EQ(Impresora::DialogosPedidos(), 1);
     Impresora::QuitarPrueba();
+}
+
+// Through a real printer queue: the PDF queue of the print system, set up by the test command.
+TEST(ImpresionCola, InformeLlegaALaColaPdf)
+{
+    const QString cola = qEnvironmentVariable("RUMBORA_COLA_PDF");
+    const QString salida = qEnvironmentVariable("RUMBORA_COLA_PDF_SALIDA");
+    if (cola.isEmpty() || salida.isEmpty())
+        GTEST_SKIP() << "no printer queue set up (RUMBORA_COLA_PDF, RUMBORA_COLA_PDF_SALIDA)";
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    SustituirFuentes();
+    CrearCarpetaDatosMinima(dir.ruta(), "IES Cola");
+    IniciarDatos(dir.ruta());
+    ASSERT_FALSE(ErrorDatos);
+    QDir destino(salida);
+    const QStringList antes = destino.entryList({"*.pdf"}, QDir::Files);
+    Impresora::PrepararPruebaCola(true, cola);
+    ASSERT_TRUE(Impresora::Dialogo());
+    (*ImpLineas)[0] = std::string_view("Informe por la cola");
+    for (int i = 1; i <= 200; ++i)
+        (*ImpLineas)[i] = QString("Centro %1").arg(i);
+    ImprimirTresColumnas(*ImpLineas, 200, false);
+    Impresora::QuitarPrueba();
+    // The queue writes its PDF a moment later.
+    QString nuevo;
+    for (int espera = 0; espera < 300 && nuevo.isEmpty(); ++espera) {
+        QThread::msleep(100);
+        for (const QString &f : destino.entryList({"*.pdf"}, QDir::Files))
+            if (!antes.contains(f))
+                nuevo = destino.filePath(f);
+    }
+    ASSERT_FALSE(nuevo.isEmpty()) << "no PDF arrived in " << salida.toStdString();
+    QThread::msleep(500);
+    // The queue's PDF carries the pages as drawings: count the pages and the ink on the first one.
+    Pdf p = LeerPdf(nuevo);
+    EXPECT_EQ(p.paginas, 2);
+    const QString png = dir.ruta("cola");
+    Ejecutar("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", nuevo, png});
+    QImage pagina(png + ".png");
+    ASSERT_FALSE(pagina.isNull());
+    int tinta = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            tinta += qGray(pagina.pixel(x, y)) < 128;
+    EXPECT_GT(tinta, pagina.width() * pagina.height() / 100);
+    QFile::remove(nuevo);
+    LiberarDatos();
 }

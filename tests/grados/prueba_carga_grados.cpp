@@ -1,5 +1,6 @@
 // Loading of the degrees section's tables: order, derived tables, bad and missing files.
 #include "carpeta_grados.h"
+#include "soporte.h"
 
 #include "avisos.h"
 #include "datos.h"
@@ -35,7 +36,7 @@ struct CargaGrados : ::testing::Test {
 
     void cargarTodo()
     {
-        carpeta.escribir(dir);
+        carpeta.escribir(dir.ruta());
         CargarListasIdioma();
         if (!ErrorDatos)
             CompletarListasIdioma();
@@ -183,7 +184,7 @@ TEST_F(CargaGrados, FicheroDeIdiomaQueFaltaSeAvisaYLaCargaSigue)
         CarpetaTemporal d;
         CarpetaGrados c;
         c.ficheros.remove(QStringLiteral("cas/") + nombre);
-        c.escribir(d);
+        c.escribir(d.ruta());
         avisos.g.mensajes.clear();
         ErrorDatos = false;
         NumProfesiones = 0;
@@ -225,7 +226,7 @@ TEST_F(CargaGrados, LineasDeMasSeIgnoranYSeAvisaUnaVez)
             b += "AB" + QByteArray::number(i % 100).rightJustified(2, '0') + " linea " + QByteArray::number(i) +
                  "\r\n";
         cg.ficheros[QStringLiteral("cas/") + c.fichero] = b;
-        cg.escribir(d);
+        cg.escribir(d.ruta());
         avisos.g.mensajes.clear();
         ErrorDatos = false;
         CargarListasIdioma();

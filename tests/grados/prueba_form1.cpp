@@ -1,5 +1,9 @@
 // The degrees window: creation, menus, ways back, panel unrolling and the degree browser.
 #include "carpeta_grados.h"
+#include "soporte.h"
+#include "carpeta_prueba.h"
+#include "principal/arranque.h"
+#include "principal/tform0.h"
 
 #include "abridor.h"
 #include "avisos.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -67,7 +72,7 @@ struct VentanaGrados : ::testing::Test {
 
     void crear()
     {
-        carpeta.escribir(dir);
+        carpeta.escribir(dir.ruta());
         f = std::make_unique<TForm1>();
         Form1 = f.get();
     }
@@ -354,24 +359,109 @@ TEST_F(VentanaGrados, EnlacesAlSitioDelFabricante)
     }
 }
 
-TEST_F(VentanaGrados, SalirVuelveAlAsistenteOALaVentanaPrincipal)
+// The whole program started on a data folder, without the pauses of the welcome window.
+struct ProgramaGrados : ::testing::Test {
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    void TearDown() override
+    {
+        TerminarVentanas();
+        AnularTerminacion();
+        ErrorDatos = false;
+        DesdeAsistente = false;
+    }
+};
+
+TEST_F(ProgramaGrados, SalirVuelveAlAsistenteOALaVentanaPrincipal)
 {
-    crear();
-    QWidget principal, asistente;
-    principal.setObjectName("form0");
+    EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
+    ASSERT_TRUE(IniciarVentanas(dir.ruta(QStringLiteral("prog")), false));
+    ASSERT_NE(Form1, nullptr);
+    QWidget asistente;
     asistente.setObjectName("Form5");
     for (bool desdeAsistente : {false, true}) {
         SCOPED_TRACE(desdeAsistente);
-        principal.hide();
+        form0->hide();
         asistente.hide();
         DesdeAsistente = desdeAsistente;
-        f->show();
-        f->botinformacionClick();
-        f->BotMenuRetro->click();
-        EXPECT_FALSE(f->isVisible());
-        EXPECT_FALSE(Visible(f->PanelMenu));
-        EXPECT_EQ(principal.isVisible(), !desdeAsistente);
+        Form1->botinformacionClick();
+        Form1->show();
+        Form1->BotMenuRetro->click();
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_FALSE(Visible(Form1->PanelMenu));
+        EXPECT_EQ(form0->isVisible(), !desdeAsistente);
         EXPECT_EQ(asistente.isVisible(), desdeAsistente);
+    }
+}
+
+TEST_F(ProgramaGrados, SinMateriasElProgramaTerminaAlArrancar)
+{
+    const QString prog = dir.ruta(QStringLiteral("prog"));
+    EscribirCarpetaPrueba(prog);
+    QFile::remove(prog + QStringLiteral("/rumbora18_19/cas/materiasp"));
+    EXPECT_FALSE(IniciarVentanas(prog, false));
+    EXPECT_EQ(avisos.mensajes(), QStringList({"Faltan ficheros (" + prog +
+                                              "/rumbora18_19/cas/materiasp). Vuelva a instalar el programa"}));
+    EXPECT_TRUE(TerminacionPedida());
+}
+
+TEST_F(ProgramaGrados, ArranqueConLaCarpetaDeDatosDelPrograma)
+{
+    const QString prog = dir.ruta(QStringLiteral("prog"));
+    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    for (int idioma = 0; idioma < 4; ++idioma) {
+        SCOPED_TRACE(idioma);
+        // The language is a byte of the settings record.
+        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(PosIdioma);
+        f.write(QByteArray(1, char(idioma)));
+        f.close();
+        ASSERT_TRUE(IniciarVentanas(prog, false));
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+        EXPECT_FALSE(ErrorDatos);
+        ASSERT_NE(Form1, nullptr);
+        EXPECT_EQ(Idioma, idioma);
+        // Every table of the degrees window holds data.
+        EXPECT_GT(NumGrados, 0);
+        EXPECT_LE(NumGrados, MaxGrados);
+        EXPECT_GT(NumAgrupaciones, 0);
+        EXPECT_GT(NumMaterias, 0);
+        EXPECT_GT(NumNombresLocales, 0);
+        EXPECT_GT(NumOtrosEstudios, 0);
+        EXPECT_GT(NumTitulosGS, 0);
+        EXPECT_GT(NumFamiliasGS, 0);
+        EXPECT_GT(NumRequisitosFP, 0);
+        EXPECT_GT(NumActividades, 0);
+        EXPECT_GT(NumProfesiones, 0);
+        EXPECT_GT(NumLineasComunidades, 19);
+        EXPECT_GT(NumNombresLugar, 0);
+        EXPECT_GT(NumWebComunidad, 0);
+        EXPECT_GT(NumGruposDobles, 0);
+        for (int g = 1; g <= 4; ++g)
+            EXPECT_GT(NumLugares[g], 0) << g;
+        EXPECT_EQ(NumItinerarios, 12);
+        EXPECT_EQ(NumFamilias, 26);
+        EXPECT_EQ(NumGruposFamilias, 9);
+        for (int d = 1; d <= NumGrados; ++d) {
+            EXPECT_GE(RamaGrado[d], 1) << d;
+            EXPECT_LE(RamaGrado[d], 5) << d;
+            EXPECT_LE(DatosGrados[d][2], NumAgrupaciones) << d;
+        }
+        for (int g = 1; g <= 9; ++g)
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_LE(GruposFamilias[g].familias[k], 26) << g;
+        // The browser opens on every view.
+        Form1->BotMenuGradosClick();
+        for (int item = 0; item < 6; ++item) {
+            Form1->Listramas->setCurrentRow(item);
+            Form1->ListramasClick();
+        }
+        for (int i = 1; i <= 4; ++i) {
+            Form1->ComboAgruChange(i);
+            EXPECT_GT(Form1->Tree->topLevelItemCount(), 0) << i;
+        }
+        TerminarVentanas();
     }
 }
 

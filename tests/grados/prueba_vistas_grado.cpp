@@ -1,6 +1,7 @@
 // The degrees window's place views (universities by community, double degrees by degree), the
 // views of a selected degree, the star map's click and their printing.
 #include "carpeta_grados.h"
+#include "soporte.h"
 
 #include "avisos.h"
 #include "abridor.h"
@@ -97,7 +98,7 @@ struct Vistas : ::testing::Test {
         PonerColoresTema();
         for (int n = PrimerTexto; n <= UltimoTexto; ++n)
             Texto[n] = QStringLiteral("T%1").arg(n);
-        carpeta.escribir(dir);
+        carpeta.escribir(dir.ruta());
         f7 = std::make_unique<TForm7>();
         Form7 = f7.get();
         f = std::make_unique<TForm1>();

@@ -12,6 +12,7 @@
 #include "principal/bienvenida.h"
 #include "principal/creacion.h"
 #include "principal/tform0.h"
+#include "grados/form1.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -393,7 +394,16 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         f->TimerZoomTimer();
         EXPECT_FALSE(f->TimerZoom->isActive());
         EXPECT_TRUE(AyudaActiva(e)) << "the hint is back once the door is open";
-        EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+        if (c.num == 1) {
+            // The degrees door opens the degrees window on its menu and hides the main window.
+            ASSERT_NE(Form1, nullptr);
+            EXPECT_TRUE(Form1->isVisible());
+            EXPECT_FALSE(Form1->PanelMenu->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            Form1->hide();
+        } else {
+            EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+        }
         EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte) << "the highlight stays";
     }
     f->hide();  // as the door's window does
@@ -441,9 +451,11 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
         EXPECT_EQ(Idioma, c.idioma);
         const QByteArray despues = leer();
         ASSERT_EQ(despues.size(), 86);
-        for (int i = 0; i < 86; ++i)
-            if (i != 58)
+        for (int i = 0; i < 86; ++i) {
+            if (i != 58) {
                 EXPECT_EQ(despues[i], antes[i]) << "byte " << i;
+            }
+        }
         EXPECT_EQ(static_cast<int>(despues[58]), c.idioma);
         EXPECT_EQ(avisos.mensajes(),
                   c.aviso ? QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")} : QStringList{});
@@ -521,4 +533,32 @@ TEST_F(VentanaPrincipal, CartelDeCertificados)
     ContAyuda = 5;
     f->ImageDejarMouseUp();
     EXPECT_EQ(ContAyuda, 0);
+}
+
+TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
+{
+    const int alto = AltoPantalla;
+    for (int a : {768, 699}) {
+        AltoPantalla = a;
+        Tform0 otra;
+        EXPECT_EQ(VentanaDesplazable(&otra), a < 700) << a;
+        EXPECT_EQ(otra.minimumSize() == otra.maximumSize(), a >= 700) << "fixed border only on a tall screen";
+        EXPECT_EQ(otra.mosaico->geometry(), QRect(0, 0, 1024, 768)) << "the facade covers the whole client area";
+    }
+    AltoPantalla = alto;
+}
+
+TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
+{
+    // The shipped data folder beside the built program.
+    iniciado = IniciarVentanas(CarpetaBuild(), false);
+    EXPECT_TRUE(iniciado);
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(form0, nullptr);
+    EXPECT_FALSE(ErrorDatos);
+    EXPECT_FALSE(form0->LabelCarreras->text().isEmpty());
+    EXPECT_TRUE(form0->ImageDejar->TieneImagen());
+    EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
+    EXPECT_GT(AnchoTesela, 0);
+    EXPECT_GT(AltoTesela, 0);
 }

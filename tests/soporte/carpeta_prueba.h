@@ -53,6 +53,9 @@ inline QByteArray RegistroCentroPrueba(const QString &centro, int idioma)
     return r;
 }
 
+// Writes the small set of lists and tables of the degrees window (carpeta_grados.h) into a data folder.
+void EscribirFicherosGrados(const QString &carpetaDatos);
+
 inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})
 {
     const QString d = programa + QStringLiteral("/rumbora18_19/");
@@ -88,4 +91,6 @@ inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpeta
     if (o.conImagen)
         EscribirImagenPrueba(d + QStringLiteral("imagen"), {90, 120}, QColor(90, 60, 30));
     EscribirFicheroPrueba(d + QStringLiteral("puntos3"), QByteArray(BytesPuntos, '\0'));
+    // The lists and tables that the degrees window loads when it is created.
+    EscribirFicherosGrados(d);
 }

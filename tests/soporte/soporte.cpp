@@ -56,27 +56,6 @@ bool CopiarArbol(const QString &origen, const QString &destino)
     return true;
 }
 
-#include <QApplication>
-#include <QTimer>
-
-namespace {
-void IntentarModal(std::function<void(QWidget *)> accion, int intentos)
-{
-    if (QWidget *m = QApplication::activeModalWidget()) {
-        accion(m);
-        return;
-    }
-    if (intentos > 200)
-        return;
-    QTimer::singleShot(10, [accion, intentos]() { IntentarModal(accion, intentos + 1); });
-}
-} // namespace
-
-void AlAbrirseModal(std::function<void(QWidget *)> accion)
-{
-    QTimer::singleShot(0, [accion]() { IntentarModal(accion, 0); });
-}
-
 #include "centro.h"
 
 #include <QImage>
@@ -128,4 +107,25 @@ QString CrearCarpetaDatosMinima(const QString &carpetaPrograma, const QByteArray
     }
     escribir(QStringLiteral("puntos3"), QByteArray(281 * 636 * 4, '\0'));
     return datos;
+}
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+void IntentarModal(std::function<void(QWidget *)> accion, int intentos)
+{
+    if (QWidget *m = QApplication::activeModalWidget()) {
+        accion(m);
+        return;
+    }
+    if (intentos > 200)
+        return;
+    QTimer::singleShot(10, [accion, intentos]() { IntentarModal(accion, intentos + 1); });
+}
+} // namespace
+
+void AlAbrirseModal(std::function<void(QWidget *)> accion)
+{
+    QTimer::singleShot(0, [accion]() { IntentarModal(accion, 0); });
 }

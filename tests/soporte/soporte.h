@@ -26,12 +26,6 @@ QString CarpetaBuild();
 // Copies a folder tree.
 bool CopiarArbol(const QString &origen, const QString &destino);
 
-#include <functional>
-class QWidget;
-// Runs `accion` on the next modal window once it is open (inside its own event loop), so a test
-// can answer a dialog that a handler shows with exec(). Gives up after about two seconds.
-void AlAbrirseModal(std::function<void(QWidget *)> accion);
-
 // Builds a small but complete data folder "rumbora18_19/" under `carpetaPrograma`: the settings record
 // (school name `nombre`, language `idioma`), the language texts of every language folder (line N of
 // "textos" reads "T<N>"), "informa_l", "materias_l", every start-up picture (small images) and an
@@ -40,3 +34,8 @@ QString CrearCarpetaDatosMinima(const QString &carpetaPrograma, const QByteArray
                                 int idioma = 0);
 // An 86-byte settings record with the name stored encoded.
 QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int animacion = 1);
+#include <functional>
+class QWidget;
+// Runs `accion` on the next modal window once it is open (inside its own event loop), so a test
+// can answer a dialog that a handler shows with exec(). Gives up after about two seconds.
+void AlAbrirseModal(std::function<void(QWidget *)> accion);

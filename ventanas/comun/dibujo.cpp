@@ -47,10 +47,10 @@ void Recorrer(const QRect &r, const QColor &inicio, const QColor &fin, Linea lin
 
 void Degradado(Lienzo &lienzo, const QRect &r, const QColor &inicio, const QColor &fin)
 {
-    Recorrer(r, inicio, fin, [&](int y, const QColor &c) {
-        lienzo.PonerPluma(c);
-        lienzo.Linea(r.left(), y, r.left() + r.width(), y);
-    });
+    if (lienzo.Imagen().isNull())
+        return;
+    QPainter p(&lienzo.Imagen());
+    Degradado(p, r, inicio, fin);
 }
 
 void Degradado(QPainter &p, const QRect &r, const QColor &inicio, const QColor &fin)

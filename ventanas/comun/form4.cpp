@@ -72,6 +72,14 @@ void TForm4::reject() { done(ResultadoNo); }
 
 namespace {
 
+// The shared dialog exists from its place in the creation order on; a question asked before
+// (only possible outside the normal start) gets it made then.
+void AsegurarForm4()
+{
+    if (!Form4)
+        Form4 = new TForm4;
+}
+
 int MostrarForm4()
 {
     Form4->LabelNombre->adjustSize();
@@ -82,6 +90,7 @@ int MostrarForm4()
 // Steps shared by the three name prompts: ask until a non-empty name or a refusal.
 bool PreguntarNombre(const QString &inicial, QString &nombre)
 {
+    AsegurarForm4();
     QString texto = inicial;
     for (;;) {
         Form4->LabelNombre->setText(Texto[339]);
@@ -112,6 +121,7 @@ QString Cortar45(const QString &s)
 bool PreguntarSalida(QWidget *ventana)
 {
     (void)ventana;
+    AsegurarForm4();
     Form4->LabelNombre->setText(Texto[49]);
     Form4->EditNombre->hide();
     if (MostrarForm4() != TForm4::ResultadoSi)

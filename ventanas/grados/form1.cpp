@@ -64,7 +64,7 @@ BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible =
     return b;
 }
 
-QLabel *Etiqueta(QWidget *padre, int x, int y, int w, int h)
+QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
 {
     auto *l = new QLabel(padre);
     l->setTextFormat(Qt::PlainText);
@@ -127,8 +127,8 @@ void TForm1::Disenar()
     TilIzq->setGeometry(0, 33, 16, 735);
     TilDer = new Imagen(Panelinicio);
     TilDer->setGeometry(1008, 33, 16, 735);
-    labelCentro1 = Etiqueta(Panelinicio, 31, 5, 900, 24);
-    labelCentro = Etiqueta(Panelinicio, 30, 4, 900, 24);
+    labelCentro1 = Rotulo(Panelinicio, 31, 5, 900, 24);
+    labelCentro = Rotulo(Panelinicio, 30, 4, 900, 24);
 
     // Main menu and its drop-down menus.
     PanelMenu = Panel(Panelinicio, 240, 190, 265, 366);
@@ -161,7 +161,7 @@ void TForm1::Disenar()
 
     // Degree browser.
     PanelTree = Panel(Panelinicio, 24, 90, 440, 660);
-    Labelgrados = Etiqueta(PanelTree, 10, 6, 420, 20);
+    Labelgrados = Rotulo(PanelTree, 10, 6, 420, 20);
     ComboAgru = new QComboBox(PanelTree);
     ComboAgru->setGeometry(10, 32, 270, 26);
     ButtonRetroN = new QPushButton(PanelTree);
@@ -190,9 +190,9 @@ void TForm1::Disenar()
     BotArtesTit = Boton(PanelSel, 6, 6, 157, 33, false);
     BotArtesEsp = Boton(PanelSel, 167, 6, 157, 33, false);
     BotArtesLug = Boton(PanelSel, 328, 6, 157, 33, false);
-    LabelMaster = Etiqueta(PanelSel, 10, 82, 470, 20);
+    LabelMaster = Rotulo(PanelSel, 10, 82, 470, 20);
     LabelMaster->hide();
-    LabelMaster2 = Etiqueta(PanelSel, 10, 104, 470, 20);
+    LabelMaster2 = Rotulo(PanelSel, 10, 104, 470, 20);
     LabelMaster2->hide();
     ListSel = Lista(PanelSel, 6, 82, 480, 416);
     listSel2 = Lista(PanelSel, 6, 82, 480, 416);
@@ -212,14 +212,15 @@ void TForm1::Disenar()
     BotRetroceder = Boton(Panelinicio, 24, 712, 153, 33, false);
     BotImprimir = Boton(Panelinicio, 190, 712, 153, 33, false);
     PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620);
-    LabelG4 = Etiqueta(PanelGradosT, 10, 10, 940, 20);
+    LabelG4 = Rotulo(PanelGradosT, 10, 10, 940, 20);
 
     TimerSlide = new QTimer(this);
     TimerSlide->setInterval(IntervaloSlide);
+    // 10 ms timers: desktop timers tick every 16 ms at best.
     Timergrado = new QTimer(this);
-    Timergrado->setInterval(10);
+    Timergrado->setInterval(16);
     Timerfrase = new QTimer(this);
-    Timerfrase->setInterval(10);
+    Timerfrase->setInterval(16);
 
     ImageList1.CargarSerie(QStringLiteral(":/grados/imagenes/lista%1.png"), 6);
     ImageListRamas.CargarSerie(QStringLiteral(":/grados/imagenes/rama%1.png"), 7);

@@ -1,23 +1,20 @@
 #include "origen.h"
 
 #include "comun/estilo.h"
+#include "principal/tform0.h"
 
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-QWidget *VentanaLlamada(const QString &nombre)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == nombre)
-            return w;
-    return nullptr;
-}
-} // namespace
-
 void MostrarVentanaOrigen()
 {
-    QWidget *destino = VentanaLlamada(DesdeAsistente ? QStringLiteral("Form5") : QStringLiteral("form0"));
-    if (destino)
-        destino->show();
+    if (!DesdeAsistente) {
+        if (form0)
+            form0->show();
+        return;
+    }
+    // The guide window is found by its instance name.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form5"))
+            w->show();
 }

@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "grados/form1.h"
 #include "grados/form7.h"
 #include "tform0.h"
 
@@ -29,7 +30,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
     {"FormEstGra", nullptr, nullptr, false, 0, false},    // university statistics
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
-    {"Form1", nullptr, nullptr, false, 0, false},         // university degrees
+    {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
     {"Form2", nullptr, nullptr, false, 40, false},        // itineraries

@@ -18,9 +18,16 @@
 // Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
 
+#include "grados/form1.h"
+
 bool AbrirVentanaPuerta(int numPuerta)
 {
     switch (numPuerta) {
+    case 1:
+        Form1->botinformacionClick();
+        Form1->show();
+        form0->hide();
+        return true;
     default:
         return false;
     }

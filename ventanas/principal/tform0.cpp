@@ -276,10 +276,12 @@ void Tform0::FormCreate()
     AndaX = 50;
     AndaY = 235;
     mosaico->setVisible(true);
-    mosaico->setGeometry(0, 0, width(), height());
+    // The whole client area, also when a low screen shows only part of it.
+    const QRect cliente(0, 0, AnchoVentana, AltoVentana);
+    mosaico->setGeometry(cliente);
     PintarMosaico(mosaico, *BmpParte);
-    capa_->setGeometry(0, 0, width(), height());
-    CapaZoom.Redimensionar(size(), Qt::transparent);
+    capa_->setGeometry(cliente);
+    CapaZoom.Redimensionar(cliente.size(), Qt::transparent);
 
     // 6. Captions and hints.
     struct Texto_ {
@@ -382,7 +384,7 @@ void Tform0::FormShow()
     if (Bienvenida)
         Bienvenida->close();
     // The zoom of the last opening goes with this showing.
-    CapaZoom.Redimensionar(size(), Qt::transparent);
+    CapaZoom.Redimensionar(QSize(AnchoVentana, AltoVentana), Qt::transparent);
     capa_->update();
 }
 

@@ -1,5 +1,6 @@
 #include "carpeta_grados.h"
 
+#include "carpeta_prueba.h"
 #include "datos.h"
 
 QByteArray Lineas(std::initializer_list<QByteArray> l)
@@ -94,11 +95,26 @@ CarpetaGrados::CarpetaGrados()
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD"});
 }
 
-QString CarpetaGrados::escribir(const CarpetaTemporal &dir) const
+void CarpetaGrados::escribirEn(const QString &carpetaDatos) const
 {
+    for (auto it = ficheros.begin(); it != ficheros.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("cas/"))) {
+            EscribirFicheroPrueba(carpetaDatos + it.key(), it.value());
+            continue;
+        }
+        for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
+            EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + it.key().mid(4), it.value());
+    }
+}
+
+QString CarpetaGrados::escribir(const QString &carpeta) const
+{
+    QString base = carpeta;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
     for (auto it = ficheros.begin(); it != ficheros.end(); ++it)
-        dir.escribir(QStringLiteral("rumbora18_19/") + it.key(), it.value());
-    CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
+        EscribirFicheroPrueba(base + QStringLiteral("rumbora18_19/") + it.key(), it.value());
+    CarpetaDatos = base + QStringLiteral("rumbora18_19/");
     SubcarpetaIdioma = QStringLiteral("cas/");
     return CarpetaDatos;
 }
@@ -119,3 +135,5 @@ void CrearTablasGrados()
     UnivGrado.crear();
     NotasCorte.crear();
 }
+
+void EscribirFicherosGrados(const QString &carpetaDatos) { CarpetaGrados().escribirEn(carpetaDatos); }

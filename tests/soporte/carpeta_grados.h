@@ -1,7 +1,6 @@
 #pragma once
 // A small complete set of the files that the degrees window loads, written into a temporary
 // folder. Every line names its file, so a test can tell which file filled which table.
-#include "soporte.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -12,8 +11,11 @@ struct CarpetaGrados {
     QMap<QString, QByteArray> ficheros;
 
     CarpetaGrados();
-    // Writes the files under dir/rumbora18_19/ and points CarpetaDatos and SubcarpetaIdioma at them.
-    QString escribir(const CarpetaTemporal &dir) const;
+    // Writes the files under carpeta/rumbora18_19/ and points CarpetaDatos and SubcarpetaIdioma at them.
+    QString escribir(const QString &carpeta) const;
+    // Writes the files into a data folder (path ending in "/"); the language files go into all
+    // four language folders.
+    void escribirEn(const QString &carpetaDatos) const;
 };
 
 // Allocates the shared tables that the degrees window fills (what the start-up loading does).

@@ -41,8 +41,6 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 namespace {
 
-const QString Espacios60 = QString(60, QLatin1Char(' '));
-
 QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
 
 QStringList Columna(const QTableWidget *g, int columna)
@@ -533,7 +531,8 @@ TEST_F(Vistas, UniversidadConNombreLargoConservaSuNota)
     f->BotUniClick();
     const QStringList col1 = Columna(f->GridNotas, 1);
     EXPECT_EQ(col1.last(), QStringLiteral("  8,7"));
-    EXPECT_LE(Listado[4].size(), 60u);
+    EXPECT_TRUE(Listado[4].q().endsWith(QStringLiteral(" 8,7"))) << "the stored line keeps it too";
+    EXPECT_TRUE(Listado[4].q().startsWith(QString::fromUtf8("<Universit\xC3\xA0 Polit")));
 }
 
 TEST_F(Vistas, GradoCeroDejaLaVistaVacia)
@@ -595,14 +594,18 @@ TEST_F(Vistas, DoblesDelGrado)
 
     // The star map lists the double degrees at the clicked community only, 19 as itself.
     Doble(3, 12, 7, "MEL1");
+    Doble(3, 7, 7, "SELF");
     for (int x = 1; x <= AnchoMapa; ++x)
         ZonaMapa[x][60] = 19;
     f7->MapaEstrellasMouseMove(5, 60);
     f7->MapaEstrellasClick();
     EXPECT_EQ(Columna(f->GridNotas, 0),
               (QStringList{"     T242 de...", "- Grado 7", "     T593...", "- Universidad de Melilla",
-                           QStringLiteral("+ ") + Relleno("Grado 12", 45)}));
+                           QStringLiteral("+ ") + Relleno("Grado 12", 45), QStringLiteral("+ ") + Relleno("Grado 7", 45),
+                           QStringLiteral("+ ") + Relleno("Grado 7", 45)}))
+        << "a pair of the degree with itself gives two lines";
     EXPECT_EQ(Columna(f->GridNotas, 1)[4], QStringLiteral(" MEL1"));
+    EXPECT_EQ(Columna(f->GridNotas, 1)[6], QStringLiteral(" SELF"));
     EXPECT_FALSE(Visible(f->ListSel));
 
     // A community without any: the three heading rows only.

@@ -42,6 +42,8 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" "));
+    // Shown beside the degrees window's lists, it leaves the keyboard to them.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     MapaEstrellas = new Imagen(this);
     MapaEstrellas->move(MapaEstrellasX, MapaEstrellasY);
@@ -64,7 +66,6 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
 
 void TForm7::FormCreate()
 {
-    move(x(), 0);
     MapaEstrellas->PonerImagen(*BmpMapa);
     const QSize tam = MapaEstrellas->TieneImagen() ? MapaEstrellas->ImagenActual().size() : QSize(AnchoMapa, AltoMapa);
     MapaEstrellas->resize(tam);

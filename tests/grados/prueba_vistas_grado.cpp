@@ -383,7 +383,7 @@ TEST_F(Vistas, RamaSinGradosNoTieneCabecera)
 
 TEST_F(Vistas, NombreEnLaUniversidadYDoblesDeLaUniversidad)
 {
-    NombresLocalesGrado[2] = std::string(Relleno(QString::fromUtf8("Grado en Ingenier\xC3\xADa de Tecnolog\xC3\xAD" "as "
+    NombresLocalesGrado[2] = std::string(Relleno(QString::fromUtf8("Grado en Ingenier\xC3\xAD" "a de Tecnolog\xC3\xAD" "as "
                                                                    "Industriales y Mec\xC3\xA1nica del Autom\xC3\xB3vil"))
                                              .toUtf8()
                                              .constData());
@@ -402,7 +402,10 @@ TEST_F(Vistas, NombreEnLaUniversidadYDoblesDeLaUniversidad)
     EXPECT_EQ(col1[1], QStringLiteral(" 12,5"));
     EXPECT_EQ(col0[2], QString());
     EXPECT_EQ(col0[3], QStringLiteral("-                T242     ").left(col0[3].size()));
-    EXPECT_EQ(col0[4], local.left(52));
+    // The first degree's row: its name cut to 52 characters, and further so that the note fits 60 bytes.
+    EXPECT_EQ(col0[4], local.left(col0[4].size()));
+    EXPECT_GE(col0[4].size(), 48);
+    EXPECT_LE((col0[4] + QStringLiteral("ABCD")).toUtf8().size(), 60);
     EXPECT_EQ(col1[4], QStringLiteral(" ABCD"));
     EXPECT_EQ(col0[5], QStringLiteral(" + ") + Relleno("Grado 4", 48));
     EXPECT_EQ(col0[6].trimmed(), QStringLiteral("-----"));
@@ -805,7 +808,7 @@ TEST_F(Vistas, RequisitosYConsejos)
     Materias[21] = std::string("F\xC3\xADsica");
     Materias[11] = std::string("Qu\xC3\xADmica");
     Materias[19] = std::string("Dibujo");
-    Materias[5] = std::string("Biolog\xC3\xADa");
+    Materias[5] = std::string("Biolog\xC3\xAD" "a");
     // Degree 2: branch 2, recommends subjects 5 and 21.
     DatosGrados[2][11] = 5;
     DatosGrados[2][12] = 21;
@@ -815,7 +818,7 @@ TEST_F(Vistas, RequisitosYConsejos)
     f->BotReqClick();
     const QStringList esperado = {
         "-     T277", "", "T674", "T721 7.3", "", "T723", "T724", "T516", "", "-  T725", "T726",
-        QString::fromUtf8("<  Biolog\xC3\xADa"), QString::fromUtf8("<  F\xC3\xADsica"), "", "T727",
+        QString::fromUtf8("<  Biolog\xC3\xAD" "a"), QString::fromUtf8("<  F\xC3\xADsica"), "", "T727",
         QString::fromUtf8("<  Matem\xC3\xA1ticas"), QString::fromUtf8("<  Qu\xC3\xADmica"), "<  Dibujo", "", "T730",
         "T731", "T732", "", "- T717", "T711", "T712", "T713", "T714", "T715",
     };

@@ -159,8 +159,14 @@ void TForm1::ListComunidadClick()
             const int miembros = MiembrosDobles[u][0].primero;
             for (int j = 1; j <= miembros; ++j) {
                 const MiembroDoble &m = MiembrosDobles[u][j];
-                filas.append({AjustarCaracteres(NombreEnUniversidad(m.primero, u), AnchoNombreFila) + m.texto.q(), 0});
-                filas.append({QStringLiteral(" + ") + AjustarCaracteres(NombreEnUniversidad(m.segundo, u), 48) +
+                // Names are cut so that the note stays within the 60 bytes of the row.
+                const QString nota = m.texto.q();
+                filas.append({CortarBytes(AjustarCaracteres(NombreEnUniversidad(m.primero, u), AnchoNombreFila),
+                                          60 - static_cast<int>(nota.toUtf8().size())) +
+                                  nota,
+                              0});
+                filas.append({CortarBytes(QStringLiteral(" + ") + AjustarCaracteres(NombreEnUniversidad(m.segundo, u), 48),
+                                          60 - 4) +
                                   QStringLiteral("    "),
                               0});
                 filas.append({QString(17, QLatin1Char(' ')) + QStringLiteral("-----") + QString(5, QLatin1Char(' ')), 0});
@@ -373,7 +379,11 @@ void TForm1::ImprimirUniversidad()
     AnotarNegrita(1);
     int n = 1;
     for (int r = 0; r < GridNotas->rowCount() && n < MaxLineasImpresion; ++r) {
-        const QString linea = AjustarCaracteres(CeldaTexto(GridNotas, r, 0), 50) + CeldaTexto(GridNotas, r, 1);
+        // The first column is cut so that the second (the mark) fits the 65 bytes of a print line.
+        const QString segunda = CeldaTexto(GridNotas, r, 1);
+        const QString linea =
+            CortarBytes(AjustarCaracteres(CeldaTexto(GridNotas, r, 0), 50), 65 - static_cast<int>(segunda.toUtf8().size())) +
+            segunda;
         (*ImpLineas)[++n] = linea;
         if (linea.startsWith(QLatin1Char('-')) || linea.startsWith(QStringLiteral("   ")))
             AnotarNegrita(n);

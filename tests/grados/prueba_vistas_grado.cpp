@@ -905,3 +905,34 @@ TEST_F(Vistas, DibujoDeCabecerasYElementos)
         return fondo.pixelColor(10, 8).rgb();
     }());
 }
+
+// ---- The star map and the window's other ways ------------------------------------------------------------
+
+TEST_F(Vistas, MapaDeEstrellasSegunLaNavegacion)
+{
+    Ofrece(6, 2, 60);
+    f->BotMenuGradosClick();
+    GradoSel = 6;
+    f->BotUniClick();
+    ASSERT_FALSE(f7->isHidden());
+    // One level up keeps it; leaving the degree browser from its branch list hides it and stops the stars.
+    f->BotRetrocederClick();
+    EXPECT_FALSE(f7->isHidden());
+    f->BotMenuGradosClick();
+    f->BotUniClick();
+    ASSERT_TRUE(ListaRamasVisible);
+    f->ButtonRetroNClick();
+    EXPECT_TRUE(f7->isHidden());
+    EXPECT_FALSE(f7->TimerEstrellas->isActive());
+    // The cut-off and weighting buttons hide it too, and leave the double-degree mode.
+    f->BotMenuGradosClick();
+    f->BotDoblesCarMouseUp();
+    ASSERT_TRUE(ModoDobles);
+    f->BotCorteMouseUp();
+    EXPECT_FALSE(ModoDobles);
+    EXPECT_TRUE(f7->isHidden());
+    EXPECT_FALSE(Visible(f->GridNotas));
+    f->BotUniClick();
+    f->BotPondeMouseUp();
+    EXPECT_TRUE(f7->isHidden());
+}

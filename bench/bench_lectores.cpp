@@ -2,9 +2,12 @@
 #include "avisos.h"
 #include "datos.h"
 #include "enteros.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "fuentes.h"
 #include "lectores.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,8 +98,25 @@ void BM_CargarPuntos(benchmark::State &st)
         SepararPuntos();
     }
 }
+// A 1500-line three-column report printed to a PDF file.
+void BM_Informe1500(benchmark::State &st, bool fija)
+{
+    ImpLineas.crear();
+    (*ImpLineas)[0] = std::string_view("Centros que imparten el título");
+    for (int i = 1; i <= 1500; ++i)
+        (*ImpLineas)[i] = QString("Centro de formación número %1").arg(i);
+    const QString pdf = dir->path() + "/informe.pdf";
+    for (auto _ : st) {
+        Impresora::PrepararPrueba(true, pdf);
+        Impresora::Dialogo();
+        ImprimirTresColumnas(*ImpLineas, 1500, fija);
+    }
+    Impresora::QuitarPrueba();
+}
 } // namespace
 
+BENCHMARK_CAPTURE(BM_Informe1500, fija, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Informe1500, proporcional, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanaLista);
 BENCHMARK(BM_CargarLista);
 BENCHMARK(BM_PlanaPuntoYComa);
@@ -106,7 +126,9 @@ BENCHMARK(BM_CargarPuntos);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    SustituirFuentes();
     QTemporaryDir d;
     dir = &d;
     Avisos::Grabadora g;

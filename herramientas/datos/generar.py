@@ -14,6 +14,7 @@ and every cross-reference, and writes Latin-1 files with CR LF line ends. Standa
 import argparse
 import os
 import sys
+import unicodedata
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
@@ -330,6 +331,7 @@ def construir_fp(ctx):
         ctx.error('fp_titulos.tab: no closing header ("-!")')
     if len(filas) > 192:
         ctx.error('fp_titulos.tab: %d lines; the text blocks of "asignafp" hold at most 192' % len(filas))
+    cabecera_barra = next((t for t, f in enumerate(filas, 1) if f['tipo'] == 'FB'), 0)
     ctx.fp_filas = filas
     ctx.fp_titulos = titulos              # key -> title code (line number)
     ctx.fp_cabeceras = cabeceras          # header line numbers
@@ -367,9 +369,14 @@ def construir_fp(ctx):
 
     lista_por_idioma(ctx, 'reqfp', construir_req)
 
+    # Column 24 = the family of the titles of the first block. Headers and the titles of the second block
+    # ("-|" and after: arts and sports education, which the catalogue presents through its own notes) keep 0:
+    # the catalogue lists every line whose column 24 is the chosen family, and the statistics treat 0 as
+    # family 5.
     lineas = []
-    for fila, areas, req, prof, familia in datos:
-        lineas.append(';'.join(str(v) for v in areas + req + prof + [familia]))
+    for t, (fila, areas, req, prof, familia) in enumerate(datos, 1):
+        codigo = familia if fila['tipo'] == 'T' and (not cabecera_barra or t < cabecera_barra) else 0
+        lineas.append(';'.join(str(v) for v in areas + req + prof + [codigo]))
     ctx.raiz['datfpsphp'] = lineas
 
 
@@ -419,6 +426,14 @@ def construir_asignafp(ctx):
     for clave in ctx.fp_titulos:
         if clave not in modulos:
             ctx.error('fp_modulos.tab: no modules for %s' % clave)
+    todos = {m for lista in modulos.values() for m in lista}
+    traducciones = {}
+    for fila in leer_tabla('modulos_traduccion.tab'):
+        if fila['es'] not in todos:
+            ctx.error('modulos_traduccion.tab: %r is not a module of fp_modulos.tab' % fila['es'])
+        if fila['es'] in traducciones:
+            ctx.error('modulos_traduccion.tab: %r twice' % fila['es'])
+        traducciones[fila['es']] = fila
     profesiones = leer_tabla('profesiones.tab')
 
     def construir(col):
@@ -435,9 +450,8 @@ def construir_asignafp(ctx):
                     if m in MODULOS_COMUNES:
                         bloque.extend(partir_linea(MODULOS_COMUNES[m][col], 60))
                     else:
-                        bloque.extend(partir_linea(m, 60))
-                        if col != 'es':
-                            ctx.sin_traducir[('asignafp', col)] = ctx.sin_traducir.get(('asignafp', col), 0) + 1
+                        fila_m = traducciones.get(m, {'es': m})
+                        bloque.extend(partir_linea(ctx.texto(fila_m, col, 'asignafp'), 60))
                 if len(bloque) > 25:
                     ctx.error('asignafp block %d (%s): %d module lines, at most 20' % (t, col, len(bloque) - 5))
             else:
@@ -598,10 +612,11 @@ def construir_centros(ctx):
             comprobar_ancho(ctx, c['tipo'], 9, None, donde + ' second field')
             if any(ch.isdigit() for ch in c['tipo']):
                 ctx.error('%s: the second field holds the kind of centre, not a number' % donde)
-            texto = clave + '%-17s%s' % (c['localidad'], c['centro'])
-            texto = texto.ljust(44)
-            texto += (zona[1] if con_zona and zona else (' ' if len(texto) == 44 else ''))
-            texto = (texto + ' ' * 45)[:45] + '%-9s' % c['tipo']
+            # 1 key, 2..18 locality, 19..44 (45) centre, 45 comarca or zone character, 46..54 kind of centre
+            texto = (clave + '%-17s%s' % (c['localidad'], c['centro'])).ljust(44 if con_zona else 45)
+            if con_zona:
+                texto += zona[1:2] or ' '
+            texto += '%-9s' % c['tipo']
             if len(texto) != 54:
                 ctx.error('%s: line of %d characters' % (donde, len(texto)))
             comprobar_ancho(ctx, texto, 60, 60, donde)
@@ -795,6 +810,13 @@ ROTULOS_GRADO = {
 }
 
 
+def orden_alfabetico(texto):
+    """Sort key of a Castilian name: letters without accents, case ignored (ñ after n)."""
+    plano = ''.join(c for c in unicodedata.normalize('NFD', texto.replace('ñ', 'n~').replace('Ñ', 'N~'))
+                    if not unicodedata.combining(c))
+    return (plano.casefold(), texto)
+
+
 def nota_decimas(ctx, texto, donde):
     if texto == '-':
         return 10
@@ -845,7 +867,9 @@ def construir_grados(ctx):
 
     lista_por_idioma(ctx, 'carreranb', construir_grupos)
 
-    grados = leer_tabla('grados.tab')
+    # Alphabetical order of the Castilian names: the programme's alphabetical tree shows "carreran" in file order
+    # when the interface is Castilian.
+    grados = sorted(leer_tabla('grados.tab'), key=lambda f: orden_alfabetico(f['es']))
     if len(grados) > 350:
         ctx.error('grados.tab: %d degrees, at most 350' % len(grados))
     ctx.grados = indice_claves(grados, 'clave', 'grados.tab')
@@ -862,11 +886,10 @@ def construir_grados(ctx):
         if fila['grupo'] and not grupo:
             ctx.error('%s: unknown group %r' % (donde, fila['grupo']))
         itinerarios = claves_de(ctx, fila['it'], ctx.areas, donde + ' it', 2)
-        if len(itinerarios) == 1:
-            itinerarios *= 2
-        if len(itinerarios) != 2 or not all(1 <= i <= 12 for i in itinerarios):
-            ctx.error('%s: two itineraries among areas 1..12 expected' % donde)
-            itinerarios = (itinerarios + [1, 1])[:2]
+        # two different itineraries: the itinerary tree lists a degree twice under one heading otherwise
+        if len(itinerarios) != 2 or itinerarios[0] == itinerarios[1] or not all(1 <= i <= 12 for i in itinerarios):
+            ctx.error('%s: two different itineraries among areas 1..12 expected' % donde)
+            itinerarios = (itinerarios + [1, 2])[:2]
         profesiones = claves_de(ctx, fila['prof'], ctx.profesiones, donde + ' prof', 4)
         familia = int(fila['fam']) if fila['fam'].isdigit() else 0
         if not 1 <= familia <= 26:
@@ -1187,6 +1210,10 @@ def construir_otros(ctx):
         return list(propio)
 
     copias = {carpeta: construir_master(col) for carpeta, col in IDIOMAS}
+    # every language copy keeps the same line count (trailing empty lines)
+    largo = max(len(v) for v in copias.values())
+    for v in copias.values():
+        v.extend([''] * (largo - len(v)))
     ctx.idioma['master.txt'] = copias
 
 

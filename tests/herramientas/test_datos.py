@@ -63,9 +63,8 @@ class FicherosEntregados(unittest.TestCase):
                         datos = f.read()
                     self.assertTrue(datos.endswith(b'\r\n'))
                     self.assertNotIn(b'\n', datos.replace(b'\r\n', b''))
-                    if nombre not in ('master.txt',):
-                        self.assertEqual(len(lineas(nombre, carpeta)), len(lineas(nombre, 'cas')),
-                                         'line layout differs from cas/')
+                    self.assertEqual(len(lineas(nombre, carpeta)), len(lineas(nombre, 'cas')),
+                                     'line layout differs from cas/')
 
     def test_grados_y_sus_tablas(self):
         n = len(lineas('carreran', 'cas'))
@@ -109,6 +108,17 @@ class FicherosEntregados(unittest.TestCase):
                 clave = '<<%3d' % codigo
                 primera = next(i for i, l in enumerate(perfiles) if clave in l)
                 self.assertNotIn('<<', perfiles[primera + 2], 'empty profile for code %d' % codigo)
+
+    def test_grados_en_orden_alfabetico_castellano(self):
+        # the Castilian alphabetical tree shows "carreran" in file order
+        import unicodedata
+
+        def clave(texto):
+            plano = unicodedata.normalize('NFD', texto.replace('ñ', 'n~'))
+            return ''.join(c for c in plano if not unicodedata.combining(c)).casefold()
+        nombres = lineas('carreran', 'cas')
+        claves = [clave(n) for n in nombres]
+        self.assertEqual(claves, sorted(claves))
 
     def test_universidades_y_dobles(self):
         lugar = lineas('lugar')
@@ -218,6 +228,12 @@ class FicherosEntregados(unittest.TestCase):
                 self.assertTrue(l[5:9] == '    ' or l[5:9] in codigos)
 
 
+class FicherosAlDia(unittest.TestCase):
+    def test_los_ficheros_entregados_corresponden_a_sus_fuentes(self):
+        # the same comparison as "generar.py --comprobar": every check passes and no committed file is stale
+        self.assertEqual(cargar_generador().main(['--comprobar']), 0)
+
+
 class GeneradorRechaza(unittest.TestCase):
     """Each case breaks one source table and expects the generator's checks to name the fault."""
 
@@ -236,6 +252,9 @@ class GeneradorRechaza(unittest.TestCase):
         ('otros.tab', 'musica_prof | I |', 'musica_profesional | I |', 'must be row 5'),
         ('fp_titulos.tab', 'FX | deportivas', 'F | deportivas', 'no closing header'),
         ('dobles.tab', None, 'ual | ade | medicina | 6 a.\n', 'does not offer'),
+        ('modulos_traduccion.tab', None, 'Cocina de autor | Cuina | Cociña | Sukaldaritza\n', 'is not a module'),
+        ('grados.tab', 'cafd | 3 | deporte | deporte salud |', 'cafd | 3 | deporte | deporte deporte |',
+         'two different itineraries'),
     )
 
     def setUp(self):
@@ -266,7 +285,7 @@ class GeneradorRechaza(unittest.TestCase):
                 if viejo is None:
                     cambiado = original + nuevo
                 else:
-                    self.assertIn(viejo, original)
+                    self.assertTrue(viejo in original, 'the case no longer matches its table')
                     cambiado = original.replace(viejo, nuevo, 1)
                 with open(ruta, 'w', encoding='utf-8') as f:
                     f.write(cambiado)

@@ -1,0 +1,3 @@
+#include "arranque.h"
+
+int main(int argc, char **argv) { return ArrancarConfigura(argc, argv); }

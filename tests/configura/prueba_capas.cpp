@@ -1,0 +1,417 @@
+// The platform layers of the configurator: desktop entries, folder copies, ZIP archives, roll
+// transitions, shadowed labels, program starts, openers and the single-instance lock.
+#include "abridor.h"
+#include "acceso_directo.h"
+#include "archivo_zip.h"
+#include "ayudas.h"
+#include "copia_carpeta.h"
+#include "etiqueta_sombreada.h"
+#include "instancia_unica.h"
+#include "lanzador.h"
+#include "transicion_rollo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// ---- Desktop entries ---------------------------------------------------------------------------
+
+TEST(AccesoDirecto, EscapaArgumentosYValores)
+{
+    struct Caso {
+        const char *argumento, *citado;
+    } casos[] = {
+        {"/opt/rumbora/RumboraWindows18_19", "/opt/rumbora/RumboraWindows18_19"},
+        {"/home/ana/Mis cosas/Rumbora", "\"/home/ana/Mis cosas/Rumbora\""},
+        {"/x/a\"b", "\"/x/a\\\"b\""},
+        {"/x/$HOME`id`", "\"/x/\\$HOME\\`id\\`\""},
+        {"/x/a\\b", "\"/x/a\\\\b\""},
+        {"/x/100%", "/x/100%%"},
+        {"/x/it's", "\"/x/it's\""},
+        {"", "\"\""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(AccesoDirecto::CitarArgumento(QString::fromUtf8(c.argumento)), QString::fromUtf8(c.citado))
+            << c.argumento;
+    EXPECT_EQ(AccesoDirecto::EscaparValor(QStringLiteral("a\\b")), QStringLiteral("a\\\\b"));
+    EXPECT_EQ(AccesoDirecto::EscaparValor(QStringLiteral(" a b")), QStringLiteral("\\sa b"));
+    EXPECT_EQ(AccesoDirecto::EscaparValor(QStringLiteral("a\tb")), QStringLiteral("a\\tb"));
+}
+
+TEST(AccesoDirecto, EscribeUnaEntradaValidaYRechazaControles)
+{
+    CarpetaTemporal dir;
+    const QString raro = dir.ruta(QStringLiteral("Mis \"cosas\" $HOME 100% ñ\\x"));
+    ASSERT_TRUE(QDir().mkpath(raro));
+    QString error;
+    ASSERT_TRUE(AccesoDirecto::Crear(raro + QStringLiteral("/RumboraWindows18_19"), {}, raro, dir.ruta(),
+                                     QStringLiteral("RumboraWindows18_19.desktop"), &error))
+        << error.toStdString();
+    const QString fichero = dir.ruta(QStringLiteral("RumboraWindows18_19.desktop"));
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Name=RumboraWindows18_19\n")));
+    QString rutaEscapada = raro;
+    rutaEscapada.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Path=") + rutaEscapada + QStringLiteral("\n")));
+    EXPECT_TRUE(QFileInfo(fichero).permissions() & QFile::ExeOwner);
+    const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validador.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
+    QByteArray salida;
+    EXPECT_EQ(Ejecutar(validador, {fichero}, &salida), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.trimmed().isEmpty()) << salida.toStdString();
+
+    for (const QString &malo : {dir.ruta(QStringLiteral("a\nb")), dir.ruta(QStringLiteral("a\x1b")), QStringLiteral("relativa")}) {
+        EXPECT_FALSE(AccesoDirecto::Crear(malo + QStringLiteral("/P"), {}, malo, dir.ruta(), QStringLiteral("x.desktop")));
+        EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("x.desktop"))));
+    }
+    EXPECT_FALSE(AccesoDirecto::Crear(raro + QStringLiteral("/P"), {}, raro, dir.ruta(QStringLiteral("no-existe")),
+                                      QStringLiteral("x.desktop"), &error));
+}
+
+// ---- Folder copies -----------------------------------------------------------------------------
+
+struct Copias : ::testing::Test {
+    ProgramaPrueba p;
+    CarpetaTemporal destino;
+    void SetUp() override { p.Llenar("IES", 1, 0, false); }
+};
+
+TEST_F(Copias, CopiaElArbolConOcultosYPermisosYSinEnlaces)
+{
+    ASSERT_EQ(::symlink("/etc/passwd", QFile::encodeName(p.datos() + QStringLiteral("/enlace")).constData()), 0);
+    ASSERT_EQ(::symlink("/etc", QFile::encodeName(p.datos() + QStringLiteral("/enlace_carpeta")).constData()), 0);
+    QString error;
+    ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error)) << error.toStdString();
+    auto origen = Arbol(p.datos());
+    origen.erase(QStringLiteral("enlace"));
+    origen.erase(QStringLiteral("enlace_carpeta"));
+    EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("copia"))), origen);
+    EXPECT_EQ(origen.at(QStringLiteral("uti/ayuda.sh")).right(2), QByteArray("+x"));
+    EXPECT_EQ(origen.count(QStringLiteral(".oculto")), 1u);
+    EXPECT_EQ(origen.at(QStringLiteral("vacia")), QByteArray("dir"));
+
+    // A second copy over the first replaces files and leaves nothing else behind.
+    QFile::remove(destino.ruta(QStringLiteral("copia/cas/textos")));
+    destino.escribir(QStringLiteral("copia/cas/textos"), "viejo");
+    ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error));
+    EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("copia"))), origen);
+}
+
+TEST_F(Copias, RechazaCopiarDentroDeSiMisma)
+{
+    QString error;
+    EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos(), p.datos(), &error));
+    EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos(), p.datos() + QStringLiteral("/cas/dentro"), &error));
+    EXPECT_FALSE(QFileInfo::exists(p.datos() + QStringLiteral("/cas/dentro")));
+    EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos() + QStringLiteral("/no-existe"), destino.ruta(QStringLiteral("x")), &error));
+    struct Caso {
+        QString ruta, carpeta;
+        bool dentro;
+    } casos[] = {
+        {QStringLiteral("/a/b"), QStringLiteral("/a/b"), true},
+        {QStringLiteral("/a/b/c"), QStringLiteral("/a/b"), true},
+        {QStringLiteral("/a/b/"), QStringLiteral("/a/b"), true},
+        {QStringLiteral("/a/bc"), QStringLiteral("/a/b"), false},
+        {QStringLiteral("/a"), QStringLiteral("/a/b"), false},
+        {QStringLiteral("/a/b/../c"), QStringLiteral("/a/b"), false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CopiaCarpeta::DentroDe(c.ruta, c.carpeta), c.dentro) << c.ruta.toStdString();
+}
+
+// ---- ZIP archives ------------------------------------------------------------------------------
+
+// Writes an archive entry by entry with the given Unix modes (to craft archives the program never writes).
+void ZipCrudo(const QString &ruta, const std::vector<std::tuple<QByteArray, unsigned, QByteArray>> &entradas)
+{
+    zipFile z = zipOpen64(QFile::encodeName(ruta).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(z, nullptr);
+    for (const auto &[nombre, modo, contenido] : entradas) {
+        zip_fileinfo zi{};
+        zi.tmz_date.tm_year = 2018;
+        zi.tmz_date.tm_mday = 1;
+        zi.external_fa = static_cast<uLong>(modo) << 16;
+        ASSERT_EQ(zipOpenNewFileInZip4_64(z, nombre.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 0,
+                                          -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, (3u << 8) | 20u,
+                                          1u << 11, 0),
+                  ZIP_OK);
+        zipWriteInFileInZip(z, contenido.constData(), static_cast<unsigned>(contenido.size()));
+        zipCloseFileInZip(z);
+    }
+    zipClose(z, nullptr);
+}
+
+TEST(ArchivoZip, RechazaEntradasPeligrosas)
+{
+    struct Caso {
+        QString nombre;
+        unsigned modo;
+        bool valida;
+    } casos[] = {
+        {QStringLiteral("rumbora18_19/cas/textos"), S_IFREG | 0644, true},
+        {QStringLiteral("rumbora18_19/"), S_IFDIR | 0755, true},
+        {QStringLiteral("RumboraWindows18_19"), 0, true},
+        {QStringLiteral("a..b/c"), S_IFREG | 0644, true},
+        {QStringLiteral("/etc/passwd"), S_IFREG | 0644, false},
+        {QStringLiteral("../fuera"), S_IFREG | 0644, false},
+        {QStringLiteral("a/../../fuera"), S_IFREG | 0644, false},
+        {QStringLiteral(".."), S_IFDIR | 0755, false},
+        {QStringLiteral("a\\..\\b"), S_IFREG | 0644, false},
+        {QStringLiteral("C:/x"), S_IFREG | 0644, false},
+        {QStringLiteral("a\nb"), S_IFREG | 0644, false},
+        {QStringLiteral("enlace"), S_IFLNK | 0777, false},
+        {QStringLiteral("disco"), S_IFBLK | 0600, false},
+        {QStringLiteral("tty"), S_IFCHR | 0600, false},
+        {QStringLiteral("tubo"), S_IFIFO | 0600, false},
+        {QString(), 0, false},
+    };
+    for (const Caso &c : casos) {
+        ArchivoZip::Miembro m;
+        m.nombre = c.nombre;
+        m.modo = c.modo;
+        EXPECT_EQ(ArchivoZip::Rechazo(m).isEmpty(), c.valida) << c.nombre.toStdString();
+    }
+}
+
+TEST(ArchivoZip, EscribeDetrasDeUnProgramaYLoDevuelveIgual)
+{
+    ProgramaPrueba p;
+    p.Llenar("IES", 1, 0, false);
+    CarpetaTemporal salida;
+    const QString stub = salida.escribir(QStringLiteral("stub"), QByteArray(5000, 'S'));
+    auto entradas = ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("rumbora18_19/"));
+    entradas.push_back({p.carpeta() + QStringLiteral("RumboraWindows18_19"), QStringLiteral("RumboraWindows18_19")});
+    std::vector<std::pair<double, ArchivoZip::Fase>> avances;
+    const QString archivo = salida.ruta(QStringLiteral("copia"));
+    QString error;
+    ASSERT_TRUE(ArchivoZip::Escribir(
+        archivo, stub, entradas,
+        [&](double pc, ArchivoZip::Fase f) {
+            avances.emplace_back(pc, f);
+            return false;
+        },
+        &error))
+        << error.toStdString();
+    ASSERT_GE(avances.size(), 3u);
+    EXPECT_EQ(avances.front().second, ArchivoZip::Fase::Inicio);
+    EXPECT_EQ(avances.back(), std::make_pair(100.0, ArchivoZip::Fase::Fin));
+    for (std::size_t i = 1; i < avances.size(); ++i)
+        EXPECT_LE(avances[i - 1].first, avances[i].first);
+
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(5000), QByteArray(5000, 'S'));
+    f.close();
+    // The whole file is a valid archive for other tools too.
+    QByteArray salidaUnzip;
+    EXPECT_EQ(Ejecutar(QStringLiteral("unzip"), {QStringLiteral("-t"), archivo}, &salidaUnzip), 0) << salidaUnzip.toStdString();
+
+    std::vector<ArchivoZip::Miembro> miembros;
+    ASSERT_TRUE(ArchivoZip::Listar(archivo, miembros));
+    QStringList nombres;
+    for (const auto &m : miembros)
+        nombres << m.nombre;
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/uti/ayuda.sh")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/.oculto")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/pdf/Universidad de Prueba.pdf")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/vacia/")));
+
+    CarpetaTemporal destino;
+    ASSERT_TRUE(ArchivoZip::Extraer(archivo, destino.ruta(), &error)) << error.toStdString();
+    EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("rumbora18_19"))), Arbol(p.datos()));
+    EXPECT_TRUE(QFileInfo(destino.ruta(QStringLiteral("RumboraWindows18_19"))).permissions() & QFile::ExeOwner);
+    // No temporary folder is left in the target.
+    EXPECT_EQ(QDir(destino.ruta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+
+    // Unpacking again over the first copy replaces the files.
+    QFile::remove(destino.ruta(QStringLiteral("rumbora18_19/cas/textos")));
+    destino.escribir(QStringLiteral("rumbora18_19/cas/textos"), "cambiado");
+    ASSERT_TRUE(ArchivoZip::Extraer(archivo, destino.ruta(), &error)) << error.toStdString();
+    EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("rumbora18_19"))), Arbol(p.datos()));
+}
+
+TEST(ArchivoZip, CancelarBorraLaSalida)
+{
+    ProgramaPrueba p;
+    p.Llenar("IES", 1, 0, false);
+    CarpetaTemporal salida;
+    const QString archivo = salida.ruta(QStringLiteral("copia.zip"));
+    int llamadas = 0;
+    bool cancelado = false;
+    EXPECT_FALSE(ArchivoZip::Escribir(
+        archivo, QString(), ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("r/")),
+        [&](double, ArchivoZip::Fase) { return ++llamadas >= 2; }, nullptr, &cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(llamadas, 2);
+    EXPECT_FALSE(QFileInfo::exists(archivo));
+}
+
+TEST(ArchivoZip, UnaEntradaPeligrosaRechazaTodoElArchivo)
+{
+    struct Caso {
+        const char *nombre;
+        std::tuple<QByteArray, unsigned, QByteArray> mala;
+    } casos[] = {
+        {"sube", {"../fuera.txt", S_IFREG | 0644, "x"}},
+        {"absoluta", {"/tmp/rumbora-absoluta.txt", S_IFREG | 0644, "x"}},
+        {"enlace", {"enlace", S_IFLNK | 0777, "/etc/passwd"}},
+        {"dispositivo", {"disco", S_IFBLK | 0600, ""}},
+    };
+    for (const Caso &c : casos) {
+        CarpetaTemporal dir;
+        QDir().mkpath(dir.ruta(QStringLiteral("destino")));
+        const QString archivo = dir.ruta(QStringLiteral("a.zip"));
+        ZipCrudo(archivo, {{"buena.txt", S_IFREG | 0644, "bien"}, c.mala, {"otra.txt", S_IFREG | 0644, "bien"}});
+        QString error;
+        EXPECT_FALSE(ArchivoZip::Extraer(archivo, dir.ruta(QStringLiteral("destino")), &error)) << c.nombre;
+        EXPECT_FALSE(error.isEmpty()) << c.nombre;
+        EXPECT_TRUE(QDir(dir.ruta(QStringLiteral("destino"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << c.nombre;
+        EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("fuera.txt")))) << c.nombre;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/rumbora-absoluta.txt")));
+
+    CarpetaTemporal dir;
+    const QString noZip = dir.escribir(QStringLiteral("programa"), QByteArray(3000, 'P'));
+    QString error;
+    EXPECT_FALSE(ArchivoZip::Extraer(noZip, dir.ruta(), &error));
+}
+
+// ---- Roll transitions and shadowed labels --------------------------------------------------------
+
+TEST(TransicionRollo, DesenrollaEnSuDireccionYTermina)
+{
+    struct Caso {
+        TransicionRollo::Direccion d;
+        QRect mitad;
+    } casos[] = {
+        {TransicionRollo::Direccion::Derecha, QRect(0, 0, 50, 40)},
+        {TransicionRollo::Direccion::Izquierda, QRect(50, 0, 50, 40)},
+        {TransicionRollo::Direccion::Abajo, QRect(0, 0, 100, 20)},
+        {TransicionRollo::Direccion::Arriba, QRect(0, 20, 100, 20)},
+    };
+    for (const Caso &c : casos) {
+        QWidget padre;
+        padre.resize(300, 200);
+        QWidget panel(&padre);
+        panel.setGeometry(20, 30, 100, 40);
+        panel.hide();
+        TransicionRollo t(c.d);
+        EXPECT_EQ(t.duracion(), 1000);
+        EXPECT_FALSE(t.Ejecutar()); // not prepared
+        ASSERT_TRUE(t.Preparar(&padre, panel.geometry()));
+        panel.show();
+        ASSERT_TRUE(t.Ejecutar());
+        t.Liberar();
+        ASSERT_TRUE(t.EnMarcha());
+        t.Animacion()->setCurrentTime(500);
+        EXPECT_EQ(t.ParteNueva(), c.mitad);
+        t.Animacion()->setCurrentTime(1000);
+        EXPECT_FALSE(t.EnMarcha());
+        EXPECT_TRUE(panel.isVisibleTo(&padre));
+    }
+}
+
+TEST(EtiquetaSombreada, PintaSombraYTexto)
+{
+    EtiquetaSombreada e;
+    e.resize(80, 40);
+    QFont f;
+    f.setPixelSize(30);
+    f.setBold(true);
+    e.setFont(f);
+    e.setText(QStringLiteral("I"));
+    e.setColor(QColor(0, 0, 128));
+    e.setColorSombra(QColor(200, 0, 0));
+    e.setDesplazamiento(3);
+    const QImage img = e.grab().toImage();
+    bool texto = false, sombra = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            texto |= c == QColor(0, 0, 128);
+            sombra |= c == QColor(200, 0, 0);
+        }
+    EXPECT_TRUE(texto);
+    EXPECT_TRUE(sombra);
+    EXPECT_EQ(e.color(), QColor(0, 0, 128));
+}
+
+// ---- Program starts and openers ----------------------------------------------------------------
+
+TEST(Lanzador, SoloProgramasEjecutablesPorRutaAbsoluta)
+{
+    CarpetaTemporal dir;
+    const QString marca = dir.ruta(QStringLiteral("marca"));
+    const QString guion = dir.escribir(QStringLiteral("prog"), "#!/bin/sh\necho \"$1|$2\" > \"$(dirname \"$0\")/marca\"\n");
+    QFile::setPermissions(guion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(Lanzador::Iniciar(dir.ruta(QStringLiteral("no-existe")), {}));
+    EXPECT_FALSE(Lanzador::Iniciar(QStringLiteral("prog"), {}));
+    const QString noEjecutable = dir.escribir(QStringLiteral("datos"), "x");
+    EXPECT_FALSE(Lanzador::Iniciar(noEjecutable, {}));
+    ASSERT_TRUE(Lanzador::Iniciar(guion, {QStringLiteral("S"), QStringLiteral("1; rm -rf x")}));
+    for (int i = 0; i < 100 && !QFileInfo::exists(marca); ++i)
+        ::usleep(50000);
+    QFile f(marca);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("S|1; rm -rf x\n"));
+
+    LanzadorGrabado g;
+    g.g.resultados.push_back(false);
+    EXPECT_FALSE(Lanzador::Iniciar(QStringLiteral("/x/y"), {QStringLiteral("N")}));
+    ASSERT_EQ(g.g.llamadas.size(), 1u);
+    EXPECT_EQ(g.g.llamadas[0].argumentos, QStringList{QStringLiteral("N")});
+}
+
+TEST(Abridor, SoloDireccionesWebYDocumentosQueExisten)
+{
+    AbridorGrabado g;
+    CarpetaTemporal dir;
+    struct Caso {
+        QString url;
+        bool abre;
+    } casos[] = {
+        {QStringLiteral("https://www.ejemplo.es/ru/tutor"), true},
+        {QStringLiteral("http://www.ejemplo.es/"), true},
+        {QStringLiteral("file:///etc/passwd"), false},
+        {QStringLiteral("javascript:alert(1)"), false},
+        {QStringLiteral("https://"), false},
+        {QString(), false},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Abridor::AbrirUrl(c.url), c.abre) << c.url.toStdString();
+    EXPECT_EQ(g.g.urls.size(), 2);
+    EXPECT_TRUE(Abridor::AbrirDocumento(dir.ruta()));
+    EXPECT_FALSE(Abridor::AbrirDocumento(dir.ruta(QStringLiteral("no-existe.pdf"))));
+    EXPECT_EQ(g.g.documentos.size(), 1);
+}
+
+// ---- Single instance -----------------------------------------------------------------------------
+
+TEST(InstanciaUnica, UnSegundoBloqueoFallaHastaQueElPrimeroSeSuelta)
+{
+    HogarTemporal hogar;
+    auto primera = std::make_unique<InstanciaUnica>(QStringLiteral("PruebaRumbora"));
+    ASSERT_TRUE(primera->Conseguida());
+    EXPECT_TRUE(primera->Ruta().startsWith(hogar.ruta(QStringLiteral("run"))));
+    InstanciaUnica segunda(QStringLiteral("PruebaRumbora"));
+    EXPECT_FALSE(segunda.Conseguida());
+    primera.reset();
+    InstanciaUnica tercera(QStringLiteral("PruebaRumbora"));
+    EXPECT_TRUE(tercera.Conseguida());
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+// Installation on the computer and the self-extracting distribution copy, in a temporary home.
+#include "arranque.h"
+#include "archivo_zip.h"
+#include "avisos.h"
+#include "aviso.h"
+#include "ayudas.h"
+#include "carpetas.h"
+#include "configura.h"
+#include "install.h"
+#include "lanzador.h"
+#include "modal.h"
+#include "ventana.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Instalacion : ::testing::Test {
+    ProgramaPrueba p;
+    HogarTemporal hogar;
+    AvisosGrabados avisos;
+    ModalGrabado modal;
+    LanzadorGrabado lanzador;
+    CarpetasGrabadas carpetas;
+    QStringList textos; // what the message window showed, in order
+
+    void SetUp() override
+    {
+        p.Llenar("IES Sant Jordi", 1, 0);
+        ASSERT_TRUE(CrearVentanas({}, p.carpeta()));
+    }
+    void TearDown() override { DestruirVentanas(); }
+
+    void Texto(int respuesta)
+    {
+        modal.g.acciones.push_back([this, respuesta](QDialog &d) {
+            EXPECT_EQ(&d, FormVentana);
+            textos << (FormVentana->Panel1->isVisibleTo(FormVentana) ? FormVentana->l0->text()
+                                                                      : FormVentana->explica->toPlainText());
+            return respuesta;
+        });
+    }
+    // The folder dialog: optionally types a folder or browses, then presses a button.
+    void Carpeta(const QString &escribir, bool si, bool examinar = false)
+    {
+        modal.g.acciones.push_back([=, this](QDialog &d) {
+            EXPECT_EQ(&d, FormAviso);
+            propuesta = FormAviso->EditFiche->text();
+            if (examinar)
+                FormAviso->ShadowExaminar->click();
+            else if (!escribir.isNull())
+                FormAviso->EditFiche->setText(escribir);
+            if (si)
+                FormAviso->BotSi->click();
+            else
+                FormAviso->BotNo->click();
+            return FormAviso->result();
+        });
+    }
+    QString propuesta;
+    QString Destino() const { return hogar.ruta(QStringLiteral("Documents/ProgramaRumbora18_19")); }
+    QString Escritorio() const { return hogar.ruta(QStringLiteral("Desktop/RumboraWindows18_19.desktop")); }
+    QString Menu() const { return hogar.ruta(QStringLiteral(".local/share/applications/RumboraWindows18_19.desktop")); }
+};
+
+TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
+{
+    const QByteArray registro = p.Registro();
+    form1->eusClick();
+    form1->noClick();
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+
+    EXPECT_EQ(propuesta, Destino());
+    EXPECT_EQ(FormAviso->windowTitle(), QStringLiteral("Instalación del Programa Rumbora"));
+    EXPECT_EQ(modal.g.dialogos, (QStringList{QStringLiteral("FormVentana"), QStringLiteral("FormAviso"),
+                                             QStringLiteral("FormVentana")}));
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QStringLiteral("Has elegido..."));
+    EXPECT_EQ(textos[1], QStringLiteral("  Fin de la instalación.\n  Se ha creado un acceso directo en el escritorio\n"
+                                        "  y en Inicio/Programas...\n  \n  Recuerda la carpeta...\n       ") +
+                             Destino() + QStringLiteral("\n  \n  Y la aplicacción...\n       RumboraWindows18_19\n"));
+
+    // The data folder and the browser, hidden files and execute bits included; the record
+    // differs only in the two bytes chosen.
+    auto instalado = Arbol(Destino() + QStringLiteral("/rumbora18_19"));
+    auto origen = Arbol(p.datos());
+    QByteArray esperado = registro;
+    esperado[centro::PosAnimacion] = 0;
+    esperado[centro::PosIdioma] = 3;
+    EXPECT_EQ(instalado.at(QStringLiteral("opega92")), esperado);
+    EXPECT_EQ(p.Registro(), registro); // the configurator's own record is not written
+    instalado.erase(QStringLiteral("opega92"));
+    origen.erase(QStringLiteral("opega92"));
+    EXPECT_EQ(instalado, origen);
+    EXPECT_EQ(Arbol(Destino()).at(QStringLiteral("RumboraWindows18_19")), QByteArray("#!/bin/sh\nexit 0\n+x"));
+
+    // Two valid desktop entries that start the installed browser in its folder.
+    const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validador.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
+    for (const QString &acceso : {Escritorio(), Menu()}) {
+        QFile f(acceso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << acceso.toStdString();
+        const QString texto = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("\nExec=") + Destino() + QStringLiteral("/RumboraWindows18_19\n")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("\nPath=") + Destino() + QStringLiteral("\n")));
+        QByteArray salida;
+        EXPECT_EQ(Ejecutar(validador, {acceso}, &salida), 0) << salida.toStdString();
+    }
+    EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+    EXPECT_EQ(form1->pbProgress->value(), 0);
+
+    // A second installation into the same folder leaves one copy of each file.
+    const auto primera = Arbol(Destino());
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    EXPECT_TRUE(textos.last().startsWith(QStringLiteral("  Fin de la instalación.")));
+    EXPECT_EQ(Arbol(Destino()), primera);
+    EXPECT_EQ(QDir(hogar.ruta(QStringLiteral("Desktop"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(Instalacion, NoYCancelarNoHacenNada)
+{
+    Texto(2);
+    form1->botInstalarClick();
+    Texto(1);
+    Carpeta(QString(), false);
+    form1->botInstalarClick();
+    EXPECT_EQ(modal.g.dialogos.size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(Destino()));
+    EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+}
+
+TEST_F(Instalacion, ExaminarEligeOtraCarpeta)
+{
+    const QString otra = hogar.ruta(QStringLiteral("Otra carpeta"));
+    QDir().mkpath(otra);
+    carpetas.g.respuestas.push_back(otra);
+    Texto(1);
+    Carpeta(QString(), true, true);
+    Texto(1);
+    form1->botInstalarClick();
+    EXPECT_EQ(carpetas.g.titulos, QStringList{QStringLiteral("Seleciona el directorio donde instalar Rumbora")});
+    EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/rumbora18_19/opega92")).isFile());
+    EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/RumboraWindows18_19")).isExecutable());
+    // A cancelled picker keeps what the edit held.
+    Carpeta(QString(), false, true);
+    EXPECT_FALSE(PedirCarpetaInstalacion());
+    EXPECT_EQ(CarpetaDestino, Destino());
+}
+
+TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
+{
+    struct Caso {
+        const char *nombre;
+        QString carpeta;
+        std::function<void()> preparar;
+        QString motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"parent missing", hogar.ruta(QStringLiteral("no/existe")), [] {}, QStringLiteral("No se ha podido crear la carpeta")},
+        {"inside the data folder", p.datos() + QStringLiteral("/cas"), [] {},
+         QStringLiteral("No se puede instalar en la carpeta del propio programa")},
+        {"the program folder", p.carpeta(), [] {}, QStringLiteral("No se puede instalar en la carpeta del propio programa")},
+        {"control character", hogar.ruta(QStringLiteral("a\tb")), [] {}, QStringLiteral("caracteres no válidos")},
+        {"relative", QStringLiteral("Rumbora"), [] {}, QStringLiteral("La carpeta no es válida")},
+        {"browser missing", hogar.ruta(QStringLiteral("sinprograma")),
+         [this] { QFile::remove(p.carpeta() + QStringLiteral("RumboraWindows18_19")); },
+         QStringLiteral("No se ha podido copiar el programa RumboraWindows18_19")},
+    };
+    for (const Caso &c : casos) {
+        c.preparar();
+        textos.clear();
+        Texto(1);
+        Carpeta(c.carpeta, true);
+        Texto(1);
+        form1->botInstalarClick();
+        ASSERT_EQ(textos.size(), 2) << c.nombre;
+        EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << c.nombre;
+        EXPECT_TRUE(textos[1].contains(c.motivo)) << c.nombre << ": " << textos[1].toStdString();
+        EXPECT_FALSE(textos[1].contains(QStringLiteral("Fin de la instalación"))) << c.nombre;
+        EXPECT_FALSE(QFileInfo::exists(Escritorio())) << c.nombre;
+        EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+    }
+    EXPECT_FALSE(QFileInfo::exists(p.datos() + QStringLiteral("/cas/rumbora18_19")));
+    EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("a\tb"))));
+}
+
+TEST_F(Instalacion, UnAccesoQueNoSePuedeEscribirSeNombra)
+{
+    QDir(hogar.ruta(QStringLiteral("Desktop"))).removeRecursively();
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación.")));
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("No he podido crear el acceso directo en\n       ") +
+                                   hogar.ruta(QStringLiteral("Desktop"))));
+    EXPECT_TRUE(QFileInfo(Menu()).isFile());
+}
+
+// ---- The distribution copy ---------------------------------------------------------------------------
+
+struct CopiaInternet : Instalacion {
+    QString Salida() const { return p.carpeta() + QStringLiteral("RumboraInternet"); }
+    QString Temporal() const { return p.carpeta() + QStringLiteral("rumbora.zip"); }
+};
+
+TEST_F(CopiaInternet, CreaUnaCopiaQueSeExtraeIgual)
+{
+    const QByteArray registro = p.Registro();
+    form1->galClick();
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_EQ(textos[0], QStringLiteral("\n Versión completa del programa para entregar\n a los alumnos o para \"colgar\" en "
+                                        "Internet.\n Así los alumnos lo pueden bajar\n y utilizar en sus casas."));
+    EXPECT_EQ(textos[1], QStringLiteral("Has elegido..."));
+    EXPECT_EQ(textos[2], QStringLiteral("       --   RumboraInternet creado   --\n\n Toma nota de la carpeta... \n") +
+                             p.carpeta() + QStringLiteral("\n donde lo encontrarás.\n \nPulsa SI para continuar...\n"));
+    EXPECT_TRUE(CopiaCreada);
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    ASSERT_TRUE(QFileInfo(Salida()).isExecutable());
+    EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+    // The copy carries the choice: the configurator's own record was written first.
+    QByteArray esperado = registro;
+    esperado[centro::PosIdioma] = 2;
+    EXPECT_EQ(p.Registro(), esperado);
+
+    QByteArray salida;
+    EXPECT_EQ(Ejecutar(QStringLiteral("unzip"), {QStringLiteral("-t"), Salida()}, &salida), 0) << salida.toStdString();
+    ASSERT_EQ(Ejecutar(QStringLiteral("unzip"), {QStringLiteral("-Z1"), Salida()}, &salida), 0);
+    const QStringList nombres = QString::fromUtf8(salida).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *n : {"rumbora18_19/cas/textos", "rumbora18_19/pdf/Universidad de Prueba.pdf", "rumbora18_19/uti/RuInt",
+                          "rumbora18_19/uti/ayuda.sh", "rumbora18_19/.oculto", "rumbora18_19/opega92", "RumboraWindows18_19"})
+        EXPECT_TRUE(nombres.contains(QString::fromUtf8(n))) << n;
+
+    // Unpacked non-interactively into another folder: the same tree as the program's.
+    CarpetaTemporal otra;
+    ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), otra.ruta()}, &salida), 0) << salida.toStdString();
+    EXPECT_EQ(Arbol(otra.ruta(QStringLiteral("rumbora18_19"))), Arbol(p.datos()));
+    EXPECT_EQ(Arbol(otra.ruta()).at(QStringLiteral("RumboraWindows18_19")), QByteArray("#!/bin/sh\nexit 0\n+x"));
+    QStringList arriba = QDir(otra.ruta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    arriba.sort();
+    EXPECT_EQ(arriba, (QStringList{QStringLiteral("RumboraWindows18_19"), QStringLiteral("rumbora18_19")}));
+}
+
+TEST_F(CopiaInternet, SinElExtractorNoSeCreaNada)
+{
+    QFile::remove(p.datos() + QStringLiteral("/uti/RuInt"));
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].startsWith(QStringLiteral("No he podido crear RumboraInternet")));
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("uti/RuInt")));
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    EXPECT_FALSE(CopiaCreada);
+}
+
+TEST_F(CopiaInternet, NoOCerrarLaVentanaNoDejanNada)
+{
+    Texto(1);
+    Texto(2);
+    form1->BotInternetClick();
+    EXPECT_EQ(textos.size(), 2);
+    // Closing the window during the work cancels it at the next progress event.
+    form1->Cancelar = true;
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    EXPECT_EQ(textos.size(), 4); // no final message
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    EXPECT_FALSE(CopiaCreada);
+}
+
+TEST_F(CopiaInternet, ElExtractorRechazaUnArchivoQueSaleDeSuCarpeta)
+{
+    CarpetaTemporal dir;
+    const QString buena = dir.escribir(QStringLiteral("buena.txt"), "bien");
+    const QString fuera = dir.escribir(QStringLiteral("fuera.txt"), "mal");
+    const QString programa = dir.ruta(QStringLiteral("Malicioso"));
+    ASSERT_TRUE(ArchivoZip::Escribir(programa, RutaStub(),
+                                     {{buena, QStringLiteral("buena.txt")}, {fuera, QStringLiteral("../fuera-rumbora.txt")}},
+                                     nullptr));
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(dir.ruta(QStringLiteral("destino/dentro")));
+    QByteArray salida;
+    EXPECT_EQ(Ejecutar(programa, {QStringLiteral("--destino"), dir.ruta(QStringLiteral("destino/dentro"))}, &salida), 1);
+    EXPECT_TRUE(salida.contains("../fuera-rumbora.txt")) << salida.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("destino/fuera-rumbora.txt"))));
+    EXPECT_TRUE(QDir(dir.ruta(QStringLiteral("destino/dentro"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // The stub alone carries no archive.
+    EXPECT_EQ(Ejecutar(RutaStub(), {QStringLiteral("--destino"), dir.ruta(QStringLiteral("destino/dentro"))}, &salida), 1);
+}
+} // namespace

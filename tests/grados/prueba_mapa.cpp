@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <memory>
@@ -343,4 +345,20 @@ TEST_F(Form7Prueba, LaCajaDeCerrarSoloOculta)
     for (int i = 0; i < 3; ++i)
         ventana->TimerEstrellasTimer();
     EXPECT_EQ(ventana->MapaEstrellas->ImagenActual().pixelColor(46, 40), Azul);
+}
+
+TEST_F(Form7Prueba, ElPunteroYElClicLleganALosManejadores)
+{
+    ComunidadSel = 0;
+    Imagen *m = ventana->MapaEstrellas;
+    const QPointF p(250, 30);
+    QMouseEvent mover(QEvent::MouseMove, p, m->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m, &mover);
+    EXPECT_EQ(ventana->PanelMapa->text(), QStringLiteral("Illes Balears"));
+    EXPECT_EQ(ComunidadMapa, 3);
+    QMouseEvent pulsar(QEvent::MouseButtonPress, p, m->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent soltar(QEvent::MouseButtonRelease, p, m->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m, &pulsar);
+    QApplication::sendEvent(m, &soltar);
+    EXPECT_EQ(ComunidadSel, 3);
 }

@@ -2,11 +2,13 @@
 
 #include "datos.h"
 #include "enteros.h"
+#include "imagen.h"
 #include "lienzo.h"
 #include "texto.h"
 
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 
 int ComunidadSel = 0;
@@ -91,4 +93,13 @@ void PulsarEstrellas(Lienzo &canvas)
         RadioEstrellaX = 0;
         RadioEstrellaY = 0;
     }
+}
+
+void ConectarMapa(Imagen *mapa, QObject *receptor, std::function<void(int, int)> mover, std::function<void()> pulsar)
+{
+    QObject::connect(mapa, &Imagen::ratonMovido, receptor, [mover = std::move(mover)](QMouseEvent *e) {
+        const QPoint p = e->position().toPoint();
+        mover(p.x(), p.y());
+    });
+    QObject::connect(mapa, &Imagen::pulsada, receptor, std::move(pulsar));
 }

@@ -12,10 +12,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class Imagen;
 class Lienzo;
 class QLabel;
+class QObject;
 class QWidget;
 
 // ---- State shared by every map ------------------------------------------------------------------
@@ -71,20 +73,6 @@ void MoverSobreMapa(QWidget *mapa, QLabel *etiqueta, int X, int Y, const Paramet
 // So the next tick draws with the colours chosen here.
 void PulsarEstrellas(Lienzo &canvas);
 
-// Sends the image control's pointer moves to `mover` (picture coordinates) and its clicks to `pulsar`.
-template <class Mover, class Pulsar>
-void ConectarMapa(Imagen *mapa, QWidget *receptor, Mover mover, Pulsar pulsar);
-
-#include "imagen.h"
-
-#include <QMouseEvent>
-
-template <class Mover, class Pulsar>
-void ConectarMapa(Imagen *mapa, QWidget *receptor, Mover mover, Pulsar pulsar)
-{
-    QObject::connect(mapa, &Imagen::ratonMovido, receptor, [mover](QMouseEvent *e) {
-        const QPoint p = e->position().toPoint();
-        mover(p.x(), p.y());
-    });
-    QObject::connect(mapa, &Imagen::pulsada, receptor, pulsar);
-}
+// Sends the image control's pointer moves to `mover` (picture coordinates) and its clicks to
+// `pulsar`, for the life of `receptor`.
+void ConectarMapa(Imagen *mapa, QObject *receptor, std::function<void(int, int)> mover, std::function<void()> pulsar);

@@ -110,7 +110,7 @@ struct Vistas : ::testing::Test {
         f.reset();
         Form7 = nullptr;
         f7.reset();
-        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoFPSuperior = ModoPlasticas =
+        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
             VistaGrados = GradoDesdeRejilla = ImprimirDobles = ModoCatalogo = false;
         GradoSel = 0;
         Impresora::QuitarPrueba();
@@ -935,4 +935,35 @@ TEST_F(Vistas, MapaDeEstrellasSegunLaNavegacion)
     f->BotUniClick();
     f->BotPondeMouseUp();
     EXPECT_TRUE(f7->isHidden());
+}
+
+TEST_F(Vistas, LineasWebDeLasArtes)
+{
+    AbridorGrabado abridor;
+    f->ListSel->addItems({"  http://www.escuela.es  ", "Escuela de Arte", "-  http://no.es"});
+    const struct {
+        bool artes;
+        int fila;
+        QStringList urls;
+    } casos[] = {
+        {false, 0, {}},
+        {true, 1, {}},
+        {true, 2, {}},
+        {true, 0, {"http://www.escuela.es"}},
+    };
+    for (const auto &c : casos) {
+        abridor.g.urls.clear();
+        ModoArtes = c.artes;
+        f->ListSel->setCurrentRow(c.fila);
+        f->ListSelDblClick();
+        EXPECT_EQ(abridor.g.urls, c.urls) << c.artes << " " << c.fila;
+    }
+    // Hints show exactly while the list has the hand cursor.
+    f->ListSel->setCursor(Qt::PointingHandCursor);
+    f->ListSelMouseMove();
+    EXPECT_TRUE(AyudaActiva(f->ListSel));
+    f->ListSel->setCursor(Qt::ArrowCursor);
+    f->ListSelMouseMove();
+    EXPECT_FALSE(AyudaActiva(f->ListSel));
+    ModoArtes = false;
 }

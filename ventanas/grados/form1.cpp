@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "grados/datos_grados.h"
+#include "grados/form7.h"
 
 #include "abridor.h"
 #include "boton_degradado.h"
@@ -204,9 +205,10 @@ void TForm1::Disenar()
     // Map of Spain, ways back, explainer.
     PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 600);
     mapa = new Imagen(PanelEstrellas);
-    mapa->setGeometry(80, 10, 281, 196);
+    mapa->setGeometry(80, 110, 281, 196);
     PanelMapa = PanelConTexto(PanelEstrellas, 80, 210, 115, 22);
-    ListComunidad = Lista(PanelEstrellas, 10, 240, 420, 350);
+    // The community's list takes the map's place while the map panel is hidden.
+    ListComunidad = Lista(Panelinicio, 24, 90, 440, 600);
     BotRetroceder = Boton(Panelinicio, 24, 712, 153, 33, false);
     BotImprimir = Boton(Panelinicio, 190, 712, 153, 33, false);
     PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620);
@@ -240,6 +242,7 @@ void TForm1::Disenar()
     connect(BotRetroceder, &QAbstractButton::clicked, this, &TForm1::BotRetrocederClick);
     connect(ButtonRetroN, &QAbstractButton::clicked, this, &TForm1::ButtonRetroNClick);
     ConectarNavegador();
+    ConectarVistas();
 }
 
 void TForm1::FormCreate()
@@ -600,9 +603,7 @@ void TForm1::BotRetrocederClick()
     }
 }
 
-// The floating star map is a window of its own that comes with the universities view; until it
-// exists there is nothing to hide.
-void TForm1::OcultarMapaEstrellas() {}
+void TForm1::OcultarMapaEstrellas() { ::OcultarMapaEstrellas(); }
 
 void TForm1::ButtonRetroNClick()
 {

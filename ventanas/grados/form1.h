@@ -140,6 +140,31 @@ public:
     // The absolute index of a node: counted from 0 in display order, children right after their parent.
     int IndiceAbsoluto(const QTreeWidgetItem *nodo) const;
 
+    // ---- Map of Spain and the lists by community (universidades.cpp) -------------------------
+    void mapaMouseMove(int X, int Y);
+    void mapaClick();
+    void BotMenuUniClick();
+    void BotMenuDoblesClick();
+    void ListarUniversidadesComunidad();
+    void ListComunidadClick();
+    void ListComunidadDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void BotIntUniMouseUp();
+    void BotImprimirClick();
+    void ImprimirUniversidad();
+
+    // ---- Views of the selected degree (vistas_grado.cpp) -----------------------------------
+    void BotUniClick();
+    void BotDoblesCarMouseUp();
+    void BotSalClick();
+    void BotReqClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    void GridNotasDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionada);
+    void ListSelDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void GridNotasDblClick();
+    void ListSelDblClick();
+    void ListSelMouseMove();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -148,6 +173,7 @@ protected:
 private:
     void Disenar();
     void ConectarNavegador();
+    void ConectarVistas();
     void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();

@@ -316,6 +316,7 @@ void TForm1::SeleccionarGrado(int grado, bool desdeRejilla)
                                                        BotImprimirN})
         w->show();
     PanelSelTit->setText(Recortado(NombresGrados[grado]));
+    BotUniClick();
 }
 
 void TForm1::ComboAgruChange(int indice)

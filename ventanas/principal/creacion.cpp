@@ -3,6 +3,7 @@
 #include "bienvenida.h"
 #include "comun/form4.h"
 #include "grados/form1.h"
+#include "grados/form7.h"
 #include "tform0.h"
 
 #include <QProgressBar>
@@ -28,7 +29,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form6", nullptr, nullptr, false, 0, false},         // cut-off marks and weighting
     {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
     {"FormEstGra", nullptr, nullptr, false, 0, false},    // university statistics
-    {"Form7", nullptr, nullptr, false, 20, false},        // floating star map
+    {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test

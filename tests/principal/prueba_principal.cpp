@@ -403,6 +403,8 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             Form1->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+            EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)
+                << c.num << ": the building is shown again without the zoom";
         }
         EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte) << "the highlight stays";
     }

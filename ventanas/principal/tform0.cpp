@@ -384,8 +384,7 @@ void Tform0::FormShow()
     if (Bienvenida)
         Bienvenida->close();
     // The zoom of the last opening goes with this showing.
-    CapaZoom.Redimensionar(QSize(AnchoVentana, AltoVentana), Qt::transparent);
-    capa_->update();
+    BorrarZoom();
 }
 
 bool Tform0::FormCloseQuery()
@@ -558,7 +557,16 @@ void Tform0::TimerZoomTimer()
     TimerZoom->stop();
     if (puertaAbierta_)
         MostrarAyuda(puertaAbierta_, true);
-    AbrirVentanaPuerta(NumPuerta);
+    if (!AbrirVentanaPuerta(NumPuerta)) {
+        // No window behind this door yet: the building is shown again as it was, without the zoom.
+        BorrarZoom();
+    }
+}
+
+void Tform0::BorrarZoom()
+{
+    CapaZoom.Redimensionar(QSize(AnchoVentana, AltoVentana), Qt::transparent);
+    capa_->update();
 }
 
 void Tform0::LabelDejarClick()

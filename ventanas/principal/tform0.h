@@ -112,6 +112,8 @@ protected:
 
 private:
     void Colorear(Etiqueta *etiqueta);
+    // Clears what the last opening drew over the window.
+    void BorrarZoom();
     Etiqueta *puertaAbierta_ = nullptr;
     QWidget *capa_ = nullptr;
 };

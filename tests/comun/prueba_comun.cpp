@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -104,6 +105,18 @@ TEST(EstiloCasa, VentanaFijaOCentradaODesplazable)
         EXPECT_EQ(vertical->maximum(), 768 - (500 - horizontal->height()));
         vertical->setValue(100);
         EXPECT_EQ(abajo->y(), 640) << "controls move with the bar";
+        vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(abajo->y(), 632) << "one click on the arrow moves 8 pixels";
+        {
+            // A wheel turn that no control used reaches the window and scrolls it down.
+            const QPoint dentro(50, 50);
+            QWheelEvent rueda(dentro, v.mapToGlobal(dentro), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&v, &rueda);
+            EXPECT_GT(vertical->value(), 108);
+            EXPECT_EQ(abajo->y(), 740 - vertical->value());
+        }
+        vertical->setValue(100);
         EXPECT_EQ(vertical->geometry().right(), v.width() - 1) << "the bar stays at the edge";
         v.resize(1024, 768);
         EXPECT_EQ(abajo->y(), 740) << "a window that shows everything is back at the top";

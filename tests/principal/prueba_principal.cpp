@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -403,6 +404,8 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             Form1->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
+            EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)
+                << c.num << ": the building is shown again without the zoom";
         }
         EXPECT_EQ(e->Fondo(), ColoresTema.ColorResalte) << "the highlight stays";
     }
@@ -544,6 +547,39 @@ TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
         EXPECT_EQ(VentanaDesplazable(&otra), a < 700) << a;
         EXPECT_EQ(otra.minimumSize() == otra.maximumSize(), a >= 700) << "fixed border only on a tall screen";
         EXPECT_EQ(otra.mosaico->geometry(), QRect(0, 0, 1024, 768)) << "the facade covers the whole client area";
+    }
+    AltoPantalla = alto;
+}
+
+TEST_F(VentanaPrincipal, PantallaBajaDesplazadaPuertaEnSuSitio)
+{
+    // On a low screen scrolled down, the door frame and the zoom stay on the building.
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    {
+        Tform0 otra;
+        otra.resize(1024, 600);
+        otra.show();
+        QScrollBar *vertical = nullptr, *horizontal = nullptr;
+        for (auto *b : otra.findChildren<QScrollBar *>())
+            (b->orientation() == Qt::Vertical ? vertical : horizontal) = b;
+        ASSERT_TRUE(vertical && horizontal);
+        ASSERT_TRUE(vertical->isVisible());
+        vertical->setValue(100);
+        horizontal->setValue(horizontal->maximum());
+        const QPoint d(-horizontal->value(), -100);
+        ASSERT_EQ(otra.LabelCuesE->pos(), QPoint(568, 480) + d);
+        otra.LabelCuesEClick();
+        EXPECT_EQ(PuertaX, 568 + 4);
+        for (int k = 0; k < 5; ++k) {
+            otra.TimerPuertaTimer();
+            EXPECT_EQ(otra.anda->pos(), QPoint(572, 510 - 10 * k) + d) << "frame " << k << " beside its label";
+            EXPECT_EQ(PuertaY, 510 - 10 * k);
+        }
+        otra.TimerZoomTimer();
+        EXPECT_EQ(otra.CapaZoom.ColorPixel(572 + 28, 470 + 84), otra.ImageListPuerta.Imagen(4).pixelColor(28, 84))
+            << "the open door is drawn on the building";
+        otra.hide();
     }
     AltoPantalla = alto;
 }

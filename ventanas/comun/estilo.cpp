@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -56,6 +57,9 @@ void InstalarEstilo()
     estiloAplicacion = e;
 }
 
+// Pixels that one click on a scroll bar's arrow moves the window's controls.
+constexpr int PasoDesplazamiento = 8;
+
 // Scroll bars of a window that is smaller than its 1024 x 768 client area: they move every
 // control of the window, as a window with automatic scrolling does.
 class Desplazador : public QObject {
@@ -66,6 +70,7 @@ public:
         w_ = new QScrollBar(Qt::Vertical, v);
         for (QScrollBar *b : {h_, w_}) {
             b->setProperty("sinEstilo", true);
+            b->setSingleStep(PasoDesplazamiento);
             b->hide();
         }
         connect(h_, &QScrollBar::valueChanged, this, [this](int x) { Mover(x - x_, 0); });
@@ -76,6 +81,15 @@ public:
     {
         if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
             Colocar();
+        // The wheel over the window (over a control that does not use it) scrolls it up and down,
+        // or sideways when only the horizontal bar is there.
+        if (o == v_ && e->type() == QEvent::Wheel) {
+            QScrollBar *b = w_->isVisible() ? w_ : h_->isVisible() ? h_ : nullptr;
+            if (b) {
+                QCoreApplication::sendEvent(b, e);
+                return true;
+            }
+        }
         return false;
     }
 

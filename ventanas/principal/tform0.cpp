@@ -369,7 +369,7 @@ void Tform0::FormCreate()
     PonerRetardoAyudas(30000);
 
     // 10. The walker.
-    anda->setGeometry(AndaX, AndaY, ImageList1.Tam().width(), ImageList1.Tam().height());
+    anda->setGeometry(QRect(QPoint(AndaX, AndaY) + Desplazamiento(), ImageList1.Tam()));
     anda->raise();
     for (QWidget *w : {static_cast<QWidget *>(Bocadillo1), static_cast<QWidget *>(LabelBocadillo1),
                        static_cast<QWidget *>(labelBocadillo2), static_cast<QWidget *>(PanelConfig), capa_})
@@ -384,8 +384,7 @@ void Tform0::FormShow()
     if (Bienvenida)
         Bienvenida->close();
     // The zoom of the last opening goes with this showing.
-    CapaZoom.Redimensionar(QSize(AnchoVentana, AltoVentana), Qt::transparent);
-    capa_->update();
+    BorrarZoom();
 }
 
 bool Tform0::FormCloseQuery()
@@ -453,7 +452,7 @@ void Tform0::pilotoTimer()
     anda->PonerImagen(*BmpAnda);
     anda->move(anda->x() + 8, anda->y());
     ++FotogramaPuerta;
-    if (FotogramaPuerta == 6 && anda->x() < 120)
+    if (FotogramaPuerta == 6 && anda->x() - Desplazamiento().x() < 120)
         FotogramaPuerta = 0;
     if (FotogramaPuerta == 8) {
         piloto->stop();
@@ -510,7 +509,7 @@ void Tform0::AbrePuerta(Etiqueta *etiqueta)
     labelBocadillo2->hide();
     MostrarAyuda(etiqueta, false);
     puertaAbierta_ = etiqueta;
-    PuertaX = etiqueta->x() + 4;
+    PuertaX = etiqueta->x() - Desplazamiento().x() + 4;
     PuertaYBase = NumPuerta < 7 ? 170 : 510;
     ContPuerta = 0;
     FotogramaPuerta = 0;
@@ -522,10 +521,10 @@ void Tform0::TimerPuertaTimer()
     LabelBocadillo1->hide();
     labelBocadillo2->hide();
     anda->show();
-    anda->move(PuertaX, PuertaYBase - PasoPuerta * ContPuerta);
+    anda->move(QPoint(PuertaX, PuertaYBase - PasoPuerta * ContPuerta) + Desplazamiento());
     *BmpPuerta = ImageListPuerta.Imagen(FotogramaPuerta);
     anda->PonerImagen(*BmpPuerta);
-    PuertaY = anda->y();
+    PuertaY = anda->y() - Desplazamiento().y();
     ++ContPuerta;
     ++FotogramaPuerta;
     if (FotogramaPuerta == 5) {
@@ -533,6 +532,12 @@ void Tform0::TimerPuertaTimer()
         TimerZoom->start();
         anda->hide();
     }
+}
+
+QPoint Tform0::Desplazamiento() const
+{
+    // The facade covers the client area from its origin, wherever the scroll bars have moved it.
+    return mosaico->pos();
 }
 
 QRect Tform0::RectanguloZoom() const
@@ -558,7 +563,16 @@ void Tform0::TimerZoomTimer()
     TimerZoom->stop();
     if (puertaAbierta_)
         MostrarAyuda(puertaAbierta_, true);
-    AbrirVentanaPuerta(NumPuerta);
+    if (!AbrirVentanaPuerta(NumPuerta)) {
+        // No window behind this door yet: the building is shown again as it was, without the zoom.
+        BorrarZoom();
+    }
+}
+
+void Tform0::BorrarZoom()
+{
+    CapaZoom.Redimensionar(QSize(AnchoVentana, AltoVentana), Qt::transparent);
+    capa_->update();
 }
 
 void Tform0::LabelDejarClick()

@@ -103,6 +103,9 @@ public:
     // The rectangle the zoom stretches the facade section into at the current step
     // (left, top, right, bottom; right and bottom excluded).
     QRect RectanguloZoom() const;
+    // Where the client area's origin is now: (0, 0), or moved by the scroll bars of a low screen.
+    // Positions of the opening and the walker are client-area positions; controls sit at them plus this.
+    QPoint Desplazamiento() const;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -112,6 +115,8 @@ protected:
 
 private:
     void Colorear(Etiqueta *etiqueta);
+    // Clears what the last opening drew over the window.
+    void BorrarZoom();
     Etiqueta *puertaAbierta_ = nullptr;
     QWidget *capa_ = nullptr;
 };

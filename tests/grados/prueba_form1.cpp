@@ -27,7 +27,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -669,6 +672,26 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
 
 // Degree browser --------------------------------------------------------------------------------
 
+// The lines of a hint as they are laid out in a box `ancho` pixels wide.
+QStringList LineasMostradas(const QString &pista, int ancho)
+{
+    QTextDocument d;
+    d.setHtml(pista);
+    d.setTextWidth(ancho);
+    d.size(); // lays the text out
+    QStringList lineas;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            QString t = b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
+            t.remove(QChar::LineSeparator);
+            t.replace(QChar::Nbsp, QLatin1Char(' '));
+            lineas << t;
+        }
+    }
+    return lineas;
+}
+
 // Six degrees over three groups (group 3 empty):
 //   degree: 1    2    3    4    5    6
 //   branch: 1    2    3    1    4    2
@@ -815,6 +838,8 @@ TEST_F(Navegador, MarcaYPistaDeLosOtrosNombres)
     f->listgradosMouseMove(p.x(), p.y());
     EXPECT_EQ(Ayuda(f->listgrados), "    T538\r\n-carrenue 2\r\n-carrenue 1\r\n");
     EXPECT_EQ(FilaPista, 1);
+    // As it shows: one name a line, whole, under the indented title, however narrow the hint.
+    EXPECT_EQ(LineasMostradas(f->listgrados->toolTip(), 40), QStringList({"    T538", "-carrenue 2", "-carrenue 1"}));
     // Over a heading and outside any cell: no hint.
     p = centro(0);
     f->listgradosMouseMove(p.x(), p.y());

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -819,6 +820,56 @@ TEST_F(Navegador, RejillaDeCadaRama)
         EXPECT_FALSE(Visible(f->Listramas));
     }
     EXPECT_EQ(indices(6), QList<int>({0, 1, 5, 0, 3, 6}));
+}
+
+TEST_F(Navegador, DibujoDeLasRamasYDeLaRejilla)
+{
+    // What a drawing leaves in a box: `dibujar` paints into a fresh picture of the box's size.
+    auto pintar = [](QSize tam, const std::function<void(QPainter &)> &dibujar) {
+        QImage i(tam, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        dibujar(p);
+        return i;
+    };
+    // A list icon drawn at (x, y) over a plain background.
+    auto icono = [&](const ListaImagenes &lista, int n, QSize tam, QColor fondo, QPoint en) {
+        return pintar(tam, [&](QPainter &p) {
+            p.fillRect(QRect(QPoint(0, 0), tam), fondo);
+            lista.Dibujar(p, en.x(), en.y(), n);
+        });
+    };
+    // Branch list: item i shows the branch icon of its place at (left + 10, top).
+    const int iconoRama[6] = {0, 5, 1, 4, 2, 3};
+    const QColor base = f->Listramas->palette().color(QPalette::Base);
+    for (int item = 0; item < 6; ++item) {
+        SCOPED_TRACE(item);
+        QImage i = pintar(QSize(300, 40), [&](QPainter &p) { f->ListramasDrawItem(&p, item, QRect(0, 0, 300, 40), false); });
+        EXPECT_EQ(i.copy(10, 0, 40, 40), icono(f->ImageListRamas, iconoRama[item], QSize(300, 40), base, QPoint(10, 0))
+                                             .copy(10, 0, 40, 40));
+    }
+    // Degree grid of every grouped degree: heading, degree with the "+" marker.
+    elegirRama(5);
+    ASSERT_TRUE(FilaCabecera[1]);
+    const QSize celda(375, 19);
+    auto dibujarCelda = [&](int fila, int columna) {
+        return pintar(celda, [&](QPainter &p) { f->listgradosDrawCell(&p, fila, columna, QRect(QPoint(0, 0), celda), false); });
+    };
+    struct Caso {
+        int fila, columna;
+        std::uint32_t fondo; // $00BBGGRR, at the bottom right of the cell
+    };
+    const Caso casos[] = {{0, 0, 0x005E5AE7}, {0, 1, 0x00FF0000}, {1, 1, 0x00FF0000}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.fila).arg(c.columna).toStdString());
+        EXPECT_EQ(QColor(dibujarCelda(c.fila, c.columna).pixel(celda.width() - 1, celda.height() - 1)),
+                  ColorDesdeBGR(c.fondo));
+    }
+    // A degree row: default background and the bullet icon at (left + 2, top).
+    QImage grado = dibujarCelda(1, 0);
+    const QColor fondoRejilla = f->listgrados->palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(grado.pixel(celda.width() - 1, celda.height() - 1)), fondoRejilla);
+    EXPECT_EQ(grado.copy(2, 0, 16, 16), icono(f->ImageList1, 3, celda, fondoRejilla, QPoint(2, 0)).copy(2, 0, 16, 16));
 }
 
 TEST_F(Navegador, RamaAgrupadaSinGradosEnSusGruposDaUnaFilaVacia)

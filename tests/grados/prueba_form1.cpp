@@ -881,6 +881,32 @@ TEST_F(Navegador, RamaAgrupadaSinGradosEnSusGruposDaUnaFilaVacia)
     EXPECT_FALSE(FilaCabecera[1]);
 }
 
+TEST_F(Navegador, TodosLosGradosEnMasDe400Filas)
+{
+    // Every degree in a group of its own: 350 headings and 350 degrees in the list of all degrees.
+    NumGrados = MaxGrados;
+    NumAgrupaciones = MaxGrados;
+    for (int d = 1; d <= MaxGrados; ++d) {
+        for (int c = 1; c <= 14; ++c)
+            DatosGrados[d][c] = 0;
+        DatosGrados[d][1] = 1 + d % 5;
+        DatosGrados[d][2] = d;
+        VariantesGrado[d].limpiar();
+        nombrar(d, QStringLiteral("Grado %1").arg(d));
+        (*NombresAgrupaciones)[d] = AjustarAncho(QStringLiteral("Grupo %1").arg(d).toStdString(), 60);
+    }
+    elegirRama(5);
+    ASSERT_EQ(f->listgrados->rowCount(), 2 * MaxGrados);
+    for (int d : {1, 200, 201, MaxGrados}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(FilaCabecera[2 * d - 1]);
+        EXPECT_FALSE(FilaCabecera[2 * d]);
+        EXPECT_EQ(IndiceFila[2 * d - 1], 0);
+        EXPECT_EQ(IndiceFila[2 * d], d);
+        EXPECT_EQ(f->listgrados->item(2 * d - 2, 0)->text(), QStringLiteral("Grupo %1").arg(d));
+    }
+}
+
 TEST_F(Navegador, MarcaYPistaDeLosOtrosNombres)
 {
     elegirRama(0);

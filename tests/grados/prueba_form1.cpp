@@ -503,6 +503,17 @@ TEST_F(VentanaGrados, DesplegarPanelCreceDeDiezEnDiez)
     f->DesplegarPanel(f->PanelSel, 0);
     EXPECT_FALSE(Visible(f->PanelSel));
     EXPECT_TRUE(f->TimerSlide->isActive());
+
+    // A view filled again while the panel is still unrolling (hidden, then shown) unrolls it to
+    // its full height again, not to the height it had reached.
+    for (int t = 0; t < 20; ++t)
+        f->TimerSlideTimer();
+    ASSERT_EQ(f->PanelSel->height(), 190);
+    f->DesplegarPanel(f->PanelSel, 1);
+    EXPECT_EQ(f->Despliegue.AltoPanelActual, 0);
+    while (f->TimerSlide->isActive())
+        f->TimerSlideTimer();
+    EXPECT_EQ(f->PanelSel->height(), 510);
 }
 
 // Ways back ---------------------------------------------------------------------------------------

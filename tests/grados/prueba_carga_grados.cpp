@@ -174,6 +174,16 @@ TEST_F(CargaGrados, SinSegundoBloqueDeFamiliasLasMarcasQuedanEnCero)
     EXPECT_EQ(InicioTitulosBarraGS, 0);
 }
 
+TEST_F(CargaGrados, ElSegundoBloqueEmpiezaEnLaPrimeraLineaConBarraDeSegundoCaracter)
+{
+    // The bar is looked for as the second character, also after a letter written in two bytes.
+    carpeta.ficheros["cas/fp"] = Lineas({"-familia 1", "fp 2", "\xC9|fp 3", "-|familia 2", "fp 5"});
+    cargarTodo();
+    EXPECT_EQ(NumFamiliasGS, 2);
+    EXPECT_EQ(UltimaFamiliaGS, 1);
+    EXPECT_EQ(InicioTitulosBarraGS, 3);
+}
+
 TEST_F(CargaGrados, FicheroDeIdiomaQueFaltaSeAvisaYLaCargaSigue)
 {
     const char *const nombres[] = {"materiasp", "carreran", "carrenue", "carreranb", "otros",    "itinerar",

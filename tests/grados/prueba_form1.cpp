@@ -25,9 +25,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -499,6 +503,17 @@ TEST_F(VentanaGrados, DesplegarPanelCreceDeDiezEnDiez)
     f->DesplegarPanel(f->PanelSel, 0);
     EXPECT_FALSE(Visible(f->PanelSel));
     EXPECT_TRUE(f->TimerSlide->isActive());
+
+    // A view filled again while the panel is still unrolling (hidden, then shown) unrolls it to
+    // its full height again, not to the height it had reached.
+    for (int t = 0; t < 20; ++t)
+        f->TimerSlideTimer();
+    ASSERT_EQ(f->PanelSel->height(), 190);
+    f->DesplegarPanel(f->PanelSel, 1);
+    EXPECT_EQ(f->Despliegue.AltoPanelActual, 0);
+    while (f->TimerSlide->isActive())
+        f->TimerSlideTimer();
+    EXPECT_EQ(f->PanelSel->height(), 510);
 }
 
 // Ways back ---------------------------------------------------------------------------------------
@@ -669,6 +684,26 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
 
 // Degree browser --------------------------------------------------------------------------------
 
+// The lines of a hint as they are laid out in a box `ancho` pixels wide.
+QStringList LineasMostradas(const QString &pista, int ancho)
+{
+    QTextDocument d;
+    d.setHtml(pista);
+    d.setTextWidth(ancho);
+    d.size(); // lays the text out
+    QStringList lineas;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            QString t = b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
+            t.remove(QChar::LineSeparator);
+            t.replace(QChar::Nbsp, QLatin1Char(' '));
+            lineas << t;
+        }
+    }
+    return lineas;
+}
+
 // Six degrees over three groups (group 3 empty):
 //   degree: 1    2    3    4    5    6
 //   branch: 1    2    3    1    4    2
@@ -798,6 +833,56 @@ TEST_F(Navegador, RejillaDeCadaRama)
     EXPECT_EQ(indices(6), QList<int>({0, 1, 5, 0, 3, 6}));
 }
 
+TEST_F(Navegador, DibujoDeLasRamasYDeLaRejilla)
+{
+    // What a drawing leaves in a box: `dibujar` paints into a fresh picture of the box's size.
+    auto pintar = [](QSize tam, const std::function<void(QPainter &)> &dibujar) {
+        QImage i(tam, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        dibujar(p);
+        return i;
+    };
+    // A list icon drawn at (x, y) over a plain background.
+    auto icono = [&](const ListaImagenes &lista, int n, QSize tam, QColor fondo, QPoint en) {
+        return pintar(tam, [&](QPainter &p) {
+            p.fillRect(QRect(QPoint(0, 0), tam), fondo);
+            lista.Dibujar(p, en.x(), en.y(), n);
+        });
+    };
+    // Branch list: item i shows the branch icon of its place at (left + 10, top).
+    const int iconoRama[6] = {0, 5, 1, 4, 2, 3};
+    const QColor base = f->Listramas->palette().color(QPalette::Base);
+    for (int item = 0; item < 6; ++item) {
+        SCOPED_TRACE(item);
+        QImage i = pintar(QSize(300, 40), [&](QPainter &p) { f->ListramasDrawItem(&p, item, QRect(0, 0, 300, 40), false); });
+        EXPECT_EQ(i.copy(10, 0, 40, 40), icono(f->ImageListRamas, iconoRama[item], QSize(300, 40), base, QPoint(10, 0))
+                                             .copy(10, 0, 40, 40));
+    }
+    // Degree grid of every grouped degree: heading, degree with the "+" marker.
+    elegirRama(5);
+    ASSERT_TRUE(FilaCabecera[1]);
+    const QSize celda(375, 19);
+    auto dibujarCelda = [&](int fila, int columna) {
+        return pintar(celda, [&](QPainter &p) { f->listgradosDrawCell(&p, fila, columna, QRect(QPoint(0, 0), celda), false); });
+    };
+    struct Caso {
+        int fila, columna;
+        std::uint32_t fondo; // $00BBGGRR, at the bottom right of the cell
+    };
+    const Caso casos[] = {{0, 0, 0x005E5AE7}, {0, 1, 0x00FF0000}, {1, 1, 0x00FF0000}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.fila).arg(c.columna).toStdString());
+        EXPECT_EQ(QColor(dibujarCelda(c.fila, c.columna).pixel(celda.width() - 1, celda.height() - 1)),
+                  ColorDesdeBGR(c.fondo));
+    }
+    // A degree row: default background and the bullet icon at (left + 2, top).
+    QImage grado = dibujarCelda(1, 0);
+    const QColor fondoRejilla = f->listgrados->palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(grado.pixel(celda.width() - 1, celda.height() - 1)), fondoRejilla);
+    EXPECT_EQ(grado.copy(2, 0, 16, 16), icono(f->ImageList1, 3, celda, fondoRejilla, QPoint(2, 0)).copy(2, 0, 16, 16));
+}
+
 TEST_F(Navegador, RamaAgrupadaSinGradosEnSusGruposDaUnaFilaVacia)
 {
     DatosGrados[3][2] = 0;
@@ -805,6 +890,32 @@ TEST_F(Navegador, RamaAgrupadaSinGradosEnSusGruposDaUnaFilaVacia)
     EXPECT_EQ(f->listgrados->rowCount(), 1);
     EXPECT_EQ(rejilla(), QStringList({""}));
     EXPECT_FALSE(FilaCabecera[1]);
+}
+
+TEST_F(Navegador, TodosLosGradosEnMasDe400Filas)
+{
+    // Every degree in a group of its own: 350 headings and 350 degrees in the list of all degrees.
+    NumGrados = MaxGrados;
+    NumAgrupaciones = MaxGrados;
+    for (int d = 1; d <= MaxGrados; ++d) {
+        for (int c = 1; c <= 14; ++c)
+            DatosGrados[d][c] = 0;
+        DatosGrados[d][1] = 1 + d % 5;
+        DatosGrados[d][2] = d;
+        VariantesGrado[d].limpiar();
+        nombrar(d, QStringLiteral("Grado %1").arg(d));
+        (*NombresAgrupaciones)[d] = AjustarAncho(QStringLiteral("Grupo %1").arg(d).toStdString(), 60);
+    }
+    elegirRama(5);
+    ASSERT_EQ(f->listgrados->rowCount(), 2 * MaxGrados);
+    for (int d : {1, 200, 201, MaxGrados}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(FilaCabecera[2 * d - 1]);
+        EXPECT_FALSE(FilaCabecera[2 * d]);
+        EXPECT_EQ(IndiceFila[2 * d - 1], 0);
+        EXPECT_EQ(IndiceFila[2 * d], d);
+        EXPECT_EQ(f->listgrados->item(2 * d - 2, 0)->text(), QStringLiteral("Grupo %1").arg(d));
+    }
 }
 
 TEST_F(Navegador, MarcaYPistaDeLosOtrosNombres)
@@ -815,6 +926,8 @@ TEST_F(Navegador, MarcaYPistaDeLosOtrosNombres)
     f->listgradosMouseMove(p.x(), p.y());
     EXPECT_EQ(Ayuda(f->listgrados), "    T538\r\n-carrenue 2\r\n-carrenue 1\r\n");
     EXPECT_EQ(FilaPista, 1);
+    // As it shows: one name a line, whole, under the indented title, however narrow the hint.
+    EXPECT_EQ(LineasMostradas(f->listgrados->toolTip(), 40), QStringList({"    T538", "-carrenue 2", "-carrenue 1"}));
     // Over a heading and outside any cell: no hint.
     p = centro(0);
     f->listgradosMouseMove(p.x(), p.y());

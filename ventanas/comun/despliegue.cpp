@@ -10,7 +10,10 @@ void DesplegarPanel(EstadoDespliegue &estado, QTimer *timerSlide, QWidget *panel
         return;
     }
     panel->setVisible(true);
-    estado.AltoPanelFinal = panel->height();
+    // An unrolling that starts again before the last one ended keeps the last one's target: the
+    // panel's height is then only as far as that unrolling got.
+    if (!timerSlide->isActive())
+        estado.AltoPanelFinal = panel->height();
     estado.PasoPanel = 10;
     estado.AltoPanelActual = 0;
     timerSlide->setInterval(IntervaloSlide);

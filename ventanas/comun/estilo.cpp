@@ -373,7 +373,9 @@ void ActualizarAyuda(QWidget *w)
     plano.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     while (plano.endsWith(QLatin1Char('\n')))
         plano.chop(1);
-    w->setToolTip(Qt::convertFromPlainText(plano, Qt::WhiteSpaceNormal));
+    // A hint breaks its lines only where its text does and keeps its blanks, as it is written.
+    w->setToolTip(QStringLiteral("<p style=\"white-space:pre\">") +
+                  plano.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</p>"));
 }
 } // namespace
 

@@ -202,7 +202,7 @@ void CompletarListasIdioma()
         }
     }
     for (int t = 1; t <= NumTitulosGS && t <= TablaLineas::ultimo; ++t) {
-        if ((*TitulosGS)[t].vista().substr(1, 1) == "|") {
+        if (CaracteresDesde((*TitulosGS)[t].vista(), 2, 1) == "|") {
             InicioTitulosBarraGS = t;
             break;
         }

@@ -34,10 +34,16 @@ namespace {
 
 // The text of the last ";" file read; LineasFichero points into it.
 QByteArray ContenidoLineas;
+// Number of entries of LineasFichero that point into ContenidoLineas.
+int LineasGuardadas = 0;
 
 // Reads the ";" file into LineasFichero. False (after the usual report) when it cannot be opened.
 bool LeerLineasONotificar(const QString &ruta, int &num)
 {
+    // Reading the next file may move the text: no entry may keep pointing into the old one.
+    for (int i = 1; i <= LineasGuardadas; ++i)
+        LineasFichero[i] = {};
+    LineasGuardadas = 0;
     if (!LeerFichero(ruta, ContenidoLineas)) {
         AvisarFaltaFichero(ruta);
         return false;
@@ -47,6 +53,7 @@ bool LeerLineasONotificar(const QString &ruta, int &num)
     int i = 0;
     while (i < MaxLineasFichero && lineas.siguiente(linea))
         LineasFichero[++i] = linea;
+    LineasGuardadas = i;
     num = i;
     return true;
 }

@@ -238,3 +238,28 @@ TEST_F(Enteros, PuntosYSuReparto)
     EXPECT_EQ(ZonaMapaMad[20][1], 28);
     EXPECT_EQ(ZonaMapaMad[20][220], 0);
 }
+
+TEST_F(Enteros, LeerLineasNoDejaLineasDelFicheroAnterior)
+{
+    // Ten short lines, then three long ones: the second text does not fit where the first was.
+    QByteArray corto;
+    for (int i = 1; i <= 10; ++i)
+        corto += QByteArray::number(i) + "\n";
+    QByteArray largo;
+    for (int i = 1; i <= 3; ++i)
+        largo += QByteArray(5000, char('0' + i)) + "\r\n";
+    int n = 0;
+    LeerLineas(dir.escribir("corto", corto), n);
+    ASSERT_EQ(n, 10);
+    EXPECT_EQ(LineasFichero[10], "10");
+    LeerLineas(dir.escribir("largo", largo), n);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(LineasFichero[3], std::string(5000, '3'));
+    for (int i = 4; i <= 10; ++i)
+        EXPECT_TRUE(LineasFichero[i].empty()) << i;
+    // A file that cannot be read leaves no line of an earlier one either.
+    LeerLineas(dir.ruta("falta"), n);
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(LineasFichero[1].empty());
+    EXPECT_EQ(avisos.mensajes().size(), 1);
+}

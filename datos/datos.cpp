@@ -165,8 +165,10 @@ void PonerColoresTema()
 
 bool ExisteFichero(const QString &ruta)
 {
+    // The probe opens the file in the current mode: read and write, or read only once a probe failed.
     QFile f(ruta);
-    if (FicherosSoloLectura || !f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    const QIODevice::OpenMode modo = FicherosSoloLectura ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (!f.open(modo | QIODevice::ExistingOnly)) {
         FicherosSoloLectura = true;
         return false;
     }

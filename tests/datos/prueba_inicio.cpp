@@ -297,3 +297,27 @@ TEST(TraducirLetras, EsSuPropiaInversaYCoincideConLaTablaDeFuentes)
         cambiadas += t[i] != resto[i];
     EXPECT_EQ(cambiadas, pares * 2);
 }
+
+TEST(ExisteFichero, ProbarEnElModoActual)
+{
+    CarpetaTemporal d;
+    const QString hay = d.escribir("opega92", QByteArray(86, '\0'));
+    const QString falta = d.ruta("no_esta");
+    struct Caso {
+        bool soloLecturaAntes;
+        QString ruta;
+        bool resultado, soloLecturaDespues;
+    } casos[] = {
+        {false, hay, true, false},
+        {false, falta, false, true},
+        // Once binary files are opened read-only, an existing file still opens.
+        {true, hay, true, true},
+        {true, falta, false, true},
+    };
+    for (const auto &c : casos) {
+        FicherosSoloLectura = c.soloLecturaAntes;
+        EXPECT_EQ(ExisteFichero(c.ruta), c.resultado) << c.soloLecturaAntes << " " << c.ruta.toStdString();
+        EXPECT_EQ(FicherosSoloLectura, c.soloLecturaDespues) << c.soloLecturaAntes << " " << c.ruta.toStdString();
+    }
+    FicherosSoloLectura = false;
+}

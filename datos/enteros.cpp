@@ -345,10 +345,12 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
     RecorrerLineas lineas(contenido);
     std::string_view linea;
     int l = 0;
-    bool exceso = false;
+    // The first line that the tables cannot hold (a line past 100, a fourth line of a zone):
+    // it is skipped and the file is reported once, naming it.
+    int sobrante = 0;
     while (lineas.siguiente(linea)) {
         if (l >= 100) {
-            exceso = true;
+            sobrante = l + 1;
             break;
         }
         ++l;
@@ -368,14 +370,15 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
             if (t.grupo[k] != z)
                 continue;
             if (m >= 3) {
-                exceso = true;
+                if (sobrante == 0 || k < sobrante)
+                    sobrante = k;
                 break;
             }
             t.miembros[z][++m] = k;
         }
     }
-    if (exceso)
-        Avisos::Mensaje(QStringLiteral("mal ") + QString::number(l));
+    if (sobrante)
+        Avisos::Mensaje(QStringLiteral("mal ") + QString::number(sobrante));
     num = l;
     t.num = l;
 }

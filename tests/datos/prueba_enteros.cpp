@@ -263,3 +263,38 @@ TEST_F(Enteros, LeerLineasNoDejaLineasDelFicheroAnterior)
     EXPECT_TRUE(LineasFichero[1].empty());
     EXPECT_EQ(avisos.mensajes().size(), 1);
 }
+
+TEST_F(Enteros, ZonasDeMadridDeMasSeAvisanPorSuLinea)
+{
+    auto lineas = [](std::initializer_list<std::pair<int, int>> tramos) {
+        // Each pair: a zone number and how many lines of it follow.
+        QByteArray b;
+        for (auto [zona, veces] : tramos)
+            for (int i = 0; i < veces; ++i)
+                b += "8A" + QByteArray::number(zona).rightJustified(2, ' ') + "Zona\n";
+        return b;
+    };
+    QByteArray tresPorZona;
+    for (int z = 1; z <= 28; ++z)
+        tresPorZona += lineas({{z, 3}});
+    struct Caso {
+        const char *nombre;
+        QByteArray texto;
+        int num;
+        QStringList mensajes;
+    } casos[] = {
+        {"lleno", tresPorZona + lineas({{30, 16}}), 100, {}},
+        // zone 30 has no members: line 101 is the first that does not fit
+        {"ciento_una", tresPorZona + lineas({{30, 17}}), 100, {"mal 101"}},
+        {"cuarta_de_una_zona", lineas({{1, 4}, {2, 2}}), 6, {"mal 4"}},
+        {"las_dos_cosas", lineas({{1, 4}, {30, 97}}), 100, {"mal 4"}},
+    };
+    for (auto &c : casos) {
+        avisos.g.mensajes.clear();
+        int n = 0;
+        CargarComarcasM(dir.escribir(c.nombre, c.texto), n, 25);
+        EXPECT_EQ(n, c.num) << c.nombre;
+        EXPECT_EQ(avisos.mensajes(), c.mensajes) << c.nombre;
+        EXPECT_EQ(ZonasMadrid.miembros[1][3], 3) << c.nombre;
+    }
+}

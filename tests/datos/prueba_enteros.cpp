@@ -298,3 +298,29 @@ TEST_F(Enteros, ZonasDeMadridDeMasSeAvisanPorSuLinea)
         EXPECT_EQ(ZonasMadrid.miembros[1][3], 3) << c.nombre;
     }
 }
+
+TEST_F(Enteros, FinalesDeLineaEnFicherosDeNumerosYDeColumnas)
+{
+    struct Caso {
+        const char *nombre, *fin;
+        bool finalUltima;
+    } casos[] = {{"lf", "\n", true}, {"crlf", "\r\n", true}, {"sin_final", "\r\n", false}};
+    auto unir = [](const Caso &c, QList<QByteArray> lineas) {
+        QByteArray b = lineas.join(c.fin);
+        return c.finalUltima ? b + c.fin : b;
+    };
+    for (const auto &c : casos) {
+        DatosTitulosGM[2][7] = -1;
+        CargarDatosFPM(dir.escribir(QString(c.nombre) + "_fpm", unir(c, {"1;2;3;4;5;6;7", "7;6;5;4;3;2;1"})));
+        EXPECT_EQ(DatosTitulosGM[1][7], 7) << c.nombre;
+        EXPECT_EQ(DatosTitulosGM[2][7], 1) << c.nombre;
+        int n = 0;
+        CargarComarcasM(dir.escribir(QString(c.nombre) + "_m", unir(c, {"8A 1Centro", "8B 2Norte"})), n, 25);
+        EXPECT_EQ(n, 2) << c.nombre;
+        EXPECT_EQ(ZonasMadrid.nombres[2].str(), "Norte") << c.nombre;
+        CargarComuInt(dir.escribir(QString(c.nombre) + "_ci", unir(c, {"Andalucia     a.es", "Aragon        b.es  "})), n);
+        EXPECT_EQ(n, 2) << c.nombre;
+        EXPECT_EQ(WebComunidad[2].str(), "b.es") << c.nombre;
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}

@@ -190,3 +190,39 @@ TEST_F(Lectores, CarrerasNuevas)
     EXPECT_EQ(n, 2);
     EXPECT_EQ(NombresLocalesGrado[2].q(), QString("Ingeniería").leftJustified(60, ' '));
 }
+
+TEST_F(Lectores, FinalesDeLineaNoCambianLoLeido)
+{
+    // The same three lines (one empty, one with a Latin-1 letter) with LF, with CR LF and without
+    // a final line end.
+    struct Caso {
+        const char *nombre;
+        QByteArray texto;
+    } casos[] = {
+        {"lf", QByteArray("-uno\n\ntr\xE9s\n")},
+        {"crlf", QByteArray("-uno\r\n\r\ntr\xE9s\r\n")},
+        {"sin_final", QByteArray("-uno\r\n\r\ntr\xE9s")},
+    };
+    for (const auto &c : casos) {
+        QString ruta = dir.escribir(c.nombre, c.texto);
+        TablaLineas t;
+        int n = 0;
+        CargarLista(ruta, t, n, 6);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t[1].str(), "-uno  ") << c.nombre;
+        EXPECT_EQ(t[2].str(), "      ") << c.nombre;
+        EXPECT_EQ(t[3].str(), "tr\xC3\xA9s  ") << c.nombre;
+        CargarListaSimple(ruta, t, n, 0);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t[3].str(), "tr\xC3\xA9s") << c.nombre;
+        TablaTextos100 t100;
+        CargarTexto100(ruta, t100, n, 6);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t100[3].str(), "tr\xC3\xA9s ") << c.nombre; // six bytes
+        TablaCabeceras cab;
+        CargarCabeceras(ruta, t, n, 4, cab);
+        EXPECT_EQ(n, 1) << c.nombre;
+        EXPECT_EQ(t[1].str(), "uno ") << c.nombre;
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}

@@ -324,3 +324,66 @@ TEST_F(Enteros, FinalesDeLineaEnFicherosDeNumerosYDeColumnas)
     }
     EXPECT_TRUE(avisos.mensajes().isEmpty());
 }
+
+TEST_F(Enteros, CuentasEnElBordeDeLaCapacidad)
+{
+    auto repetir = [](int veces, const std::function<QByteArray(int)> &linea) {
+        QByteArray b;
+        for (int i = 1; i <= veces; ++i)
+            b += linea(i) + "\n";
+        return b;
+    };
+    // ";" lines: 4400 are read, the 4401st is not.
+    for (int lineas : {4400, 4401}) {
+        int n = 0;
+        LeerLineas(dir.escribir("l" + QString::number(lineas), repetir(lineas, [](int i) { return QByteArray::number(i); })), n);
+        EXPECT_EQ(n, 4400);
+        EXPECT_EQ(LineasFichero[4400], "4400");
+    }
+    // "comarcas": 41 comarcas and sub-zones up to line 60; line 61 is reported.
+    auto comarca = [](int l) {
+        return l <= 41 ? "5A" + QByteArray::number(l).rightJustified(2, ' ') + "Comarca" : "5a" + QByteArray("Zona ") + QByteArray::number(l);
+    };
+    for (int lineas : {60, 61}) {
+        avisos.g.mensajes.clear();
+        int n = 0;
+        CargarComarcas(dir.escribir("c" + QString::number(lineas), repetir(lineas, comarca)), n, 20);
+        EXPECT_EQ(n, 60);
+        EXPECT_EQ(NombresComarcas.nombres[60].q().trimmed(), "Zona 60");
+        EXPECT_EQ(avisos.mensajes(), lineas == 60 ? QStringList{} : QStringList{"mal 61"});
+    }
+    // "dobles": 200 groups of 50 members; a group or member more is reported and skipped.
+    NumGrados = 1;
+    DatosGrados[1][10] = 7;
+    auto grupo = [](int miembros) {
+        QByteArray b = "01Grupo\n";
+        for (int m = 1; m <= miembros; ++m)
+            b += "      7  7    \n";
+        return b;
+    };
+    struct CasoDobles {
+        int grupos, miembros;
+        bool aviso;
+    } dobles[] = {{200, 50, false}, {201, 1, true}, {1, 51, true}};
+    for (const auto &c : dobles) {
+        avisos.g.mensajes.clear();
+        QByteArray b;
+        for (int g = 1; g <= c.grupos; ++g)
+            b += grupo(c.miembros);
+        int n = 0;
+        CargarDobles(dir.escribir(QString("dobles_%1_%2").arg(c.grupos).arg(c.miembros), b), n);
+        EXPECT_EQ(n, std::min(c.grupos, 200)) << c.grupos;
+        EXPECT_EQ(MiembrosDobles[n][0].primero, std::min(c.miembros, 50)) << c.grupos;
+        EXPECT_EQ(MiembrosDobles[n][std::min(c.miembros, 50)].primero, 1) << c.grupos;
+        EXPECT_EQ(avisos.mensajes().size(), c.aviso ? 1 : 0) << c.grupos << " " << c.miembros;
+    }
+    // Questionnaire rows: 20 are read; a 21st is reported.
+    for (int filas : {20, 21}) {
+        avisos.g.mensajes.clear();
+        ErrorDatos = false;
+        TablaCuestionario t;
+        CargarCuestionario(dir.escribir("q" + QString::number(filas), repetir(filas, [](int i) { return "1;" + QByteArray::number(i); })), t);
+        EXPECT_EQ(t[20][1], 20);
+        EXPECT_EQ(ErrorDatos, filas == 21);
+    }
+}

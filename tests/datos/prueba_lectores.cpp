@@ -226,3 +226,43 @@ TEST_F(Lectores, FinalesDeLineaNoCambianLoLeido)
     }
     EXPECT_TRUE(avisos.mensajes().isEmpty());
 }
+
+TEST_F(Lectores, CuentasEnElBordeDeLaCapacidad)
+{
+    auto fichero = [&](const QString &nombre, int lineas, const QByteArray &prefijo = "l") {
+        QByteArray b;
+        for (int i = 1; i <= lineas; ++i)
+            b += prefijo + QByteArray::number(i) + "\n";
+        return dir.escribir(nombre, b);
+    };
+    TablaLineas t;
+    TablaLineas75 t75;
+    TablaLineas90 t90;
+    TablaTextos100 t100;
+    TablaCabeceras cab;
+    struct Caso {
+        const char *nombre;
+        int capacidad;
+        std::function<std::string(const QString &, int &)> leer; // the reader; gives the last entry
+        const char *prefijo = "l";
+    } casos[] = {
+        {"lista", 1100, [&](const QString &r, int &n) { CargarLista(r, t, n, 10); return t[n].str(); }},
+        {"lista75", 1100, [&](const QString &r, int &n) { CargarLista75(r, t75, n, 10); return t75[n].str(); }},
+        {"simple", 1100, [&](const QString &r, int &n) { CargarListaSimple(r, t, n, 0); return t[n].str(); }},
+        {"lista90", 250, [&](const QString &r, int &n) { CargarLista90(r, t90, n, 0); return t90[n].str(); }},
+        {"texto100", 600, [&](const QString &r, int &n) { CargarTexto100(r, t100, n, 10); return t100[n].str(); }},
+        {"carrenue", 350, [&](const QString &r, int &n) { CargarCarrerasNuevas(r, n); return NombresLocalesGrado[n].str(); }},
+        {"cabeceras", 1100, [&](const QString &r, int &n) { CargarCabeceras(r, t, n, 10, cab); return t[n].str(); }, "-l"},
+    };
+    for (const auto &c : casos) {
+        for (int lineas : {c.capacidad, c.capacidad + 1}) {
+            int n = -1;
+            std::string ultima = c.leer(fichero(QString("%1_%2").arg(c.nombre).arg(lineas), lineas, c.prefijo), n);
+            EXPECT_EQ(n, c.capacidad) << c.nombre << " " << lineas;
+            EXPECT_EQ(QuitarBlancosDerecha(ultima), "l" + std::to_string(c.capacidad)) << c.nombre << " " << lineas;
+        }
+    }
+    EXPECT_EQ(cab[1100], 1100);
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_FALSE(ErrorDatos);
+}

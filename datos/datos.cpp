@@ -356,13 +356,12 @@ void IniciarDatos(const QString &carpetaPrograma)
     // 10. Star centres.
     PosicionesMapa();
 
-    // 11. Map hit tables.
-    if (!CargarPuntos(CarpetaDatos + QStringLiteral("puntos3"))) {
+    // 11. Map hit tables. A file with a value that is not a hit code is damaged: reported as missing.
+    if (!CargarPuntos(CarpetaDatos + QStringLiteral("puntos3")) || !SepararPuntos()) {
         Avisos::Mensaje(QStringLiteral("Faltan ficheros"));
         ErrorDatos = true;
         return;
     }
-    SepararPuntos();
 
     // 12. Reference texts.
     CargarTexto100(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("informa_l"), TextosInforma, NumTextosInforma,

@@ -506,10 +506,16 @@ bool CargarPuntos(const QString &ruta)
     return true;
 }
 
-void SepararPuntos()
+bool SepararPuntos()
 {
-    // A code outside 0..255 cannot be a region: it reads as nothing.
-    auto byte = [](std::int32_t v) -> std::uint8_t { return (v >= 0 && v <= 255) ? static_cast<std::uint8_t>(v) : 0; };
+    // A value outside 0..255 cannot be a region: it reads as nothing, and the file is damaged.
+    bool correcto = true;
+    auto byte = [&correcto](std::int32_t v) -> std::uint8_t {
+        if (v >= 0 && v <= 255)
+            return static_cast<std::uint8_t>(v);
+        correcto = false;
+        return 0;
+    };
     for (int x = 1; x <= AnchoMapa; ++x) {
         const auto &col = PuntosMapa[x];
         auto &espana = ZonaMapa[x];
@@ -522,4 +528,5 @@ void SepararPuntos()
             mad[y] = byte(col[416 + y]);
         }
     }
+    return correcto;
 }

@@ -230,13 +230,23 @@ TEST_F(Enteros, PuntosYSuReparto)
     poner(20, 636, 300); // not a region code
     EXPECT_FALSE(CargarPuntos(dir.escribir("corto", b.left(1000))));
     ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
-    SepararPuntos();
+    EXPECT_FALSE(SepararPuntos());
     EXPECT_EQ(ZonaMapa[1][1], 5);
     EXPECT_EQ(ZonaMapa[281][196], 19);
     EXPECT_EQ(ZonaMapaCat[10][1], 41);
     EXPECT_EQ(ZonaMapaCat[10][220], 3);
     EXPECT_EQ(ZonaMapaMad[20][1], 28);
     EXPECT_EQ(ZonaMapaMad[20][220], 0);
+    // Every value a hit code 0..255: the split is sound. A negative value is not one either.
+    for (std::int32_t malo : {0, -1}) {
+        poner(20, 636, malo);
+        ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
+        EXPECT_EQ(SepararPuntos(), malo == 0) << malo;
+    }
+    poner(20, 636, 255);
+    ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
+    EXPECT_TRUE(SepararPuntos());
+    EXPECT_EQ(ZonaMapaMad[20][220], 255);
 }
 
 TEST_F(Enteros, LeerLineasNoDejaLineasDelFicheroAnterior)

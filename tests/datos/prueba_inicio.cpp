@@ -105,6 +105,21 @@ TEST_F(Inicio, PuntosCortoCuentaComoQueFalta)
     EXPECT_EQ(avisos.mensajes(), QStringList{"Faltan ficheros"});
 }
 
+TEST_F(Inicio, PuntosConUnCodigoQueNoEsDeRegionCuentaComoQueFalta)
+{
+    QFile f(datos + "puntos3");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4 * 100);
+    const char codigo[4] = {0x2C, 0x01, 0, 0}; // 300
+    f.write(codigo, 4);
+    f.close();
+    NumTextosInforma = -1;
+    IniciarDatos(dir.ruta());
+    EXPECT_TRUE(ErrorDatos);
+    EXPECT_EQ(avisos.mensajes(), QStringList{"Faltan ficheros"});
+    EXPECT_EQ(NumTextosInforma, -1); // loading stopped there
+}
+
 TEST_F(Inicio, IdiomaFueraDeRangoBuscaLosTextosEnLaCarpetaDeDatos)
 {
     QFile f(datos + "opega92");

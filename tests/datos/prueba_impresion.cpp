@@ -113,7 +113,8 @@ Palabra Buscar(const QList<Palabra> &palabras, const QString &texto)
     return {texto, -1000, -1000, -1000, -1000};
 }
 
-// True when the rendered page (at `ppp` dots per inch) has a dark run along the given segment.
+// True when the rendered page has a dark run along the given horizontal or vertical segment (or one
+// up to two pixels beside it).
 bool Linea(const QImage &img, int x0, int y0, int x1, int y1)
 {
     for (int d = -2; d <= 2; ++d) {

@@ -167,6 +167,18 @@ TEST_F(Lectores, AsignaturasEnBloquesDe26)
     EXPECT_EQ(QuitarBlancosDerecha(t[2][25].str()), "linea 52");
     EXPECT_TRUE(t[3][1].vacia());
     EXPECT_EQ(t[1][1].size(), 60u);
+    // Read again from a file of one block and a half: nothing of the first file is left behind.
+    QByteArray c;
+    for (int i = 1; i <= 30; ++i)
+        c += "nueva " + QByteArray::number(i) + "\n";
+    CargarAsignaturas(dir.escribir("asignagm", c), t, 0);
+    EXPECT_EQ(QuitarBlancosDerecha(t[1][25].str()), "nueva 26");
+    EXPECT_EQ(QuitarBlancosDerecha(t[2][3].str()), "nueva 30");
+    EXPECT_TRUE(t[2][4].vacia());
+    EXPECT_TRUE(t[2][25].vacia());
+    CargarAsignaturas(dir.escribir("asignaba", "solo la cabecera\n"), t, 0);
+    EXPECT_TRUE(t[1][1].vacia());
+    EXPECT_TRUE(t[2][1].vacia());
 }
 
 TEST_F(Lectores, AsignaturasOtrasEnBloquesDe51)

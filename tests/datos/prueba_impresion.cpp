@@ -357,8 +357,9 @@ TEST_F(Impresion, GeometriaDeLaCabeceraYDeLaRejilla)
             // Row 6 of the grid holds the first row (the font box starts a little below the cell's top).
             EXPECT_NEAR(n.y0, my + alto * 6 / c.filasRejilla, 2.5) << col.primeraLinea;
         }
-        if (!c.numero.isEmpty())
+        if (!c.numero.isEmpty()) {
             EXPECT_NEAR(Buscar(w, c.numero).x0, mx + 10.7 * 72, tol);
+        }
         // The frame: top edge at 0.1 inch, bottom at 0.8, right edge as given.
         const QString png = dir.ruta(c.nombre);
         Ejecutar("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, png});

@@ -165,8 +165,10 @@ void PonerColoresTema()
 
 bool ExisteFichero(const QString &ruta)
 {
+    // The probe opens the file in the current mode: read and write, or read only once a probe failed.
     QFile f(ruta);
-    if (FicherosSoloLectura || !f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    const QIODevice::OpenMode modo = FicherosSoloLectura ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (!f.open(modo | QIODevice::ExistingOnly)) {
         FicherosSoloLectura = true;
         return false;
     }
@@ -354,13 +356,12 @@ void IniciarDatos(const QString &carpetaPrograma)
     // 10. Star centres.
     PosicionesMapa();
 
-    // 11. Map hit tables.
-    if (!CargarPuntos(CarpetaDatos + QStringLiteral("puntos3"))) {
+    // 11. Map hit tables. A file with a value that is not a hit code is damaged: reported as missing.
+    if (!CargarPuntos(CarpetaDatos + QStringLiteral("puntos3")) || !SepararPuntos()) {
         Avisos::Mensaje(QStringLiteral("Faltan ficheros"));
         ErrorDatos = true;
         return;
     }
-    SepararPuntos();
 
     // 12. Reference texts.
     CargarTexto100(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("informa_l"), TextosInforma, NumTextosInforma,

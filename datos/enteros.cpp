@@ -34,10 +34,16 @@ namespace {
 
 // The text of the last ";" file read; LineasFichero points into it.
 QByteArray ContenidoLineas;
+// Number of entries of LineasFichero that point into ContenidoLineas.
+int LineasGuardadas = 0;
 
 // Reads the ";" file into LineasFichero. False (after the usual report) when it cannot be opened.
 bool LeerLineasONotificar(const QString &ruta, int &num)
 {
+    // Reading the next file may move the text: no entry may keep pointing into the old one.
+    for (int i = 1; i <= LineasGuardadas; ++i)
+        LineasFichero[i] = {};
+    LineasGuardadas = 0;
     if (!LeerFichero(ruta, ContenidoLineas)) {
         AvisarFaltaFichero(ruta);
         return false;
@@ -47,6 +53,7 @@ bool LeerLineasONotificar(const QString &ruta, int &num)
     int i = 0;
     while (i < MaxLineasFichero && lineas.siguiente(linea))
         LineasFichero[++i] = linea;
+    LineasGuardadas = i;
     num = i;
     return true;
 }
@@ -338,10 +345,12 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
     RecorrerLineas lineas(contenido);
     std::string_view linea;
     int l = 0;
-    bool exceso = false;
+    // The first line that the tables cannot hold (a line past 100, a fourth line of a zone):
+    // it is skipped and the file is reported once, naming it.
+    int sobrante = 0;
     while (lineas.siguiente(linea)) {
         if (l >= 100) {
-            exceso = true;
+            sobrante = l + 1;
             break;
         }
         ++l;
@@ -361,14 +370,15 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
             if (t.grupo[k] != z)
                 continue;
             if (m >= 3) {
-                exceso = true;
+                if (sobrante == 0 || k < sobrante)
+                    sobrante = k;
                 break;
             }
             t.miembros[z][++m] = k;
         }
     }
-    if (exceso)
-        Avisos::Mensaje(QStringLiteral("mal ") + QString::number(l));
+    if (sobrante)
+        Avisos::Mensaje(QStringLiteral("mal ") + QString::number(sobrante));
     num = l;
     t.num = l;
 }
@@ -496,10 +506,16 @@ bool CargarPuntos(const QString &ruta)
     return true;
 }
 
-void SepararPuntos()
+bool SepararPuntos()
 {
-    // A code outside 0..255 cannot be a region: it reads as nothing.
-    auto byte = [](std::int32_t v) -> std::uint8_t { return (v >= 0 && v <= 255) ? static_cast<std::uint8_t>(v) : 0; };
+    // A value outside 0..255 cannot be a region: it reads as nothing, and the file is damaged.
+    bool correcto = true;
+    auto byte = [&correcto](std::int32_t v) -> std::uint8_t {
+        if (v >= 0 && v <= 255)
+            return static_cast<std::uint8_t>(v);
+        correcto = false;
+        return 0;
+    };
     for (int x = 1; x <= AnchoMapa; ++x) {
         const auto &col = PuntosMapa[x];
         auto &espana = ZonaMapa[x];
@@ -512,4 +528,5 @@ void SepararPuntos()
             mad[y] = byte(col[416 + y]);
         }
     }
+    return correcto;
 }

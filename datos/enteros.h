@@ -86,5 +86,6 @@ int BuscarGrado(int codigo);
 void CargarDobles(const QString &ruta, int &num);
 // Reads "puntos3"; false (and nothing stored) when it is missing or shorter than its size.
 bool CargarPuntos(const QString &ruta);
-// Splits PuntosMapa into the three hit tables.
-void SepararPuntos();
+// Splits PuntosMapa into the three hit tables. A value that is not a hit code 0..255 reads as 0 and
+// makes the result false.
+bool SepararPuntos();

@@ -4,6 +4,7 @@
 #include "fichero.h"
 #include "texto.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -112,6 +113,10 @@ void CargarBloques(const QString &ruta, Tabla &tabla, int porBloque, int maxLine
         }
         GuardarAjustada(tabla[bloque][posicion], linea, AnchoLista);
     }
+    // The table is overwritten whole: blocks the file does not reach are left empty, not as an
+    // earlier file left them.
+    for (int b = std::max(bloque + 1, Tabla::primero); b <= Tabla::ultimo; ++b)
+        tabla[b].limpiar();
 }
 
 } // namespace

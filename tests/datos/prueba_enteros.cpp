@@ -230,11 +230,170 @@ TEST_F(Enteros, PuntosYSuReparto)
     poner(20, 636, 300); // not a region code
     EXPECT_FALSE(CargarPuntos(dir.escribir("corto", b.left(1000))));
     ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
-    SepararPuntos();
+    EXPECT_FALSE(SepararPuntos());
     EXPECT_EQ(ZonaMapa[1][1], 5);
     EXPECT_EQ(ZonaMapa[281][196], 19);
     EXPECT_EQ(ZonaMapaCat[10][1], 41);
     EXPECT_EQ(ZonaMapaCat[10][220], 3);
     EXPECT_EQ(ZonaMapaMad[20][1], 28);
     EXPECT_EQ(ZonaMapaMad[20][220], 0);
+    // Every value a hit code 0..255: the split is sound. A negative value is not one either.
+    for (std::int32_t malo : {0, -1}) {
+        poner(20, 636, malo);
+        ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
+        EXPECT_EQ(SepararPuntos(), malo == 0) << malo;
+    }
+    poner(20, 636, 255);
+    ASSERT_TRUE(CargarPuntos(dir.escribir("puntos3", b)));
+    EXPECT_TRUE(SepararPuntos());
+    EXPECT_EQ(ZonaMapaMad[20][220], 255);
+}
+
+TEST_F(Enteros, LeerLineasNoDejaLineasDelFicheroAnterior)
+{
+    // Ten short lines, then three long ones: the second text does not fit where the first was.
+    QByteArray corto;
+    for (int i = 1; i <= 10; ++i)
+        corto += QByteArray::number(i) + "\n";
+    QByteArray largo;
+    for (int i = 1; i <= 3; ++i)
+        largo += QByteArray(5000, char('0' + i)) + "\r\n";
+    int n = 0;
+    LeerLineas(dir.escribir("corto", corto), n);
+    ASSERT_EQ(n, 10);
+    EXPECT_EQ(LineasFichero[10], "10");
+    LeerLineas(dir.escribir("largo", largo), n);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(LineasFichero[3], std::string(5000, '3'));
+    for (int i = 4; i <= 10; ++i)
+        EXPECT_TRUE(LineasFichero[i].empty()) << i;
+    // A file that cannot be read leaves no line of an earlier one either.
+    LeerLineas(dir.ruta("falta"), n);
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(LineasFichero[1].empty());
+    EXPECT_EQ(avisos.mensajes().size(), 1);
+}
+
+TEST_F(Enteros, ZonasDeMadridDeMasSeAvisanPorSuLinea)
+{
+    auto lineas = [](std::initializer_list<std::pair<int, int>> tramos) {
+        // Each pair: a zone number and how many lines of it follow.
+        QByteArray b;
+        for (auto [zona, veces] : tramos)
+            for (int i = 0; i < veces; ++i)
+                b += "8A" + QByteArray::number(zona).rightJustified(2, ' ') + "Zona\n";
+        return b;
+    };
+    QByteArray tresPorZona;
+    for (int z = 1; z <= 28; ++z)
+        tresPorZona += lineas({{z, 3}});
+    struct Caso {
+        const char *nombre;
+        QByteArray texto;
+        int num;
+        QStringList mensajes;
+    } casos[] = {
+        {"lleno", tresPorZona + lineas({{30, 16}}), 100, {}},
+        // zone 30 has no members: line 101 is the first that does not fit
+        {"ciento_una", tresPorZona + lineas({{30, 17}}), 100, {"mal 101"}},
+        {"cuarta_de_una_zona", lineas({{1, 4}, {2, 2}}), 6, {"mal 4"}},
+        {"las_dos_cosas", lineas({{1, 4}, {30, 97}}), 100, {"mal 4"}},
+    };
+    for (auto &c : casos) {
+        avisos.g.mensajes.clear();
+        int n = 0;
+        CargarComarcasM(dir.escribir(c.nombre, c.texto), n, 25);
+        EXPECT_EQ(n, c.num) << c.nombre;
+        EXPECT_EQ(avisos.mensajes(), c.mensajes) << c.nombre;
+        EXPECT_EQ(ZonasMadrid.miembros[1][3], 3) << c.nombre;
+    }
+}
+
+TEST_F(Enteros, FinalesDeLineaEnFicherosDeNumerosYDeColumnas)
+{
+    struct Caso {
+        const char *nombre, *fin;
+        bool finalUltima;
+    } casos[] = {{"lf", "\n", true}, {"crlf", "\r\n", true}, {"sin_final", "\r\n", false}};
+    auto unir = [](const Caso &c, QList<QByteArray> lineas) {
+        QByteArray b = lineas.join(c.fin);
+        return c.finalUltima ? b + c.fin : b;
+    };
+    for (const auto &c : casos) {
+        DatosTitulosGM[2][7] = -1;
+        CargarDatosFPM(dir.escribir(QString(c.nombre) + "_fpm", unir(c, {"1;2;3;4;5;6;7", "7;6;5;4;3;2;1"})));
+        EXPECT_EQ(DatosTitulosGM[1][7], 7) << c.nombre;
+        EXPECT_EQ(DatosTitulosGM[2][7], 1) << c.nombre;
+        int n = 0;
+        CargarComarcasM(dir.escribir(QString(c.nombre) + "_m", unir(c, {"8A 1Centro", "8B 2Norte"})), n, 25);
+        EXPECT_EQ(n, 2) << c.nombre;
+        EXPECT_EQ(ZonasMadrid.nombres[2].str(), "Norte") << c.nombre;
+        CargarComuInt(dir.escribir(QString(c.nombre) + "_ci", unir(c, {"Andalucia     a.es", "Aragon        b.es  "})), n);
+        EXPECT_EQ(n, 2) << c.nombre;
+        EXPECT_EQ(WebComunidad[2].str(), "b.es") << c.nombre;
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Enteros, CuentasEnElBordeDeLaCapacidad)
+{
+    auto repetir = [](int veces, const std::function<QByteArray(int)> &linea) {
+        QByteArray b;
+        for (int i = 1; i <= veces; ++i)
+            b += linea(i) + "\n";
+        return b;
+    };
+    // ";" lines: 4400 are read, the 4401st is not.
+    for (int lineas : {4400, 4401}) {
+        int n = 0;
+        LeerLineas(dir.escribir("l" + QString::number(lineas), repetir(lineas, [](int i) { return QByteArray::number(i); })), n);
+        EXPECT_EQ(n, 4400);
+        EXPECT_EQ(LineasFichero[4400], "4400");
+    }
+    // "comarcas": 41 comarcas and sub-zones up to line 60; line 61 is reported.
+    auto comarca = [](int l) {
+        return l <= 41 ? "5A" + QByteArray::number(l).rightJustified(2, ' ') + "Comarca" : "5a" + QByteArray("Zona ") + QByteArray::number(l);
+    };
+    for (int lineas : {60, 61}) {
+        avisos.g.mensajes.clear();
+        int n = 0;
+        CargarComarcas(dir.escribir("c" + QString::number(lineas), repetir(lineas, comarca)), n, 20);
+        EXPECT_EQ(n, 60);
+        EXPECT_EQ(NombresComarcas.nombres[60].q().trimmed(), "Zona 60");
+        EXPECT_EQ(avisos.mensajes(), lineas == 60 ? QStringList{} : QStringList{"mal 61"});
+    }
+    // "dobles": 200 groups of 50 members; a group or member more is reported and skipped.
+    NumGrados = 1;
+    DatosGrados[1][10] = 7;
+    auto grupo = [](int miembros) {
+        QByteArray b = "01Grupo\n";
+        for (int m = 1; m <= miembros; ++m)
+            b += "      7  7    \n";
+        return b;
+    };
+    struct CasoDobles {
+        int grupos, miembros;
+        bool aviso;
+    } dobles[] = {{200, 50, false}, {201, 1, true}, {1, 51, true}};
+    for (const auto &c : dobles) {
+        avisos.g.mensajes.clear();
+        QByteArray b;
+        for (int g = 1; g <= c.grupos; ++g)
+            b += grupo(c.miembros);
+        int n = 0;
+        CargarDobles(dir.escribir(QString("dobles_%1_%2").arg(c.grupos).arg(c.miembros), b), n);
+        EXPECT_EQ(n, std::min(c.grupos, 200)) << c.grupos;
+        EXPECT_EQ(MiembrosDobles[n][0].primero, std::min(c.miembros, 50)) << c.grupos;
+        EXPECT_EQ(MiembrosDobles[n][std::min(c.miembros, 50)].primero, 1) << c.grupos;
+        EXPECT_EQ(avisos.mensajes().size(), c.aviso ? 1 : 0) << c.grupos << " " << c.miembros;
+    }
+    // Questionnaire rows: 20 are read; a 21st is reported.
+    for (int filas : {20, 21}) {
+        avisos.g.mensajes.clear();
+        ErrorDatos = false;
+        TablaCuestionario t;
+        CargarCuestionario(dir.escribir("q" + QString::number(filas), repetir(filas, [](int i) { return "1;" + QByteArray::number(i); })), t);
+        EXPECT_EQ(t[20][1], 20);
+        EXPECT_EQ(ErrorDatos, filas == 21);
+    }
 }

@@ -6,6 +6,7 @@
 #include "soporte.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -82,6 +83,49 @@ struct Impresion : ::testing::Test {
 };
 
 int Cuenta(const QString &texto, const QString &que) { return texto.count(que); }
+
+// A word of a PDF page and its box in points from the top left of the paper.
+struct Palabra {
+    QString texto;
+    double x0, y0, x1, y1;
+};
+
+QList<Palabra> Palabras(const QString &pdf, int pagina)
+{
+    const QString html = Ejecutar("pdftotext", {"-bbox", "-f", QString::number(pagina), "-l",
+                                                QString::number(pagina), pdf, "-"});
+    static const QRegularExpression re(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    QList<Palabra> r;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        auto m = it.next();
+        r.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                  m.captured(4).toDouble()});
+    }
+    return r;
+}
+
+Palabra Buscar(const QList<Palabra> &palabras, const QString &texto)
+{
+    for (const auto &p : palabras)
+        if (p.texto == texto)
+            return p;
+    return {texto, -1000, -1000, -1000, -1000};
+}
+
+// True when the rendered page has a dark run along the given horizontal or vertical segment (or one
+// up to two pixels beside it).
+bool Linea(const QImage &img, int x0, int y0, int x1, int y1)
+{
+    for (int d = -2; d <= 2; ++d) {
+        bool toda = true;
+        for (int x = x0, y = y0; toda && (x <= x1 && y <= y1); x0 == x1 ? ++y : ++x)
+            toda = qGray(img.pixel(x0 == x1 ? x + d : x, y0 == y1 ? y + d : y)) < 160;
+        if (toda)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -263,4 +307,94 @@ TEST(ImpresionCola, InformeLlegaALaColaPdf)
     EXPECT_GT(tinta, pagina.width() * pagina.height() / 100);
     QFile::remove(nuevo);
     LiberarDatos();
+}
+
+// Where the header and the grid put things, in inches from the printable area's corner: read back
+// from the PDF (text boxes in points, frame lines from the page drawn at 100 dots per inch).
+TEST_F(Impresion, GeometriaDeLaCabeceraYDeLaRejilla)
+{
+    struct Columna {
+        int primeraLinea;
+        double x; // left edge, as a fraction of the page width (grid cell / grid columns)
+    };
+    struct Caso {
+        const char *nombre;
+        int lineas;
+        bool fija;
+        double derechaMarco; // right edge of the frame
+        double derechaCurso; // where "T175" and "2018/19" end
+        double centroNombre; // centre of the school's name
+        QList<Columna> columnas;
+        int filasRejilla;
+        QString numero; // the page number in the circle
+    } casos[] = {
+        {"una_columna", 74, false, 7.3, 7.25, 3.9, {{1, 5.0 / 50}}, 78, {}},
+        {"fija", 120, true, 10.2, 10.15, 5.35, {{1, 2.0 / 150}, {41, 50.0 / 150}, {81, 100.0 / 150}}, 48, {}},
+        {"proporcional", 400, false, 10.2, 10.15, 5.35, {{1, 4.0 / 130}, {51, 44.0 / 130}, {101, 86.0 / 130}}, 58, "1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Impresora::Dialogo();
+        llenar(c.lineas);
+        (*ImpLineas)[0] = std::string_view("Titulo");
+        ImprimirTresColumnas(*ImpLineas, c.lineas, c.fija);
+        const QRectF area = Impresora::Printer().pageRect(QPrinter::Point);
+        const double mx = area.left(), my = area.top(), ancho = area.width(), alto = area.height();
+        const QList<Palabra> w = Palabras(pdf, 1);
+        const double tol = 1.0; // points
+        EXPECT_NEAR(Buscar(w, "Titulo").x0, mx + 1.0 * 72, tol);
+        EXPECT_NEAR(Buscar(w, "2018/19").x1, mx + c.derechaCurso * 72, tol);
+        EXPECT_NEAR(Buscar(w, "T175").x1, mx + c.derechaCurso * 72, tol);
+        EXPECT_NEAR((Buscar(w, "IES").x0 + Buscar(w, "Ebro").x1) / 2, mx + c.centroNombre * 72, tol);
+        for (const auto &col : c.columnas) {
+            // "Linea" and its number: the word left of the number on the same row starts the column.
+            const Palabra n = Buscar(w, QString("%1").arg(col.primeraLinea, 4, 10, QChar('0')));
+            double x = -1000;
+            for (const auto &q : w)
+                if (q.texto == "Linea" && std::abs(q.y0 - n.y0) < 0.5 && q.x1 < n.x0 && q.x0 > x)
+                    x = q.x0;
+            EXPECT_NEAR(x, mx + ancho * col.x, tol) << col.primeraLinea;
+            // Row 6 of the grid holds the first row (the font box starts a little below the cell's top).
+            EXPECT_NEAR(n.y0, my + alto * 6 / c.filasRejilla, 2.5) << col.primeraLinea;
+        }
+        if (!c.numero.isEmpty()) {
+            EXPECT_NEAR(Buscar(w, c.numero).x0, mx + 10.7 * 72, tol);
+        }
+        // The frame: top edge at 0.1 inch, bottom at 0.8, right edge as given.
+        const QString png = dir.ruta(c.nombre);
+        Ejecutar("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, png});
+        QImage img(png + ".png");
+        ASSERT_FALSE(img.isNull());
+        auto px = [](double puntos) { return static_cast<int>(std::lround(puntos * 100 / 72)); };
+        const int arriba = px(my + 0.1 * 72), abajo = px(my + 0.8 * 72), derecha = px(mx + c.derechaMarco * 72);
+        EXPECT_TRUE(Linea(img, px(mx + 2 * 72), arriba, px(mx + 3 * 72), arriba));
+        EXPECT_TRUE(Linea(img, px(mx + 2 * 72), abajo - 1, px(mx + 3 * 72), abajo - 1));
+        EXPECT_TRUE(Linea(img, derecha - 1, arriba + 10, derecha - 1, abajo - 10));
+        // The logo, stretched into its box: (0.8, 0) / (0.6, 0.13) and 0.99 x 0.66 / 0.95 x 0.68 of the
+        // page's fourteenths, eighths, twenty-thirds and ninths.
+        const bool apaisada = c.lineas >= 75;
+        const double lx = ancho * (apaisada ? 0.6 : 0.8) / 14, ly = alto * (apaisada ? 0.13 : 0.0) / 8;
+        const double lw = ancho * (apaisada ? 0.95 : 0.99) / 23, lh = alto * (apaisada ? 0.68 : 0.66) / 9;
+        const QRgb blanco = qRgb(255, 255, 255);
+        const int izq = px(mx + lx), der = px(mx + lx + lw), abajoLogo = px(my + ly + lh), medioLogo = px(my + ly + lh / 2);
+        EXPECT_NE(img.pixel(izq + 2, medioLogo), blanco);
+        EXPECT_EQ(img.pixel(izq - 2, medioLogo), blanco);
+        EXPECT_NE(img.pixel(der - 2, medioLogo), blanco);
+        EXPECT_EQ(img.pixel(der + 2, medioLogo), blanco);
+        EXPECT_NE(img.pixel((izq + der) / 2, abajoLogo - 2), blanco);
+        EXPECT_EQ(img.pixel((izq + der) / 2, abajoLogo + 2), blanco);
+        if (apaisada) {
+            // The page circle right of the frame: its left and right ends at mid height.
+            const int medio = px(my + 0.45 * 72);
+            auto tinta = [&](int x) {
+                int minimo = 255;
+                for (int d = -2; d <= 2; ++d)
+                    minimo = std::min(minimo, qGray(img.pixel(x + d, medio)));
+                return minimo < 160;
+            };
+            EXPECT_TRUE(tinta(px(mx + 10.4 * 72)));
+            EXPECT_TRUE(tinta(px(mx + 11.1 * 72) - 1));
+            EXPECT_FALSE(tinta(px(mx + 10.75 * 72) - 10)); // inside the circle, left of the number
+        }
+    }
 }

@@ -105,6 +105,21 @@ TEST_F(Inicio, PuntosCortoCuentaComoQueFalta)
     EXPECT_EQ(avisos.mensajes(), QStringList{"Faltan ficheros"});
 }
 
+TEST_F(Inicio, PuntosConUnCodigoQueNoEsDeRegionCuentaComoQueFalta)
+{
+    QFile f(datos + "puntos3");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4 * 100);
+    const char codigo[4] = {0x2C, 0x01, 0, 0}; // 300
+    f.write(codigo, 4);
+    f.close();
+    NumTextosInforma = -1;
+    IniciarDatos(dir.ruta());
+    EXPECT_TRUE(ErrorDatos);
+    EXPECT_EQ(avisos.mensajes(), QStringList{"Faltan ficheros"});
+    EXPECT_EQ(NumTextosInforma, -1); // loading stopped there
+}
+
 TEST_F(Inicio, IdiomaFueraDeRangoBuscaLosTextosEnLaCarpetaDeDatos)
 {
     QFile f(datos + "opega92");
@@ -296,4 +311,28 @@ TEST(TraducirLetras, EsSuPropiaInversaYCoincideConLaTablaDeFuentes)
     for (int i = 0; i < 256; ++i)
         cambiadas += t[i] != resto[i];
     EXPECT_EQ(cambiadas, pares * 2);
+}
+
+TEST(ExisteFichero, ProbarEnElModoActual)
+{
+    CarpetaTemporal d;
+    const QString hay = d.escribir("opega92", QByteArray(86, '\0'));
+    const QString falta = d.ruta("no_esta");
+    struct Caso {
+        bool soloLecturaAntes;
+        QString ruta;
+        bool resultado, soloLecturaDespues;
+    } casos[] = {
+        {false, hay, true, false},
+        {false, falta, false, true},
+        // Once binary files are opened read-only, an existing file still opens.
+        {true, hay, true, true},
+        {true, falta, false, true},
+    };
+    for (const auto &c : casos) {
+        FicherosSoloLectura = c.soloLecturaAntes;
+        EXPECT_EQ(ExisteFichero(c.ruta), c.resultado) << c.soloLecturaAntes << " " << c.ruta.toStdString();
+        EXPECT_EQ(FicherosSoloLectura, c.soloLecturaDespues) << c.soloLecturaAntes << " " << c.ruta.toStdString();
+    }
+    FicherosSoloLectura = false;
 }

@@ -167,6 +167,18 @@ TEST_F(Lectores, AsignaturasEnBloquesDe26)
     EXPECT_EQ(QuitarBlancosDerecha(t[2][25].str()), "linea 52");
     EXPECT_TRUE(t[3][1].vacia());
     EXPECT_EQ(t[1][1].size(), 60u);
+    // Read again from a file of one block and a half: nothing of the first file is left behind.
+    QByteArray c;
+    for (int i = 1; i <= 30; ++i)
+        c += "nueva " + QByteArray::number(i) + "\n";
+    CargarAsignaturas(dir.escribir("asignagm", c), t, 0);
+    EXPECT_EQ(QuitarBlancosDerecha(t[1][25].str()), "nueva 26");
+    EXPECT_EQ(QuitarBlancosDerecha(t[2][3].str()), "nueva 30");
+    EXPECT_TRUE(t[2][4].vacia());
+    EXPECT_TRUE(t[2][25].vacia());
+    CargarAsignaturas(dir.escribir("asignaba", "solo la cabecera\n"), t, 0);
+    EXPECT_TRUE(t[1][1].vacia());
+    EXPECT_TRUE(t[2][1].vacia());
 }
 
 TEST_F(Lectores, AsignaturasOtrasEnBloquesDe51)
@@ -189,4 +201,80 @@ TEST_F(Lectores, CarrerasNuevas)
     CargarCarrerasNuevas(ruta, n);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(NombresLocalesGrado[2].q(), QString("Ingeniería").leftJustified(60, ' '));
+}
+
+TEST_F(Lectores, FinalesDeLineaNoCambianLoLeido)
+{
+    // The same three lines (one empty, one with a Latin-1 letter) with LF, with CR LF and without
+    // a final line end.
+    struct Caso {
+        const char *nombre;
+        QByteArray texto;
+    } casos[] = {
+        {"lf", QByteArray("-uno\n\ntr\xE9s\n")},
+        {"crlf", QByteArray("-uno\r\n\r\ntr\xE9s\r\n")},
+        {"sin_final", QByteArray("-uno\r\n\r\ntr\xE9s")},
+    };
+    for (const auto &c : casos) {
+        QString ruta = dir.escribir(c.nombre, c.texto);
+        TablaLineas t;
+        int n = 0;
+        CargarLista(ruta, t, n, 6);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t[1].str(), "-uno  ") << c.nombre;
+        EXPECT_EQ(t[2].str(), "      ") << c.nombre;
+        EXPECT_EQ(t[3].str(), "tr\xC3\xA9s  ") << c.nombre;
+        CargarListaSimple(ruta, t, n, 0);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t[3].str(), "tr\xC3\xA9s") << c.nombre;
+        TablaTextos100 t100;
+        CargarTexto100(ruta, t100, n, 6);
+        EXPECT_EQ(n, 3) << c.nombre;
+        EXPECT_EQ(t100[3].str(), "tr\xC3\xA9s ") << c.nombre; // six bytes
+        TablaCabeceras cab;
+        CargarCabeceras(ruta, t, n, 4, cab);
+        EXPECT_EQ(n, 1) << c.nombre;
+        EXPECT_EQ(t[1].str(), "uno ") << c.nombre;
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+}
+
+TEST_F(Lectores, CuentasEnElBordeDeLaCapacidad)
+{
+    auto fichero = [&](const QString &nombre, int lineas, const QByteArray &prefijo = "l") {
+        QByteArray b;
+        for (int i = 1; i <= lineas; ++i)
+            b += prefijo + QByteArray::number(i) + "\n";
+        return dir.escribir(nombre, b);
+    };
+    TablaLineas t;
+    TablaLineas75 t75;
+    TablaLineas90 t90;
+    TablaTextos100 t100;
+    TablaCabeceras cab;
+    struct Caso {
+        const char *nombre;
+        int capacidad;
+        std::function<std::string(const QString &, int &)> leer; // the reader; gives the last entry
+        const char *prefijo = "l";
+    } casos[] = {
+        {"lista", 1100, [&](const QString &r, int &n) { CargarLista(r, t, n, 10); return t[n].str(); }},
+        {"lista75", 1100, [&](const QString &r, int &n) { CargarLista75(r, t75, n, 10); return t75[n].str(); }},
+        {"simple", 1100, [&](const QString &r, int &n) { CargarListaSimple(r, t, n, 0); return t[n].str(); }},
+        {"lista90", 250, [&](const QString &r, int &n) { CargarLista90(r, t90, n, 0); return t90[n].str(); }},
+        {"texto100", 600, [&](const QString &r, int &n) { CargarTexto100(r, t100, n, 10); return t100[n].str(); }},
+        {"carrenue", 350, [&](const QString &r, int &n) { CargarCarrerasNuevas(r, n); return NombresLocalesGrado[n].str(); }},
+        {"cabeceras", 1100, [&](const QString &r, int &n) { CargarCabeceras(r, t, n, 10, cab); return t[n].str(); }, "-l"},
+    };
+    for (const auto &c : casos) {
+        for (int lineas : {c.capacidad, c.capacidad + 1}) {
+            int n = -1;
+            std::string ultima = c.leer(fichero(QString("%1_%2").arg(c.nombre).arg(lineas), lineas, c.prefijo), n);
+            EXPECT_EQ(n, c.capacidad) << c.nombre << " " << lineas;
+            EXPECT_EQ(QuitarBlancosDerecha(ultima), "l" + std::to_string(c.capacidad)) << c.nombre << " " << lineas;
+        }
+    }
+    EXPECT_EQ(cab[1100], 1100);
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_FALSE(ErrorDatos);
 }

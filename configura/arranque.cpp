@@ -1,4 +1,5 @@
 #include "arranque.h"
+#include "fuentes.h"
 
 #include "avisos.h"
 #include "aviso.h"
@@ -82,9 +83,7 @@ int ArrancarConfigura(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ConfiguraRumbora"));
     app.setQuitOnLastWindowClosed(false);
     // Fonts of the window designs and their metric twins.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SustituirFuentes();
     if (!ComprobarInstanciaUnica())
         return 0;
     QApplication::setApplicationDisplayName(QStringLiteral("Configura Rumbora"));

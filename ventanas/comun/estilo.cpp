@@ -1,4 +1,5 @@
 #include "estilo.h"
+#include "fuentes.h"
 
 #include "boton_degradado.h"
 #include "datos.h"
@@ -180,12 +181,7 @@ void Aplicar(QWidget *w, const EstiloClase &e)
 
 void PrepararAplicacion()
 {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    SustituirFuentes();
     InstalarEstilo();
 }
 

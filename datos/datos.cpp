@@ -213,13 +213,11 @@ int CapacidadTexto(int n)
 
 void CargarTextos(const QString &ruta, TablaLineas75 &tabla)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     tabla[0] = ruta;
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     std::string conv;
     int i = 0;

@@ -288,12 +288,10 @@ void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla)
 
 void CargarComarcas(const QString &ruta, int &num, int ancho)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     auto &t = NombresComarcas;
     bool fueraDeRango = false;
@@ -335,14 +333,12 @@ void CargarComarcas(const QString &ruta, int &num, int ancho)
 
 void CargarComarcasM(const QString &ruta, int &num, int ancho)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     auto &t = ZonasMadrid;
     t.nombres[0].vaciar();
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int l = 0;
     // The first line that the tables cannot hold (a line past 100, a fourth line of a zone):
@@ -385,13 +381,11 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
 
 void CargarLugares(const QString &ruta, int &num)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     (*NombresLugar)[0] = ruta;
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int i = 0;
     while (i < 1100 && lineas.siguiente(linea)) {
@@ -406,12 +400,10 @@ void CargarLugares(const QString &ruta, int &num)
 
 void CargarComuInt(const QString &ruta, int &num)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int i = 0;
     while (i < 1100 && lineas.siguiente(linea)) {
@@ -432,13 +424,11 @@ int BuscarGrado(int codigo)
 
 void CargarDobles(const QString &ruta, int &num)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     GruposDobles.nombres[0] = ruta;
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int g = 0, m = 0;
     bool fueraDeGrupo = false;

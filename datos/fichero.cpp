@@ -47,6 +47,16 @@ QByteArray &BufferLectura()
     return buffer;
 }
 
+const QByteArray *LeerOAvisar(const QString &ruta)
+{
+    QByteArray &b = BufferLectura();
+    if (!LeerFichero(ruta, b)) {
+        AvisarFaltaFichero(ruta);
+        return nullptr;
+    }
+    return &b;
+}
+
 QString TextoFaltanFicheros(const QString &ruta)
 {
     return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");

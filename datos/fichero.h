@@ -9,6 +9,9 @@
 bool LeerFichero(const QString &ruta, QByteArray &contenido);
 // A buffer for readers that do not keep the file's text after they return.
 QByteArray &BufferLectura();
+// Reads a data file into that buffer; when it cannot be read, gives the usual report (the message
+// and ErrorDatos) and returns null.
+const QByteArray *LeerOAvisar(const QString &ruta);
 
 // Walks the lines of a text held in memory. Lines end with LF or CR LF; a last line without its
 // end counts; the end of the text after a final line end does not start another line.

@@ -50,13 +50,11 @@ void GuardarAjustada(Corta<Cap> &destino, std::string_view cruda, int ancho)
 template <class Tabla>
 void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     tabla[0] = ruta;
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int i = 0;
     while (i < Tabla::ultimo && lineas.siguiente(linea)) {
@@ -69,14 +67,12 @@ void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
 template <class Tabla>
 void CargarListaSinRelleno(const QString &ruta, Tabla &tabla, int &num)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
     constexpr std::size_t buffer = Tabla::Elemento::capacidad;
     tabla[0] = ruta;
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     std::string conv;
     int i = 0;
@@ -92,12 +88,10 @@ void CargarListaSinRelleno(const QString &ruta, Tabla &tabla, int &num)
 template <class Tabla>
 void CargarBloques(const QString &ruta, Tabla &tabla, int porBloque, int maxLineas)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int k = 0;
     int bloque = 0;
@@ -143,12 +137,10 @@ void CargarLista90(const QString &ruta, TablaLineas90 &tabla, int &num, int)
 
 void CargarCabeceras(const QString &ruta, TablaLineas &tabla, int &num, int ancho, TablaCabeceras &lineasCabecera)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int i = 0, j = 0;
     while (lineas.siguiente(linea)) {
@@ -166,12 +158,10 @@ void CargarCabeceras(const QString &ruta, TablaLineas &tabla, int &num, int anch
 
 void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int ancho)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     std::string conv;
     int i = 0;
@@ -190,12 +180,10 @@ void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int an
 
 void CargarCarrerasNuevas(const QString &ruta, int &num)
 {
-    QByteArray &contenido = BufferLectura();
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
         return;
-    }
-    RecorrerLineas lineas(contenido);
+    RecorrerLineas lineas(*contenido);
     std::string_view linea;
     int i = 0;
     while (i < TablaNombresLocales::ultimo && lineas.siguiente(linea)) {

@@ -785,7 +785,7 @@ RAMAS = {
            'Ciències de la Salut'),
     'gl': ('Artes e Humanidades', 'Ciencias', 'Ciencias Sociais e Xurídicas', 'Enxeñaría e Arquitectura',
            'Ciencias da Saúde'),
-    'eu': ('Arteak eta Humanitateak', 'Zientziak', 'Gizarte eta Lege Zientziak', 'Ingeniaritza eta Arkitektura',
+    'eu': ('Arte eta Humanitateak', 'Zientziak', 'Gizarte eta Lege Zientziak', 'Ingeniaritza eta Arkitektura',
            'Osasun Zientziak'),
 }
 

@@ -229,16 +229,21 @@ void Tform1::CrearComponentes()
     explica->setReadOnly(true);
     explica->setAcceptRichText(false);
 
+    // The foot of the menu (from its height - 30 down) belongs to the download progress strip:
+    // the language, the animation, the work progress and the help icon stay above it.
     pbProgress = new QProgressBar(PanelInicio);
-    pbProgress->setGeometry(340, 392, 340, 18);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setGeometry(340, 400, 296, 18);
     pbProgress->setRange(0, 100);
     pbProgress->setValue(0);
     pbProgress->hide();
 
     LabelIdioma = new QLabel(QStringLiteral("Idioma"), PanelInicio);
-    LabelIdioma->setGeometry(72, 426, 220, 24);
+    LabelIdioma->setObjectName(QStringLiteral("LabelIdioma"));
+    LabelIdioma->setGeometry(72, 402, 140, 24);
     LabelAnima = new QLabel(PanelInicio);
-    LabelAnima->setGeometry(300, 426, 220, 24);
+    LabelAnima->setObjectName(QStringLiteral("LabelAnima"));
+    LabelAnima->setGeometry(212, 402, 124, 24);
     for (QLabel *l : {LabelIdioma, LabelAnima}) {
         l->setTextFormat(Qt::PlainText);
         PonerColor(l, Qt::white);
@@ -246,7 +251,7 @@ void Tform1::CrearComponentes()
 
     ImageAyuda = new ImagenFija(PanelInicio);
     ImageAyuda->setObjectName(QStringLiteral("ImageAyuda"));
-    ImageAyuda->setGeometry(640, 420, 30, 30);
+    ImageAyuda->setGeometry(650, 394, 30, 30);
     ImageAyuda->Redimensionar(30, 30);
     {
         QPainter p(&ImageAyuda->lienzo);
@@ -288,12 +293,13 @@ void Tform1::CrearComponentes()
         boton->setMouseTracking(true);
         boton->installEventFilter(this);
         *b.b = boton;
-        y += 41;
+        y += 39;
     }
     for (QPushButton *b : {ButtonSubirRumbora, BotActualizar_1, BotComprar_1, ButWebRu})
         PonerHint(b, QStringLiteral("¡¡  Hace falta conexión a Internet  !!"));
 
     PanelProgress = new QFrame(PanelInicio);
+    PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
     PanelProgress->setGeometry(30, 462 - 30, 700, 28);
     lblSize = new QLabel(PanelProgress);
     lblSize->setGeometry(4, 4, 200, 20);

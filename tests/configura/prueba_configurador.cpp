@@ -139,6 +139,28 @@ TEST_F(Configurador, ArrancaConElIdiomaYLaAnimacionDelRegistro)
     EXPECT_EQ(FormVentana->windowTitle(), QStringLiteral("Rumbora"));
 }
 
+// The download progress strip at the foot of the menu stays on screen after a download: it must
+// leave the menu's own controls uncovered.
+TEST_F(Configurador, LaBarraDeDescargaNoTapaElMenu)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    const QRect franja = form1->PanelProgress->geometry();
+    EXPECT_EQ(form1->PanelProgress->parentWidget(), form1->PanelInicio);
+    EXPECT_EQ(franja.topLeft(), QPoint(30, form1->PanelInicio->height() - 30));
+    EXPECT_EQ(franja.width(), 700);
+    QWidget *menu[] = {form1->ImageAyuda, form1->LabelIdioma, form1->LabelAnima, form1->pbProgress, form1->explica,
+                       form1->BotEjeRu,   form1->botInstalar, form1->BotInternet, form1->ButtonSubirRumbora,
+                       form1->BotActualizar_1, form1->BotComprar_1, form1->ButWebRu, form1->BotCon, form1->Botsal};
+    for (QWidget *w : menu) {
+        ASSERT_EQ(w->parentWidget(), form1->PanelInicio) << w->objectName().toStdString();
+        EXPECT_FALSE(franja.intersects(w->geometry())) << w->objectName().toStdString();
+    }
+    // Nor does the help icon, moved by one pixel under the pointer.
+    form1->ImageAyudaMouseMove();
+    EXPECT_FALSE(franja.intersects(form1->ImageAyuda->geometry()));
+}
+
 TEST_F(Configurador, ElArgumentoASoloEnMayuscula)
 {
     struct Caso {

@@ -289,7 +289,8 @@ void Tform1::CrearComponentes()
     for (const Boton &b : botones) {
         auto *boton = new QPushButton(b.texto, PanelInicio);
         boton->setObjectName(QString::fromLatin1(b.nombre));
-        boton->setGeometry(72, y, 262, 32);
+        // Narrower than the gap to the update panels, which open over the menu's right half.
+        boton->setGeometry(72, y, 248, 32);
         boton->setMouseTracking(true);
         boton->installEventFilter(this);
         *b.b = boton;
@@ -367,34 +368,35 @@ void Tform1::CrearComponentes()
     // The update panels; their contents belong to the update check.
     PanelActualiza = new QFrame(this);
     PanelActualiza->setObjectName(QStringLiteral("PanelActualiza"));
-    PanelActualiza->setGeometry(160 + 320, 144 + 40, 360, 300);
+    // Tall enough to cover the hover help that they open over.
+    PanelActualiza->setGeometry(160 + 320, 144 + 40, 360, 350);
     PanelActualiza->setFrameShape(QFrame::Panel);
     LabelActualiza = new QLabel(PanelActualiza);
     LabelActualiza->setTextFormat(Qt::PlainText);
     LabelActualiza->setWordWrap(true);
-    LabelActualiza->setGeometry(16, 16, 328, 180);
+    LabelActualiza->setGeometry(16, 16, 328, 250);
     PanelActualiza->hide();
     PanelComprar = new QFrame(this);
     PanelComprar->setObjectName(QStringLiteral("PanelComprar"));
-    PanelComprar->setGeometry(160 + 320, 144 + 40, 360, 300);
+    PanelComprar->setGeometry(160 + 320, 144 + 40, 360, 350);
     PanelComprar->setFrameShape(QFrame::Panel);
     LabelCompra = new QLabel(PanelComprar);
     LabelCompra->setTextFormat(Qt::PlainText);
     LabelCompra->setWordWrap(true);
-    LabelCompra->setGeometry(16, 16, 328, 180);
+    LabelCompra->setGeometry(16, 16, 328, 250);
     PanelComprar->hide();
     BotActualizar_2 = new QPushButton(QStringLiteral("Actualizar - durante el curso"), PanelActualiza);
     BotActualizar_2->setObjectName(QStringLiteral("BotActualizar_2"));
-    BotActualizar_2->setGeometry(10, 220, 236, 44);
+    BotActualizar_2->setGeometry(10, 286, 236, 44);
     ButtonRetroActualiza = new QPushButton(QStringLiteral("Retroceder"), PanelActualiza);
     ButtonRetroActualiza->setObjectName(QStringLiteral("ButtonRetroActualiza"));
-    ButtonRetroActualiza->setGeometry(252, 220, 98, 44);
+    ButtonRetroActualiza->setGeometry(252, 286, 98, 44);
     BotComprar_2 = new QPushButton(QStringLiteral("Comprar"), PanelComprar);
     BotComprar_2->setObjectName(QStringLiteral("BotComprar_2"));
-    BotComprar_2->setGeometry(10, 220, 236, 44);
+    BotComprar_2->setGeometry(10, 286, 236, 44);
     ButtonRetroComprar = new QPushButton(QStringLiteral("Retroceder"), PanelComprar);
     ButtonRetroComprar->setObjectName(QStringLiteral("ButtonRetroComprar"));
-    ButtonRetroComprar->setGeometry(252, 220, 98, 44);
+    ButtonRetroComprar->setGeometry(252, 286, 98, 44);
 
     HTTP = new Descargador(this);
     connect(HTTP, &Descargador::Comienzo, this, &Tform1::HTTPWorkBegin);

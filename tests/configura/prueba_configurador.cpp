@@ -161,6 +161,32 @@ TEST_F(Configurador, LaBarraDeDescargaNoTapaElMenu)
     EXPECT_FALSE(franja.intersects(form1->ImageAyuda->geometry()));
 }
 
+// The update panels open over the menu's right half: the menu buttons stay whole beside them, the
+// hover help is hidden whole under them, the help icon and the work progress stay in sight; every
+// caption fits its button.
+TEST_F(Configurador, LosPanelesDeActualizacionSobreElMenu)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    auto enVentana = [](QWidget *w) { return QRect(w->mapTo(form1, QPoint(0, 0)), w->size()); };
+    QPushButton *botones[] = {form1->BotEjeRu, form1->botInstalar, form1->BotInternet, form1->ButtonSubirRumbora,
+                              form1->BotActualizar_1, form1->BotComprar_1, form1->ButWebRu, form1->BotCon,
+                              form1->Botsal};
+    for (QFrame *panel : {form1->PanelActualiza, form1->PanelComprar}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QRect zona = panel->geometry();
+        for (QPushButton *b : botones)
+            EXPECT_FALSE(zona.intersects(enVentana(b))) << b->objectName().toStdString();
+        for (QWidget *w : {static_cast<QWidget *>(form1->labelEle), static_cast<QWidget *>(form1->explica)})
+            EXPECT_TRUE(zona.contains(enVentana(w))) << w->metaObject()->className();
+        for (QWidget *w : {static_cast<QWidget *>(form1->ImageAyuda), static_cast<QWidget *>(form1->pbProgress)})
+            EXPECT_FALSE(zona.intersects(enVentana(w))) << w->objectName().toStdString();
+    }
+    // The caption and a margin on each side.
+    for (QPushButton *b : form1->findChildren<QPushButton *>())
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();
+}
+
 TEST_F(Configurador, ElArgumentoASoloEnMayuscula)
 {
     struct Caso {

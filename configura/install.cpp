@@ -385,6 +385,9 @@ void Tform1::CrearComponentes()
     LabelCompra->setWordWrap(true);
     LabelCompra->setGeometry(16, 16, 328, 250);
     PanelComprar->hide();
+    // Texts on the panels' green are white, as the menu's own captions.
+    for (QLabel *l : {LabelActualiza, LabelCompra, lblSize})
+        PonerColor(l, Qt::white);
     BotActualizar_2 = new QPushButton(QStringLiteral("Actualizar - durante el curso"), PanelActualiza);
     BotActualizar_2->setObjectName(QStringLiteral("BotActualizar_2"));
     BotActualizar_2->setGeometry(10, 286, 236, 44);

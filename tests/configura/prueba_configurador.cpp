@@ -162,8 +162,8 @@ TEST_F(Configurador, LaBarraDeDescargaNoTapaElMenu)
 }
 
 // The update panels open over the menu's right half: the menu buttons stay whole beside them, the
-// hover help is hidden whole under them, the help icon and the work progress stay in sight; every
-// caption fits its button.
+// hover help is hidden whole under them, the help icon and the work progress stay in sight; texts
+// stand out from the panels; every caption fits its button.
 TEST_F(Configurador, LosPanelesDeActualizacionSobreElMenu)
 {
     p.Llenar("IES", 1, 0);
@@ -182,6 +182,10 @@ TEST_F(Configurador, LosPanelesDeActualizacionSobreElMenu)
         for (QWidget *w : {static_cast<QWidget *>(form1->ImageAyuda), static_cast<QWidget *>(form1->pbProgress)})
             EXPECT_FALSE(zona.intersects(enVentana(w))) << w->objectName().toStdString();
     }
+    // Texts written on the panels' green are white.
+    for (QLabel *l : {form1->LabelIdioma, form1->LabelAnima, form1->LabelcambioIdioma, form1->LabelActualiza,
+                      form1->LabelCompra, form1->lblSize})
+        EXPECT_EQ(ColorTexto(l), QColor(Qt::white)) << l->objectName().toStdString();
     // The caption and a margin on each side.
     for (QPushButton *b : form1->findChildren<QPushButton *>())
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();

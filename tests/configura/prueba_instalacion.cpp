@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 struct Instalacion : ::testing::Test {
@@ -34,6 +36,7 @@ struct Instalacion : ::testing::Test {
     LanzadorGrabado lanzador;
     CarpetasGrabadas carpetas;
     QStringList textos; // what the message window showed, in order
+    std::vector<int> barras; // the work progress bar meanwhile: its value, -1 when hidden
 
     void SetUp() override
     {
@@ -48,6 +51,7 @@ struct Instalacion : ::testing::Test {
             EXPECT_EQ(&d, FormVentana);
             textos << (FormVentana->Panel1->isVisibleTo(FormVentana) ? FormVentana->l0->text()
                                                                       : FormVentana->explica->toPlainText());
+            barras.push_back(form1->pbProgress->isVisibleTo(form1) ? form1->pbProgress->value() : -1);
             return respuesta;
         });
     }
@@ -120,6 +124,8 @@ TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
         QByteArray salida;
         EXPECT_EQ(Ejecutar(validador, {acceso}, &salida), 0) << salida.toStdString();
     }
+    // The bar stays full under the final text and is put away after it.
+    EXPECT_EQ(barras, (std::vector<int>{-1, 100}));
     EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
     EXPECT_EQ(form1->pbProgress->value(), 0);
 
@@ -239,7 +245,9 @@ TEST_F(CopiaInternet, CreaUnaCopiaQueSeExtraeIgual)
     EXPECT_TRUE(CopiaCreada);
     EXPECT_FALSE(QFileInfo::exists(Temporal()));
     ASSERT_TRUE(QFileInfo(Salida()).isExecutable());
+    EXPECT_EQ(barras, (std::vector<int>{-1, -1, 100}));
     EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+    EXPECT_EQ(form1->pbProgress->value(), 0);
     // The copy carries the choice: the configurator's own record was written first.
     QByteArray esperado = registro;
     esperado[centro::PosIdioma] = 2;

@@ -536,6 +536,8 @@ void Tform1::Iniciar(const QStringList &argumentos, const QString &carpetaProgra
         f.setBold(negrita);
         w->setFont(f);
     };
+    for (QLabel *l : findChildren<QLabel *>())
+        ponerFuente(l, 10, false);
     ponerFuente(LabelRu1, 54, true);
     ponerFuente(LabelRu3, 30, true);
     ponerFuente(LabelCentro, 16, true);

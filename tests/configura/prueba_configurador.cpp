@@ -191,6 +191,23 @@ TEST_F(Configurador, LosPanelesDeActualizacionSobreElMenu)
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();
 }
 
+// Every label, button and rich text of the window is written in Verdana; buttons and rich texts show
+// the hand cursor.
+TEST_F(Configurador, FuentesYCursoresDeLaVentana)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    const std::string verdana = "Verdana";
+    for (QLabel *l : form1->findChildren<QLabel *>())
+        EXPECT_EQ(l->font().family().toStdString(), verdana) << l->text().toStdString();
+    for (QPushButton *b : form1->findChildren<QPushButton *>()) {
+        EXPECT_EQ(b->font().family().toStdString(), verdana) << b->text().toStdString();
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << b->text().toStdString();
+    }
+    EXPECT_EQ(form1->explica->font().family().toStdString(), verdana);
+    EXPECT_EQ(form1->explica->viewport()->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(Configurador, ElArgumentoASoloEnMayuscula)
 {
     struct Caso {

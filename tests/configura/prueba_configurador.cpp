@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace {
 const QColor Granate(128, 0, 0);
 const QColor AzulMarino(0, 0, 128);
@@ -543,10 +545,16 @@ TEST_F(Configurador, ConfirmarEleccionMuestraLoElegido)
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("Has elegido...|- Animación SI|- Català/Valencià|¡El alumno podrá cambiarlo después!"),
                                    QStringLiteral("Has elegido...|- Animación NO||¡El alumno podrá cambiarlo después!")}));
     EXPECT_TRUE(FormVentana->BotNo->isVisibleTo(FormVentana));
+    // "Si" and "No" side by side in the middle of the window; "Si" alone in the middle.
+    const int medio = FormVentana->width() / 2;
+    EXPECT_LT(FormVentana->BotSi->geometry().right(), medio);
+    EXPECT_GT(FormVentana->BotNo->x(), medio);
+    EXPECT_EQ(FormVentana->BotNo->x() - medio, medio - FormVentana->BotSi->geometry().right() - 1);
     Responder(1);
     EXPECT_TRUE(VentanaTexto(QStringLiteral("uno\rdos"), false));
     EXPECT_EQ(vistos.last(), QStringLiteral("uno\ndos"));
     EXPECT_FALSE(FormVentana->BotNo->isVisibleTo(FormVentana));
+    EXPECT_LE(std::abs(FormVentana->BotSi->geometry().center().x() - medio), 1);
     // Closing the window without "Si" is not a yes.
     EXPECT_FALSE(VentanaTexto(QStringLiteral("x"), true));
 }

@@ -164,10 +164,19 @@ TEST_F(Instalacion, ExaminarEligeOtraCarpeta)
     EXPECT_EQ(carpetas.g.titulos, QStringList{QStringLiteral("Seleciona el directorio donde instalar Rumbora")});
     EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/rumbora18_19/opega92")).isFile());
     EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/RumboraWindows18_19")).isExecutable());
-    // A cancelled picker keeps what the edit held.
+    // A cancelled picker keeps what the edit held, and so does a path too long to be given back whole.
     Carpeta(QString(), false, true);
     EXPECT_FALSE(PedirCarpetaInstalacion());
     EXPECT_EQ(CarpetaDestino, Destino());
+    const QString larga = otra + QLatin1Char('/') + QString(300, QLatin1Char('x'));
+    carpetas.g.respuestas.push_back(larga);
+    Carpeta(QString(), false, true);
+    PedirCarpetaInstalacion();
+    EXPECT_EQ(CarpetaDestino, Destino());
+    carpetas.g.respuestas.push_back(otra);
+    Carpeta(QString(), false, true);
+    PedirCarpetaInstalacion();
+    EXPECT_EQ(CarpetaDestino, otra);
 }
 
 TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)

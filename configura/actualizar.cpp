@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // Labels break lines at "\n"; the messages are written with "\r".
 QString TextoEtiqueta(QString t)
@@ -141,8 +143,9 @@ void Tform1::BajarActualizador()
 
 void Tform1::HTTPWorkBegin(qint64 total)
 {
+    MaximoDescarga = static_cast<int>(std::max<qint64>(total / 1000, 0));
+    ProgressBar1->setRange(0, std::max(MaximoDescarga, 1));
     ProgressBar1->setValue(0);
-    ProgressBar1->setMaximum(static_cast<int>(total / 1000));
     if (total > 0)
         lblSize->setText(QStringLiteral("Transfiriendo: ") + QString::number(total / 1000));
 }
@@ -150,8 +153,8 @@ void Tform1::HTTPWorkBegin(qint64 total)
 void Tform1::HTTPWork(qint64 recibidos)
 {
     const qint64 kb = recibidos / 1000;
-    if (ProgressBar1->maximum() > 0) {
-        lblSize->setText(QString::number(kb) + QStringLiteral(" de ") + QString::number(ProgressBar1->maximum()) +
+    if (MaximoDescarga > 0) {
+        lblSize->setText(QString::number(kb) + QStringLiteral(" de ") + QString::number(MaximoDescarga) +
                          QStringLiteral(" KB."));
         ProgressBar1->setValue(static_cast<int>(kb));
     } else {

@@ -83,8 +83,9 @@ bool CrearCarpeta(const QString &ruta)
 
 QString ElegirCarpeta()
 {
-    QString r = Carpetas::ElegirCarpeta(QStringLiteral("Seleciona el directorio donde instalar Rumbora"));
-    return r.left(260);
+    const QString r = Carpetas::ElegirCarpeta(QStringLiteral("Seleciona el directorio donde instalar Rumbora"));
+    // A longer path is not given back at all: cut, it would name another folder.
+    return r.size() <= 260 ? r : QString();
 }
 
 bool PedirCarpetaInstalacion()

@@ -23,7 +23,7 @@ extern TFormAviso *FormAviso;
 
 // Creates the folder when it does not exist (one level: its parent must exist). True when it exists afterwards.
 bool CrearCarpeta(const QString &ruta);
-// The desktop's folder picker; empty when cancelled.
+// The desktop's folder picker; empty when cancelled or when the path is longer than 260 characters.
 QString ElegirCarpeta();
 // Asks for the installation folder; CarpetaDestino takes the edit's text whatever the answer.
 // False when cancelled.

@@ -75,10 +75,11 @@ void Tform1::botInstalarClick()
     QString destino = CarpetaDestino.trimmed();
     while (destino.size() > 1 && destino.endsWith(QLatin1Char('/')))
         destino.chop(1);
+    // The final text is read with the bar still showing how far the work went.
     auto terminar = [this](const QString &texto) {
+        VentanaTexto(texto, false);
         pbProgress->setValue(0);
         pbProgress->hide();
-        VentanaTexto(texto, false);
     };
 
     QString motivo = CarpetaNoValida(destino);
@@ -197,8 +198,15 @@ void Tform1::BotInternetClick()
         if (QFileInfo::exists(temporal))
             QFile::remove(temporal);
     }
-    pbProgress->setValue(0);
-    pbProgress->hide();
+    // The final text is read with the bar still showing how far the work went.
+    struct Barra {
+        QProgressBar *b;
+        ~Barra()
+        {
+            b->setValue(0);
+            b->hide();
+        }
+    } barra{pbProgress};
     if (cancelado)
         return;
     if (!motivo.isEmpty()) {

@@ -229,16 +229,21 @@ void Tform1::CrearComponentes()
     explica->setReadOnly(true);
     explica->setAcceptRichText(false);
 
+    // The foot of the menu (from its height - 30 down) belongs to the download progress strip:
+    // the language, the animation, the work progress and the help icon stay above it.
     pbProgress = new QProgressBar(PanelInicio);
-    pbProgress->setGeometry(340, 392, 340, 18);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setGeometry(340, 400, 296, 18);
     pbProgress->setRange(0, 100);
     pbProgress->setValue(0);
     pbProgress->hide();
 
     LabelIdioma = new QLabel(QStringLiteral("Idioma"), PanelInicio);
-    LabelIdioma->setGeometry(72, 426, 220, 24);
+    LabelIdioma->setObjectName(QStringLiteral("LabelIdioma"));
+    LabelIdioma->setGeometry(72, 402, 140, 24);
     LabelAnima = new QLabel(PanelInicio);
-    LabelAnima->setGeometry(300, 426, 220, 24);
+    LabelAnima->setObjectName(QStringLiteral("LabelAnima"));
+    LabelAnima->setGeometry(212, 402, 124, 24);
     for (QLabel *l : {LabelIdioma, LabelAnima}) {
         l->setTextFormat(Qt::PlainText);
         PonerColor(l, Qt::white);
@@ -246,7 +251,7 @@ void Tform1::CrearComponentes()
 
     ImageAyuda = new ImagenFija(PanelInicio);
     ImageAyuda->setObjectName(QStringLiteral("ImageAyuda"));
-    ImageAyuda->setGeometry(640, 420, 30, 30);
+    ImageAyuda->setGeometry(650, 394, 30, 30);
     ImageAyuda->Redimensionar(30, 30);
     {
         QPainter p(&ImageAyuda->lienzo);
@@ -284,16 +289,18 @@ void Tform1::CrearComponentes()
     for (const Boton &b : botones) {
         auto *boton = new QPushButton(b.texto, PanelInicio);
         boton->setObjectName(QString::fromLatin1(b.nombre));
-        boton->setGeometry(72, y, 262, 32);
+        // Narrower than the gap to the update panels, which open over the menu's right half.
+        boton->setGeometry(72, y, 248, 32);
         boton->setMouseTracking(true);
         boton->installEventFilter(this);
         *b.b = boton;
-        y += 41;
+        y += 39;
     }
     for (QPushButton *b : {ButtonSubirRumbora, BotActualizar_1, BotComprar_1, ButWebRu})
         PonerHint(b, QStringLiteral("¡¡  Hace falta conexión a Internet  !!"));
 
     PanelProgress = new QFrame(PanelInicio);
+    PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
     PanelProgress->setGeometry(30, 462 - 30, 700, 28);
     lblSize = new QLabel(PanelProgress);
     lblSize->setGeometry(4, 4, 200, 20);
@@ -361,34 +368,38 @@ void Tform1::CrearComponentes()
     // The update panels; their contents belong to the update check.
     PanelActualiza = new QFrame(this);
     PanelActualiza->setObjectName(QStringLiteral("PanelActualiza"));
-    PanelActualiza->setGeometry(160 + 320, 144 + 40, 360, 300);
+    // Tall enough to cover the hover help that they open over.
+    PanelActualiza->setGeometry(160 + 320, 144 + 40, 360, 350);
     PanelActualiza->setFrameShape(QFrame::Panel);
     LabelActualiza = new QLabel(PanelActualiza);
     LabelActualiza->setTextFormat(Qt::PlainText);
     LabelActualiza->setWordWrap(true);
-    LabelActualiza->setGeometry(16, 16, 328, 180);
+    LabelActualiza->setGeometry(16, 16, 328, 250);
     PanelActualiza->hide();
     PanelComprar = new QFrame(this);
     PanelComprar->setObjectName(QStringLiteral("PanelComprar"));
-    PanelComprar->setGeometry(160 + 320, 144 + 40, 360, 300);
+    PanelComprar->setGeometry(160 + 320, 144 + 40, 360, 350);
     PanelComprar->setFrameShape(QFrame::Panel);
     LabelCompra = new QLabel(PanelComprar);
     LabelCompra->setTextFormat(Qt::PlainText);
     LabelCompra->setWordWrap(true);
-    LabelCompra->setGeometry(16, 16, 328, 180);
+    LabelCompra->setGeometry(16, 16, 328, 250);
     PanelComprar->hide();
+    // Texts on the panels' green are white, as the menu's own captions.
+    for (QLabel *l : {LabelActualiza, LabelCompra, lblSize})
+        PonerColor(l, Qt::white);
     BotActualizar_2 = new QPushButton(QStringLiteral("Actualizar - durante el curso"), PanelActualiza);
     BotActualizar_2->setObjectName(QStringLiteral("BotActualizar_2"));
-    BotActualizar_2->setGeometry(10, 220, 236, 44);
+    BotActualizar_2->setGeometry(10, 286, 236, 44);
     ButtonRetroActualiza = new QPushButton(QStringLiteral("Retroceder"), PanelActualiza);
     ButtonRetroActualiza->setObjectName(QStringLiteral("ButtonRetroActualiza"));
-    ButtonRetroActualiza->setGeometry(252, 220, 98, 44);
+    ButtonRetroActualiza->setGeometry(252, 286, 98, 44);
     BotComprar_2 = new QPushButton(QStringLiteral("Comprar"), PanelComprar);
     BotComprar_2->setObjectName(QStringLiteral("BotComprar_2"));
-    BotComprar_2->setGeometry(10, 220, 236, 44);
+    BotComprar_2->setGeometry(10, 286, 236, 44);
     ButtonRetroComprar = new QPushButton(QStringLiteral("Retroceder"), PanelComprar);
     ButtonRetroComprar->setObjectName(QStringLiteral("ButtonRetroComprar"));
-    ButtonRetroComprar->setGeometry(252, 220, 98, 44);
+    ButtonRetroComprar->setGeometry(252, 286, 98, 44);
 
     HTTP = new Descargador(this);
     connect(HTTP, &Descargador::Comienzo, this, &Tform1::HTTPWorkBegin);
@@ -525,6 +536,8 @@ void Tform1::Iniciar(const QStringList &argumentos, const QString &carpetaProgra
         f.setBold(negrita);
         w->setFont(f);
     };
+    for (QLabel *l : findChildren<QLabel *>())
+        ponerFuente(l, 10, false);
     ponerFuente(LabelRu1, 54, true);
     ponerFuente(LabelRu3, 30, true);
     ponerFuente(LabelCentro, 16, true);

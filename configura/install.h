@@ -60,6 +60,9 @@ public:
     QFrame *PanelProgress;
     QLabel *lblSize;
     QProgressBar *ProgressBar1;
+    // The download bar's maximum in KB, 0 when the size is not known. The bar itself never goes
+    // below a maximum of 1, so that an unknown size shows an empty bar, not a busy one.
+    int MaximoDescarga = 0;
 
     QFrame *panelConfigu;
     QLabel *LabelcambioIdioma;

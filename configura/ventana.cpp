@@ -89,6 +89,19 @@ void TFormVentana::BotSiClick() { done(1); }
 void TFormVentana::BotNoClick() { done(2); }
 
 namespace {
+// "Si" alone stands in the middle; with "No" the two share the middle.
+void MostrarBotones(TFormVentana *v, bool conNo)
+{
+    v->BotNo->setVisible(conNo);
+    const int y = v->BotSi->y();
+    if (conNo) {
+        v->BotSi->move(Ancho / 2 - 10 - v->BotSi->width(), y);
+        v->BotNo->move(Ancho / 2 + 10, y);
+    } else {
+        v->BotSi->move((Ancho - v->BotSi->width()) / 2, y);
+    }
+}
+
 void Centrar(QWidget *w)
 {
     if (auto *s = w->screen())
@@ -105,7 +118,7 @@ bool VentanaLineas(const QString &titulo, const std::array<QString, 3> &lineas, 
     v->l1->setText(lineas[0]);
     v->l2->setText(lineas[1]);
     v->l3->setText(lineas[2]);
-    v->BotNo->setVisible(conNo);
+    MostrarBotones(v, conNo);
     Centrar(v);
     v->raise();
     return Modal::Ejecutar(*v) == 1;
@@ -118,7 +131,7 @@ bool VentanaTexto(const QString &texto, bool conNo)
     v->explica->show();
     v->explica->clear();
     v->explica->setPlainText(LineasDeTexto(texto));
-    v->BotNo->setVisible(conNo);
+    MostrarBotones(v, conNo);
     Centrar(v);
     return Modal::Ejecutar(*v) == 1;
 }

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The updater of the tests: writes its arguments, one a line, beside itself.
@@ -365,7 +367,10 @@ TEST_F(VentanaActualizar, ProgressDisplay)
         else
             form1->HTTPWorkEnd();
         EXPECT_EQ(form1->lblSize->text(), s.texto);
-        EXPECT_EQ(form1->ProgressBar1->maximum(), s.maximo);
+        EXPECT_EQ(form1->MaximoDescarga, s.maximo);
+        // An unknown size leaves an empty bar: never the busy indicator of a 0..0 bar, which would go
+        // on moving on the panel after the download has ended.
+        EXPECT_EQ(form1->ProgressBar1->maximum(), std::max(s.maximo, 1));
         EXPECT_EQ(form1->ProgressBar1->value(), s.posicion);
     }
 }

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace {
 const QColor Granate(128, 0, 0);
 const QColor AzulMarino(0, 0, 128);
@@ -137,6 +139,75 @@ TEST_F(Configurador, ArrancaConElIdiomaYLaAnimacionDelRegistro)
     EXPECT_EQ(form1->ImageTodo->lienzo.pixelColor(8 * 100 + 1, 6 * 100), QColor(10, 120, 40));
     EXPECT_FALSE(CopiaCreada);
     EXPECT_EQ(FormVentana->windowTitle(), QStringLiteral("Rumbora"));
+}
+
+// The download progress strip at the foot of the menu stays on screen after a download: it must
+// leave the menu's own controls uncovered.
+TEST_F(Configurador, LaBarraDeDescargaNoTapaElMenu)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    const QRect franja = form1->PanelProgress->geometry();
+    EXPECT_EQ(form1->PanelProgress->parentWidget(), form1->PanelInicio);
+    EXPECT_EQ(franja.topLeft(), QPoint(30, form1->PanelInicio->height() - 30));
+    EXPECT_EQ(franja.width(), 700);
+    QWidget *menu[] = {form1->ImageAyuda, form1->LabelIdioma, form1->LabelAnima, form1->pbProgress, form1->explica,
+                       form1->BotEjeRu,   form1->botInstalar, form1->BotInternet, form1->ButtonSubirRumbora,
+                       form1->BotActualizar_1, form1->BotComprar_1, form1->ButWebRu, form1->BotCon, form1->Botsal};
+    for (QWidget *w : menu) {
+        ASSERT_EQ(w->parentWidget(), form1->PanelInicio) << w->objectName().toStdString();
+        EXPECT_FALSE(franja.intersects(w->geometry())) << w->objectName().toStdString();
+    }
+    // Nor does the help icon, moved by one pixel under the pointer.
+    form1->ImageAyudaMouseMove();
+    EXPECT_FALSE(franja.intersects(form1->ImageAyuda->geometry()));
+}
+
+// The update panels open over the menu's right half: the menu buttons stay whole beside them, the
+// hover help is hidden whole under them, the help icon and the work progress stay in sight; texts
+// stand out from the panels; every caption fits its button.
+TEST_F(Configurador, LosPanelesDeActualizacionSobreElMenu)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    auto enVentana = [](QWidget *w) { return QRect(w->mapTo(form1, QPoint(0, 0)), w->size()); };
+    QPushButton *botones[] = {form1->BotEjeRu, form1->botInstalar, form1->BotInternet, form1->ButtonSubirRumbora,
+                              form1->BotActualizar_1, form1->BotComprar_1, form1->ButWebRu, form1->BotCon,
+                              form1->Botsal};
+    for (QFrame *panel : {form1->PanelActualiza, form1->PanelComprar}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QRect zona = panel->geometry();
+        for (QPushButton *b : botones)
+            EXPECT_FALSE(zona.intersects(enVentana(b))) << b->objectName().toStdString();
+        for (QWidget *w : {static_cast<QWidget *>(form1->labelEle), static_cast<QWidget *>(form1->explica)})
+            EXPECT_TRUE(zona.contains(enVentana(w))) << w->metaObject()->className();
+        for (QWidget *w : {static_cast<QWidget *>(form1->ImageAyuda), static_cast<QWidget *>(form1->pbProgress)})
+            EXPECT_FALSE(zona.intersects(enVentana(w))) << w->objectName().toStdString();
+    }
+    // Texts written on the panels' green are white.
+    for (QLabel *l : {form1->LabelIdioma, form1->LabelAnima, form1->LabelcambioIdioma, form1->LabelActualiza,
+                      form1->LabelCompra, form1->lblSize})
+        EXPECT_EQ(ColorTexto(l), QColor(Qt::white)) << l->objectName().toStdString();
+    // The caption and a margin on each side.
+    for (QPushButton *b : form1->findChildren<QPushButton *>())
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();
+}
+
+// Every label, button and rich text of the window is written in Verdana; buttons and rich texts show
+// the hand cursor.
+TEST_F(Configurador, FuentesYCursoresDeLaVentana)
+{
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    const std::string verdana = "Verdana";
+    for (QLabel *l : form1->findChildren<QLabel *>())
+        EXPECT_EQ(l->font().family().toStdString(), verdana) << l->text().toStdString();
+    for (QPushButton *b : form1->findChildren<QPushButton *>()) {
+        EXPECT_EQ(b->font().family().toStdString(), verdana) << b->text().toStdString();
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << b->text().toStdString();
+    }
+    EXPECT_EQ(form1->explica->font().family().toStdString(), verdana);
+    EXPECT_EQ(form1->explica->viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(Configurador, ElArgumentoASoloEnMayuscula)
@@ -474,10 +545,16 @@ TEST_F(Configurador, ConfirmarEleccionMuestraLoElegido)
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("Has elegido...|- Animación SI|- Català/Valencià|¡El alumno podrá cambiarlo después!"),
                                    QStringLiteral("Has elegido...|- Animación NO||¡El alumno podrá cambiarlo después!")}));
     EXPECT_TRUE(FormVentana->BotNo->isVisibleTo(FormVentana));
+    // "Si" and "No" side by side in the middle of the window; "Si" alone in the middle.
+    const int medio = FormVentana->width() / 2;
+    EXPECT_LT(FormVentana->BotSi->geometry().right(), medio);
+    EXPECT_GT(FormVentana->BotNo->x(), medio);
+    EXPECT_EQ(FormVentana->BotNo->x() - medio, medio - FormVentana->BotSi->geometry().right() - 1);
     Responder(1);
     EXPECT_TRUE(VentanaTexto(QStringLiteral("uno\rdos"), false));
     EXPECT_EQ(vistos.last(), QStringLiteral("uno\ndos"));
     EXPECT_FALSE(FormVentana->BotNo->isVisibleTo(FormVentana));
+    EXPECT_LE(std::abs(FormVentana->BotSi->geometry().center().x() - medio), 1);
     // Closing the window without "Si" is not a yes.
     EXPECT_FALSE(VentanaTexto(QStringLiteral("x"), true));
 }

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 struct Instalacion : ::testing::Test {
@@ -34,6 +36,7 @@ struct Instalacion : ::testing::Test {
     LanzadorGrabado lanzador;
     CarpetasGrabadas carpetas;
     QStringList textos; // what the message window showed, in order
+    std::vector<int> barras; // the work progress bar meanwhile: its value, -1 when hidden
 
     void SetUp() override
     {
@@ -48,6 +51,7 @@ struct Instalacion : ::testing::Test {
             EXPECT_EQ(&d, FormVentana);
             textos << (FormVentana->Panel1->isVisibleTo(FormVentana) ? FormVentana->l0->text()
                                                                       : FormVentana->explica->toPlainText());
+            barras.push_back(form1->pbProgress->isVisibleTo(form1) ? form1->pbProgress->value() : -1);
             return respuesta;
         });
     }
@@ -120,6 +124,8 @@ TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
         QByteArray salida;
         EXPECT_EQ(Ejecutar(validador, {acceso}, &salida), 0) << salida.toStdString();
     }
+    // The bar stays full under the final text and is put away after it.
+    EXPECT_EQ(barras, (std::vector<int>{-1, 100}));
     EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
     EXPECT_EQ(form1->pbProgress->value(), 0);
 
@@ -158,10 +164,19 @@ TEST_F(Instalacion, ExaminarEligeOtraCarpeta)
     EXPECT_EQ(carpetas.g.titulos, QStringList{QStringLiteral("Seleciona el directorio donde instalar Rumbora")});
     EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/rumbora18_19/opega92")).isFile());
     EXPECT_TRUE(QFileInfo(otra + QStringLiteral("/RumboraWindows18_19")).isExecutable());
-    // A cancelled picker keeps what the edit held.
+    // A cancelled picker keeps what the edit held, and so does a path too long to be given back whole.
     Carpeta(QString(), false, true);
     EXPECT_FALSE(PedirCarpetaInstalacion());
     EXPECT_EQ(CarpetaDestino, Destino());
+    const QString larga = otra + QLatin1Char('/') + QString(300, QLatin1Char('x'));
+    carpetas.g.respuestas.push_back(larga);
+    Carpeta(QString(), false, true);
+    PedirCarpetaInstalacion();
+    EXPECT_EQ(CarpetaDestino, Destino());
+    carpetas.g.respuestas.push_back(otra);
+    Carpeta(QString(), false, true);
+    PedirCarpetaInstalacion();
+    EXPECT_EQ(CarpetaDestino, otra);
 }
 
 TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
@@ -239,7 +254,9 @@ TEST_F(CopiaInternet, CreaUnaCopiaQueSeExtraeIgual)
     EXPECT_TRUE(CopiaCreada);
     EXPECT_FALSE(QFileInfo::exists(Temporal()));
     ASSERT_TRUE(QFileInfo(Salida()).isExecutable());
+    EXPECT_EQ(barras, (std::vector<int>{-1, -1, 100}));
     EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+    EXPECT_EQ(form1->pbProgress->value(), 0);
     // The copy carries the choice: the configurator's own record was written first.
     QByteArray esperado = registro;
     esperado[centro::PosIdioma] = 2;

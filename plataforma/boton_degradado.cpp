@@ -21,7 +21,7 @@ QImage SombraTexto(const QSize &tam, const QFont &fuente, const QString &texto, 
         QPainter p(&mascara);
         p.setFont(fuente);
         p.setPen(color);
-        p.drawText(caja, Qt::AlignCenter | Qt::TextShowMnemonic, texto);
+        p.drawText(caja, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, texto);
     }
     if (radio <= 0)
         return mascara;
@@ -221,5 +221,5 @@ void BotonDegradado::paintEvent(QPaintEvent *)
     }
     p.setFont(font());
     p.setPen(isEnabled() ? colorTexto_ : QColor(Qt::gray));
-    p.drawText(zonaTexto, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    p.drawText(zonaTexto, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
 }

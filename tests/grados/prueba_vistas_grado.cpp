@@ -245,11 +245,14 @@ TEST(TextosVistas, BloqueDelPerfil)
         "-",                    // 9
         "Grado doce \xE9",      // 10
         "<<fin",                // 11
-        "<<  3 Grado tres",     // 12
+        "<<  1 otra vez",       // 12: a later line with the key of code 1
         "-",                    // 13
-        "Grado tres sin final", // 14
+        "Grado uno repetido",   // 14
+        "<<  3 Grado tres",     // 15
+        "-",                    // 16
+        "Grado tres sin final", // 17
     };
-    EXPECT_EQ(BloquePerfil(fichero, 1), (QStringList{"Grado uno", "Salidas"}));
+    EXPECT_EQ(BloquePerfil(fichero, 1), (QStringList{"Grado uno", "Salidas"})) << "the first line with the key wins";
     EXPECT_EQ(BloquePerfil(fichero, 2), (QStringList{"Grado dos"}));
     EXPECT_EQ(BloquePerfil(fichero, 12), (QStringList{QString::fromUtf8("Grado doce \xC3\xA9")}));
     EXPECT_TRUE(BloquePerfil(fichero, 3).isEmpty()) << "the last block needs a line with << after it";
@@ -904,6 +907,70 @@ TEST_F(Vistas, DibujoDeCabecerasYElementos)
         q.drawImage(2, 0, icono);
         return fondo.pixelColor(10, 8).rgb();
     }());
+}
+
+TEST_F(Vistas, FilasDeComunidadSegunElModo)
+{
+    // Which icon a row of ListComunidad gets, and where its text starts, by the window's mode.
+    const QColor fondo = f->ListComunidad->palette().color(QPalette::Base);
+    QImage img(300, 20, QImage::Format_ARGB32);
+    auto conIcono = [&](int icono) {
+        QImage esperado(img.size(), QImage::Format_ARGB32);
+        esperado.fill(fondo);
+        {
+            QPainter q(&esperado);
+            q.drawImage(2, 0, f->ImageList1.Imagen(icono));
+        }
+        const QSize t = f->ImageList1.Imagen(icono).size();
+        for (int y = 0; y < std::min(t.height(), img.height()); ++y)
+            for (int x = 2; x < 2 + t.width(); ++x)
+                if (img.pixelColor(x, y) != esperado.pixelColor(x, y))
+                    return false;
+        return true;
+    };
+    auto tinta = [&](int x0, int x1) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (img.pixelColor(x, y) != fondo)
+                    return true;
+        return false;
+    };
+    const struct {
+        bool grados, dobles, otros;
+        const char *fila;
+        int icono;  // 0: none, text at the left edge; otherwise the text at left + 20
+    } casos[] = {
+        {true, false, false, "Universidad de Oviedo", 5},
+        {true, true, false, "Universidad de Oviedo", 5},
+        {false, true, false, "Grado 7", 3},
+        {false, false, true, "Deportes", 3},
+        {false, false, true, "   Deportes", 0},
+        {false, false, false, "Escuela", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.grados << c.dobles << c.otros << " '" << c.fila << "'");
+        ModoGrados = c.grados;
+        ModoDobles = c.dobles;
+        ModoOtros = c.otros;
+        f->ListComunidad->clear();
+        f->ListComunidad->addItem(QString::fromUtf8(c.fila));
+        img.fill(Qt::black);
+        {
+            QPainter p(&img);
+            f->ListComunidadDrawItem(&p, 0, QRect(0, 0, 300, 20), false);
+        }
+        EXPECT_EQ(img.pixelColor(299, 19), fondo) << "the row is cleared with the list's colour";
+        if (c.icono != 0) {
+            EXPECT_TRUE(conIcono(c.icono));
+            EXPECT_FALSE(tinta(0, 1)) << "the icon starts at left + 2";
+            EXPECT_TRUE(tinta(20, 299));
+        } else {
+            EXPECT_FALSE(conIcono(3));
+            EXPECT_FALSE(conIcono(5));
+            EXPECT_TRUE(tinta(0, 19)) << "the text starts at the left edge";
+        }
+    }
+    ModoGrados = ModoDobles = ModoOtros = false;
 }
 
 // ---- The star map and the window's other ways ------------------------------------------------------------

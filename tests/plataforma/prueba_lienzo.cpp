@@ -197,6 +197,34 @@ TEST(BotonDegradado, PulsacionesCuerpoYFlecha)
     EXPECT_EQ(flecha.count(), 1);
 }
 
+TEST(BotonDegradado, TextoLargoEnDosLineasSinCortar)
+{
+    // A caption wider than the button goes on two lines instead of losing its ends.
+    BotonDegradado b(QString::fromUtf8("M\xC3\xA1s informaci\xC3\xB3n en Internet"));
+    b.resize(117, 33);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    b.setFont(f);
+    const BotonDegradado::Cuerpo blanco{{Qt::white, Qt::white}, {Qt::white, Qt::white}, 0};
+    for (auto e : {BotonDegradado::Estado::Normal, BotonDegradado::Estado::Encima, BotonDegradado::Estado::Pulsado})
+        b.PonerCuerpo(e, blanco);
+    b.PonerSombra(Qt::transparent, QPoint(1, 1), 1);
+    b.PonerColorTexto(Qt::black);
+    ASSERT_GT(QFontMetrics(f).horizontalAdvance(b.text()), b.width()) << "the caption must not fit on one line";
+    const QImage img = b.grab().toImage();
+    auto tinta = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (img.pixelColor(x, y).lightness() < 60)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(tinta(1, 4, 1, 31)) << "no text cut at the left edge";
+    EXPECT_FALSE(tinta(112, 115, 1, 31)) << "no text cut at the right edge";
+    EXPECT_TRUE(tinta(5, 111, 1, 15)) << "first line";
+    EXPECT_TRUE(tinta(5, 111, 17, 31)) << "second line";
+}
+
 TEST(Controles, ImagenYEtiquetaAvisanPulsacion)
 {
     Imagen img;

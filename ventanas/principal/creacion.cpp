@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "form5.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "tform0.h"
@@ -34,7 +35,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
     {"Form2", nullptr, nullptr, false, 40, false},        // itineraries
-    {"Form5", nullptr, nullptr, false, 50, false},        // guide
+    {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica

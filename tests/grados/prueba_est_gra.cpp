@@ -272,6 +272,18 @@ TEST_F(VentanaEstadisticas, Creacion)
     EXPECT_EQ(f->LabelEst1->text(), "T408");
 }
 
+TEST_F(VentanaEstadisticas, PantallaBajaDesplazaLasVentanas)
+{
+    EXPECT_FALSE(VentanaDesplazable(f.get()));
+    AltoPantalla = 600;
+    TFormEstGra estadisticas;
+    TForm6 corte;
+    EXPECT_TRUE(VentanaDesplazable(&estadisticas));
+    EXPECT_TRUE(VentanaDesplazable(&corte));
+    EXPECT_LE(estadisticas.height(), 600);
+    EXPECT_LE(corte.height(), 600);
+}
+
 // ---- Charts ------------------------------------------------------------------------------------------
 
 TEST_F(VentanaEstadisticas, TresGraficos)

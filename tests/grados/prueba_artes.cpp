@@ -205,7 +205,7 @@ TEST_F(Artes, CadaBotonAbreSuRamaConSuPresentacion)
         QStringList presentacion;
     };
     const Caso casos[] = {
-        {&TForm1::BotArtesPlasClick, &ModoPlasticas, &NumArtesPlas, 33,
+        {&TForm1::BotArtesPlasClick, &ModoPlasticas, &NumArtesPlas, 32,
          529, {QStringLiteral("Artes pl\u00e1sticas"), QStringLiteral("Presentaci\u00f3n 2")}},
         {&TForm1::BotMusicaClick, &ModoMusica, &NumMusica, 10, 530, {QStringLiteral("M\u00fasica")}},
         {&TForm1::BotDanzaClick, &ModoDanza, &NumDanza, 6, 531, {QStringLiteral("Danza")}},

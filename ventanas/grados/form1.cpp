@@ -245,6 +245,7 @@ void TForm1::Disenar()
     connect(ButtonRetroN, &QAbstractButton::clicked, this, &TForm1::ButtonRetroNClick);
     ConectarNavegador();
     ConectarVistas();
+    ConectarArtes();
 }
 
 void TForm1::FormCreate()

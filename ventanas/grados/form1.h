@@ -166,6 +166,19 @@ public:
     void ListSelDblClick();
     void ListSelMouseMove();
 
+    // ---- Artistic education (artes.cpp) ------------------------------------------------------
+    void BotArtesPlasClick();
+    void BotMusicaClick();
+    void BotDanzaClick();
+    void BotDramaticoClick();
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    // The plastic-arts centres of ComunidadSel (the map's click), or all of them for the report.
+    void ListarCentrosPlasticas();
+    // The plastic-arts centres of the specialty clicked in ListComunidad.
+    void ListarEspecialidadPlasticas();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -175,6 +188,10 @@ private:
     void Disenar();
     void ConectarNavegador();
     void ConectarVistas();
+    void ConectarArtes();
+    void AbrirArte(bool &modo, const char *fichero, int &num, int titulo);
+    void MostrarPresentacionArte();
+    void MostrarFilasArtes(const QStringList &filas);
     void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();

@@ -69,6 +69,8 @@ void TForm1::mapaClick()
         ComunidadSel = 1;
     if (ModoGrados && !ModoPlasticas)
         ListarUniversidadesComunidad();
+    else if (ModoPlasticas)
+        ListarCentrosPlasticas();
 }
 
 // ---- Universities by community ------------------------------------------------------------------------
@@ -112,6 +114,10 @@ void TForm1::ListComunidadClick()
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
+    if (ModoPlasticas) {
+        ListarEspecialidadPlasticas();
+        return;
+    }
     if (ModoGrados && !VistaGrados) {
         // A university: the degrees taught there. The no-universities row carries none.
         if (fila + 1 > NumFilasLugar)

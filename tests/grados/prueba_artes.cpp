@@ -2,6 +2,7 @@
 // specialties and its places (plastic-arts centres by community and by specialty), their rows in
 // print mode, and the shipped arts files.
 #include "carpeta_grados.h"
+#include "entorno_grados.h"
 #include "soporte.h"
 
 #include "avisos.h"
@@ -128,23 +129,7 @@ struct Artes : ::testing::Test {
 
     void SetUp() override
     {
-        ErrorDatos = false;
-        AnularTerminacion();
-        AnchoLista = AnchoListaFP = 60;
-        AnchoListaCorta = 55;
-        AnchoListaLarga = 90;
-        AltoPantalla = 768;
-        Centro = QStringLiteral("IES Prueba");
-        DesdeAsistente = false;
-        CrearTablasGrados();
-        ImpLineas.crear();
-        BmpMapa.crear();
-        QImage dibujo(AnchoMapa, AltoMapa, QImage::Format_RGB32);
-        dibujo.fill(QColor(40, 90, 200));
-        *BmpMapa = dibujo;
-        PonerColoresTema();
-        for (int n = PrimerTexto; n <= UltimoTexto; ++n)
-            Texto[n] = QStringLiteral("T%1").arg(n);
+        PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
         Escribir("artesplas", Plasticas());
         Escribir("musica", Musica());

@@ -2,6 +2,7 @@
 // when the window is shown again, its links and documents; and how the degrees window opens it and
 // the cut-off and weighting window.
 #include "carpeta_grados.h"
+#include "entorno_grados.h"
 #include "soporte.h"
 
 #include "carpeta_prueba.h"
@@ -488,21 +489,7 @@ struct DesdeGrados : ::testing::Test {
 
     void SetUp() override
     {
-        ErrorDatos = false;
-        AnularTerminacion();
-        AnchoLista = AnchoListaFP = 60;
-        AnchoListaCorta = 55;
-        AltoPantalla = 768;
-        Centro = QStringLiteral("IES Prueba");
-        DesdeAsistente = false;
-        CrearTablasGrados();
-        ImpLineas.crear();
-        BmpMapa.crear();
-        QImage dibujo(AnchoMapa, AltoMapa, QImage::Format_RGB32);
-        dibujo.fill(QColor(40, 90, 200));
-        *BmpMapa = dibujo;
-        PonerColoresTema();
-        PonerTextos();
+        PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
         f6 = std::make_unique<TForm6>();
         Form6 = f6.get();

@@ -1,6 +1,7 @@
 // The degrees window's place views (universities by community, double degrees by degree), the
 // views of a selected degree, the star map's click and their printing.
 #include "carpeta_grados.h"
+#include "entorno_grados.h"
 #include "soporte.h"
 
 #include "avisos.h"
@@ -80,22 +81,7 @@ struct Vistas : ::testing::Test {
 
     void SetUp() override
     {
-        ErrorDatos = false;
-        AnularTerminacion();
-        AnchoLista = AnchoListaFP = 60;
-        AnchoListaCorta = 55;
-        AltoPantalla = 768;
-        Centro = QStringLiteral("IES Prueba");
-        DesdeAsistente = false;
-        CrearTablasGrados();
-        ImpLineas.crear();
-        BmpMapa.crear();
-        QImage dibujo(AnchoMapa, AltoMapa, QImage::Format_RGB32);
-        dibujo.fill(QColor(40, 90, 200));
-        *BmpMapa = dibujo;
-        PonerColoresTema();
-        for (int n = PrimerTexto; n <= UltimoTexto; ++n)
-            Texto[n] = QStringLiteral("T%1").arg(n);
+        PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
         f7 = std::make_unique<TForm7>();
         Form7 = f7.get();

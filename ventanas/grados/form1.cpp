@@ -243,6 +243,8 @@ void TForm1::Disenar()
     connect(ButtonRetroN, &QAbstractButton::clicked, this, &TForm1::ButtonRetroNClick);
     ConectarNavegador();
     ConectarVistas();
+    DisenarExplicacion();
+    ConectarOtrosEstudios();
 }
 
 void TForm1::FormCreate()

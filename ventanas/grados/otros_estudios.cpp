@@ -68,11 +68,23 @@ QLabel *RotuloDiagrama(QWidget *padre, int x, int y, int w, int h, int pixeles, 
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(alineacion);
     l->setGeometry(x, y, w, h);
-    QFont f = l->font();
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    l->setFont(f);
+    l->setProperty("pixelesDiagrama", pixeles);
+    l->setProperty("negritaDiagrama", negrita);
     return l;
+}
+
+// The diagram's own font sizes, over the window's label style.
+void FuentesDiagrama(QWidget *diagrama)
+{
+    for (QLabel *l : diagrama->findChildren<QLabel *>()) {
+        const QVariant pixeles = l->property("pixelesDiagrama");
+        if (!pixeles.isValid())
+            continue;
+        QFont f = l->font();
+        f.setPixelSize(pixeles.toInt());
+        f.setBold(l->property("negritaDiagrama").toBool());
+        l->setFont(f);
+    }
 }
 
 // A box of the diagram.
@@ -260,10 +272,8 @@ void TForm1::DisenarExplicacion()
     LabelGTexto = new RotuloFrase(PanelGradosT);
     LabelGTexto->setTextFormat(Qt::PlainText);
     LabelGTexto->setGeometry(62, 545, 0, 80);
-    QFont frase = LabelGTexto->font();
-    frase.setPixelSize(20);
-    frase.setBold(true);
-    LabelGTexto->setFont(frase);
+    LabelGTexto->setProperty("pixelesDiagrama", 20);
+    LabelGTexto->setProperty("negritaDiagrama", true);
 
     BotAvanza = new BotonDegradado(PanelGradosT);
     BotAvanza->setGeometry(770, 640, 120, 36);
@@ -476,6 +486,7 @@ void TForm1::botinfo1Click()
     }
     ImageGrados->PonerImagen(fondo);
     ImageGrados->show();
+    FuentesDiagrama(PanelGradosT);
     PanelMenu2->hide();
     BotAvanza->setEnabled(true);
 

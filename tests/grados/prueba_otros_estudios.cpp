@@ -380,3 +380,37 @@ TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamiento)
     EXPECT_EQ(f->Panelmueve3->width(), ancho3 - 1);
     EXPECT_TRUE(f->Timergrado->isActive());
 }
+
+// ---- Controls wired to their handlers ----------------------------------------------------------------------
+
+TEST_F(OtrosEstudios_, ControlesConectados)
+{
+    Direcciones("RegistroTitulos=registro.example\r\n");
+    f->BotMenuDepor->click();
+    EXPECT_TRUE(ModoOtros);
+    // The print button without a selected row prints nothing.
+    Impresora::PrepararPrueba(false);
+    f->BotImprimir->click();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 0);
+    f->BotRetroceder->click();
+    EXPECT_FALSE(ModoOtros);
+
+    f->BotMaster->click();
+    EXPECT_TRUE(ModoMaster);
+    QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(f->LabelMaster2, &soltar);
+    EXPECT_EQ(abridor.g.urls, QStringList{QStringLiteral("http://registro.example/ListadoTitulos/")});
+
+    f->botinfo1->click();
+    EXPECT_TRUE(Visible(f->PanelGradosT));
+    f->BotAvanza->click();
+    EXPECT_EQ(PasoGrado, 1);
+    f->BotAcabarG->click();
+    EXPECT_FALSE(Visible(f->PanelGradosT));
+
+    GradoSel = 0;
+    f->GridNotas->show();
+    f->BotImprimirN->click();
+    EXPECT_FALSE(Visible(f->GridNotas));
+}

@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QRegularExpression>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>

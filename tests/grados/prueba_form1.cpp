@@ -3,6 +3,7 @@
 #include "soporte.h"
 #include "carpeta_prueba.h"
 #include "principal/arranque.h"
+#include "principal/form5.h"
 #include "principal/tform0.h"
 
 #include "abridor.h"
@@ -381,8 +382,8 @@ TEST_F(ProgramaGrados, SalirVuelveAlAsistenteOALaVentanaPrincipal)
     EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
     ASSERT_TRUE(IniciarVentanas(dir.ruta(QStringLiteral("prog")), false));
     ASSERT_NE(Form1, nullptr);
-    QWidget asistente;
-    asistente.setObjectName("Form5");
+    ASSERT_NE(Form5, nullptr);
+    QWidget &asistente = *Form5;
     for (bool desdeAsistente : {false, true}) {
         SCOPED_TRACE(desdeAsistente);
         form0->hide();

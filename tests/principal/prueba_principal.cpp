@@ -11,6 +11,7 @@
 #include "principal/arranque.h"
 #include "principal/bienvenida.h"
 #include "principal/creacion.h"
+#include "principal/form5.h"
 #include "principal/tform0.h"
 #include "grados/form1.h"
 #include "soporte.h"
@@ -266,7 +267,13 @@ TEST_F(VentanaPrincipal, CreacionTextosYColores)
     EXPECT_EQ(f->LabelCarreras->width(), 83);
     EXPECT_EQ(f->LabelFPip->pos(), QPoint(920, 100));
 
-    EXPECT_EQ(RetardoAyudas(), 30000);
+    // The guide window, created later, sets the delay to 0; the main window's creation sets 30 s.
+    EXPECT_EQ(RetardoAyudas(), 0);
+    {
+        Tform0 otra;
+        EXPECT_EQ(RetardoAyudas(), 30000);
+    }
+    PonerRetardoAyudas(0);
     EXPECT_FALSE(DesdeAsistente);
     EXPECT_TRUE(EntradaAnimadaGM);
     const bool muchosPuntos = f->screen()->logicalDotsPerInch() > 100;
@@ -402,6 +409,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 11) {
+            // The guide door opens the guide with DesdeAsistente set.
+            ASSERT_NE(Form5, nullptr);
+            EXPECT_TRUE(Form5->isVisible());
+            EXPECT_TRUE(DesdeAsistente);
+            EXPECT_FALSE(f->isVisible());
+            Form5->hide();
+            DesdeAsistente = false;
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
             EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)

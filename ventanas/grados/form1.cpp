@@ -2,6 +2,7 @@
 
 #include "grados/datos_grados.h"
 #include "grados/form7.h"
+#include "grados/form_est_gra.h"
 
 #include "abridor.h"
 #include "boton_degradado.h"
@@ -236,6 +237,7 @@ void TForm1::Disenar()
     connect(BotMenuGrados, &QAbstractButton::clicked, this, &TForm1::BotMenuGradosClick);
     connect(BotMenuInfo, &BotonDegradado::flechaPulsada, this, &TForm1::BotMenuInfoButtonClick);
     connect(BotMenuArtes, &BotonDegradado::flechaPulsada, this, &TForm1::BotMenuArtesButtonClick);
+    connect(ButEstadisticas, &QAbstractButton::clicked, this, &TForm1::ButEstadisticasClick);
     connect(botinfo2, &QAbstractButton::clicked, this, &TForm1::botinfo2Click);
     connect(botinfo3, &QAbstractButton::clicked, this, &TForm1::botinfo3Click);
     connect(BotMenuRetro, &QAbstractButton::clicked, this, &TForm1::BotMenuRetroClick);
@@ -431,6 +433,13 @@ void TForm1::BotMenuArtesButtonClick()
 {
     PanelMenu4->show();
     PanelMenu2->hide();
+}
+
+void TForm1::ButEstadisticasClick()
+{
+    hide();
+    if (FormEstGra)
+        FormEstGra->show();
 }
 
 void TForm1::botinfo2Click()

@@ -113,6 +113,7 @@ public:
     void botinformacionClick();
     void BotMenuInfoButtonClick();
     void BotMenuArtesButtonClick();
+    void ButEstadisticasClick();
     void botinfo2Click();
     void botinfo3Click();
     void BotMenuRetroClick();

@@ -2,6 +2,7 @@
 // each item, outside pages and the sports-centres document), the master's degrees page, and the
 // new-degrees explainer, whose diagram is uncovered step by step while its phrases are typed out.
 #include "grados/datos_grados.h"
+#include "grados/documentos.h"
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
 
@@ -321,12 +322,8 @@ void TForm1::OtrosEstudiosClick(int fila)
 
     // 1. The third row is the sports-centres document, whatever it says.
     if (fila == 2) {
-        const QString local = CarpetaDatos + QStringLiteral("pdf/est/DeportesCentros.pdf");
-        if (!Abridor::AbrirDocumento(local)) {
-            const QString sitio = SitioFabricante();
-            if (!sitio.isEmpty())
-                Abridor::AbrirUrl(sitio + QStringLiteral("/materiales/est/DeportesCentros.pdf"));
-        }
+        AbrirDocumentoDatos(QStringLiteral("pdf/est/"), QStringLiteral("DeportesCentros.pdf"),
+                            QStringLiteral("/materiales/est/"));
         return;
     }
     // 2. A text row.

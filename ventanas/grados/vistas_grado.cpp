@@ -7,6 +7,7 @@
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
+#include "grados/form_corte.h"
 #include "grados/mapa_espana.h"
 
 #include "abridor.h"
@@ -638,12 +639,28 @@ void TForm1::BotReqClick()
 // ---- Cut-off and weighting --------------------------------------------------------------------------------
 
 // The cut-off and weighting window opens over this one on its cut-off panel (BotCorte) or its
-// weighting panel (BotPonde) once it is part of the program.
+// weighting panel (BotPonde).
+namespace {
+void AbrirVentanaCorte(bool ponderacion)
+{
+    if (!Form6)
+        return;
+    Form6->show();
+    if (ponderacion)
+        Form6->MostrarPonderacion();
+    else
+        Form6->MostrarCorte();
+    Form6->raise();
+    Form6->activateWindow();
+}
+} // namespace
+
 void TForm1::BotCorteMouseUp()
 {
     GridNotas->hide();
     ModoDobles = false;
     ::OcultarMapaEstrellas();
+    AbrirVentanaCorte(false);
 }
 
 void TForm1::BotPondeMouseUp()
@@ -651,6 +668,7 @@ void TForm1::BotPondeMouseUp()
     GridNotas->hide();
     ModoDobles = false;
     ::OcultarMapaEstrellas();
+    AbrirVentanaCorte(true);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------------------

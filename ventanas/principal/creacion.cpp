@@ -2,8 +2,11 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "form5.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
+#include "grados/form_corte.h"
+#include "grados/form_est_gra.h"
 #include "tform0.h"
 
 #include <QProgressBar>
@@ -26,15 +29,15 @@ void Destruir()
 // One line a window. A window that joins the program fills in its creator and destroyer.
 const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"form0", &Crear<Tform0, form0>, &Destruir<Tform0, form0>, false, 10, true},  // main window
-    {"Form6", nullptr, nullptr, false, 0, false},         // cut-off marks and weighting
+    {"Form6", &Crear<TForm6, Form6>, &Destruir<TForm6, Form6>, false, 0, false},  // cut-off marks and weighting
     {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
-    {"FormEstGra", nullptr, nullptr, false, 0, false},    // university statistics
+    {"FormEstGra", &Crear<TFormEstGra, FormEstGra>, &Destruir<TFormEstGra, FormEstGra>, false, 0, false},  // university statistics
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
     {"Form2", nullptr, nullptr, false, 40, false},        // itineraries
-    {"Form5", nullptr, nullptr, false, 50, false},        // guide
+    {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica

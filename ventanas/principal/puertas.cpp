@@ -18,6 +18,8 @@
 // Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
 
+#include "comun/estilo.h"
+#include "form5.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -27,6 +29,11 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form1->botinformacionClick();
         Form1->show();
         form0->hide();
+        return true;
+    case 11:
+        DesdeAsistente = true;
+        form0->hide();
+        Form5->show();
         return true;
     default:
         return false;

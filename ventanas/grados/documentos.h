@@ -1,0 +1,10 @@
+#pragma once
+// Documents that the degrees section ships in its data folder (the weighting of subjects by
+// university, the university statistics): opened from the data folder, or else from the same
+// place on the maker's web site.
+#include <QString>
+
+// Opens CarpetaDatos + carpeta + nombre with the desktop's document opener; when that fails, opens
+// the maker's web site + rutaWeb + nombre (the name percent-encoded) with the URL opener. Nothing is
+// reported when neither works, nor is the web tried without a maker's site.
+void AbrirDocumentoDatos(const QString &carpeta, const QString &nombre, const QString &rutaWeb);

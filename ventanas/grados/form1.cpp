@@ -246,6 +246,8 @@ void TForm1::Disenar()
     ConectarNavegador();
     ConectarVistas();
     ConectarArtes();
+    DisenarExplicacion();
+    ConectarOtrosEstudios();
 }
 
 void TForm1::FormCreate()

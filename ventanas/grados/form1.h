@@ -34,6 +34,8 @@ extern TablaFija<std::int32_t, 1, MaxFilasLista> IndiceFila;
 extern TablaFija<bool, 1, MaxFilasLista> FilaCabecera;
 extern bool ArbolPorGrupos;
 extern int FilaPista;
+// The step of the new-degrees explainer, 0..9.
+extern std::int32_t PasoGrado;
 
 // Sorts names[1..n] by their first 10 bytes, carrying indices[1..n] (set to 1..n first) along.
 void OrdenarNombres(TablaLineas &nombres, TablaFija<std::int32_t, 1, MaxFilasLista> &indices, int n);
@@ -84,6 +86,14 @@ public:
     BotonDegradado *BotRetroceder, *BotImprimir;
     QFrame *PanelGradosT;
     QLabel *LabelG4;
+
+    // ---- New-degrees explainer (otros_estudios.cpp) --------------------------------------------
+    Imagen *ImageGrados, *ImageG2, *ImageG3, *ImageG4, *ImageG5, *ImageG6, *ImageG7, *ImageG8;
+    QFrame *PanelGrado;
+    QLabel *LabelG0, *LabelG1, *LabelG2, *LabelG3, *LabelG5, *LabelG6, *LabelG7, *LabelG8, *LabelG9, *LabelG10,
+        *LabelG11, *LabelG12, *LabelGT, *LabelGTexto;
+    QFrame *PanelMueve1, *panelmueve2, *Panelmueve3, *Panelmueve4, *Panelmueve5, *Panelmueve6, *Panelmueve7;
+    BotonDegradado *BotAvanza, *BotAcabarG;
 
     QTimer *TimerSlide, *Timergrado, *Timerfrase;
     // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
@@ -179,6 +189,22 @@ public:
     // The plastic-arts centres of the specialty clicked in ListComunidad.
     void ListarEspecialidadPlasticas();
 
+    // ---- Other studies, master's degrees, new-degrees explainer (otros_estudios.cpp) --------
+    void BotMenuDeporClick();
+    void MostrarOtrosEstudios(bool imprimir);
+    void BotMasterClick();
+    void LabelMaster2MouseUp();
+    void botinfo1Click();
+    void TimergradoTimer();
+    void BotAvanzaClick();
+    void TimerfraseTimer();
+    void BotAcabarGClick();
+    // One tick of an explainer step: slides `panel` away (when `deslizar`) and then types `texto`.
+    void EscribirFrase(const QString &texto, QFrame *panel, bool deslizar);
+
+    // ---- Reports of the detail panel (informe_grado.cpp) -------------------------------------
+    void BotImprimirNClick();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -192,6 +218,12 @@ private:
     void AbrirArte(bool &modo, const char *fichero, int &num, int titulo);
     void MostrarPresentacionArte();
     void MostrarFilasArtes(const QStringList &filas);
+
+    void DisenarExplicacion();
+    void ConectarOtrosEstudios();
+    void OtrosEstudiosClick(int fila);
+    void InformeGrado();
+    void InformeArtes();
     void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();

@@ -118,6 +118,10 @@ void TForm1::ListComunidadClick()
         ListarEspecialidadPlasticas();
         return;
     }
+    if (ModoOtros && !ModoGrados) {
+        OtrosEstudiosClick(fila);
+        return;
+    }
     if (ModoGrados && !VistaGrados) {
         // A university: the degrees taught there. The no-universities row carries none.
         if (fila + 1 > NumFilasLugar)
@@ -358,8 +362,11 @@ void TForm1::ListComunidadDrawItem(QPainter *p, int indice, const QRect &r, bool
 
 void TForm1::BotImprimirClick()
 {
-    if (ModoMaster)
-        return;  // the master's degrees page prints itself
+    if (ModoMaster) {
+        ModoImpresion = true;
+        BotMasterClick();
+        return;
+    }
     if (ModoDobles && VistaGrados) {
         if (ListComunidad->currentRow() < 0)
             return;
@@ -368,8 +375,11 @@ void TForm1::BotImprimirClick()
         ImprimirDobles = false;
         return;
     }
-    if (ModoOtros)
-        return;  // the other-studies view prints its selected item itself
+    if (ModoOtros) {
+        if (ListComunidad->currentRow() >= 0)
+            MostrarOtrosEstudios(true);
+        return;
+    }
     ImprimirUniversidad();
 }
 

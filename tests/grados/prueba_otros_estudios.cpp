@@ -1,0 +1,416 @@
+// The degrees window's other studies, master's degrees page and new-degrees explainer, and the
+// detail panel's degree and arts reports.
+#include "ventana_grados_prueba.h"
+
+// Readable QStrings in failure messages.
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// ---- Other studies --------------------------------------------------------------------------------------
+
+TEST_F(OtrosEstudios_, MenuDeOtrosEstudios)
+{
+    ModoDobles = VistaGrados = ModoPlasticas = true;
+    Menu();
+    EXPECT_TRUE(ModoOtros);
+    EXPECT_FALSE(ModoDobles || VistaGrados || ModoPlasticas);
+    EXPECT_TRUE(f->PanelMenu->isHidden());
+    for (QWidget *w : {static_cast<QWidget *>(f->ListSel), static_cast<QWidget *>(f->PanelSel),
+                       static_cast<QWidget *>(f->PanelSelTit), static_cast<QWidget *>(f->ListComunidad),
+                       static_cast<QWidget *>(f->BotRetroceder)})
+        EXPECT_TRUE(Visible(w));
+    ASSERT_EQ(f->ListComunidad->count(), 9);
+    EXPECT_EQ(f->ListComunidad->item(0)->text(), QStringLiteral("-Deportivas"));
+    EXPECT_EQ(f->ListComunidad->item(8)->text(), QStringLiteral("Escuelas de Idiomas"));
+
+    // A second opening lists the items once.
+    f->BotMenuDeporClick();
+    EXPECT_EQ(f->ListComunidad->count(), 9);
+}
+
+TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
+{
+    Direcciones("SitioFabricante=https://fabricante.example\r\nDirectorioEstudios=directorio.example/\r\n");
+    Menu();
+    Bloque(2, {"-Que es", "Texto del bloque"});
+    Bloque(9, {"Idiomas en la escuela"});
+    const struct {
+        int fila;
+        const char *url;  // nullptr: no page opened
+        bool bloque;      // the item's block is shown
+    } casos[] = {
+        {3, nullptr, false},
+        {4, "http://directorio.example/cursos-superiores/", false},
+        {5, "http://directorio.example/cursos-formacion/", false},
+        {6, "http://directorio.example/centros/centros-estudios-no-reglados/", false},
+        {1, nullptr, true},
+        {8, nullptr, true},
+    };
+    for (const auto &c : casos) {
+        abridor.g.urls.clear();
+        GradoSel = 0;
+        f->ListSel->clear();
+        f->BotImprimir->show();
+        Clic(c.fila);
+        EXPECT_EQ(abridor.g.urls, c.url ? QStringList{QString::fromLatin1(c.url)} : QStringList{}) << c.fila;
+        EXPECT_EQ(Visible(f->BotImprimir), c.bloque) << c.fila;
+        EXPECT_EQ(GradoSel, c.bloque ? c.fila + 1 : 0) << c.fila;
+        if (c.bloque)
+            EXPECT_EQ(f->PanelSelTit->text(), f->ListComunidad->item(c.fila)->text().trimmed());
+    }
+    EXPECT_EQ(Filas(f->ListSel), QStringList{Relleno("Idiomas en la escuela")});
+    Clic(1);
+    EXPECT_EQ(Filas(f->ListSel), (QStringList{Relleno("-Que es"), Relleno("Texto del bloque")}));
+    EXPECT_TRUE(abridor.g.documentos.isEmpty());
+
+    // Without the directory's address its rows open nothing.
+    Direcciones("SitioFabricante=https://fabricante.example\r\n");
+    abridor.g.urls.clear();
+    Clic(4);
+    EXPECT_TRUE(abridor.g.urls.isEmpty());
+}
+
+TEST_F(OtrosEstudios_, TerceraFilaAbreElDocumentoDeDeportes)
+{
+    Direcciones("SitioFabricante=https://fabricante.example/\r\n");
+    Menu();
+    const QString web = QStringLiteral("https://fabricante.example/materiales/est/DeportesCentros.pdf");
+    const QString local = CarpetaDatos + QStringLiteral("pdf/est/DeportesCentros.pdf");
+
+    // No local document: the maker's copy.
+    Clic(2);
+    EXPECT_TRUE(abridor.g.documentos.isEmpty());
+    EXPECT_EQ(abridor.g.urls, QStringList{web});
+
+    // The local document, once, whatever the row says.
+    OtrosEstudios[3] = QStringLiteral("  1otra cosa");
+    f->BotMenuDeporClick();
+    dir.escribir("rumbora18_19/pdf/est/DeportesCentros.pdf", "%PDF-1.4\n");
+    abridor.g.urls.clear();
+    Clic(2);
+    EXPECT_EQ(abridor.g.documentos, QStringList{local});
+    EXPECT_TRUE(abridor.g.urls.isEmpty());
+
+    // The local opener fails: the web copy; a failure of both is not reported.
+    abridor.g.documentos.clear();
+    abridor.g.resultados = {false, false};
+    Clic(2);
+    EXPECT_EQ(abridor.g.documentos, QStringList{local});
+    EXPECT_EQ(abridor.g.urls, QStringList{web});
+    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_FALSE(Visible(f->BotImprimir));
+}
+
+TEST_F(OtrosEstudios_, FinDelBloqueEnDosLineasEnBlanco)
+{
+    Menu();
+    QStringList cincuenta;
+    for (int k = 1; k <= 50; ++k)
+        cincuenta << QStringLiteral("linea %1").arg(k);
+    QStringList conHuecos = cincuenta;
+    for (int k : {5, 10, 20})
+        conHuecos[k - 1] = QString();
+    const struct {
+        const char *nombre;
+        QStringList bloque;
+        int mostradas;
+    } casos[] = {
+        {"un hueco entre parrafos", {"a", "", "b", "", "c"}, 5},
+        {"dos huecos terminan", {"a", "b", "", "", "c"}, 2},
+        {"hueco de espacios", {"a", "               x", "", "   ", "c"}, 2},
+        {"empieza en blanco", {"", "", "c"}, 0},
+        {"sin doble hueco", conHuecos, 50},
+        {"bloque lleno", cincuenta, 50},
+    };
+    for (const auto &c : casos) {
+        Bloque(2, c.bloque);
+        Clic(1);
+        const QStringList filas = Filas(f->ListSel);
+        EXPECT_EQ(filas.size(), c.mostradas) << c.nombre;
+        for (int k = 0; k < filas.size() && k < c.bloque.size(); ++k)
+            EXPECT_EQ(filas[k].trimmed(), c.bloque[k].trimmed()) << c.nombre << " " << k;
+    }
+    // An item beyond the blocks of the file shows no text.
+    OtrosEstudios[++NumOtrosEstudios] = QStringLiteral("Sin bloque");
+    for (int i = NumOtrosEstudios; i < 52; ++i)
+        OtrosEstudios[++NumOtrosEstudios] = QStringLiteral("Sin bloque");
+    f->BotMenuDeporClick();
+    Clic(51);
+    EXPECT_EQ(GradoSel, 52);
+    EXPECT_TRUE(Filas(f->ListSel).isEmpty());
+}
+
+TEST_F(OtrosEstudios_, ImprimirUnEstudio)
+{
+    Menu();
+    Bloque(9, {"-Escuelas", "Idiomas para todos", "", "-Acceso", "Desde los 16", "", "", "no se imprime"});
+    Clic(8);
+    const QString pdf = dir.ruta("otros.pdf");
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ(Negritas(), (QList<int>{1, 4}));
+    Impresora::PrepararPrueba(true, pdf);
+    f->BotImprimirClick();
+    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T290: Escuelas de Idiomas"), Relleno("-Escuelas"),
+                                       Relleno("Idiomas para todos"), Relleno(""), Relleno("-Acceso"),
+                                       Relleno("Desde los 16")}));
+    const QString texto = TextoPdf(pdf);
+    EXPECT_TRUE(texto.contains("T290: Escuelas de Idiomas")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Desde los 16"));
+    EXPECT_FALSE(texto.contains("no se imprime"));
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    Impresora::PrepararPrueba(false, pdf);
+    f->BotImprimirClick();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// ---- Master's degrees ------------------------------------------------------------------------------------
+
+TEST_F(OtrosEstudios_, PaginaDeMasteres)
+{
+    dir.escribir("rumbora18_19/cas/master.txt", "-M\xC1STERES\r\nUn m\xE1ster dura\r\n\r\n-Acceso\r\nCon un grado\r\n");
+    f->PanelMenu->show();
+    f->PanelMenu2->show();
+    Impresora::PrepararPrueba(false);
+    f->BotMasterClick();
+    EXPECT_TRUE(ModoMaster);
+    EXPECT_TRUE(f->PanelMenu->isHidden());
+    EXPECT_TRUE(f->PanelMenu2->isHidden());
+    for (QWidget *w : {static_cast<QWidget *>(f->PanelSel), static_cast<QWidget *>(f->LabelMaster),
+                       static_cast<QWidget *>(f->LabelMaster2), static_cast<QWidget *>(f->PanelSelTit),
+                       static_cast<QWidget *>(f->RichSalidas), static_cast<QWidget *>(f->BotRetroceder),
+                       static_cast<QWidget *>(f->BotImprimir)})
+        EXPECT_TRUE(Visible(w));
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T551"));
+    EXPECT_TRUE(f->LabelMaster2->toolTip().contains(QStringLiteral("Clic~Clic - T174")));
+    EXPECT_EQ(f->RichSalidas->y(), f->LabelMaster2->y() + f->LabelMaster2->height() + 5);
+    EXPECT_EQ(f->RichSalidas->toPlainText(),
+              QString::fromUtf8("-M\xC3\x81STERES\nUn m\xC3\xA1ster dura\n\n-Acceso\nCon un grado"));
+    EXPECT_EQ(f->RichSalidas->textCursor().position(), 0);
+    EXPECT_EQ(Impresora::DialogosPedidos(), 0);
+
+    // The print button prints the page.
+    f->BotImprimirClick();
+    EXPECT_EQ(Negritas(), (QList<int>{1, 4}));
+    const QString pdf = dir.ruta("master.pdf");
+    Impresora::PrepararPrueba(true, pdf);
+    f->BotImprimirClick();
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_EQ(NumImpLineas, 5);
+    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T551"), QString::fromUtf8("-M\xC3\x81STERES"),
+                                       QString::fromUtf8("Un m\xC3\xA1ster dura"), QString(), QStringLiteral("-Acceso"),
+                                       QStringLiteral("Con un grado")}));
+    EXPECT_TRUE(TextoPdf(pdf).contains("Con un grado"));
+
+    // The way back closes the page.
+    f->BotRetrocederClick();
+    EXPECT_FALSE(ModoMaster);
+    EXPECT_FALSE(Visible(f->RichSalidas));
+    EXPECT_TRUE(Visible(f->PanelMenu));
+}
+
+TEST_F(OtrosEstudios_, PaginaDeMasteresSinFichero)
+{
+    f->BotMasterClick();
+    EXPECT_TRUE(f->RichSalidas->toPlainText().isEmpty());
+    EXPECT_EQ(avisos.mensajes().size(), 1);
+    EXPECT_FALSE(ErrorDatos);
+}
+
+TEST_F(OtrosEstudios_, EnlaceAlRegistroDeTitulos)
+{
+    const struct {
+        QByteArray ajuste;
+        const char *url;
+    } casos[] = {
+        {"RegistroTitulos=registro.example\r\n", "http://registro.example/ListadoTitulos/"},
+        {"RegistroTitulos=https://registro.example/\r\n", "https://registro.example/ListadoTitulos/"},
+        {"RegistroTitulos=\r\n", nullptr},
+    };
+    for (const auto &c : casos) {
+        Direcciones(c.ajuste);
+        abridor.g.urls.clear();
+        f->LabelMaster2MouseUp();
+        EXPECT_EQ(abridor.g.urls, c.url ? QStringList{QString::fromLatin1(c.url)} : QStringList{}) << c.ajuste.data();
+    }
+}
+
+// ---- New-degrees explainer ---------------------------------------------------------------------------------
+
+namespace {
+
+// Ticks the step timer until it stops, then the phrase timer until it stops.
+int Paso(TForm1 *f)
+{
+    int ticks = 0;
+    while (f->Timergrado->isActive() && ticks < 5000) {
+        f->TimergradoTimer();
+        ++ticks;
+    }
+    while (f->Timerfrase->isActive() && ticks < 10000) {
+        f->TimerfraseTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+} // namespace
+
+TEST_F(OtrosEstudios_, ExplicacionAbre)
+{
+    f->PanelMenu2->show();
+    f->botinfo1Click();
+    EXPECT_TRUE(Visible(f->PanelGradosT));
+    EXPECT_EQ(f->PanelGradosT->geometry(), f->rect());
+    EXPECT_EQ(f->ImageGrados->size(), f->PanelGradosT->size());
+    const QImage fondo = f->ImageGrados->ImagenActual();
+    EXPECT_EQ(fondo.pixelColor(5, 0), QColor(255, 255, 255));
+    EXPECT_EQ(fondo.pixelColor(5, fondo.height() - 1).green(), 128 - 128 / fondo.height());
+    EXPECT_TRUE(f->PanelMenu2->isHidden());
+    EXPECT_TRUE(f->BotAvanza->isEnabled());
+    const struct {
+        QLabel *l;
+        const char *texto;
+    } rotulos[] = {{f->LabelG6, "T466"},       {f->LabelG4, "T552"},       {f->LabelG9, "T485"},
+                   {f->LabelG5, "T550"},       {f->LabelG7, "T666 T665"},  {f->LabelG10, "T550"},
+                   {f->LabelG1, "T522"},       {f->LabelG2, "T670 T664"},  {f->LabelG3, "T667 T665"},
+                   {f->LabelG8, "T551"},       {f->LabelG11, "T668 T664"}, {f->LabelG12, "T669 T665"},
+                   {f->LabelG0, "T502"},       {f->LabelGT, "T671"},       {f->LabelGTexto, "T539"}};
+    for (const auto &r : rotulos)
+        EXPECT_EQ(r.l->text(), QString::fromLatin1(r.texto));
+    EXPECT_EQ(f->BotAcabarG->text(), QStringLiteral("T222"));
+    EXPECT_EQ(PasoGrado, 0);
+    EXPECT_TRUE(f->Timergrado->isActive());
+}
+
+TEST_F(OtrosEstudios_, PasosDeLaExplicacion)
+{
+    f->botinfo1Click();
+    QFrame *const paneles[] = {f->PanelMueve1, f->panelmueve2, f->Panelmueve3, f->Panelmueve4,
+                               f->Panelmueve5, f->Panelmueve6, f->Panelmueve7};
+    QList<int> anchos;
+    for (QFrame *p : paneles)
+        anchos << p->width();
+
+    // A step without slide types at once: one tick moves PanelMueve1 one pixel.
+    const QRect antes = f->PanelMueve1->geometry();
+    f->TimergradoTimer();
+    EXPECT_FALSE(f->Timergrado->isActive());
+    EXPECT_TRUE(f->Timerfrase->isActive());
+    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
+    EXPECT_EQ(f->LabelGTexto->width(), 0);
+    EXPECT_EQ(f->PanelMueve1->geometry(), antes.adjusted(1, 0, 0, 0));
+    // The phrase grows two pixels a tick and stops at the first width above 600.
+    int ticks = 0;
+    while (f->Timerfrase->isActive() && ticks < 1000) {
+        f->TimerfraseTimer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 301);
+    EXPECT_EQ(f->LabelGTexto->width(), 602);
+
+    // Steps 1 and 2 type at once too; step 3 slides PanelMueve1 away first.
+    const struct {
+        int paso;
+        const char *frase;
+        QFrame *panel;
+        int d;  // pixels per tick
+    } pasos[] = {{1, "T540", f->PanelMueve1, 1}, {2, "T541 T542", f->PanelMueve1, 1},
+                 {3, "T543", f->PanelMueve1, 1}, {4, "T544", f->Panelmueve3, 1},
+                 {5, "T545", f->Panelmueve4, 1}, {6, "T546", f->Panelmueve5, 1},
+                 {7, "T547", f->Panelmueve6, 3}, {8, "T548 T549", f->Panelmueve7, 1}};
+    for (const auto &p : pasos) {
+        f->BotAvanzaClick();
+        EXPECT_EQ(PasoGrado, p.paso);
+        EXPECT_TRUE(f->Timergrado->isActive());
+        if (p.paso >= 3) {
+            const QRect g = p.panel->geometry();
+            f->TimergradoTimer();
+            EXPECT_EQ(p.panel->geometry(), QRect(g.x() + p.d, g.y(), g.width() - p.d, g.height())) << p.paso;
+            EXPECT_TRUE(f->Timergrado->isActive()) << p.paso;
+            EXPECT_NE(f->LabelGTexto->text(), QString::fromLatin1(p.frase)) << p.paso;
+        }
+        Paso(f.get());
+        if (p.paso >= 3)
+            EXPECT_EQ(p.panel->width(), 0) << p.paso;
+        EXPECT_EQ(f->LabelGTexto->text(), QString::fromLatin1(p.frase)) << p.paso;
+        EXPECT_EQ(f->LabelGTexto->width(), 602) << p.paso;
+    }
+    EXPECT_TRUE(f->BotAvanza->isEnabled());
+    f->BotAvanzaClick();
+    f->TimergradoTimer();
+    EXPECT_FALSE(f->BotAvanza->isEnabled());
+    EXPECT_FALSE(f->Timergrado->isActive());
+    for (QFrame *p : paneles)
+        EXPECT_EQ(p->width(), 0);
+
+    // A further click does nothing.
+    f->BotAvanzaClick();
+    f->TimergradoTimer();
+    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T548 T549"));
+
+    // End; a second run types the phrases at once, the diagram staying uncovered.
+    f->BotAcabarGClick();
+    EXPECT_FALSE(Visible(f->PanelGradosT));
+    EXPECT_TRUE(f->BotAvanza->isEnabled());
+    f->botinfo1Click();
+    PasoGrado = 5;
+    f->TimergradoTimer();
+    EXPECT_FALSE(f->Timergrado->isActive());
+    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T545"));
+    EXPECT_EQ(f->Panelmueve4->width(), 0);
+}
+
+TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamiento)
+{
+    f->botinfo1Click();
+    PasoGrado = 3;
+    const int ancho = f->PanelMueve1->width();
+    const int ancho3 = f->Panelmueve3->width();
+    f->TimergradoTimer();
+    f->TimergradoTimer();
+    EXPECT_EQ(f->PanelMueve1->width(), ancho - 2);
+    // The next step clears the sliding panel and starts its own.
+    f->BotAvanzaClick();
+    f->TimergradoTimer();
+    EXPECT_EQ(f->PanelMueve1->width(), 0);
+    EXPECT_EQ(f->panelmueve2->width(), 0);
+    EXPECT_EQ(f->Panelmueve3->width(), ancho3 - 1);
+    EXPECT_TRUE(f->Timergrado->isActive());
+}
+
+// ---- Controls wired to their handlers ----------------------------------------------------------------------
+
+TEST_F(OtrosEstudios_, ControlesConectados)
+{
+    Direcciones("RegistroTitulos=registro.example\r\n");
+    f->BotMenuDepor->click();
+    EXPECT_TRUE(ModoOtros);
+    // The print button without a selected row prints nothing.
+    Impresora::PrepararPrueba(false);
+    f->BotImprimir->click();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 0);
+    f->BotRetroceder->click();
+    EXPECT_FALSE(ModoOtros);
+
+    f->BotMaster->click();
+    EXPECT_TRUE(ModoMaster);
+    QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(f->LabelMaster2, &soltar);
+    EXPECT_EQ(abridor.g.urls, QStringList{QStringLiteral("http://registro.example/ListadoTitulos/")});
+
+    f->botinfo1->click();
+    EXPECT_TRUE(Visible(f->PanelGradosT));
+    f->BotAvanza->click();
+    EXPECT_EQ(PasoGrado, 1);
+    f->BotAcabarG->click();
+    EXPECT_FALSE(Visible(f->PanelGradosT));
+
+    GradoSel = 0;
+    f->GridNotas->show();
+    f->BotImprimirN->click();
+    EXPECT_FALSE(Visible(f->GridNotas));
+}

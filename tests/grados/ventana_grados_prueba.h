@@ -1,0 +1,147 @@
+#pragma once
+// The degrees window over the small degree fixture, for the tests of its text views and reports.
+#include "carpeta_grados.h"
+#include "soporte.h"
+
+#include "abridor.h"
+#include "avisos.h"
+#include "boton_degradado.h"
+#include "comun/aplicacion.h"
+#include "comun/estilo.h"
+#include "datos.h"
+#include "enteros.h"
+#include "grados/datos_grados.h"
+#include "grados/form1.h"
+#include "grados/form7.h"
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
+#include "imagen.h"
+#include "impresion.h"
+#include "impresora.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QRegularExpression>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Readable QStrings in failure messages.
+void PrintTo(const QString &s, std::ostream *os);
+
+namespace {
+
+QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
+
+QStringList Filas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+QString TextoPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Informe(int n)
+{
+    QStringList l;
+    for (int i = 0; i <= n; ++i)
+        l << (*ImpLineas)[i].q();
+    return l;
+}
+
+QList<int> Negritas()
+{
+    QList<int> l;
+    for (int i = 1; i <= NumNegritas; ++i)
+        l << NegritasImp[i];
+    return l;
+}
+
+struct OtrosEstudios_ : ::testing::Test {
+    CarpetaTemporal dir;
+    CarpetaGrados carpeta;
+    AvisosGrabados avisos;
+    AbridorGrabado abridor;
+    std::unique_ptr<TForm7> f7;
+    std::unique_ptr<TForm1> f;
+
+    void SetUp() override
+    {
+        ErrorDatos = false;
+        AnularTerminacion();
+        AnchoLista = AnchoListaFP = 60;
+        AnchoListaCorta = 55;
+        AnchoListaLarga = 90;
+        AltoPantalla = 768;
+        Centro = QStringLiteral("IES Prueba");
+        DesdeAsistente = false;
+        CrearTablasGrados();
+        ImpLineas.crear();
+        BmpMapa.crear();
+        QImage dibujo(AnchoMapa, AltoMapa, QImage::Format_RGB32);
+        dibujo.fill(QColor(40, 90, 200));
+        *BmpMapa = dibujo;
+        PonerColoresTema();
+        for (int n = PrimerTexto; n <= UltimoTexto; ++n)
+            Texto[n] = QStringLiteral("T%1").arg(n);
+        carpeta.escribir(dir.ruta());
+        f7 = std::make_unique<TForm7>();
+        Form7 = f7.get();
+        f = std::make_unique<TForm1>();
+        Form1 = f.get();
+        ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();
+        for (int c = 1; c <= 19; ++c)
+            Comunidades[c] = Relleno(QStringLiteral("%1Comunidad %2").arg(c, 2, 10, QLatin1Char('0')).arg(c), 55);
+    }
+    void TearDown() override
+    {
+        Form1 = nullptr;
+        f.reset();
+        Form7 = nullptr;
+        f7.reset();
+        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
+            ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles = false;
+        GradoSel = 0;
+        Impresora::QuitarPrueba();
+    }
+    void Direcciones(const QByteArray &texto) { dir.escribir("rumbora18_19/direcciones", texto); }
+    // The "otros" menu of the tests.
+    void Menu()
+    {
+        const char *items[] = {"-Deportivas", "Tecnico Deportivo", "Centros deportivos", "   Consulta a tu orientador",
+                               "  1Cursos superiores", "  2Cursos de formacion", "  3Centros no reglados",
+                               "-Idiomas", "Escuelas de Idiomas"};
+        NumOtrosEstudios = 0;
+        for (const char *i : items)
+            OtrosEstudios[++NumOtrosEstudios] = QString::fromLatin1(i);
+        f->BotMenuDeporClick();
+    }
+    void Bloque(int b, const QStringList &lineas)
+    {
+        for (int k = 1; k <= 60; ++k)
+            (*AsignaturasOtros)[b][k] = k <= lineas.size() ? Relleno(lineas[k - 1]) : QString();
+    }
+    void Clic(int fila)
+    {
+        f->ListComunidad->setCurrentRow(fila);
+        f->ListComunidadClick();
+    }
+};
+
+} // namespace

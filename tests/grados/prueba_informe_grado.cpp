@@ -203,20 +203,18 @@ TEST_F(Informes, InformeDeMusicaYDanza)
     dir.escribir("rumbora18_19/cas/musica", fichero);
     dir.escribir("rumbora18_19/cas/danza", fichero);
     const struct {
-        bool *modo;
+        void (TForm1::*abrir)();
         QStringList lineas;
     } casos[] = {
-        {&ModoMusica,
+        {&TForm1::BotMusicaClick,
          {"T530", "", QString::fromUtf8("-M\xC3\xBAsica"), "Texto general", "-Especialidades",
           "Conservatorio http://c.es", "Lugar dos"}},
-        {&ModoDanza,
+        {&TForm1::BotDanzaClick,
          {"T531", "", QString::fromUtf8("-M\xC3\xBAsica"), "Texto general", "-Especialidades",
           "01Conservatorio http://c.es", "  Lugar dos"}},
     };
     for (const auto &c : casos) {
-        ModoArtes = true;
-        ModoMusica = ModoDanza = false;
-        *c.modo = true;
+        (f.get()->*c.abrir)();
         Impresora::PrepararPrueba(false);
         f->ListSel->addItem(QStringLiteral("antes"));
         f->BotImprimirNClick();
@@ -248,7 +246,7 @@ TEST_F(Informes, InformeDeArtesPlasticasConTodosLosCentros)
     for (const QByteArray &x : l)
         b += x + "\r\n";
     dir.escribir("rumbora18_19/cas/artesplas", b);
-    ModoArtes = ModoPlasticas = true;
+    f->BotArtesPlasClick();
     f->PanelSelTit->setText(QStringLiteral("Comunidad 3"));
     Impresora::PrepararPrueba(false);
     f->BotImprimirNClick();
@@ -288,7 +286,7 @@ TEST_F(Informes, InformeDeArteDramatico)
     for (const QByteArray &x : l)
         b += x + "\r\n";
     dir.escribir("rumbora18_19/cas/dramatico", b);
-    ModoArtes = ModoDramatico = true;
+    f->BotDramaticoClick();
     Impresora::PrepararPrueba(false);
     f->BotImprimirNClick();
     const QStringList esperado = {"T532",

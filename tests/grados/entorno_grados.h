@@ -11,6 +11,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QListWidget>
+#include <QProcess>
+#include <QStringList>
 
 inline void PrepararEntornoGrados()
 {
@@ -31,4 +34,22 @@ inline void PrepararEntornoGrados()
     PonerColoresTema();
     for (int n = PrimerTexto; n <= UltimoTexto; ++n)
         Texto[n] = QStringLiteral("T%1").arg(n);
+}
+
+// The texts of a list's rows.
+inline QStringList Filas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+// The text of a PDF file, laid out as on its pages.
+inline QString TextoPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -47,7 +47,7 @@ QStringList SinBlancos(const QStringList &l)
     return r;
 }
 
-QStringList Filas(const QListWidget *l)
+QStringList FilasSinBlancos(const QListWidget *l)
 {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
@@ -210,7 +210,7 @@ TEST_F(Artes, CadaBotonAbreSuRamaConSuPresentacion)
         EXPECT_EQ(NumLineasArtes(), c.lineas);
         EXPECT_EQ(f->PanelCarSel->text(), Texto[c.titulo]);
         EXPECT_EQ(f->PanelSelTit->text(), QString());
-        EXPECT_EQ(Filas(f->ListSel), c.presentacion);
+        EXPECT_EQ(FilasSinBlancos(f->ListSel), c.presentacion);
         for (QWidget *w : std::initializer_list<QWidget *>{f->PanelSel, f->PanelSelTit, f->ListSel, f->BotRetroceder,
                                                            f->BotImprimirN, f->BotArtesEsp, f->BotArtesLug,
                                                            f->BotArtesTit, f->PanelCarSel})
@@ -233,10 +233,10 @@ TEST_F(Artes, SinMarcaF1TodoElFicheroEsLaPresentacion)
 {
     Escribir("danza", Lineas({"Uno", "Dos", "f2", "Tres"}));
     f->BotDanzaClick();
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{"Uno", "Dos", "f2", "Tres"}));
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), (QStringList{"Uno", "Dos", "f2", "Tres"}));
     // Neither specialties nor places without their marker.
     f->BotArtesEspClick();
-    EXPECT_EQ(Filas(f->ListSel), QStringList());
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), QStringList());
 }
 
 TEST_F(Artes, UnFicheroQueFaltaDejaLaRamaVaciaYAvisa)
@@ -268,15 +268,15 @@ TEST_F(Artes, TextoGeneralYEspecialidadesDeMusicaDanzaYDrama)
     };
     for (const Caso &c : casos) {
         (f.get()->*c.abrir)();
-        const QStringList presentacion = Filas(f->ListSel);
+        const QStringList presentacion = FilasSinBlancos(f->ListSel);
         f->ListSel->setCursor(Qt::PointingHandCursor);
         f->BotArtesEspClick();
-        EXPECT_EQ(Filas(f->ListSel), c.especialidades);
+        EXPECT_EQ(FilasSinBlancos(f->ListSel), c.especialidades);
         EXPECT_EQ(f->ListSel->cursor().shape(), Qt::ForbiddenCursor);
         EXPECT_FALSE(Visible(f->ListComunidad));
         f->ListSel->setCursor(Qt::PointingHandCursor);
         f->BotArtesTitClick();
-        EXPECT_EQ(Filas(f->ListSel), presentacion);
+        EXPECT_EQ(FilasSinBlancos(f->ListSel), presentacion);
         EXPECT_EQ(f->ListSel->cursor().shape(), Qt::ForbiddenCursor);
     }
 }
@@ -286,13 +286,13 @@ TEST_F(Artes, EspecialidadesDeArtesPlasticasEnLaListaDeComunidades)
     f->BotArtesPlasClick();
     f->BotArtesEspClick();
     ASSERT_TRUE(Visible(f->ListComunidad));
-    const QStringList filas = Filas(f->ListComunidad);
+    const QStringList filas = FilasSinBlancos(f->ListComunidad);
     ASSERT_EQ(filas.size(), 17);
     EXPECT_EQ(filas.first(), QStringLiteral("Especialidad 0"));
     EXPECT_EQ(filas.last(), QStringLiteral("Especialidad 16"));
     EXPECT_EQ(LeyendaArtes[5].q().trimmed(), QStringLiteral("Especialidad 5"));
     // The general text stays in ListSel.
-    EXPECT_EQ(Filas(f->ListSel).first(), QStringLiteral("Artes pl\u00e1sticas"));
+    EXPECT_EQ(FilasSinBlancos(f->ListSel).first(), QStringLiteral("Artes pl\u00e1sticas"));
 }
 
 // ---- Plastic arts: centres by specialty ---------------------------------------------------------------
@@ -306,7 +306,7 @@ TEST_F(Artes, CentrosDeUnaEspecialidadConSusComunidades)
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Especialidad 5"));
     // B and B2 share their community's heading; C gives the specialty twice; the centre whose
     // community is not a number and the address holding "05 06" are no centres.
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), (QStringList{
                                      "- Comunidad 1",
                                      "   Escuela B  -  Tel. 922222222",
                                      "     Calle de la escuela B, con un nombre largo 05 06",
@@ -364,7 +364,7 @@ TEST_F(Artes, ClicEnElMapaListaLosCentrosDeLaComunidad)
     ClicMapa(1);
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Comunidad 1"));
     // Five codes give five rows; a single code followed by blanks gives one.
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), (QStringList{
                                      "-  Escuela A  -  Tel. 911111111",
                                      "Especialidad 0",
                                      "Especialidad 1",
@@ -388,7 +388,7 @@ TEST_F(Artes, ClicEnElMapaListaLosCentrosDeLaComunidad)
 
     // A code field that is not a number is ignored; a community without centres lists nothing.
     ClicMapa(3);
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{"-  Escuela D  -  Tel. 966666666", "Especialidad 5", "Especialidad 7",
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), (QStringList{"-  Escuela D  -  Tel. 966666666", "Especialidad 5", "Especialidad 7",
                                               "     Calle D", ""}));
     ClicMapa(9);
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Comunidad 9"));
@@ -401,7 +401,7 @@ TEST_F(Artes, CeutaYMelillaListanLaComunidad1)
     f->BotArtesLugClick();
     ClicMapa(19);
     EXPECT_EQ(ComunidadSel, 1);
-    EXPECT_EQ(Filas(f->ListSel).first(), QStringLiteral("-  Escuela A  -  Tel. 911111111"));
+    EXPECT_EQ(FilasSinBlancos(f->ListSel).first(), QStringLiteral("-  Escuela A  -  Tel. 911111111"));
 }
 
 TEST_F(Artes, ElMapaDeLasUniversidadesNoListaCentrosDeArte)
@@ -436,7 +436,7 @@ TEST_F(Artes, LugaresDeMusicaDanzaYDrama)
     for (const Caso &c : casos) {
         (f.get()->*c.abrir)();
         f->BotArtesLugClick();
-        EXPECT_EQ(Filas(f->ListSel), c.filas);
+        EXPECT_EQ(FilasSinBlancos(f->ListSel), c.filas);
         EXPECT_EQ(f->ListSel->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(QuitarBlancosDerecha((*Listado2)[1].q()), c.filas.first());
     }
@@ -447,7 +447,7 @@ TEST_F(Artes, LugaresDeMusicaDanzaYDrama)
 TEST_F(Artes, LosLugaresDeDramaSeAnadenAlInforme)
 {
     f->BotDramaticoClick();
-    const QStringList pantalla = Filas(f->ListSel);
+    const QStringList pantalla = FilasSinBlancos(f->ListSel);
     NumImpLineas = 4;
     ModoImpresion = true;
     f->BotArtesLugClick();
@@ -455,7 +455,7 @@ TEST_F(Artes, LosLugaresDeDramaSeAnadenAlInforme)
     EXPECT_EQ(Impresas(5, 7), (QStringList{QStringLiteral("-Escuela Uno              (Arte Dram\u00e1tico)"),
                                            QStringLiteral("   Interpretaci\u00f3n"), QStringLiteral("   Direcci\u00f3n")}));
     EXPECT_EQ(Impresas(15, 15), QStringList{""});
-    EXPECT_EQ(Filas(f->ListSel), pantalla);  // nothing shown
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), pantalla);  // nothing shown
 }
 
 TEST_F(Artes, ImprimirLosCentrosDeArtesPlasticasCubreTodasLasComunidades)
@@ -463,7 +463,7 @@ TEST_F(Artes, ImprimirLosCentrosDeArtesPlasticasCubreTodasLasComunidades)
     f->BotArtesPlasClick();
     f->BotArtesLugClick();
     ClicMapa(3);
-    const QStringList pantalla = Filas(f->ListSel);
+    const QStringList pantalla = FilasSinBlancos(f->ListSel);
     NumImpLineas = 2;
     ModoImpresion = true;
     ComunidadMapa = 9;
@@ -496,7 +496,7 @@ TEST_F(Artes, ImprimirLosCentrosDeArtesPlasticasCubreTodasLasComunidades)
                                              "Especialidad 7",
                                              "     Calle D",
                                          }));
-    EXPECT_EQ(Filas(f->ListSel), pantalla);
+    EXPECT_EQ(FilasSinBlancos(f->ListSel), pantalla);
 }
 
 TEST_F(Artes, ElInformeNoPasaDeSuCapacidad)

@@ -54,22 +54,6 @@ QStringList Columna(const QTableWidget *g, int columna)
     return l;
 }
 
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The degrees window and the star map over a small world: communities 1 (Andalucía), 2, 18 and 19;
 // universities 1..4; degrees 1..20 whose names say their number.
 struct Vistas : ::testing::Test {

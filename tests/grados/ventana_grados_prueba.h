@@ -1,6 +1,7 @@
 #pragma once
 // The degrees window over the small degree fixture, for the tests of its text views and reports.
 #include "carpeta_grados.h"
+#include "entorno_grados.h"
 #include "soporte.h"
 
 #include "abridor.h"
@@ -41,22 +42,6 @@ namespace {
 
 QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
 
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QStringList Informe(int n)
 {
     QStringList l;
@@ -83,23 +68,7 @@ struct OtrosEstudios_ : ::testing::Test {
 
     void SetUp() override
     {
-        ErrorDatos = false;
-        AnularTerminacion();
-        AnchoLista = AnchoListaFP = 60;
-        AnchoListaCorta = 55;
-        AnchoListaLarga = 90;
-        AltoPantalla = 768;
-        Centro = QStringLiteral("IES Prueba");
-        DesdeAsistente = false;
-        CrearTablasGrados();
-        ImpLineas.crear();
-        BmpMapa.crear();
-        QImage dibujo(AnchoMapa, AltoMapa, QImage::Format_RGB32);
-        dibujo.fill(QColor(40, 90, 200));
-        *BmpMapa = dibujo;
-        PonerColoresTema();
-        for (int n = PrimerTexto; n <= UltimoTexto; ++n)
-            Texto[n] = QStringLiteral("T%1").arg(n);
+        PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
         f7 = std::make_unique<TForm7>();
         Form7 = f7.get();

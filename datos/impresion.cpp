@@ -198,19 +198,28 @@ void ImpDibujaImagen(const QImage &imagen, double x, double y, double w, double 
     lienzo->drawImage(r, imagen);
 }
 
+namespace {
+// What both page headers share: the frame from 0.5 inch to `derecha`, the logo stretched into its box
+// and, right-aligned 0.05 inch inside the frame, Texto175 and the school year.
+void MarcoCabecera(double derecha, double logoX, double logoY, double logoW, double logoH)
+{
+    TamanoFuente(10, true);
+    ImpRectangulo(0.5, 0.1, derecha, 0.8);
+    ImpDibujaImagen(*BmpChica, logoX, logoY, logoW, logoH);
+    lienzo->setBrush(Qt::white);
+    TamanoFuente(10, true);
+    ImpMueveA(derecha - 0.05, 0.2);
+    ImpEscribeDerecha(Texto[175]);
+    ImpMueveA(derecha - 0.05, 0.5);
+    ImpEscribeDerecha(QStringLiteral("2018/19"));
+}
+} // namespace
+
 void CabeceraImpresion(const QString &centro, const QString &titulo)
 {
     if (!lienzo)
         return;
-    TamanoFuente(10, true);
-    ImpRectangulo(0.5, 0.1, 7.3, 0.8);
-    ImpDibujaImagen(*BmpChica, 0.8, 0.0, 0.99, 0.66);
-    lienzo->setBrush(Qt::white);
-    TamanoFuente(10, true);
-    ImpMueveA(7.25, 0.2);
-    ImpEscribeDerecha(Texto[175]);
-    ImpMueveA(7.25, 0.5);
-    ImpEscribeDerecha(QStringLiteral("2018/19"));
+    MarcoCabecera(7.3, 0.8, 0.0, 0.99, 0.66);
     TamanoFuente(12, true);
     ImpMueveA(3.9, 0.2);
     ImpEscribeCentrado(centro);
@@ -223,15 +232,7 @@ void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int p
 {
     if (!lienzo)
         return;
-    TamanoFuente(10, true);
-    ImpRectangulo(0.5, 0.1, 10.2, 0.8);
-    ImpDibujaImagen(*BmpChica, 0.6, 0.13, 0.95, 0.68);
-    lienzo->setBrush(Qt::white);
-    TamanoFuente(10, true);
-    ImpMueveA(10.15, 0.2);
-    ImpEscribeDerecha(Texto[175]);
-    ImpMueveA(10.15, 0.5);
-    ImpEscribeDerecha(QStringLiteral("2018/19"));
+    MarcoCabecera(10.2, 0.6, 0.13, 0.95, 0.68);
     ImpElipse(10.4, 0.1, 11.1, 0.8);
     TamanoFuente(16, true);
     ImpMueveA(10.7, 0.3);

@@ -4,6 +4,7 @@
 #include "centro.h"
 #include "datos.h"
 #include "enteros.h"
+#include "carpeta_enviada.h"
 #include "soporte.h"
 
 #include <QFile>
@@ -14,28 +15,6 @@
 
 #include <set>
 
-namespace {
-struct CarpetaEnviada : ::testing::Test {
-    CarpetaTemporal dir;
-    AvisosGrabados avisos;
-    QString datos;
-    void SetUp() override
-    {
-        datos = dir.ruta("rumbora18_19");
-        ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), datos));
-    }
-    void TearDown() override { LiberarDatos(); }
-    void idioma(int i)
-    {
-        centro::Registro r{};
-        ASSERT_TRUE(centro::Leer(datos + "/opega92", r));
-        r[centro::PosIdioma] = static_cast<std::uint8_t>(i);
-        QFile f(datos + "/opega92");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(reinterpret_cast<const char *>(r.data()), centro::Tam);
-    }
-};
-} // namespace
 
 TEST_F(CarpetaEnviada, ArrancaSinAvisosEnLosCuatroIdiomas)
 {

@@ -6,6 +6,7 @@
 #include "datos.h"
 #include "enteros.h"
 #include "lectores.h"
+#include "carpeta_enviada.h"
 #include "soporte.h"
 
 #include <QFile>
@@ -25,25 +26,7 @@ struct Contadores {
     TablaCabeceras lineaFamiliaGS;
 };
 
-struct DatosGradosEnviados : ::testing::Test {
-    CarpetaTemporal dir;
-    AvisosGrabados avisos;
-    QString datos;
-    void SetUp() override
-    {
-        datos = dir.ruta("rumbora18_19");
-        ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), datos));
-    }
-    void TearDown() override { LiberarDatos(); }
-    void idioma(int i)
-    {
-        centro::Registro r{};
-        ASSERT_TRUE(centro::Leer(datos + "/opega92", r));
-        r[centro::PosIdioma] = static_cast<std::uint8_t>(i);
-        QFile f(datos + "/opega92");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(reinterpret_cast<const char *>(r.data()), centro::Tam);
-    }
+struct DatosGradosEnviados : CarpetaEnviada {
 
     // The per-language loads and the data-folder loads of the degrees window, in their order.
     void cargar(Contadores &c)

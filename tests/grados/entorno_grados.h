@@ -8,12 +8,18 @@
 #include "enteros.h"
 #include "impresion.h"
 #include "carpeta_grados.h"
+#include "grados/datos_grados.h"
+#include "grados/form1.h"
+#include "grados/form7.h"
+#include "grados/vistas_grado.h"
 
 #include <QColor>
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
 #include <QStringList>
+
+#include <memory>
 
 inline void PrepararEntornoGrados()
 {
@@ -52,4 +58,26 @@ inline QString TextoPdf(const QString &ruta)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The star map and the degrees window, made as their global instances `Form7` and `Form1`.
+inline void CrearVentanasGrados(std::unique_ptr<TForm7> &f7, std::unique_ptr<TForm1> &f)
+{
+    f7 = std::make_unique<TForm7>();
+    Form7 = f7.get();
+    f = std::make_unique<TForm1>();
+    Form1 = f.get();
+}
+
+// Frees them in reverse order and clears the view flags and selection a test leaves behind.
+inline void DestruirVentanasGrados(std::unique_ptr<TForm7> &f7, std::unique_ptr<TForm1> &f)
+{
+    Form1 = nullptr;
+    f.reset();
+    Form7 = nullptr;
+    f7.reset();
+    ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
+        ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles = ModoCatalogo =
+            false;
+    GradoSel = 0;
 }

@@ -135,10 +135,7 @@ struct Artes : ::testing::Test {
         Escribir("musica", Musica());
         Escribir("danza", Danza());
         Escribir("dramatico", Dramatico());
-        f7 = std::make_unique<TForm7>();
-        Form7 = f7.get();
-        f = std::make_unique<TForm1>();
-        Form1 = f.get();
+        CrearVentanasGrados(f7, f);
         ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();
         for (int c = 1; c <= 19; ++c)
             Comunidades[c] = Relleno(QStringLiteral("%1Comunidad %2").arg(c, 2, 10, QLatin1Char('0')).arg(c), 55);
@@ -147,13 +144,7 @@ struct Artes : ::testing::Test {
     }
     void TearDown() override
     {
-        Form1 = nullptr;
-        f.reset();
-        Form7 = nullptr;
-        f7.reset();
-        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
-            ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = false;
-        GradoSel = 0;
+        DestruirVentanasGrados(f7, f);
     }
 
     void Escribir(const char *nombre, const QByteArray &contenido)

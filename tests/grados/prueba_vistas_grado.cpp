@@ -67,22 +67,13 @@ struct Vistas : ::testing::Test {
     {
         PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
-        f7 = std::make_unique<TForm7>();
-        Form7 = f7.get();
-        f = std::make_unique<TForm1>();
-        Form1 = f.get();
+        CrearVentanasGrados(f7, f);
         ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();
         Mundo();
     }
     void TearDown() override
     {
-        Form1 = nullptr;
-        f.reset();
-        Form7 = nullptr;
-        f7.reset();
-        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
-            VistaGrados = GradoDesdeRejilla = ImprimirDobles = ModoCatalogo = false;
-        GradoSel = 0;
+        DestruirVentanasGrados(f7, f);
         Impresora::QuitarPrueba();
     }
 

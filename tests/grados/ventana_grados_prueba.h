@@ -70,23 +70,14 @@ struct OtrosEstudios_ : ::testing::Test {
     {
         PrepararEntornoGrados();
         carpeta.escribir(dir.ruta());
-        f7 = std::make_unique<TForm7>();
-        Form7 = f7.get();
-        f = std::make_unique<TForm1>();
-        Form1 = f.get();
+        CrearVentanasGrados(f7, f);
         ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();
         for (int c = 1; c <= 19; ++c)
             Comunidades[c] = Relleno(QStringLiteral("%1Comunidad %2").arg(c, 2, 10, QLatin1Char('0')).arg(c), 55);
     }
     void TearDown() override
     {
-        Form1 = nullptr;
-        f.reset();
-        Form7 = nullptr;
-        f7.reset();
-        ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
-            ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles = false;
-        GradoSel = 0;
+        DestruirVentanasGrados(f7, f);
         Impresora::QuitarPrueba();
     }
     void Direcciones(const QByteArray &texto) { dir.escribir("rumbora18_19/direcciones", texto); }

@@ -2,6 +2,8 @@
 // detail panel's degree and arts reports.
 #include "ventana_grados_prueba.h"
 
+#include <QScrollBar>
+
 // Readable QStrings in failure messages.
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -263,7 +265,7 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
     f->PanelMenu2->show();
     f->botinfo1Click();
     EXPECT_TRUE(Visible(f->PanelGradosT));
-    EXPECT_EQ(f->PanelGradosT->geometry(), f->rect());
+    EXPECT_EQ(f->PanelGradosT->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(f->ImageGrados->size(), f->PanelGradosT->size());
     const QImage fondo = f->ImageGrados->ImagenActual();
     EXPECT_EQ(fondo.pixelColor(5, 0), QColor(255, 255, 255));
@@ -283,6 +285,39 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
     EXPECT_EQ(f->BotAcabarG->text(), QStringLiteral("T222"));
     EXPECT_EQ(PasoGrado, 0);
     EXPECT_TRUE(f->Timergrado->isActive());
+}
+
+TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
+{
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    DestruirVentanasGrados(f7, f);
+    CrearVentanasGrados(f7, f);
+    AltoPantalla = alto;
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->show();
+    f->botinfo1Click();
+    ASSERT_LE(f->height(), 600);
+    EXPECT_EQ(f->PanelGradosT->size(), QSize(1024, 768)) << "the panel scrolls with the window";
+    QScrollBar *barra = nullptr;
+    for (QScrollBar *b : f->findChildren<QScrollBar *>())
+        if (b->parent() == f.get() && b->orientation() == Qt::Vertical && b->isVisible())
+            barra = b;
+    ASSERT_NE(barra, nullptr);
+    barra->setValue(barra->maximum());
+    // Below the horizontal bar, if any, the scrolled view shows the foot of the panel.
+    int altoVisto = f->height();
+    for (QScrollBar *b : f->findChildren<QScrollBar *>())
+        if (b->parent() == f.get() && b->orientation() == Qt::Horizontal && b->isVisible())
+            altoVisto = b->y();
+    for (QWidget *w : {static_cast<QWidget *>(f->BotAvanza), static_cast<QWidget *>(f->BotAcabarG),
+                       static_cast<QWidget *>(f->LabelGTexto)}) {
+        EXPECT_TRUE(f->PanelGradosT->rect().contains(w->geometry())) << "not cut off by the panel";
+        const int arriba = w->mapTo(f.get(), QPoint(0, 0)).y();
+        EXPECT_GE(arriba, 0);
+        EXPECT_LE(arriba + w->height(), altoVisto) << "reachable once scrolled down";
+    }
+    f->hide();
 }
 
 TEST_F(OtrosEstudios_, PasosDeLaExplicacion)

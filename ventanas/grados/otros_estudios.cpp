@@ -472,7 +472,8 @@ void TForm1::LabelMaster2MouseUp()
 
 void TForm1::botinfo1Click()
 {
-    PanelGradosT->setGeometry(0, 0, width(), height());
+    // The whole 1024 x 768 client area, also on a low screen where the window scrolls over it.
+    PanelGradosT->setGeometry(0, 0, Panelinicio->width(), Panelinicio->height());
     PanelGradosT->show();
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());

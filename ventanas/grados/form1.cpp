@@ -529,6 +529,22 @@ void TForm1::LimpiarPaneles()
     PanelMenu->show();
 }
 
+void TForm1::VaciarPanelDetalle()
+{
+    PanelSelTit->setText(QString());
+    ListSel->clear();
+    listSel2->clear();
+    GridNotas->clearContents();
+    GridNotas->setRowCount(0);
+    RichSalidas->clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{ListSel, listSel2, GridNotas, RichSalidas, LabelMaster,
+                                                       LabelMaster2, PanelCarSel, BotUni, BotReq, BotSal,
+                                                       BotDoblesCar, BotCorte, BotPonde, BotIntUni, BotImprimirN,
+                                                       BotImprimir})
+        w->hide();
+    ::OcultarMapaEstrellas();
+}
+
 void TForm1::DesplegarPanel(QWidget *panel, int modo) { ::DesplegarPanel(Despliegue, TimerSlide, panel, modo); }
 
 void TForm1::TimerSlideTimer() { ::TimerSlideTimer(Despliegue, TimerSlide, PanelSel); }

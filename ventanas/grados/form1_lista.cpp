@@ -156,6 +156,9 @@ void TForm1::BotMenuGradosClick()
     // 2.
     ModoGrados = true;
     VistaGrados = true;
+    // Entered from the menu, no degree is chosen yet.
+    if (Visible(PanelMenu))
+        VaciarPanelDetalle();
     PanelMenu->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelTree, Listramas})
         w->show();

@@ -304,6 +304,7 @@ void TForm1::BotMenuDeporClick()
     ModoPlasticas = VistaGrados = ModoDobles = false;
 
     PanelMenu->hide();
+    VaciarPanelDetalle();
     for (QWidget *w : std::initializer_list<QWidget *>{ListSel, PanelSel, PanelSelTit})
         w->show();
     ListComunidad->clear();
@@ -399,6 +400,8 @@ void TForm1::BotMasterClick()
     ModoMaster = true;
     PanelMenu->hide();
     PanelMenu2->hide();
+    if (!ModoImpresion)
+        VaciarPanelDetalle();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, LabelMaster, LabelMaster2})
         w->show();
     PonerAyuda(LabelMaster2, QStringLiteral("Clic~Clic - ") + Texto[174]);

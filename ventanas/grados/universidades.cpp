@@ -81,6 +81,8 @@ void TForm1::BotMenuUniClick()
     ModoGrados = true;
     PanelMenu->hide();
     PanelMenu2->hide();
+    VaciarPanelDetalle();
+    ListComunidad->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelSel, PanelSelTit, BotRetroceder})
         w->show();
     ListSel->setCursor(Qt::PointingHandCursor);
@@ -98,6 +100,13 @@ void TForm1::ListarUniversidadesComunidad()
         LugarFila[n] = static_cast<std::uint8_t>(j);
     }
     NumFilasLugar = n;
+    // Another community: the last university's degrees go with it.
+    PanelSelTit->setText(QString());
+    GridNotas->clearContents();
+    GridNotas->setRowCount(0);
+    BotIntUni->hide();
+    BotImprimir->hide();
+    UniversidadSel = 0;
     PanelMapa->hide();
     ListComunidad->clear();
     ListComunidad->show();
@@ -299,6 +308,7 @@ void TForm1::BotMenuDoblesClick()
 
     ModoFPSuperior = false;
     PanelMenu->hide();
+    VaciarPanelDetalle();
     PanelSelTit->setText(Texto[242]);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelSel, BotRetroceder})
         w->show();

@@ -671,6 +671,16 @@ void TForm1::BotPondeMouseUp()
     AbrirVentanaCorte(true);
 }
 
+void TForm1::VolverDeVentanaCorte()
+{
+    if (ModoImpresion || !Visible(PanelSel) || !Visible(BotCorte) || GradoSel < 1 || GradoSel > NumGrados)
+        return;
+    if (Visible(RichSalidas) || Visible(ListSel) || Visible(GridNotas))
+        return;
+    listSel2->hide();
+    BotUniClick();
+}
+
 // ---- Drawing ---------------------------------------------------------------------------------------------
 
 void TForm1::GridNotasDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionada)

@@ -278,7 +278,8 @@ TEST_F(Vistas, EtiquetaDelMapaDeGrados)
         ZonaMapa[x][40] = 2;
     f->mapaMouseMove(30, 40);
     EXPECT_EQ(f->PanelMapa->text(), QStringLiteral("Comunidad 2"));
-    EXPECT_EQ(f->PanelMapa->pos(), QPoint(30, 170));
+    EXPECT_EQ(f->PanelMapa->pos(), f->mapa->pos() + QPoint(30, 40)) << "at the pointer";
+    EXPECT_TRUE(f->PanelMapa->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the map";
     EXPECT_EQ(f->PanelMapa->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_EQ(f->PanelMapa->font().pixelSize(), 12);
     EXPECT_EQ(f->mapa->cursor().shape(), Qt::PointingHandCursor);
@@ -1043,6 +1044,35 @@ TEST_F(Vistas, VolverDeLaVentanaDeCorteMuestraElGrado)
         }
     }
     Form6 = nullptr;
+}
+
+TEST_F(Vistas, ElTituloDelGradoNoQuedaBajoElMapaDeEstrellas)
+{
+    Ofrece(6, 2, 60);
+    f->show();
+    const int entero = f->PanelSelTit->contentsRect().width();
+    auto visto = [this]() {
+        const QRect r = f->PanelSelTit->contentsRect();
+        return QRect(f->PanelSelTit->mapToGlobal(r.topLeft()), r.size());
+    };
+    for (bool arriba : {false, true}) {
+        f->BotMenuGradosClick();  // the detail column moves down in the degree browser
+        if (arriba)
+            f->BotRetrocederClick();  // and back up with the star map still shown
+        GradoSel = 6;
+        f->BotUniClick();
+        ASSERT_TRUE(f7->isVisible());
+        ASSERT_TRUE(QRect(f->PanelSelTit->mapToGlobal(QPoint(0, 0)), f->PanelSelTit->size())
+                        .intersects(f7->frameGeometry()))
+            << "the star map lies over the caption's panel";
+        EXPECT_FALSE(visto().intersects(f7->frameGeometry())) << arriba;
+        EXPECT_GE(visto().width(), 200) << arriba;
+        EXPECT_TRUE(f->PanelSelTit->wordWrap());
+    }
+    f->BotCorteMouseUp();  // hides the star map
+    EXPECT_EQ(f->PanelSelTit->contentsRect().width(), entero)
+        << "the whole panel once the map is gone";
+    f->hide();
 }
 
 TEST_F(Vistas, LineasWebDeLasArtes)

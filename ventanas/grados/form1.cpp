@@ -232,6 +232,8 @@ void TForm1::Disenar()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // The selected degree's caption keeps clear of the floating star map wherever it moves.
+    PanelSelTit->installEventFilter(this);
 
     connect(TimerSlide, &QTimer::timeout, this, &TForm1::TimerSlideTimer);
     connect(BotMenuGrados, &QAbstractButton::clicked, this, &TForm1::BotMenuGradosClick);
@@ -498,6 +500,9 @@ void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if ((objeto == PanelSelTit || objeto == Panelinicio) &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::Show))
+        ApartarTituloDelMapa();
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
         if (objeto == BotMenuInfo)
             BotMenuInfoMouseMove();
@@ -527,6 +532,19 @@ void TForm1::LimpiarPaneles()
     ListSel->hide();
     PanelSelTit->setText(QString());
     PanelMenu->show();
+}
+
+void TForm1::ApartarTituloDelMapa()
+{
+    int margen = 0;
+    if (Form7 && Form7->isVisible() && PanelSelTit->isVisibleTo(this)) {
+        const QRect titulo(PanelSelTit->mapToGlobal(QPoint(0, 0)), PanelSelTit->size());
+        const QRect mapaEstrellas = Form7->frameGeometry();
+        if (titulo.intersects(mapaEstrellas) && mapaEstrellas.left() > titulo.left())
+            margen = titulo.right() - mapaEstrellas.left() + 1 + 6;
+    }
+    PanelSelTit->setWordWrap(margen > 0);
+    PanelSelTit->setContentsMargins(0, 0, margen, 0);
 }
 
 void TForm1::VaciarPanelDetalle()

@@ -124,6 +124,9 @@ public:
     // degree's buttons and no star map left over from the view before; each view then shows
     // what it fills.
     void VaciarPanelDetalle();
+    // The floating star map sits over the top right of this window: while it covers part of
+    // PanelSelTit, the caption is laid out (wrapped) in the part that stays in sight.
+    void ApartarTituloDelMapa();
     void DesplegarPanel(QWidget *panel, int modo);
     void TimerSlideTimer();
     // Drop-down menus following the pointer.

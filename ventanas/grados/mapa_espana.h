@@ -41,8 +41,11 @@ struct ParametrosMapa {
     // True: the default cursor outside a community and the hand over one. False: the map keeps the
     // hand cursor it was given when the window was laid out.
     bool cursorSegunComunidad = true;
+    // Added to X: a map placed away from its parent's left edge keeps the label at the pointer.
+    int etiquetaX = 0;
 };
-// The degrees window and the FP básica window.
+// The FP básica window (and the degrees window, which places the label at the pointer over its map
+// wherever the map sits in its panel).
 inline constexpr ParametrosMapa ParametrosMapaGrados{130, true};
 // The floating star map.
 inline constexpr ParametrosMapa ParametrosMapaEstrellas{0, false};
@@ -57,7 +60,8 @@ inline bool EsComunidad(int c) { return c >= PrimeraComunidad && c <= UltimaComu
 QString NombreComunidadMapa(int c);
 
 // The look of a hover label: yellow, bold "Times New Roman" of `pixeles` pixels, raised border of
-// 2 pixels, plain text, hidden.
+// 2 pixels, plain text, hidden. The pointer passes through it to the map beneath, so a label at
+// the pointer takes no clicks or moves from the map.
 void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles);
 
 // One pointer move at picture point (X, Y) over the map control `mapa` with its hover label.

@@ -51,7 +51,14 @@ struct FilaNotas {
 
 // ---- Map of the degrees window ----------------------------------------------------------------------
 
-void TForm1::mapaMouseMove(int X, int Y) { MoverSobreMapa(mapa, PanelMapa, X, Y, ParametrosMapaGrados); }
+void TForm1::mapaMouseMove(int X, int Y)
+{
+    // The label's top left corner at the pointer, over the map where it sits in PanelEstrellas.
+    ParametrosMapa p = ParametrosMapaGrados;
+    p.etiquetaX = mapa->x();
+    p.etiquetaY = mapa->y();
+    MoverSobreMapa(mapa, PanelMapa, X, Y, p);
+}
 
 void TForm1::mapaClick()
 {

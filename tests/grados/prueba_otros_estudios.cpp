@@ -1,8 +1,12 @@
 // The degrees window's other studies, master's degrees page and new-degrees explainer, and the
 // detail panel's degree and arts reports.
 #include "ventana_grados_prueba.h"
+#include "comun/direcciones.h"
 
 #include <QScrollBar>
+#include <deque>
+#include <functional>
+#include <QSet>
 
 // Readable QStrings in failure messages.
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -64,11 +68,68 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
     EXPECT_EQ(Filas(f->ListSel), (QStringList{Relleno("-Que es"), Relleno("Texto del bloque")}));
     EXPECT_TRUE(abridor.g.documentos.isEmpty());
 
-    // Without the directory's address its rows open nothing.
+    // Without the directory's address its rows open nothing, and say so.
     Direcciones("SitioFabricante=https://fabricante.example\r\n");
     abridor.g.urls.clear();
+    avisos.g.mensajes.clear();
     Clic(4);
     EXPECT_TRUE(abridor.g.urls.isEmpty());
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("Cursos superiores"))});
+}
+
+TEST_F(OtrosEstudios_, EnlaceQueNoSeAbreSeDiceEnUnMensaje)
+{
+    Menu();
+    const struct {
+        const char *caso;
+        const char *direcciones;
+        std::deque<bool> respuestas;
+        std::function<void()> clic;
+        std::function<QString()> que;  // what the message names; empty: no message
+    } casos[] = {
+        {"Selectividad without the maker's site", "", {}, [this] { f->botinfo2Click(); },
+         [this] { return f->botinfo2->text(); }},
+        {"grants without the maker's site", "", {}, [this] { f->botinfo3Click(); },
+         [this] { return f->botinfo3->text(); }},
+        {"grants, no browser", "SitioFabricante=https://fabricante.example\r\n", {false},
+         [this] { f->botinfo3Click(); }, [this] { return f->botinfo3->text(); }},
+        {"Selectividad opened", "SitioFabricante=https://fabricante.example\r\n", {true},
+         [this] { f->botinfo2Click(); }, [] { return QString(); }},
+        {"titles registry without its address", "", {}, [this] { f->LabelMaster2MouseUp(); },
+         [] { return QStringLiteral("T173"); }},
+        {"titles registry opened", "RegistroTitulos=https://registro.example\r\n", {}, [this] { f->LabelMaster2MouseUp(); },
+         [] { return QString(); }},
+        {"directory, no browser", "DirectorioEstudios=https://directorio.example\r\n", {false}, [this] { Clic(5); },
+         [] { return QStringLiteral("Cursos de formacion"); }},
+    };
+    for (const auto &c : casos) {
+        Direcciones(c.direcciones);
+        abridor.g.resultados = c.respuestas;
+        avisos.g.mensajes.clear();
+        c.clic();
+        const QString que = c.que();
+        EXPECT_EQ(avisos.mensajes(), que.isEmpty() ? QStringList{} : QStringList{TextoNoSePuedeAbrirPagina(que)})
+            << c.caso;
+    }
+}
+
+TEST(TextoNoSePuedeAbrir, EnLosCuatroIdiomas)
+{
+    const int idioma = Idioma;
+    QSet<QString> paginas, documentos;
+    for (int i = 0; i < 4; ++i) {
+        Idioma = i;
+        const QString p = TextoNoSePuedeAbrirPagina(QStringLiteral("  Becas  ")),
+                      d = TextoNoSePuedeAbrirDocumento(QStringLiteral("Becas.pdf"));
+        EXPECT_TRUE(p.contains(QStringLiteral("\u00abBecas\u00bb"))) << i;
+        EXPECT_TRUE(d.contains(QStringLiteral("\u00abBecas.pdf\u00bb"))) << i;
+        EXPECT_TRUE(p.contains(QLatin1Char('\r')) && d.contains(QLatin1Char('\r'))) << "two lines";
+        paginas << p;
+        documentos << d;
+    }
+    Idioma = idioma;
+    EXPECT_EQ(paginas.size(), 4) << "one wording per language";
+    EXPECT_EQ(documentos.size(), 4);
 }
 
 TEST_F(OtrosEstudios_, TerceraFilaAbreElDocumentoDeDeportes)
@@ -92,13 +153,13 @@ TEST_F(OtrosEstudios_, TerceraFilaAbreElDocumentoDeDeportes)
     EXPECT_EQ(abridor.g.documentos, QStringList{local});
     EXPECT_TRUE(abridor.g.urls.isEmpty());
 
-    // The local opener fails: the web copy; a failure of both is not reported.
+    // The local opener fails: the web copy; a failure of both is told in one message.
     abridor.g.documentos.clear();
     abridor.g.resultados = {false, false};
     Clic(2);
     EXPECT_EQ(abridor.g.documentos, QStringList{local});
     EXPECT_EQ(abridor.g.urls, QStringList{web});
-    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSePuedeAbrirDocumento(QStringLiteral("DeportesCentros.pdf"))});
     EXPECT_FALSE(Visible(f->BotImprimir));
 }
 

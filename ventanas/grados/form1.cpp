@@ -448,15 +448,15 @@ void TForm1::ButEstadisticasClick()
 void TForm1::botinfo2Click()
 {
     const QString sitio = SitioFabricante();
-    if (!sitio.isEmpty())
-        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=Selectividad"));
+    AbrirPagina(sitio.isEmpty() ? QString() : sitio + QStringLiteral("/vialdo/static.php?page=Selectividad"),
+                botinfo2->text());
 }
 
 void TForm1::botinfo3Click()
 {
     const QString sitio = SitioFabricante();
-    if (!sitio.isEmpty())
-        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=BecasUniversitarias"));
+    AbrirPagina(sitio.isEmpty() ? QString() : sitio + QStringLiteral("/vialdo/static.php?page=BecasUniversitarias"),
+                botinfo3->text());
 }
 
 void TForm1::BotMenuInfoMouseMove()

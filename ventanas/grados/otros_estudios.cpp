@@ -339,9 +339,8 @@ void TForm1::OtrosEstudiosClick(int fila)
                    {"  3", "/centros/centros-estudios-no-reglados/"}};
     for (const auto &p : paginas) {
         if (t == QLatin1String(p.clave)) {
-            const QString url = DireccionConRuta(QStringLiteral("DirectorioEstudios"), QString::fromLatin1(p.ruta));
-            if (!url.isEmpty())
-                Abridor::AbrirUrl(url);
+            AbrirPagina(DireccionConRuta(QStringLiteral("DirectorioEstudios"), QString::fromLatin1(p.ruta)),
+                        texto.mid(3));
             return;
         }
     }
@@ -466,9 +465,7 @@ void TForm1::BotMasterClick()
 
 void TForm1::LabelMaster2MouseUp()
 {
-    const QString url = DireccionConRuta(QStringLiteral("RegistroTitulos"), QStringLiteral("/ListadoTitulos/"));
-    if (!url.isEmpty())
-        Abridor::AbrirUrl(url);
+    AbrirPagina(DireccionConRuta(QStringLiteral("RegistroTitulos"), QStringLiteral("/ListadoTitulos/")), Texto[173]);
 }
 
 // ---- New-degrees explainer ---------------------------------------------------------------------------

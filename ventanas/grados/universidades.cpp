@@ -9,6 +9,7 @@
 
 #include "abridor.h"
 #include "comun/estilo.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "datos.h"
 #include "enteros.h"
@@ -293,7 +294,9 @@ void TForm1::BotIntUniMouseUp()
 {
     if (UniversidadSel < 1 || UniversidadSel > NumNombresLugar)
         return;
-    Abridor::AbrirUrl(QStringLiteral("http://www.") + WebLugar[UniversidadSel].q());
+    const QString web = WebLugar[UniversidadSel].q().trimmed();
+    AbrirPagina(web.isEmpty() ? QString() : QStringLiteral("http://www.") + web,
+                QuitarBlancosDerecha(NombresLugar[UniversidadSel].q()));
 }
 
 // ---- Double degrees by degree ------------------------------------------------------------------------------

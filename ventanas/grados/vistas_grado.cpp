@@ -13,6 +13,7 @@
 #include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
@@ -753,7 +754,7 @@ void TForm1::ListSelDblClick()
         return;
     const QString t = item->text().trimmed();
     if (t.startsWith(QStringLiteral("http")))
-        Abridor::AbrirUrl(t);
+        AbrirPagina(t, t);
 }
 
 void TForm1::ListSelMouseMove()

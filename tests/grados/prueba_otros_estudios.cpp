@@ -290,6 +290,8 @@ TEST_F(OtrosEstudios_, EnlaceAlRegistroDeTitulos)
     } casos[] = {
         {"RegistroTitulos=registro.example\r\n", "http://registro.example/ListadoTitulos/"},
         {"RegistroTitulos=https://registro.example/\r\n", "https://registro.example/ListadoTitulos/"},
+        // An address that names a page, as the label shows it, opens that page.
+        {"RegistroTitulos=https://registro.example/ruct/home\r\n", "https://registro.example/ruct/home"},
         {"RegistroTitulos=\r\n", nullptr},
     };
     for (const auto &c : casos) {

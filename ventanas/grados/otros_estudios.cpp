@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
+#include <QUrl>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -49,16 +50,21 @@ bool LineaEnBlanco(const QString &linea)
     return true;
 }
 
-// An outside address setting followed by a fixed path; empty when the setting is empty.
+// An outside address setting followed by a fixed path; empty when the setting is empty. A setting
+// that already names a page (an address with a path, as the label beside the link shows it) is
+// opened as it stands.
 QString DireccionConRuta(const QString &ajuste, const QString &ruta)
 {
     QString base = Direccion(ajuste);
     if (base.isEmpty())
         return {};
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
     if (!base.contains(QStringLiteral("://")))
         base.prepend(QStringLiteral("http://"));
+    const QString camino = QUrl(base).path();
+    if (!camino.isEmpty() && camino != QStringLiteral("/"))
+        return base;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
     return base + ruta;
 }
 

@@ -14,6 +14,10 @@ using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
 constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 
+// Appends a report line to ImpLineas after line `i` and advances `i`, while the buffer has room:
+// nothing is written past line 1500.
+void Anadir(int &i, const QString &linea);
+
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;
 extern TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;

@@ -4,6 +4,8 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
 #include "datos.h"
 #include "etiqueta.h"
@@ -417,6 +419,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 7) {
+            // The professions door starts the questionnaire on its introduction.
+            ASSERT_NE(profe, nullptr);
+            EXPECT_TRUE(profe->isVisible());
+            EXPECT_EQ(IndiceFrase, -1);
+            EXPECT_TRUE(profe->PanelFrase->isVisibleTo(profe));
+            EXPECT_FALSE(f->isVisible());
+            profe->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
             EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)

@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "cuestionarios/profe.h"
 #include "form5.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
@@ -42,7 +43,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", nullptr, nullptr, false, 90, false},    // professional certificates
-    {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
+    {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
     {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
     {"Flomce", nullptr, nullptr, false, 0, true},         // LOMCE pathway diagram
 }};

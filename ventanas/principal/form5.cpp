@@ -2,6 +2,7 @@
 
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "grados/form1.h"
@@ -719,7 +720,15 @@ void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::BitiClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }
 void TForm5::BcBachiClick() { PararTemporizadores(); }
-void TForm5::BotProfeClick() { PararTemporizadores(); }
+void TForm5::BotProfeClick()
+{
+    PararTemporizadores();
+    if (!profe)
+        return;
+    Salir();
+    profe->BotCuestioClick();
+    profe->show();
+}
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
 void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 

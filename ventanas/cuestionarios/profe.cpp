@@ -174,7 +174,8 @@ void Tprofe::Disenar()
     ListTit->setReadOnly(true);
     ListTit->setLineWrapMode(QPlainTextEdit::NoWrap);
     ListTit->hide();
-    ListResProf = Lista(PanelResul, 500, 366, 456, 262, QAbstractItemView::NoSelection);
+    // Below the band where the activities heading waits before it slides in.
+    ListResProf = Lista(PanelResul, 500, 412, 456, 216, QAbstractItemView::NoSelection);
 
     BotImp = Boton(this, 720, 700, 130, 36);
     BotImp->hide();
@@ -249,6 +250,7 @@ void Tprofe::FormCreate()
     PonerColorTexto(LabelFrase, ColorDesdeBGR(0x000000FF));
     PonerFuentePuntos(Labeltit2, 9, false);
     PonerFuentePuntos(ListCues, 10, true);
+    PonerFuentePuntos(ListSel, 12, false);
 
     // The data files and the studies of each profession.
     const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
@@ -616,6 +618,10 @@ void Tprofe::CalcularActividades()
     PanelResul->show();
     PanelResul->raise();
     BotImp->show();
+    // A new computation: nothing of the previous one stays in the detail lists.
+    LabelTit3->clear();
+    ListTit->clear();
+    ListResProf->clear();
     ContAnimResultados = 0;
     TimerAyu->start();
     ListResulAct->clear();
@@ -639,10 +645,6 @@ void Tprofe::CalcularActividades()
             ListResulAct->setCurrentRow(1);
         MostrarProfesionesActividad(2);
         ListResulProf->setCurrentRow(1);
-    } else {
-        LabelTit3->clear();
-        ListTit->clear();
-        ListResProf->clear();
     }
 }
 

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -622,4 +624,28 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+
+    // The professions window: its files read, and door 7 leads through the three phases to results.
+    ASSERT_NE(profe, nullptr);
+    EXPECT_GT(NumFrasesLargas, 0);
+    EXPECT_GT(NumFrasesCortas, 0);
+    ASSERT_TRUE(AbrirVentanaPuerta(7));
+    profe->botSiClick();
+    profe->botSiClick();
+    for (int i = 1; i < NumFrasesLargas; ++i)
+        profe->BotNoClick();
+    profe->BotFraSigClick();
+    while (!FaseFinal && GrupoActual >= 1 && GrupoActual <= NumGrupos) {
+        ASSERT_GT(profe->ListSel->count(), 0) << "group " << GrupoActual;
+        profe->ListSel->item(0)->setSelected(true);
+        profe->BotFraSigClick();
+    }
+    ASSERT_TRUE(FaseFinal);
+    profe->ListSel->item(0)->setSelected(true);
+    profe->BotFraSigClick();
+    EXPECT_GT(profe->ListResulAct->count(), 1);
+    EXPECT_GT(profe->ListResulProf->count(), 1);
+    profe->ListResulProfMouseMove(AltoFilaProf + 2);
+    EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
+    profe->hide();
 }

@@ -475,18 +475,25 @@ TEST_F(Itinerarios, BotonesDeVentanasQueAunNoEstan)
 
 TEST_F(Itinerarios, MenuSegunLaPuerta)
 {
-    // Whichever of botCuestio and BotLOMCE the door shows sits at the top of the menu.
+    // Whichever of botCuestio and BotLOMCE the door shows sits at the top of the menu, the back button
+    // right below.
     form0->hide();
     AbrirVentanaPuerta(4);
     EXPECT_FALSE(f->BotLOMCE->isHidden());
     EXPECT_TRUE(f->botCuestio->isHidden());
     EXPECT_EQ(f->BotLOMCE->y(), 16);
+    EXPECT_EQ(f->BitAcabarLogse->y(), 74) << "the back button right below, no gap";
     f->hide();
     AbrirVentanaPuerta(9);
     EXPECT_TRUE(f->BotLOMCE->isHidden());
     EXPECT_FALSE(f->botCuestio->isHidden());
     EXPECT_EQ(f->botCuestio->y(), 16);
-    EXPECT_GT(f->BitAcabarLogse->y(), f->botCuestio->y() + f->botCuestio->height());
+    EXPECT_EQ(f->BitAcabarLogse->y(), 74);
+    EXPECT_EQ(f->PanelMenu->height(), 74 + f->BitAcabarLogse->height() + 16);
+    // Both shown (the guide after door 4): one below the other.
+    f->BotLOMCE->show();
+    EXPECT_EQ(f->BotLOMCE->y(), 66);
+    EXPECT_EQ(f->BitAcabarLogse->y(), 124);
     f->botCuestioClick();
     EXPECT_EQ(f->PanelMenu2->y(), f->PanelMenu->y() + f->botCuestio->y());
 }

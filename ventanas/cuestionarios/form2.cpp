@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -142,17 +143,18 @@ void TForm2::Disenar()
 
     // Menu; the sub-menu is placed beside it at creation.
     PanelMenu = Panel(PanelItiner, 40, 236, 280, 176, true);
-    botCuestio = Boton(PanelMenu, 15, 16, 250, AltoBoton);
+    // The buttons end left of where the sub-menu starts, so that it leaves the arrow part in view.
+    botCuestio = Boton(PanelMenu, 15, 16, 240, AltoBoton);
     botCuestio->PonerFlecha(true);
-    BotLOMCE = Boton(PanelMenu, 15, 66, 250, AltoBoton);
-    BitAcabarLogse = Boton(PanelMenu, 15, 124, 250, AltoBoton);
-    PanelMenu2 = Panel(PanelItiner, 300, 252, 280, 150);
-    BotCuestio1 = Boton(PanelMenu2, 15, 12, 250, AltoBoton);
-    BotCuestio2 = Boton(PanelMenu2, 15, 57, 250, AltoBoton);
-    BotCuestio3 = Boton(PanelMenu2, 15, 102, 250, AltoBoton);
+    BotLOMCE = Boton(PanelMenu, 15, 66, 240, AltoBoton);
+    BitAcabarLogse = Boton(PanelMenu, 15, 124, 240, AltoBoton);
+    PanelMenu2 = Panel(PanelItiner, 300, 252, 340, 150);
+    BotCuestio1 = Boton(PanelMenu2, 15, 12, 310, AltoBoton);
+    BotCuestio2 = Boton(PanelMenu2, 15, 57, 310, AltoBoton);
+    BotCuestio3 = Boton(PanelMenu2, 15, 102, 310, AltoBoton);
 
     // Questionnaire: the grid and, in its place, the result list.
-    PanelCuestio = Panel(PanelItiner, 340, 232, 560, 524);
+    PanelCuestio = Panel(PanelItiner, 340, 232, 520, 524);
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
     Gcuestio->setGeometry(10, 10, 540, 456);
     Gcuestio->verticalHeader()->hide();
@@ -170,14 +172,18 @@ void TForm2::Disenar()
     Gcuestio->setColumnWidth(0, AnchoColumnaPregunta);
     Gcuestio->setColumnWidth(1, AnchoColumnaRespuesta);
     Gcuestio->setColumnWidth(2, AnchoColumnaNota);
+    // As wide as its three columns and the vertical scroll bar.
+    Gcuestio->resize(AnchoColumnaPregunta + AnchoColumnaRespuesta + AnchoColumnaNota +
+                         Gcuestio->verticalScrollBar()->sizeHint().width() + 2 * Gcuestio->frameWidth(),
+                     Gcuestio->height());
     ListresCues = new QListWidget(PanelCuestio);
-    ListresCues->setGeometry(10, 10, 540, 456);
+    ListresCues->setGeometry(10, 10, 500, 456);
     ListresCues->setUniformItemSizes(true);
     ListresCues->hide();
     BotResCues = Pulsador(PanelCuestio, 10, 478, 150, 33, false);
     AcabarCues = Pulsador(PanelCuestio, 170, 478, 150, 33, false);
-    ImpResul = Pulsador(PanelCuestio, 330, 478, 105, 33, false);
-    grabar = Pulsador(PanelCuestio, 445, 478, 105, 33, false);
+    ImpResul = Pulsador(PanelCuestio, 330, 478, 85, 33, false);
+    grabar = Pulsador(PanelCuestio, 425, 478, 85, 33, false);
     BotContinuar = new QToolButton(PanelCuestio);
     BotContinuar->setGeometry(330, 474, 56, 41);
     BotContinuar->setIcon(QIcon(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
@@ -215,7 +221,7 @@ void TForm2::Disenar()
     for (QWidget *w : std::initializer_list<QWidget *>{Gcuestio, ListresCues, ListCar})
         w->installEventFilter(this);
     // The menu keeps its visible buttons together whatever the opener shows.
-    for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE})
+    for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
         w->installEventFilter(this);
 }
 
@@ -354,14 +360,15 @@ bool TForm2::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     } else if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) &&
-               (o == botCuestio || o == BotLOMCE)) {
+               (o == botCuestio || o == BotLOMCE || o == BitAcabarLogse)) {
         ColocarMenu();
     }
     return QWidget::eventFilter(o, e);
 }
 
-// The questionnaire button and the LOMCE button share the top of the menu: whichever the opener
-// shows comes first, and the sub-menu opens beside the questionnaire button.
+// The menu keeps its visible buttons together: whichever of the questionnaire and LOMCE buttons the
+// opener shows comes first, the back button below, and the panel ends under it; the sub-menu opens
+// beside the questionnaire button.
 void TForm2::ColocarMenu()
 {
     int y = 16;
@@ -370,6 +377,11 @@ void TForm2::ColocarMenu()
         if (!b->isHidden())
             y += 50;
     }
+    BitAcabarLogse->move(BitAcabarLogse->x(), y + 8);
+    const QWidget *ultimo = !BitAcabarLogse->isHidden() ? BitAcabarLogse
+                            : !BotLOMCE->isHidden()     ? BotLOMCE
+                                                        : botCuestio;
+    PanelMenu->resize(PanelMenu->width(), ultimo->y() + ultimo->height() + 16);
     PanelMenu2->move(PanelMenu2->x(), PanelMenu->y() + botCuestio->y());
 }
 

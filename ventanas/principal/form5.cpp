@@ -4,6 +4,7 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "tform0.h"
@@ -714,7 +715,14 @@ void TForm5::MostrarBotonesPaso()
 void TForm5::Salir() { hide(); }
 
 void TForm5::BGarantiaClick() { PararTemporizadores(); }
-void TForm5::BDejarClick() { PararTemporizadores(); }
+void TForm5::BDejarClick()
+{
+    PararTemporizadores();
+    if (!Certifica)
+        return;
+    Salir();
+    Certifica->show();
+}
 void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::BitiClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }

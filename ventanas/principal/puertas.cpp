@@ -20,6 +20,7 @@
 
 #include "comun/estilo.h"
 #include "form5.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -40,4 +41,11 @@ bool AbrirVentanaPuerta(int numPuerta)
     }
 }
 
-bool AbrirCertificados() { return false; }
+bool AbrirCertificados()
+{
+    if (!Certifica)
+        return false;
+    form0->hide();
+    Certifica->show();
+    return true;
+}

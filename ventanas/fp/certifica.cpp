@@ -71,11 +71,13 @@ QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size()
 QString Linea(int i) { return LineasCertificados[i].q(); }
 QString Detalles(int i) { return DetallesCertificados[i].q(); }
 
-// Appends a report line after line `i` while the print buffer has room.
-void Anadir(int &i, const QString &linea)
+// Appends a report line after line `i` while the print buffer has room; false when it is full.
+bool Anadir(int &i, const QString &linea)
 {
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
+    if (i >= MaxLineasImpresion)
+        return false;
+    (*ImpLineas)[++i] = linea;
+    return true;
 }
 
 // The texts of the legend entries that start with `codigo`, each cut to `ancho` characters.
@@ -530,13 +532,13 @@ int TCertifica::InformeCertificados()
     int i = 0;
     Anadir(i, Texto[583] + QStringLiteral(":"));
     const int cabecera = n > 0 ? LineaCertificado[1] - 1 : LineaFamiliaCert[FilaFamiliaHoverCert];
-    Anadir(i, Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP));
-    AnotarNegrita(i);
+    if (Anadir(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
+        AnotarNegrita(i);
     Anadir(i, QString());
     for (int r = 1; r <= n; ++r) {
         const QString d = Detalles(LineaCertificado[r]);
-        Anadir(i, ListFPExpli->item(r - 1)->text());
-        AnotarNegrita(i);
+        if (Anadir(i, ListFPExpli->item(r - 1)->text()))
+            AnotarNegrita(i);
         Anadir(i, Caracteres(d, 8, 7 + AnchoListaFP));
         Anadir(i, Texto[581]);
         for (const QString &t : requisitos[static_cast<std::size_t>(r - 1)])

@@ -88,10 +88,12 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
-void Anadir(int &i, const QString &linea)
+bool Anadir(int &i, const QString &linea)
 {
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
+    if (i >= MaxLineasImpresion)
+        return false;
+    (*ImpLineas)[++i] = linea;
+    return true;
 }
 
 void AnotarNegrita(int linea)

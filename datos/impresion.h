@@ -15,8 +15,8 @@ constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 
 // Appends a report line to ImpLineas after line `i` and advances `i`, while the buffer has room:
-// nothing is written past line 1500.
-void Anadir(int &i, const QString &linea);
+// nothing is written past line 1500. False when the buffer was full and the line was left out.
+bool Anadir(int &i, const QString &linea);
 
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;

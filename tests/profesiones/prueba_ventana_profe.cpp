@@ -75,9 +75,9 @@ TEST_F(VentanaProfe, CreacionYPresentacion)
     EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase + AltoPanelFrase / 2 - 5);
     for (int t = 0; t < 40 && f->TimerFrase->isActive(); ++t)
         f->TimerFraseTimer();
-    EXPECT_FALSE(f->TimerFrase->isActive());
-    EXPECT_GE(f->PanelFrase->height(), AltoPanelFrase);
-    EXPECT_LE(f->PanelFrase->y(), TopPanelFrase);
+    EXPECT_FALSE(f->TimerFrase->isActive()) << "the timer stops once the panel has arrived";
+    EXPECT_EQ(f->PanelFrase->height(), AltoPanelFrase);
+    EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase);
 
     f->botSiClick();
     EXPECT_EQ(IndiceFrase, 0);

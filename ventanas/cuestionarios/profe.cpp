@@ -141,7 +141,7 @@ void Tprofe::Disenar()
     ListCues = Lista(this, 40, 50, 944, 460, QAbstractItemView::MultiSelection);
     ListCues->setItemDelegate(new DelegadoCues(this));
     ListCues->setUniformItemSizes(true);
-    PanelFrase = Panel(this, 162, 190, 700, 281);
+    PanelFrase = Panel(this, 162, 190, 700, 280);
     LabelFrase0 = Rotulo(PanelFrase, 20, 12, 610, 30);
     ImageIcono = new Imagen(PanelFrase);
     ImageIcono->setGeometry(650, 12, 30, 30);

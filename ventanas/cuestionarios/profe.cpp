@@ -386,9 +386,12 @@ void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, c
 {
     const QRect r = opcion.rect;
     const bool elegida = opcion.state & QStyle::State_Selected;
-    p.fillRect(r, elegida ? ColoresTema.ColorResalte2 : ColorFondoDe(ListCues));
+    // A kept phrase stands out as the selected rows of the other lists do.
+    const QPalette &paleta = ListCues->palette();
+    p.fillRect(r, elegida ? paleta.color(QPalette::Active, QPalette::Highlight) : ColorFondoDe(ListCues));
     p.setFont(ListCues->font());
-    p.setPen(elegida ? ColoresTema.ColorAzulMarino : ColorTextoDe(ListCues));
+    p.setPen(elegida ? paleta.color(QPalette::Active, QPalette::HighlightedText)
+                     : paleta.color(ListCues->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QFontMetrics fm(p.font());
     p.drawText(r.left() + 30, r.top() + 5 + fm.ascent(), indice.data().toString());
     const int icono = IconoFraseLarga(indice.row());

@@ -346,16 +346,15 @@ void TFlomce::DisenarDiagrama()
     LabelFPB2 = Rotulo(d, 496, 381, 124, 16);
     LabelFPB1 = Rotulo(d, 496, 439, 124, 16);
     LabelEva1 = Rotulo(d, 14, 378, 150, 18);
-    LabelBach2 = Rotulo(d, 14, 193, 300, 16);
-    LabelBach1 = Rotulo(d, ColumnaRama(0) - 33, 209, 66, 15, Qt::AlignCenter);
+    LabelBach2 = Rotulo(d, 14, 192, 300, 16);
+    LabelBach1 = Rotulo(d, ColumnaRama(0) - 33, 210, 66, 15, Qt::AlignCenter);
     LabelBach3 = Rotulo(d, 14, 236, 24, 100, Qt::AlignLeft | Qt::AlignTop);
     LabelFPGM = Rotulo(d, 478, 194, 142, 16);
     LabelEva2 = Rotulo(d, 14, 145, 150, 18);
-    Label29 = Rotulo(d, 14, 13, 250, 16);
-    for (int c = 0; c < 6; ++c) {
-        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 33, 30, 66, 32, Qt::AlignCenter);
-        LabelIti[c + 1]->setWordWrap(true);
-    }
+    Label29 = Rotulo(d, 14, 8, 250, 16);
+    // The branch names take two rows, one column out of two on each, so that long names fit.
+    for (int c = 0; c < 6; ++c)
+        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 64, c % 2 == 0 ? 28 : 46, 128, 18, Qt::AlignCenter);
     LabelFPGS = Rotulo(d, 456, 14, 164, 16);
     Label30 = Rotulo(d, 472, 602, 148, 18, Qt::AlignCenter);
 

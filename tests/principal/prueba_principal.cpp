@@ -14,6 +14,7 @@
 #include "principal/form5.h"
 #include "principal/tform0.h"
 #include "grados/form1.h"
+#include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -612,4 +614,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The LOMCE window, created last, finds its step texts and captions.
+    ASSERT_NE(Flomce, nullptr);
+    EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
+    EXPECT_GT(Flomce->ListExplica->count(), 2);
 }

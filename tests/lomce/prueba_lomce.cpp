@@ -234,6 +234,27 @@ TEST_F(Lomce, ElPaso1ParpadeaSeisVecesYAcabaConLasFlechasDeLaESO)
     EXPECT_EQ(ContParpadeoLomce, 6);
 }
 
+TEST_F(Lomce, UnPasoDejadoAMitadDeParpadeoQuedaVisible)
+{
+    // Two ticks leave the step-1 elements hidden; the student moves on (or back) at once.
+    for (int via = 0; via < 2; ++via) {
+        std::unique_ptr<TFlomce> otra;
+        PasoActual = 0;
+        CrearVentanaLomce(otra);
+        otra->BitFleDeClick();
+        otra->TimerParTimer();
+        otra->TimerParTimer();
+        ASSERT_FALSE(Visible(otra->BitESO3));
+        if (via == 0)
+            otra->BitFleDeClick();
+        else
+            otra->BitFleIzClick();
+        for (QWidget *w : otra->ElementosPaso(1) + QList<QWidget *>{otra->BitFleESO1, otra->BitFleESO2})
+            EXPECT_TRUE(Visible(w)) << via << " " << w->objectName().toStdString();
+    }
+    Flomce = f.get();
+}
+
 TEST_F(Lomce, DelPaso6AlFinalElParpadeoSoloCuenta)
 {
     AlPaso(5);

@@ -538,6 +538,7 @@ void TFlomce::BitFleDeClick()
 {
     if (PasoActual >= UltimoPaso)
         return;
+    AcabarParpadeo();
     ++PasoActual;
     Timerfle->stop();
     LabelFle->show();
@@ -550,6 +551,7 @@ void TFlomce::BitFleIzClick()
 {
     if (PasoActual <= 0)
         return;
+    AcabarParpadeo();
     --PasoActual;
     BitFleIz->setEnabled(PasoActual > 0);
     BitFleDe->setEnabled(PasoActual != UltimoPaso);
@@ -578,6 +580,14 @@ void TFlomce::PasoLomce(int paso)
     }
     ContParpadeoLomce = 0;
     TimerPar->start();
+}
+
+// A step left while its elements still blink: they end shown, as its blinking would have left
+// them, instead of staying hidden at whatever tick the student moved on.
+void TFlomce::AcabarParpadeo()
+{
+    if (TimerPar->isActive() && PasoActual >= 1 && PasoActual <= 5)
+        ParpadeoFinal();
 }
 
 void TFlomce::ParpadeoFinal()

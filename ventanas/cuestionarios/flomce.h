@@ -133,6 +133,7 @@ private:
     void Disenar();
     void DisenarDiagrama();
     void ParpadeoFinal();
+    void AcabarParpadeo();
     std::array<QList<QWidget *>, 10> elementos_;
 };
 

@@ -20,6 +20,7 @@ QImage fotogramaAnda(int n);    // 56 x 168
 QImage fotogramaPuerta(int n);  // 56 x 168
 QImage bocadillo();             // 195 x 140
 QImage bienvenida();            // 500 x 500
+QImage flechaContinuar();       // 48 x 32
 
 // The list and branch icons drawn on a painter in their own 30 x 30 and 40 x 40 spaces, for
 // pictures that reuse their symbols.

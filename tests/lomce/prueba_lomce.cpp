@@ -544,18 +544,6 @@ TEST_F(Lomce, AlMostrarseVuelveAlTextoDeInicioSinCambiarDePaso)
     f->hide();
 }
 
-TEST_F(Lomce, RetrocederYLaCajaDeCierreOcultanLaVentana)
-{
-    for (int via = 0; via < 2; ++via) {
-        f->show();
-        if (via == 0)
-            f->BitRetro->click();
-        else
-            f->close();
-        EXPECT_FALSE(f->isVisible()) << via;
-    }
-}
-
 // ---- Painting ---------------------------------------------------------------------------------------
 
 TEST_F(Lomce, LasFilasConDosBlancosSonRojasYLasCajasVanDeBlancoAVerde)

@@ -1,5 +1,7 @@
 #include "flomce.h"
 
+#include "cuestionarios/form2.h"
+
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -518,9 +520,13 @@ void TFlomce::closeEvent(QCloseEvent *e)
     BitRetroClick();
 }
 
+// Back to the itineraries window, which opened this one.
 void TFlomce::BitRetroClick()
 {
+    if (!Form2)
+        return;
     hide();
+    Form2->show();
 }
 
 // ---- Steps -------------------------------------------------------------------------------------------

@@ -88,6 +88,16 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
+void Anadir(BufferImpresion &b, int &i, const QString &linea)
+{
+    if (i < 0)
+        i = 0;
+    if (i < MaxLineasImpresion)
+        b[++i] = linea;
+}
+
+void Anadir(int &i, const QString &linea) { Anadir(*ImpLineas, i, linea); }
+
 void AnotarNegrita(int linea)
 {
     if (NumNegritas >= MaxNegritas)

@@ -590,9 +590,11 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
         PonerCelda(v->reja, k - 1, 0, (*ImpLineas)[k].q());
         PonerCelda(v->reja, k - 1, 1, (*ImpLineas2)[k].q());
     }
+    DesplegarPanel(v->Despliegue, v->TimerSlide, n.panel, 1);
+    // The grid's top row: the first centre of the picked locality.
+    v->reja->doItemsLayout();
     if (l.superior < r && r > 0)
         v->reja->scrollToItem(v->reja->item(l.superior, 0), QAbstractItemView::PositionAtTop);
     else
         v->reja->scrollToTop();
-    DesplegarPanel(v->Despliegue, v->TimerSlide, n.panel, 1);
 }

@@ -234,6 +234,8 @@ inline void PrepararEntornoFP()
     ListaGruposVisible = true;
     ModoCuesGM = false;
     NumNegritas = 0;
+    SeleccionFija = false;
+    MarcaCabecera = 1001;
     NombresComarcas = TablaComarcas{};
     ZonasMadrid = TablaZonasMadrid{};
 }

@@ -8,6 +8,7 @@
 #include "etiqueta.h"
 #include "boton_degradado.h"
 #include "cuestionarios/form2.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -591,13 +592,40 @@ TEST_F(Guia, GradosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
         EXPECT_TRUE(Mostrado(b));
 }
 
+TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(true);
+    f->Image2Click();
+    for (int i = 0; i < 40 && !Mostrado(f->BDejar); ++i)
+        f->TimerVuelaTimer();
+    ASSERT_TRUE(Mostrado(f->BDejar));
+    f->BDejar->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    ASSERT_TRUE(Certifica->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    // Back from a group's families to the groups, then out of the window: the guide again.
+    Certifica->ListSelFpMouseUp(5, 5);
+    Certifica->BotRetrocederFPClick();
+    EXPECT_TRUE(Certifica->isVisible());
+    Certifica->BotRetrocederFPClick();
+    EXPECT_FALSE(Certifica->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelEso));
+    EXPECT_TRUE(Mostrado(f->BDejar));
+}
+
 TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BDejar, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis,
-                           f->BConsejoAsis, f->CatTitB, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis, f->BConsejoAsis,
+                           f->CatTitB, f->BotProfeB}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();

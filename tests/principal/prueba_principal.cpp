@@ -13,6 +13,8 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/certifica.h"
+#include "fp/certifica_lista.h"
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
@@ -556,14 +558,21 @@ TEST_F(VentanaPrincipal, ErrorDuranteLaCreacionPreguntaAlMostrarse)
 
 TEST_F(VentanaPrincipal, CartelDeCertificados)
 {
-    ContAyuda = 7;
-    f->show();
-    f->LabelDejarClick();
-    EXPECT_EQ(ContAyuda, 0);
-    EXPECT_TRUE(f->isVisible()) << "without the certificates window the main window stays";
-    ContAyuda = 5;
-    f->ImageDejarMouseUp();
-    EXPECT_EQ(ContAyuda, 0);
+    ASSERT_NE(Certifica, nullptr);
+    for (bool porImagen : {false, true}) {
+        ContAyuda = 7;
+        f->show();
+        Certifica->hide();
+        porImagen ? f->ImageDejarMouseUp() : f->LabelDejarClick();
+        EXPECT_EQ(ContAyuda, 0) << porImagen;
+        EXPECT_FALSE(f->isVisible()) << porImagen;
+        EXPECT_TRUE(Certifica->isVisible()) << porImagen;
+        EXPECT_TRUE(Certifica->TimerAyuda->isActive()) << "the help starts when the window is shown";
+        // Its back control from the groups returns to the main window.
+        Certifica->BotRetrocederFPClick();
+        EXPECT_FALSE(Certifica->isVisible());
+        EXPECT_TRUE(f->isVisible());
+    }
 }
 
 TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
@@ -631,4 +640,9 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_GT(NumCuestionarioGM, 0);
     EXPECT_GT(NumTitulosGM, 0);
     EXPECT_FALSE(Form2->LabelNom->text().isEmpty());
+    // The certificates: nine groups, and families with certificates after them.
+    ASSERT_NE(Certifica, nullptr);
+    EXPECT_EQ(Certifica->ListSelFp->count(), 9);
+    EXPECT_GT(NumCertificados, 26);
+    EXPECT_EQ(NumDetallesCertificados, NumCertificados);
 }

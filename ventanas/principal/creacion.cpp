@@ -4,6 +4,7 @@
 #include "comun/form4.h"
 #include "cuestionarios/form2.h"
 #include "form5.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
@@ -42,7 +43,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
-    {"Certifica", nullptr, nullptr, false, 90, false},    // professional certificates
+    {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
     {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
     {"Flomce", nullptr, nullptr, false, 0, true},         // LOMCE pathway diagram

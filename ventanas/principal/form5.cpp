@@ -6,6 +6,7 @@
 #include "cuestionarios/form2.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "tform0.h"
@@ -716,7 +717,14 @@ void TForm5::MostrarBotonesPaso()
 void TForm5::Salir() { hide(); }
 
 void TForm5::BGarantiaClick() { PararTemporizadores(); }
-void TForm5::BDejarClick() { PararTemporizadores(); }
+void TForm5::BDejarClick()
+{
+    PararTemporizadores();
+    if (!Certifica)
+        return;
+    Salir();
+    Certifica->show();
+}
 void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }

@@ -25,6 +25,7 @@
 
 #include <QFrame>
 #include "form5.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -58,4 +59,11 @@ bool AbrirVentanaPuerta(int numPuerta)
     }
 }
 
-bool AbrirCertificados() { return false; }
+bool AbrirCertificados()
+{
+    if (!Certifica)
+        return false;
+    form0->hide();
+    Certifica->show();
+    return true;
+}

@@ -88,15 +88,17 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
-void Anadir(BufferImpresion &b, int &i, const QString &linea)
+bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea)
 {
     if (i < 0)
         i = 0;
-    if (i < MaxLineasImpresion)
-        b[++i] = linea;
+    if (i >= MaxLineasImpresion)
+        return false;
+    b[++i] = linea;
+    return true;
 }
 
-void Anadir(int &i, const QString &linea) { Anadir(*ImpLineas, i, linea); }
+bool AnadirLinea(int &i, const QString &linea) { return AnadirLinea(*ImpLineas, i, linea); }
 
 void AnotarNegrita(int linea)
 {

@@ -15,9 +15,9 @@ constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 
 // Appends a report line to ImpLineas (or to `b`) after line `i`, moving `i` on, while the buffer
-// has room: past line 1500 nothing is added and `i` stays.
-void Anadir(int &i, const QString &linea);
-void Anadir(BufferImpresion &b, int &i, const QString &linea);
+// has room: past line 1500 nothing is added, `i` stays and the result is false.
+bool AnadirLinea(int &i, const QString &linea);
+bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea);
 
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;

@@ -203,15 +203,15 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     if (!ModoCuesGM)
         return;
     BotImprimirCuesGM->show();
-    Anadir(*ImpLineas3, ContImpLineas, QString());
-    Anadir(*ImpLineas3, ContImpLineas, Texto[592]);
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
+    AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
     NegritasImp[4] = ContImpLineas;
-    Anadir(*ImpLineas3, ContImpLineas, PanelCarSel->text());
-    Anadir(*ImpLineas3, ContImpLineas, QString());
-    Anadir(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
-    Anadir(*ImpLineas3, ContImpLineas, QString());
+    AnadirLinea(*ImpLineas3, ContImpLineas, PanelCarSel->text());
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
+    AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     for (int k = 1; k <= filas; ++k) {
         const QString c1 = (*Listado)[k].q().left(44);
-        Anadir(*ImpLineas3, ContImpLineas, c1 + (*ImpLineas2)[k].q());
+        AnadirLinea(*ImpLineas3, ContImpLineas, c1 + (*ImpLineas2)[k].q());
     }
 }

@@ -319,10 +319,10 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
     const int r = static_cast<int>(filas.size());
     if (*n.modoImpresion && r > 0) {
         int &i = *n.contadorInforme;
-        Anadir(i, CabeceraComunidad(n, ComunidadSel));
-        Anadir(i, QString());
+        AnadirLinea(i, CabeceraComunidad(n, ComunidadSel));
+        AnadirLinea(i, QString());
         for (const FilaReja &f : filas)
-            Anadir(i, f.c1 + f.c2);
+            AnadirLinea(i, f.c1 + f.c2);
         return;
     }
     TVentanaFP *v = n.ventana;

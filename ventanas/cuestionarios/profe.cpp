@@ -768,30 +768,30 @@ void Tprofe::BotImpClick()
     NumNegritas = 0;
     (*ImpLineas)[0] = NombreAlumno;
     int i = 0;
-    Anadir(i, LabelTitulo->text());
+    AnadirLinea(i, LabelTitulo->text());
     AnotarNegrita(i);
-    Anadir(i, QString());
-    Anadir(i, Texto[124]);
-    Anadir(i, LabelTit1->text());
+    AnadirLinea(i, QString());
+    AnadirLinea(i, Texto[124]);
+    AnadirLinea(i, LabelTit1->text());
     AnotarNegrita(i);
-    Anadir(i, QStringLiteral("      - ") + Labeltit2->text());
+    AnadirLinea(i, QStringLiteral("      - ") + Labeltit2->text());
     for (int fila = 2; fila <= ListResulProf->count(); ++fila) {
-        Anadir(i, ListResulProf->item(fila - 1)->text());
+        AnadirLinea(i, ListResulProf->item(fila - 1)->text());
         AnotarNegrita(i);
         for (const QString &l : LineasEstudios(IndiceProfesionResultado[fila - 1], true))
-            Anadir(i, QStringLiteral("    ") + l);
+            AnadirLinea(i, QStringLiteral("    ") + l);
     }
-    Anadir(i, QString());
-    Anadir(i, Texto[642]);
+    AnadirLinea(i, QString());
+    AnadirLinea(i, Texto[642]);
     AnotarNegrita(i);
     for (int fila = 0; fila < ListResulAct->count(); ++fila)
-        Anadir(i, ListResulAct->item(fila)->text());
+        AnadirLinea(i, ListResulAct->item(fila)->text());
     // The professions of the best activity, when there is one.
     if (NumActividadesOrdenadas > 0) {
-        Anadir(i, QString());
-        Anadir(i, QStringLiteral("     ") + Texto[624] + QStringLiteral(" 1.:"));
+        AnadirLinea(i, QString());
+        AnadirLinea(i, QStringLiteral("     ") + Texto[624] + QStringLiteral(" 1.:"));
         for (const QString &nombre : ProfesionesDeActividad(ActividadesOrdenadas[1].actividad))
-            Anadir(i, QStringLiteral(" - ") + nombre);
+            AnadirLinea(i, QStringLiteral(" - ") + nombre);
     }
     ContImpLineas = i;
     if (Impresora::Dialogo(this))

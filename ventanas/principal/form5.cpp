@@ -4,6 +4,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "fp/certifica.h"
@@ -727,7 +728,15 @@ void TForm5::BDejarClick()
 }
 void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }
-void TForm5::BotProfeClick() { PararTemporizadores(); }
+void TForm5::BotProfeClick()
+{
+    PararTemporizadores();
+    if (!profe)
+        return;
+    Salir();
+    profe->BotCuestioClick();
+    profe->show();
+}
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
 void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 

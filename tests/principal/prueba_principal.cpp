@@ -13,6 +13,7 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/certifica_lista.h"
 #include "grados/form1.h"
@@ -358,6 +359,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         int base, columna, arriba;
     } casos[] = {
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
+        {&Tform0::LabelCatClick, 2, nullptr, 170, 2, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
@@ -411,6 +413,12 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 2) {
+            // The catalogue door shows the titles catalogue and hides the main window.
+            ASSERT_NE(FormCat, nullptr);
+            EXPECT_TRUE(FormCat->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            FormCat->hide();
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);

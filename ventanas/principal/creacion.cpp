@@ -3,6 +3,7 @@
 #include "bienvenida.h"
 #include "comun/form4.h"
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
@@ -44,7 +45,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
-    {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
+    {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue
     {"Flomce", nullptr, nullptr, false, 0, true},         // LOMCE pathway diagram
 }};
 

@@ -4,6 +4,7 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -725,7 +726,14 @@ void TForm5::BDejarClick()
 }
 void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::BitiClick() { PararTemporizadores(); }
-void TForm5::CatTitClick() { PararTemporizadores(); }
+void TForm5::CatTitClick()
+{
+    PararTemporizadores();
+    if (!FormCat)
+        return;
+    Salir();
+    FormCat->show();
+}
 void TForm5::BcBachiClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }

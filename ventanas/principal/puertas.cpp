@@ -20,6 +20,7 @@
 
 #include "comun/estilo.h"
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 
@@ -29,6 +30,12 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 1:
         Form1->botinformacionClick();
         Form1->show();
+        form0->hide();
+        return true;
+    case 2:
+        if (!FormCat)
+            return false;
+        FormCat->show();
         form0->hide();
         return true;
     case 11:

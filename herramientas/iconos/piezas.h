@@ -18,6 +18,7 @@ QImage fotogramaAnda(int n);    // 56 x 168
 QImage fotogramaPuerta(int n);  // 56 x 168
 QImage bocadillo();             // 195 x 140
 QImage bienvenida();            // 500 x 500
+QImage flechaContinuar();       // 48 x 32
 
 // The student seen from the front, waving; feet at `suelo`, used by the walker's
 // last frame and by the welcome picture.

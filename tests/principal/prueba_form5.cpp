@@ -6,6 +6,8 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "boton_degradado.h"
+#include "cuestionarios/form2.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
@@ -652,8 +654,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->Biti, f->BcBachi, f->BotProfe,
-                           f->BFpTitGsAsis, f->BConsejoAsis, f->BitiB, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BotProfe, f->BFpTitGsAsis, f->BConsejoAsis, f->BotProfeB}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -661,6 +662,42 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
         EXPECT_FALSE(AlgunTemporizadorActivo());
         EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
         EXPECT_TRUE(DesdeAsistente);
+    }
+}
+
+TEST_F(Guia, BotonesDeItinerariosYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ASSERT_NE(Form2, nullptr);
+    // Biti and BitiB leave the menu buttons as the last opening left them; BcBachi shows botCuestio.
+    struct Caso {
+        QPushButton *TForm5::*boton;
+        bool eso, cuestioAntes, lomceAntes, cuestioDespues;
+    } casos[] = {
+        {&TForm5::Biti, true, false, true, false},
+        {&TForm5::BitiB, false, true, false, true},
+        {&TForm5::BcBachi, true, false, true, true},
+    };
+    for (const auto &c : casos) {
+        QPushButton *b = f->*c.boton;
+        SCOPED_TRACE(b->text().toStdString());
+        ElegirRuta(c.eso);
+        Form2->botCuestio->setVisible(c.cuestioAntes);
+        Form2->BotLOMCE->setVisible(c.lomceAntes);
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        EXPECT_EQ(Form2->botCuestio->isHidden(), !c.cuestioDespues);
+        EXPECT_EQ(Form2->BotLOMCE->isHidden(), !c.lomceAntes);
+        // Back goes to the guide while the guide is active.
+        Form2->BitAcabarLogseClick();
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
     }
 }
 

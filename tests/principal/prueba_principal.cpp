@@ -17,6 +17,8 @@
 #include "fp/certifica.h"
 #include "fp/certifica_lista.h"
 #include "grados/form1.h"
+#include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/form2.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -361,6 +363,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
         {&Tform0::LabelCatClick, 2, nullptr, 170, 2, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
+        {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
@@ -419,6 +422,16 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_TRUE(FormCat->isVisible());
             EXPECT_FALSE(f->isVisible());
             FormCat->hide();
+        } else if (c.num == 4 || c.num == 9) {
+            // Both itineraries doors open the itineraries window: door 4 with the LOMCE button,
+            // door 9 with the questionnaire button, never both.
+            ASSERT_NE(Form2, nullptr);
+            EXPECT_TRUE(Form2->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(Form2->BotLOMCE->isHidden(), c.num == 9);
+            EXPECT_EQ(Form2->botCuestio->isHidden(), c.num == 4);
+            EXPECT_EQ(Form2->degradeIti->geometry(), QRect(0, 0, 1024, 768));
+            Form2->hide();
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -634,4 +647,10 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_GT(NumCuestiones, 35);
+    EXPECT_GT(NumCuestionarioGM, 0);
+    EXPECT_GT(NumTitulosGM, 0);
+    EXPECT_FALSE(Form2->LabelNom->text().isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "cuestionarios/form2.h"
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
@@ -38,7 +39,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
-    {"Form2", nullptr, nullptr, false, 40, false},        // itineraries
+    {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt

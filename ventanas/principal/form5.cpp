@@ -1,7 +1,9 @@
 #include "form5.h"
 
+#include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "cuestionarios/form2.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "fp/catalogo.h"
@@ -725,7 +727,6 @@ void TForm5::BDejarClick()
     Certifica->show();
 }
 void TForm5::BtGMClick() { PararTemporizadores(); }
-void TForm5::BitiClick() { PararTemporizadores(); }
 void TForm5::CatTitClick()
 {
     PararTemporizadores();
@@ -734,10 +735,29 @@ void TForm5::CatTitClick()
     Salir();
     FormCat->show();
 }
-void TForm5::BcBachiClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
 void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
+
+void TForm5::BitiClick()
+{
+    PararTemporizadores();
+    if (!Form2)
+        return;
+    Salir();
+    Form2->show();
+    Form2->BotItinerariosClick();
+}
+
+void TForm5::BcBachiClick()
+{
+    PararTemporizadores();
+    if (!Form2)
+        return;
+    Salir();
+    Form2->botCuestio->show();
+    Form2->show();
+}
 
 void TForm5::BiCarClick()
 {

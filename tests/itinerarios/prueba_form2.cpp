@@ -496,6 +496,10 @@ TEST_F(Itinerarios, MenuSegunLaPuerta)
     EXPECT_EQ(f->BitAcabarLogse->y(), 124);
     f->botCuestioClick();
     EXPECT_EQ(f->PanelMenu2->y(), f->PanelMenu->y() + f->botCuestio->y());
+    // Back with the sub-menu open, then door 4: no sub-menu of a button that is not there.
+    f->BitAcabarLogseClick();
+    AbrirVentanaPuerta(4);
+    EXPECT_TRUE(f->PanelMenu2->isHidden());
 }
 
 TEST_F(Itinerarios, PreguntaDeSalida)

@@ -642,15 +642,15 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
-    // The certificates: nine groups, and families with certificates after them.
-    ASSERT_NE(Certifica, nullptr);
-    EXPECT_EQ(Certifica->ListSelFp->count(), 9);
-    EXPECT_GT(NumCertificados, 26);
-    EXPECT_EQ(NumDetallesCertificados, NumCertificados);
     // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
     ASSERT_NE(Form2, nullptr);
     EXPECT_GT(NumCuestiones, 35);
     EXPECT_GT(NumCuestionarioGM, 0);
     EXPECT_GT(NumTitulosGM, 0);
     EXPECT_FALSE(Form2->LabelNom->text().isEmpty());
+    // The certificates: nine groups, and families with certificates after them.
+    ASSERT_NE(Certifica, nullptr);
+    EXPECT_EQ(Certifica->ListSelFp->count(), 9);
+    EXPECT_GT(NumCertificados, 26);
+    EXPECT_EQ(NumDetallesCertificados, NumCertificados);
 }

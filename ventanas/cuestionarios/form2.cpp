@@ -383,6 +383,9 @@ void TForm2::ColocarMenu()
                                                         : botCuestio;
     PanelMenu->resize(PanelMenu->width(), ultimo->y() + ultimo->height() + 16);
     PanelMenu2->move(PanelMenu2->x(), PanelMenu->y() + botCuestio->y());
+    // The sub-menu of a hidden questionnaire button (door 4 after door 9) is not left on the screen.
+    if (botCuestio->isHidden())
+        PanelMenu2->hide();
 }
 
 void TForm2::FormClick() {}

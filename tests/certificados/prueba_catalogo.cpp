@@ -324,7 +324,7 @@ TEST_F(Catalogo, DetalleDeBasicaSaltaLineasEnBlanco)
     f->ListCat4MouseUp(5, Y(f->ListCat4, 1));
     EXPECT_EQ(Detalle(), (QStringList{" T277", "Basica uno", "Basica dos", "", " T271", Relleno("Prepara para uno"),
                                       "", Relleno("    cuatro blancos")}));
-    EXPECT_EQ(f->PanListSel->y(), f->ListCat4->y() - f->PanListSel->height() - 2) << "above the list";
+    EXPECT_EQ(f->PanListSel->y(), f->Label4->y() - f->PanListSel->height() - 2) << "above the list and its caption";
 }
 
 TEST_F(Catalogo, DetalleDeCertificado)
@@ -351,7 +351,7 @@ TEST_F(Catalogo, DetalleDeCertificado)
         QStringList esperado = {" T29", c.esperado[0], " T582", c.esperado[1], " T271"};
         esperado << c.esperado.mid(2);
         EXPECT_EQ(Detalle(), esperado);
-        EXPECT_EQ(f->PanListSel->y(), f->ListCat5->y() - f->PanListSel->height() - 2);
+        EXPECT_EQ(f->PanListSel->y(), f->Label5->y() - f->PanListSel->height() - 2);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 extern int NumTitulosBasica;
@@ -43,7 +44,7 @@ int AnchoLeyendaCat = 28;
 namespace {
 
 constexpr int AltoFilaFamilia = 30;
-constexpr int AltoPanelDetalle = 262;
+constexpr int AltoPanelDetalle = 250;
 constexpr int CorteDescripcion = 30;
 
 using IndiceCat = TablaFija<std::int32_t, 1, MaxEntradasCat>;
@@ -283,6 +284,7 @@ void TFormCat::FormCreate()
 
     // 7. Captions.
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {
+        l->setIndent(4);
         PonerColorTexto(l, ColorDesdeBGR(0x00FFFFFF));
         PonerColorFondo(l, ColorDesdeBGR(0x00000080));
     }
@@ -415,7 +417,10 @@ int TFormCat::Clicado(ListaDibujada *lista, int y, const IndiceCat &indice)
 
 void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringList &lineas)
 {
-    const int arriba = encima ? lista->y() - PanListSel->height() - 2 : lista->y() + lista->height();
+    // Above a list the panel leaves the list's caption in view.
+    const QLabel *rotulo = lista == ListCat4 ? Label4 : lista == ListCat5 ? Label5 : nullptr;
+    const int techo = rotulo ? std::min(rotulo->y(), lista->y()) : lista->y();
+    const int arriba = encima ? techo - PanListSel->height() - 2 : lista->y() + lista->height();
     PanListSel->move(PanListSel->x(), arriba);
     PanListSel->show();
     PanListSel->raise();

@@ -653,4 +653,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
+    ASSERT_NE(FormCat, nullptr);
+    EXPECT_EQ(FormCat->ListFam->count(), 26);
+    EXPECT_EQ(LineaFamiliaCat[0], 26);
 }

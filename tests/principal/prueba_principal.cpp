@@ -19,6 +19,7 @@
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -657,4 +659,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     ASSERT_NE(FormCat, nullptr);
     EXPECT_EQ(FormCat->ListFam->count(), 26);
     EXPECT_EQ(LineaFamiliaCat[0], 26);
+    // The LOMCE window, created last, finds its step texts and captions.
+    ASSERT_NE(Flomce, nullptr);
+    EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
+    EXPECT_GT(Flomce->ListExplica->count(), 2);
 }

@@ -8,6 +8,7 @@
 #include "datos.h"
 #include "enteros.h"
 #include "cuestionarios/datos_cuestionarios.h"
+#include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
 #include "grados/origen.h"
@@ -29,9 +30,6 @@
 
 #include <algorithm>
 #include <array>
-
-extern int NumTitulosBasica;
-int IconoFamilia(int familia);
 
 TFormCat *FormCat = nullptr;
 
@@ -59,15 +57,6 @@ QString Caracteres(const QString &texto, int desde, int hasta)
 }
 
 QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size() ? texto[n - 1] : QChar(); }
-
-// Appends a report line after line `i` while the print buffer has room; false when it is full.
-bool AnadirLinea(int &i, const QString &linea)
-{
-    if (i >= MaxLineasImpresion)
-        return false;
-    (*ImpLineas)[++i] = linea;
-    return true;
-}
 
 // The TextosInforma lines whose characters 1-2 are `codigo`, from character 3 for `ancho` characters.
 QStringList LineasInforma(const char *codigo, int ancho)

@@ -71,15 +71,6 @@ QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size()
 QString Linea(int i) { return LineasCertificados[i].q(); }
 QString Detalles(int i) { return DetallesCertificados[i].q(); }
 
-// Appends a report line after line `i` while the print buffer has room; false when it is full.
-bool AnadirLinea(int &i, const QString &linea)
-{
-    if (i >= MaxLineasImpresion)
-        return false;
-    (*ImpLineas)[++i] = linea;
-    return true;
-}
-
 // The texts of the legend entries that start with `codigo`, each cut to `ancho` characters.
 QStringList TextosLeyenda(QChar codigo, int ancho)
 {

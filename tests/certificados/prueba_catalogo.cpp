@@ -449,3 +449,31 @@ TEST_F(Catalogo, RetrocederYCierre)
         EXPECT_EQ(form0->isVisible(), !c.guia);
     }
 }
+
+TEST_F(Catalogo, ListasLlenasHastaSeiscientasEntradas)
+{
+    // Family 3 with 700 básica titles and every one of the 350 degrees.
+    QByteArray fpba = "-Familia 1\r\n-Familia 2\r\n-Familia 3\r\n";
+    for (int k = 1; k <= 700; ++k)
+        fpba += "Titulo " + QByteArray::number(k) + "\r\n";
+    fpba += "-Familia 4\r\n";
+    TerminarVentanas();
+    Arrancar(fpba);
+    NumGrados = 350;
+    for (int d = 1; d <= 350; ++d) {
+        (*NombresGrados)[d] = Relleno(QStringLiteral("Grado %1").arg(d));
+        DatosGrados[d][9] = 3;
+    }
+    Familia(3);
+    EXPECT_EQ(f->ListCat1->count(), 350);
+    ASSERT_EQ(f->ListCat4->count(), MaxEntradasCat);
+    EXPECT_EQ(IndiceBasCat[MaxEntradasCat], 3 + MaxEntradasCat);
+    EXPECT_EQ(f->ListCat4->item(MaxEntradasCat - 1)->text(), QStringLiteral("Titulo 600"));
+    f->ListCat4->scrollToBottom();
+    const QRect r = f->ListCat4->visualItemRect(f->ListCat4->item(MaxEntradasCat - 1));
+    f->ListCat4MouseUp(5, r.center().y());
+    EXPECT_TRUE(Mostrado(f->PanListSel)) << "the last entry opens its panel";
+    const int n = f->InformeCatalogo();
+    EXPECT_EQ(n, (2 + 350) + (2 + 1) + (2 + 1) + (2 + MaxEntradasCat)) << "degrees, grado superior, grado medio, básica";
+    EXPECT_EQ((*ImpLineas)[n].q(), QStringLiteral(" -Titulo 600"));
+}

@@ -4,6 +4,8 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "boton_degradado.h"
@@ -654,7 +656,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BotProfe, f->BFpTitGsAsis, f->BConsejoAsis, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis, f->BConsejoAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -696,6 +698,32 @@ TEST_F(Guia, BotonesDeItinerariosYVuelta)
         // Back goes to the guide while the guide is active.
         Form2->BitAcabarLogseClick();
         EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
+}
+
+TEST_F(Guia, BotonesDeProfesionesAbrenElCuestionarioYVuelvenALaGuia)
+{
+    ASSERT_NE(profe, nullptr);
+    form0->hide();
+    AvisosGrabados avisos;
+    for (bool eso : {true, false}) {
+        AbrirVentanaPuerta(11);
+        ElegirRuta(eso);
+        QPushButton *b = eso ? f->BotProfe : f->BotProfeB;
+        SCOPED_TRACE(eso ? "ESO" : "Bachillerato");
+        f->TimerMueTexFleESO->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(profe->isVisible());
+        EXPECT_EQ(IndiceFrase, -1) << "the questionnaire starts on its introduction";
+        EXPECT_TRUE(DesdeAsistente);
+        // Leaving from the guide asks nothing and returns to it.
+        profe->BotAcabarClick();
+        EXPECT_FALSE(profe->isVisible());
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }

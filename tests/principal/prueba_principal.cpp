@@ -4,6 +4,8 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
 #include "datos.h"
 #include "etiqueta.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -442,6 +446,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 7) {
+            // The professions door starts the questionnaire on its introduction.
+            ASSERT_NE(profe, nullptr);
+            EXPECT_TRUE(profe->isVisible());
+            EXPECT_EQ(IndiceFrase, -1);
+            EXPECT_TRUE(profe->PanelFrase->isVisibleTo(profe));
+            EXPECT_FALSE(f->isVisible());
+            profe->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
             EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)
@@ -663,4 +675,28 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
     EXPECT_GT(Flomce->ListExplica->count(), 2);
+
+    // The professions window: its files read, and door 7 leads through the three phases to results.
+    ASSERT_NE(profe, nullptr);
+    EXPECT_GT(NumFrasesLargas, 0);
+    EXPECT_GT(NumFrasesCortas, 0);
+    ASSERT_TRUE(AbrirVentanaPuerta(7));
+    profe->botSiClick();
+    profe->botSiClick();
+    for (int i = 1; i < NumFrasesLargas; ++i)
+        profe->BotNoClick();
+    profe->BotFraSigClick();
+    while (!FaseFinal && GrupoActual >= 1 && GrupoActual <= NumGrupos) {
+        ASSERT_GT(profe->ListSel->count(), 0) << "group " << GrupoActual;
+        profe->ListSel->item(0)->setSelected(true);
+        profe->BotFraSigClick();
+    }
+    ASSERT_TRUE(FaseFinal);
+    profe->ListSel->item(0)->setSelected(true);
+    profe->BotFraSigClick();
+    EXPECT_GT(profe->ListResulAct->count(), 1);
+    EXPECT_GT(profe->ListResulProf->count(), 1);
+    profe->ListResulProfMouseMove(AltoFilaProf + 2);
+    EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
+    profe->hide();
 }

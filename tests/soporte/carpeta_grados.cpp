@@ -69,6 +69,9 @@ CarpetaGrados::CarpetaGrados()
     // profesio: 1-4 code, 6-9 code, 11-50 name, 51-56 phrase numbers
     f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
+    // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
+    f["cas/fracortas"] = Lineas({"AC01      fracortas 1", "AC02 AC01 fracortas 2"});
+    f["cas/fralargas"] = Lineas({QByteArray("fralargas 1").leftJustified(115, ' ') + "AC01 AC02"});
 
     // Data-folder files.
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});

@@ -20,6 +20,7 @@ int NumMaterias = 0;
 TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
 TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
 int NumProfesiones = 0;
+TablaFija<std::int32_t, 1, MaxProfesiones> FraseProfesion1, FraseProfesion2;
 TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
 int NumActividades = 0;
 
@@ -81,7 +82,18 @@ std::string_view Recortar(std::string_view s)
     return s;
 }
 
+// A short-phrase number of "profesio": the integer of the columns after trimming; anything else is 0.
+std::int32_t NumeroFrase(std::string_view columnas)
+{
+    long long v = 0;
+    if (!LeerEntero(columnas, v) || v < 0 || v > 999)
+        return 0;
+    return static_cast<std::int32_t>(v);
+}
+
 } // namespace
+
+std::string_view CodigoDeActividad(std::string_view linea) { return CaracteresDesde(linea, 1, 4); }
 
 void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num)
 {
@@ -125,6 +137,8 @@ void CargarProfesiones(const QString &ruta, int &num)
         NombresProfesiones[p] = AnsiAUtf8(Columnas(relleno, 11, 50));
         CodigoProfesion1[p] = AnsiAUtf8(Columnas(relleno, 1, 4));
         CodigoProfesion2[p] = AnsiAUtf8(Columnas(relleno, 6, 9));
+        FraseProfesion1[p] = NumeroFrase(Columnas(relleno, 51, 53));
+        FraseProfesion2[p] = NumeroFrase(Columnas(relleno, 54, 56));
     }
     num = p;
     if (exceso)
@@ -157,7 +171,7 @@ void SepararActividades()
     LimitarLineas(NumActividades, MaxActividades, RutaIdioma("activida"));
     for (int a = 1; a <= NumActividades; ++a) {
         std::string linea = (*ListaActividades)[a].str();
-        CodigosActividades[a] = CaracteresDesde(linea, 1, 4);
+        CodigosActividades[a] = CodigoDeActividad(linea);
         (*ListaActividades)[a] = CaracteresDesde(linea, 6, AnchoLista);
     }
 }

@@ -4,6 +4,7 @@
 #include "comun/form4.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
@@ -46,7 +47,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
-    {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
+    {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
     {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue
     {"Flomce", &Crear<TFlomce, Flomce>, &Destruir<TFlomce, Flomce>, false, 0, true},  // LOMCE pathway diagram
 }};

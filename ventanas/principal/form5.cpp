@@ -4,6 +4,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "fp/catalogo.h"
@@ -735,7 +736,15 @@ void TForm5::CatTitClick()
     Salir();
     FormCat->show();
 }
-void TForm5::BotProfeClick() { PararTemporizadores(); }
+void TForm5::BotProfeClick()
+{
+    PararTemporizadores();
+    if (!profe)
+        return;
+    Salir();
+    profe->BotCuestioClick();
+    profe->show();
+}
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
 void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 

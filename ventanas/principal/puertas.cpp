@@ -21,6 +21,7 @@
 #include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
 #include "imagen.h"
 
 #include <QFrame>
@@ -48,6 +49,13 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 7:
+        if (!profe)
+            return false;
+        profe->BotCuestioClick();
+        profe->show();
+        form0->hide();
         return true;
     case 9:
         form0->hide();

@@ -10,6 +10,7 @@
 #include "etiqueta.h"
 #include "boton_degradado.h"
 #include "cuestionarios/form2.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -621,12 +622,41 @@ TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_TRUE(Mostrado(f->BDejar));
 }
 
+TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(false);
+    for (QPushButton *b : {f->CatTit, f->CatTitB}) {
+        SCOPED_TRACE(b == f->CatTit ? "CatTit" : "CatTitB");
+        f->show();
+        f->TimerMueTexFleBACHI->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_TRUE(FormCat->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        FormCat->BotRetroceder->click();
+        EXPECT_FALSE(FormCat->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
+    // The close box always leads to the main window.
+    f->CatTit->click();
+    ASSERT_TRUE(FormCat->isVisible());
+    EXPECT_TRUE(FormCat->close());
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(FormCat->TimerAyu->isActive());
+}
+
 TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BFpTitGsAsis, f->BConsejoAsis, f->CatTitB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis, f->BConsejoAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();

@@ -15,6 +15,7 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/certifica_lista.h"
 #include "grados/form1.h"
@@ -366,6 +367,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         int base, columna, arriba;
     } casos[] = {
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
+        {&Tform0::LabelCatClick, 2, nullptr, 170, 2, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
@@ -420,6 +422,12 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 2) {
+            // The catalogue door shows the titles catalogue and hides the main window.
+            ASSERT_NE(FormCat, nullptr);
+            EXPECT_TRUE(FormCat->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            FormCat->hide();
         } else if (c.num == 4 || c.num == 9) {
             // Both itineraries doors open the itineraries window: door 4 with the LOMCE button,
             // door 9 with the questionnaire button, never both.
@@ -659,6 +667,10 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
+    ASSERT_NE(FormCat, nullptr);
+    EXPECT_EQ(FormCat->ListFam->count(), 26);
+    EXPECT_EQ(LineaFamiliaCat[0], 26);
     // The LOMCE window, created last, finds its step texts and captions.
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());

@@ -6,6 +6,7 @@
 #include "cuestionarios/form2.h"
 #include "cuestionarios/profe.h"
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
@@ -47,7 +48,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
-    {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
+    {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue
     {"Flomce", &Crear<TFlomce, Flomce>, &Destruir<TFlomce, Flomce>, false, 0, true},  // LOMCE pathway diagram
 }};
 

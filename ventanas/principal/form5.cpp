@@ -7,6 +7,7 @@
 #include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -727,7 +728,14 @@ void TForm5::BDejarClick()
     Certifica->show();
 }
 void TForm5::BtGMClick() { PararTemporizadores(); }
-void TForm5::CatTitClick() { PararTemporizadores(); }
+void TForm5::CatTitClick()
+{
+    PararTemporizadores();
+    if (!FormCat)
+        return;
+    Salir();
+    FormCat->show();
+}
 void TForm5::BotProfeClick()
 {
     PararTemporizadores();

@@ -26,6 +26,7 @@
 
 #include <QFrame>
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 
@@ -35,6 +36,12 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 1:
         Form1->botinformacionClick();
         Form1->show();
+        form0->hide();
+        return true;
+    case 2:
+        if (!FormCat)
+            return false;
+        FormCat->show();
         form0->hide();
         return true;
     case 4:

@@ -2,7 +2,7 @@
 //   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
 //                                 puerta0-4.png, icono00-43.png
 //   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
-//   ventanas/cuestionarios/imagenes/  continuar.png
+//   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
 #include "piezas.h"
@@ -44,6 +44,8 @@ int main(int argc, char **argv) {
     for (int i = 0; i < kIconosPequenos; ++i)
         escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
     escribir(flechaContinuar(), cuestionarios + "continuar.png");
+    for (const DibujoLomce &d : dibujosLomce())
+        escribir(d.imagen, cuestionarios + d.nombre + ".png");
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

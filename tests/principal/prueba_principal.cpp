@@ -18,6 +18,7 @@
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -645,4 +647,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The LOMCE window, created last, finds its step texts and captions.
+    ASSERT_NE(Flomce, nullptr);
+    EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
+    EXPECT_GT(Flomce->ListExplica->count(), 2);
 }

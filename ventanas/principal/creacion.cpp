@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "form5.h"
 #include "fp/certifica.h"
@@ -46,7 +47,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
     {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
-    {"Flomce", nullptr, nullptr, false, 0, true},         // LOMCE pathway diagram
+    {"Flomce", &Crear<TFlomce, Flomce>, &Destruir<TFlomce, Flomce>, false, 0, true},  // LOMCE pathway diagram
 }};
 
 void CrearVentanas(TBienvenida *bienvenida, const std::function<void()> &pausa,

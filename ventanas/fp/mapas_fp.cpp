@@ -53,7 +53,7 @@ void ElegirComunidadInforme(int c, QListWidget *lista)
         return;
     ComunidadMarcadaImp[c] = true;
     const std::string_view nombre = CaracteresDesde((*Comunidades)[c].vista(), 3, AnchoLista);
-    lista->addItem(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size())));
+    lista->addItem(QuitarBlancosDerecha(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()))));
     ComunidadesImp[lista->count()] = c;
 }
 

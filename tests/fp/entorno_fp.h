@@ -257,6 +257,13 @@ inline void ComarcasYZonas()
     ZonasMadrid.miembros[5][1] = 3;
 }
 
+// Characters 2..45 of place line i of group g.
+inline QString Cuerpo(int g, int i)
+{
+    const std::string_view v = CaracteresDesde((**Lugares[g])[i].vista(), 2, 44);
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
 inline QStringList Columna(const std::vector<FilaReja> &filas, int c)
 {
     QStringList l;

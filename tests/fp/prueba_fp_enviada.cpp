@@ -5,6 +5,7 @@
 #include "cuestionarios/datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
+#include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "lectores.h"
@@ -13,6 +14,8 @@
 #include "texto.h"
 
 #include <QFile>
+#include <QListWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -133,8 +136,64 @@ TEST(FPEnviada, CuatroIdiomas)
             }
         EXPECT_GT(conComarca, 0);
         EXPECT_GT(conZona, 0);
+        // Comarca 37 is the Barcelona area and the fifth entry after the 41 comarcas a separator;
+        // every Madrid zone has two or three member lines.
+        EXPECT_TRUE(NombresComarcas.nombres[37].q().startsWith(QStringLiteral("Barcelon")));
+        EXPECT_TRUE(NombresComarcas.nombres[46].q().contains(QStringLiteral("---")));
+        for (int z = 1; z <= 28; ++z) {
+            int miembros = 0;
+            for (int k = 1; k <= 3; ++k)
+                miembros += ZonasMadrid.miembros[z][k] > 0;
+            EXPECT_TRUE(miembros == 2 || miembros == 3) << "zone " << z;
+            EXPECT_FALSE(NombreZonaMadrid(z).isEmpty()) << "zone " << z;
+        }
         // The community test still agrees with the listing on the rewritten lists.
         ComprobarNivel(NivelGS, conCentros);
+
+        // By place through the grado superior window: every community's provinces, the first
+        // province's localities and the listing of its first locality; every comarca and zone.
+        {
+            TForm8 f8;
+            Form8 = &f8;
+            ModoLugarGS = true;
+            TodoFPGS = false;
+            SeleccionImpresion = false;
+            int conFilas = 0;
+            for (int c = 1; c <= 19; ++c) {
+                SCOPED_TRACE(c);
+                ComunidadMapa = c;
+                f8.mapaClick();
+                if (c == 9 || c == 13)
+                    continue;
+                ASSERT_EQ(f8.ListSelLugFP->count(), NumProvincias);
+                f8.ListSelLugFP->setCurrentRow(0);
+                f8.ListSelLugFPClick();
+                EXPECT_TRUE(CentrosListados);
+                if (f8.ListSelLugFP->count() > 0) {
+                    f8.ListSelLugFP->setCurrentRow(0);
+                    f8.ListSelLugFPClick();
+                    conFilas += f8.reja->rowCount();
+                }
+            }
+            EXPECT_GT(conFilas, 50);
+            int comarcasConCentros = 0, zonasConCentros = 0;
+            EsCataluna = true;
+            EsMadrid = false;
+            for (ComarcaSel = 1; ComarcaSel <= 60; ++ComarcaSel) {
+                f8.ListSelLugFPClick();
+                comarcasConCentros += f8.reja->rowCount() > 0;
+            }
+            EsCataluna = false;
+            EsMadrid = true;
+            for (ZonaSel = 1; ZonaSel <= 28; ++ZonaSel) {
+                f8.ListSelLugFPClick();
+                zonasConCentros += f8.reja->rowCount() > 0;
+            }
+            EsMadrid = false;
+            EXPECT_GT(comarcasConCentros, 5);
+            EXPECT_GT(zonasConCentros, 5);
+            Form8 = nullptr;
+        }
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         TerminarVentanas();
         AnularTerminacion();

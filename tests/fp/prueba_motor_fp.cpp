@@ -19,8 +19,6 @@ using namespace fp_prueba;
 
 namespace {
 
-QString Cuerpo(int g, int i) { return QString::fromUtf8(CaracteresDesde((**Lugares[g])[i].vista(), 2, 44).data(),
-                                                         static_cast<qsizetype>(CaracteresDesde((**Lugares[g])[i].vista(), 2, 44).size())); }
 
 struct Motor : ::testing::Test {
     void SetUp() override { PrepararEntornoFP(); }

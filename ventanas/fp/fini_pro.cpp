@@ -6,6 +6,8 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "imagen.h"
+#include "comun/origen.h"
+#include "grados/mapa_espana.h"
 #include "texto.h"
 
 #include <QFrame>
@@ -35,6 +37,10 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     AlMoverRaton(ListSelFp, [this](int x, int y) { ListSelFpMouseMove(x, y); });
     AlSoltarRaton(ListTitFP, [this](int x, int y) { ListTitFPMouseUp(x, y); });
     AlMoverRaton(ListTitFP, [this](int x, int y) { ListTitFPMouseMove(x, y); });
+    NivelBasica.parametrosMapa = &ParametrosMapaFPBasica;
+    EstiloEtiquetaMapa(PanelMapa, 15, QStringLiteral("Arial"));
+    PanelMapa->resize(114, 16);
+    AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -171,4 +177,92 @@ void TFIniPro::ListselDrawItem(QPainter *p, int indice, const QRect &r, bool sel
     DibujarFilaSeccion(NivelBasica, p, indice, r, i ? i->text() : QString(),
                        seleccionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base),
                        seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+}
+
+// ---- Map views, place navigation, back button --------------------------------------------------------
+
+void TFIniPro::mapaClick()
+{
+    const int c = ComunidadMapa;
+    if (!EsComunidad(c))
+        return;
+    ComunidadSel = c;
+    ModoImpresionBas = false;
+    PanelMapa->hide();
+    ComunidadElegidaBas = true;
+    ProvinciasComunidad(c);
+    const int g = GrupoPrimeraProvincia();
+    GrupoLugar = QString::number(g);
+    if (ModoPorTitulo) {
+        ListadoTituloBas = true;
+        PanelSelTit->setText(Texto[323]);
+        if (g)
+            ListarCentrosTitulo(NivelBasica, LugTitBas[g], g == 2 ? *LugaresBasica : **Lugares[g], NumLugares[g],
+                                NumProvincias, PrimeraProvincia);
+        return;
+    }
+    if (ModoPorLugar) {
+        CentrosListados = false;
+        mapa->hide();
+        EsCataluna = EsMadrid = false;
+        MostrarProvincias(true);
+    }
+}
+
+void TFIniPro::BotRetrocederFPClick()
+{
+    // 1. From the localities back to the provinces.
+    if (CentrosListados && NumProvincias > 1) {
+        VolverAProvincias();
+        return;
+    }
+    // 2.
+    if (NumProvincias == 1)
+        CentrosListados = false;
+    const bool mapaVisible = !mapa->isHidden();
+    if (ModoPorLugar) {
+        // 3.
+        reja->setRowCount(0);
+        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp,
+                                                           PanelSelTit0, ListFPExpli, ListSelLugFP, Listsel})
+            w->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        if (!mapaVisible) {
+            mapa->show();
+            PanelMapa->show();
+            return;
+        }
+        mapa->hide();
+        PanelMapa->hide();
+        BotRetrocederFP->hide();
+        hide();
+        MostrarVentanaOrigen();
+        return;
+    }
+    if (ListSelFp->isHidden()) {
+        // 4. Back to the titles of the family; the map gives the sector list its place again.
+        Listsel->hide();
+        reja->setRowCount(0);
+        reja->hide();
+        for (QWidget *w : std::initializer_list<QWidget *>{ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel,
+                                                           ListPreFam, ListFPExpli, ListTitFP, Labeltitulo})
+            w->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP})
+            w->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        return;
+    }
+    // 5. Out of the window.
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit0, ListSelLugFP, mapa, PanelMapa, PanelCarSel, PanelSelTit})
+        w->hide();
+    reja->setRowCount(0);
+    reja->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, Listsel, ListPreFam, ListFPExpli, ListTitFP, Labeltitulo,
+                                                       ListSelFp, BotImprimir, BotTra, BotAsig, BotLug, BotRequisitos,
+                                                       BotRetrocederFP, PanelAyuda})
+        w->hide();
+    hide();
+    MostrarVentanaOrigen();
 }

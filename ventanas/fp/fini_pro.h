@@ -29,6 +29,10 @@ public:
     // The by-place entry, also run by a sector group without families.
     virtual void BotLugClick() {}
 
+    // ---- Map views, place navigation, back button ----------------------------------------------------
+    void mapaClick() override;
+    void BotRetrocederFPClick() override;
+
 private:
     void Disenar();
 };

@@ -7,6 +7,8 @@
 #include "cuestionarios/datos_cuestionarios.h"
 #include "datos.h"
 #include "imagen.h"
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
 #include "texto.h"
 
 #include <QFrame>
@@ -33,6 +35,12 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     PonerDelegado(ListTit, 23, [this](QPainter *p, int i, const QRect &r, bool s) { ListTitDrawItem(p, i, r, s); });
     PonerDelegado(listSelFP, 18, [this](QPainter *p, int i, const QRect &r, bool s) { listSelFPDrawItem(p, i, r, s); });
     AlSoltarRaton(ListTit, [this](int x, int y) { ListTitMouseUp(x, y); });
+    NivelGM.parametrosMapa = &ParametrosMapaFPMedio;
+    EstiloEtiquetaMapa(PanelMapa, 11, QStringLiteral("Arial"));
+    PanelMapa->resize(114, 16);
+    ConectarMapas();
+    AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
+    AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -214,4 +222,131 @@ void TForm3::TrasListarCentrosTitulo(int filas)
         const QString c1 = (*Listado)[k].q().left(44);
         AnadirLinea(*ImpLineas3, ContImpLineas, c1 + (*ImpLineas2)[k].q());
     }
+}
+
+// ---- Map views, place navigation, back button --------------------------------------------------------
+
+void TForm3::mapaClick()
+{
+    // 1-4.
+    PanelSelec->show();
+    const int c = ComunidadMapa;
+    if (!EsComunidad(c))
+        return;
+    PanelMapa->hide();
+    ComunidadSel = c;
+    if (PulsarParaInforme(c))
+        return;
+    // 5.
+    ProvinciasComunidad(c);
+    const int g = GrupoPrimeraProvincia();
+    GrupoLugar = QString::number(g);
+    // 6.
+    if (ModoPorTitulo) {
+        PanelSelTit->setText(Texto[323]);
+        if (g)
+            ListarCentrosTitulo(NivelGM, LugTitGM[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
+    }
+    // 7.
+    if (ModoPorLugar) {
+        CentrosListados = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar})
+            w->hide();
+        EsCataluna = c == 9;
+        EsMadrid = c == 13;
+        MostrarProvincias(true);
+    }
+}
+
+void TForm3::TituloDesdeReja()
+{
+    CentrosListados = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
+        w->hide();
+    VaciarReja();
+    for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel})
+        w->show();
+    ModoPorLugar = false;
+    ModoPorTitulo = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
+                                                       BotRetrocederFP})
+        w->hide();
+    reja->unsetCursor();
+    RejaConTitulos = false;
+    ListTitMouseUp(0, 0);
+}
+
+void TForm3::BotRetrocederFPClick()
+{
+    degradeMapa2->show();
+    // 1. From the localities back to the provinces.
+    if (CentrosListados && NumProvincias > 1) {
+        VolverAProvincias();
+        return;
+    }
+    // 2.
+    if (NumProvincias == 1)
+        CentrosListados = false;
+    const bool mapaVisible = !PanelEstrellas->isHidden();
+    if (ModoPorLugar && !mapaVisible) {
+        // 3. Back to the map of Spain.
+        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
+            w->hide();
+        PanelEstrellas->show();
+        mapac->hide();
+        mapam->hide();
+        listBarcelona->hide();
+        BotCerrar->hide();
+        VaciarReja();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel})
+            w->hide();
+        PanelSelTit->setText(QString());
+        PanelCarSel->setText(QString());
+        TodoFPGM = false;
+        return;
+    }
+    if (ModoPorLugar) {
+        // 4. Back to the start menu.
+        for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
+            w->show();
+        BotImprimir->hide();
+        BotTodoFP->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
+                                                           PanelMapa, ListSelLugFP})
+            w->hide();
+        VaciarReja();
+        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotRetrocederFP, PanelSelec,
+                                                           listSelFP})
+            w->hide();
+        reja->unsetCursor();
+        RejaConTitulos = false;
+        return;
+    }
+    if (mapaVisible) {
+        // 5. Back to the titles of the family.
+        for (QWidget *w : std::initializer_list<QWidget *>{reja, LabAyuGM, HeliPeque, BotPuesto, botRequisitos, botAsig,
+                                                           BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar})
+            w->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelMapa, listSelFP})
+            w->hide();
+        ListPreFam->show();
+        ListTit->show();
+        ListaGruposVisible = false;
+        return;
+    }
+    // 6. Back to the start menu.
+    ListPreFam->hide();
+    ListPreFam->resize(ListPreFam->width(), 301);
+    for (QWidget *w : std::initializer_list<QWidget *>{ListTit, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP,
+                                                       mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa})
+        w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, listSelFP, reja, Labeltitulo, BotRetrocederFP,
+                                                       PanelSelTit, PanelCarSel})
+        w->hide();
 }

@@ -39,6 +39,16 @@ public:
     void listSelFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     void TrasListarCentrosTitulo(int filas) override;
 
+    // ---- Map views, place navigation, back button ----------------------------------------------------
+    void mapaClick() override;
+    void BotRetrocederFPClick() override;
+    // The report of the chosen title or place (the window's own Part); run again by the picker.
+    virtual void BotImprimirClick() {}
+
+protected:
+    void TituloDesdeReja() override;
+    void RepetirInformeTitulo() override { BotImprimirClick(); }
+
 private:
     void Disenar();
 };

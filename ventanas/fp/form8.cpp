@@ -6,6 +6,8 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "imagen.h"
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
 #include "texto.h"
 
 #include <QFont>
@@ -33,6 +35,11 @@ TForm8::TForm8(QWidget *padre) : TVentanaFPMapas(NivelGS, padre)
     PonerDelegado(listSelFP, 18, [this](QPainter *p, int i, const QRect &r, bool s) { listSelFPDrawItem(p, i, r, s); });
     AlSoltarRaton(ListTitFP, [this](int x, int y) { ListTitFPMouseUp(x, y); });
     connect(MenuFpTit1, &QAbstractButton::clicked, this, &TForm8::MenuFpTit1Click);
+    NivelGS.parametrosMapa = &ParametrosMapaFP;
+    EstiloEtiquetaMapa(PanelMapa, 12);
+    PanelMapa->resize(115, 17);
+    ConectarMapas();
+    AlMoverSobre(degradeini, [this](int, int) { OcultarEtiquetaMapa(); });
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -223,4 +230,128 @@ void TForm8::listSelFPDrawItem(QPainter *p, int indice, const QRect &r, bool sel
     DibujarFilaSeccion(NivelGS, p, indice, r, i ? i->text() : QString(),
                        seleccionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base),
                        seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+}
+
+// ---- Map views, place navigation, back button --------------------------------------------------------
+
+void TForm8::mapaClick()
+{
+    const int c = ComunidadMapa;
+    if (!EsComunidad(c))
+        return;
+    PanelMapa->hide();
+    ComunidadSel = c;
+    if (PulsarParaInforme(c))
+        return;
+    ProvinciasComunidad(c);
+    const int g = GrupoPrimeraProvincia();
+    GrupoLugar = QString::number(g);
+    if (!ModoLugarGS) {
+        if (g)
+            ListarCentrosTitulo(NivelGS, LugTitGS[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
+        return;
+    }
+    CentrosListados = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam})
+        w->hide();
+    BotInternetC->show();
+    botTodaFP->show();
+    EsCataluna = c == 9;
+    EsMadrid = c == 13;
+    // Grado superior always shows the province list, also for a one-province community.
+    MostrarProvincias(false);
+}
+
+void TForm8::TituloDesdeReja()
+{
+    PanelSelTit->setText(QString());
+    BotImprimir->hide();
+    CentrosListados = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotInternetC, botTodaFP, mapac, mapam, PanelEstrellas})
+        w->hide();
+    DibujarMapaLimpio();
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, reja, BotRetrocederFP, PanelFP})
+        w->hide();
+    ModoLugarGS = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, listSelFP})
+        w->show();
+    ModoFPSuperior = true;
+    SeleccionImpresion = false;
+    reja->unsetCursor();
+    RejaConTitulos = false;
+    ElegirTitulo();
+}
+
+void TForm8::RepetirInformeTitulo()
+{
+    PanelFpTit->show();
+    MenuFpTit5Click();
+}
+
+void TForm8::BotRetrocederFPClick()
+{
+    ModoImpresion = false;
+    PanelSelTit->setText(QString());
+    BotImprimir->hide();
+    const bool mapaVisible = !PanelEstrellas->isHidden();
+    // 1. From the localities back to the provinces.
+    if (CentrosListados) {
+        VolverAProvincias();
+        return;
+    }
+    if (ModoLugarGS && !mapaVisible) {
+        // 2. Back to the map of Spain.
+        reja->hide();
+        PanelEstrellas->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, ListSelLugFP, listBarcelona, BotCerrar})
+            w->hide();
+        VaciarReja();
+        PanelCarSel->setText(QString());
+        PanelSelTit->setText(QString());
+        BotInternetC->hide();
+        botTodaFP->hide();
+        TodoFPGS = false;
+        return;
+    }
+    if (ModoLugarGS) {
+        // 3. Back to the start menu.
+        RejaConTitulos = false;
+        reja->unsetCursor();
+        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas})
+            w->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelCarSel})
+            w->hide();
+        PanelSelTit->setText(QString());
+        PanelCarSel->setText(QString());
+        reja->hide();
+        PanelFP->show();
+        BotRetrocederFP->hide();
+        ModoLugarGS = false;
+        return;
+    }
+    // 4. By title.
+    reja->hide();
+    PanelEstadistica->hide();
+    VaciarReja();
+    if (mapaVisible) {
+        PanelEstrellas->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{mapam, mapac, listBarcelona})
+            w->hide();
+        PanelFpTit->show();
+        listSelFP->show();
+        return;
+    }
+    ListPreFam->resize(ListPreFam->width(), 301);
+    // The family list goes with the titles: the start menu shows alone.
+    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam})
+        w->hide();
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QString());
+    PanelFpTit->hide();
+    BotRetrocederFP->hide();
+    PanelFP->show();
 }

@@ -35,6 +35,16 @@ public:
     void ListTitFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     void listSelFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
 
+    // ---- Map views, place navigation, back button ----------------------------------------------------
+    void mapaClick() override;
+    void BotRetrocederFPClick() override;
+    // The report of the chosen title (the window's own Part); run again by the picker.
+    virtual void MenuFpTit5Click() {}
+
+protected:
+    void TituloDesdeReja() override;
+    void RepetirInformeTitulo() override;
+
 private:
     void Disenar();
 };

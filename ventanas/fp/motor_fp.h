@@ -17,6 +17,7 @@
 #include "datos.h"
 #include "enteros.h"
 #include "grados/datos_grados.h"
+#include "grados/mapa_espana.h"
 #include "impresion.h"
 #include "tablas.h"
 
@@ -84,6 +85,15 @@ extern int NumLocalidades;
 // Comarca code of each group-4 line and Madrid zone code of each group-2 line (empty when none).
 extern TablaFija<Corta<2>, 1, 1100> CodigoComarcaLugar, CodigoZonaLugar;
 
+// ---- Map views and the report's community picker (grado medio, grado superior) --------------------------
+// The report handler waits for the communities of the report to be picked on the map.
+extern bool SeleccionImpresion;
+extern TablaFija<int, 1, 19> ComunidadesImp;       // in pick order
+extern TablaFija<bool, 1, 19> ComunidadMarcadaImp;
+extern int NumComunidadesImp;
+// Basica: the grid shows the centres of a title.
+extern bool ListadoTituloBas;
+
 // ---- Browsing state -----------------------------------------------------------------------------------
 extern bool ListaGruposVisible;  // grado medio and grado superior
 extern int FilaPreFamGM, FilaPreFamGS, FilaPreFamBas;
@@ -145,6 +155,7 @@ struct NivelFP {
     QListWidget *listaOculta = nullptr;  // listSelFP, listSelFP, Listsel
     QListWidget *listaTitulos = nullptr; // ListTit, ListTitFP, ListTitFP
     BotonDegradado *botonTodoFP = nullptr;
+    const ParametrosMapa *parametrosMapa = nullptr;
 };
 extern NivelFP NivelGM, NivelGS, NivelBasica;
 
@@ -167,6 +178,15 @@ bool TituloEnProvincia(const NivelFP &n, QChar clave, const TablaLugTit &tabla, 
 bool ComunidadOfreceTitulo(const NivelFP &n, int comunidad);
 // The community heading of a title report.
 QString CabeceraComunidad(const NivelFP &n, int comunidad);
+
+// The place group digit (1..4) of the first province of the community last asked for; 0 when none.
+int GrupoPrimeraProvincia();
+// Picks community c for the report (once); the picked names are listed in `lista`.
+void ElegirComunidadInforme(int c, QListWidget *lista);
+// Removes the 0-based entry `fila` of the picked communities; nothing for a row that is not there.
+void QuitarComunidadInforme(int fila, QListWidget *lista);
+// The caption of Madrid zone z: the names of its member lines joined by " - ".
+QString NombreZonaMadrid(int z);
 
 // ---- Listings -------------------------------------------------------------------------------------------
 struct FilaReja {

@@ -150,7 +150,35 @@ private:
     std::function<void(int, int)> f_;
 };
 
+// Column 0 of the grid, drawn by the window's rejaDrawCell; the separator " -----" keeps the grid's
+// own drawing in grado medio and grado superior.
+class DelegadoCelda : public QStyledItemDelegate {
+public:
+    explicit DelegadoCelda(TVentanaFP *v) : QStyledItemDelegate(v), v_(v) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const QString texto = i.data().toString();
+        if (v_->Nivel().nivel != Nivel::Basica && texto.mid(2, 3) == QLatin1String("---")) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        p->save();
+        p->setFont(o.font);
+        v_->rejaDrawCell(p, i.row(), i.column(), o.rect, o.state & QStyle::State_Selected);
+        p->restore();
+    }
+
+private:
+    TVentanaFP *v_;
+};
+
 } // namespace
+
+void AlMoverSobre(QWidget *w, std::function<void(int, int)> f)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(new FiltroRaton(w, QEvent::MouseMove, std::move(f)));
+}
 
 void AlSoltarRaton(QAbstractItemView *v, std::function<void(int, int)> f)
 {
@@ -219,6 +247,14 @@ void TVentanaFP::ConectarComunes()
     connect(TimerEstrellas, &QTimer::timeout, this, &TVentanaFP::TimerEstrellasTimer);
     PonerDelegado(ListPreFam, 30, [this](QPainter *p, int i, const QRect &r, bool s) { ListPreFamDrawItem(p, i, r, s); });
     AlSoltarRaton(ListPreFam, [this](int x, int y) { ListPreFamMouseUp(x, y); });
+    PonerDelegado(ListSelLugFP, 20, [this](QPainter *p, int i, const QRect &r, bool s) { ListSelLugFPDrawItem(p, i, r, s); });
+    ListSelLugFP->setUniformItemSizes(false);
+    connect(ListSelLugFP, &QListWidget::itemClicked, this, [this] { ListSelLugFPClick(); });
+    reja->setItemDelegateForColumn(0, new DelegadoCelda(this));
+    ConectarMapa(
+        mapa, this, [this](int x, int y) { mapaMouseMove(x, y); }, [this] { mapaClick(); });
+    mapa->setMouseTracking(true);
+    PanelMapa->setProperty("sinEstilo", true);
 }
 
 void TVentanaFP::TimerParpadeoTimer() { Parpadeo(nivel_); }

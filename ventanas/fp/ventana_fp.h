@@ -49,6 +49,23 @@ public:
     // Group or family picked (x, y inside the list).
     virtual void ListPreFamMouseUp(int x, int y) = 0;
     void ListPreFamDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    // ---- Map views and place navigation -----------------------------------------------------------------
+    void mapaMouseMove(int X, int Y);
+    virtual void mapaClick() = 0;
+    // A province or locality picked in ListSelLugFP (or, with nothing picked, only the level's buttons).
+    void ListSelLugFPClick();
+    void ListSelLugFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void rejaDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionado);
+    virtual void BotRetrocederFPClick() = 0;
+    // The pointer over the window background (or the grado medio grid): the map label goes.
+    void OcultarEtiquetaMapa();
+    // The grid reduced to one empty row.
+    void VaciarReja();
+    // The province list of the community again (back from its localities).
+    void VolverAProvincias();
+    // The map click's by-place step: the one-province shortcut or the province list.
+    void MostrarProvincias(bool atajo);
+
     // Runs after a title's centres are shown on screen (grado medio adds them to its questionnaire's report).
     virtual void TrasListarCentrosTitulo(int filas) { Q_UNUSED(filas); }
 
@@ -74,6 +91,25 @@ public:
     QLabel *LabelSelCom1, *LabelSelCom2;
     QListWidget *ListImp;
     QPushButton *BotAceptar;
+
+    void mapacMouseMove(int X, int Y);
+    void mapamMouseMove(int X, int Y);
+    // Clicks on the comarca and zone maps at picture point (X, Y).
+    void mapacClick(int X, int Y);
+    void mapamClick(int X, int Y);
+    void listBarcelonaClick();
+    void BotCerrarClick();
+    void ListImpClick(int x, int y);
+    void BotAceptarClick();
+    void rejaDblClick();
+
+protected:
+    // The map click's picking of a report community; true when it took the click.
+    bool PulsarParaInforme(int c);
+    // The window's part of a title reached from the grid, and its title report handler.
+    virtual void TituloDesdeReja() = 0;
+    virtual void RepetirInformeTitulo() = 0;
+    void ConectarMapas();
 };
 
 #include <functional>
@@ -86,6 +122,7 @@ void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool selecciona
 // Sends the pointer's release (x, y inside the view) or moves over a list to a handler.
 void AlSoltarRaton(QAbstractItemView *v, std::function<void(int, int)> f);
 void AlMoverRaton(QAbstractItemView *v, std::function<void(int, int)> f);
+void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 
 // Helpers to make controls at their design places.
 namespace controles_fp {

@@ -18,7 +18,7 @@ namespace {
 QString SegunIdioma(const char *const (&textos)[4], const QString &que)
 {
     const int i = Idioma >= 0 && Idioma <= 3 ? Idioma : 0;
-    return QString::fromUtf8(textos[i]).arg(que.trimmed());
+    return QString::fromUtf8(textos[i]).arg(que.simplified());
 }
 
 } // namespace

@@ -88,6 +88,18 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
+bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea)
+{
+    if (i < 0)
+        i = 0;
+    if (i >= MaxLineasImpresion)
+        return false;
+    b[++i] = linea;
+    return true;
+}
+
+bool AnadirLinea(int &i, const QString &linea) { return AnadirLinea(*ImpLineas, i, linea); }
+
 void AnotarNegrita(int linea)
 {
     if (NumNegritas >= MaxNegritas)

@@ -2,6 +2,7 @@
 //   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
 //                                 puerta0-4.png, icono00-43.png
 //   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
+//   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
 #include "piezas.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv) {
                                   : QString::fromUtf8(RAIZ_REPOSITORIO);
     const QString principal = QDir(raiz).filePath("ventanas/principal/imagenes/");
     const QString grados = QDir(raiz).filePath("ventanas/grados/imagenes/");
+    const QString cuestionarios = QDir(raiz).filePath("ventanas/cuestionarios/imagenes/");
 
     int escritos = 0;
     auto escribir = [&](const QImage &imagen, const QString &ruta) {
@@ -41,6 +43,9 @@ int main(int argc, char **argv) {
         escribir(iconoRama(i), grados + QString("rama%1.png").arg(i));
     for (int i = 0; i < kIconosPequenos; ++i)
         escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
+    escribir(flechaContinuar(), cuestionarios + "continuar.png");
+    for (const DibujoLomce &d : dibujosLomce())
+        escribir(d.imagen, cuestionarios + d.nombre + ".png");
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

@@ -6,6 +6,9 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "boton_degradado.h"
+#include "cuestionarios/form2.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -589,13 +592,40 @@ TEST_F(Guia, GradosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
         EXPECT_TRUE(Mostrado(b));
 }
 
+TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(true);
+    f->Image2Click();
+    for (int i = 0; i < 40 && !Mostrado(f->BDejar); ++i)
+        f->TimerVuelaTimer();
+    ASSERT_TRUE(Mostrado(f->BDejar));
+    f->BDejar->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    ASSERT_TRUE(Certifica->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    // Back from a group's families to the groups, then out of the window: the guide again.
+    Certifica->ListSelFpMouseUp(5, 5);
+    Certifica->BotRetrocederFPClick();
+    EXPECT_TRUE(Certifica->isVisible());
+    Certifica->BotRetrocederFPClick();
+    EXPECT_FALSE(Certifica->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelEso));
+    EXPECT_TRUE(Mostrado(f->BDejar));
+}
+
 TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BDejar, f->BtGM, f->Biti, f->CatTit, f->BcBachi, f->BotProfe,
-                           f->BFpTitGsAsis, f->BConsejoAsis, f->BitiB, f->CatTitB, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis, f->BConsejoAsis,
+                           f->CatTitB, f->BotProfeB}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -603,6 +633,42 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
         EXPECT_FALSE(AlgunTemporizadorActivo());
         EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
         EXPECT_TRUE(DesdeAsistente);
+    }
+}
+
+TEST_F(Guia, BotonesDeItinerariosYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ASSERT_NE(Form2, nullptr);
+    // Biti and BitiB leave the menu buttons as the last opening left them; BcBachi shows botCuestio.
+    struct Caso {
+        QPushButton *TForm5::*boton;
+        bool eso, cuestioAntes, lomceAntes, cuestioDespues;
+    } casos[] = {
+        {&TForm5::Biti, true, false, true, false},
+        {&TForm5::BitiB, false, true, false, true},
+        {&TForm5::BcBachi, true, false, true, true},
+    };
+    for (const auto &c : casos) {
+        QPushButton *b = f->*c.boton;
+        SCOPED_TRACE(b->text().toStdString());
+        ElegirRuta(c.eso);
+        Form2->botCuestio->setVisible(c.cuestioAntes);
+        Form2->BotLOMCE->setVisible(c.lomceAntes);
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        EXPECT_EQ(Form2->botCuestio->isHidden(), !c.cuestioDespues);
+        EXPECT_EQ(Form2->BotLOMCE->isHidden(), !c.lomceAntes);
+        // Back goes to the guide while the guide is active.
+        Form2->BitAcabarLogseClick();
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
     }
 }
 

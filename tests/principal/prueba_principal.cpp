@@ -13,7 +13,12 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/certifica.h"
+#include "fp/certifica_lista.h"
 #include "grados/form1.h"
+#include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/form2.h"
+#include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +27,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -357,6 +363,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
     } casos[] = {
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
+        {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
@@ -409,6 +416,16 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 4 || c.num == 9) {
+            // Both itineraries doors open the itineraries window: door 4 with the LOMCE button,
+            // door 9 with the questionnaire button, never both.
+            ASSERT_NE(Form2, nullptr);
+            EXPECT_TRUE(Form2->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(Form2->BotLOMCE->isHidden(), c.num == 9);
+            EXPECT_EQ(Form2->botCuestio->isHidden(), c.num == 4);
+            EXPECT_EQ(Form2->degradeIti->geometry(), QRect(0, 0, 1024, 768));
+            Form2->hide();
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -543,14 +560,21 @@ TEST_F(VentanaPrincipal, ErrorDuranteLaCreacionPreguntaAlMostrarse)
 
 TEST_F(VentanaPrincipal, CartelDeCertificados)
 {
-    ContAyuda = 7;
-    f->show();
-    f->LabelDejarClick();
-    EXPECT_EQ(ContAyuda, 0);
-    EXPECT_TRUE(f->isVisible()) << "without the certificates window the main window stays";
-    ContAyuda = 5;
-    f->ImageDejarMouseUp();
-    EXPECT_EQ(ContAyuda, 0);
+    ASSERT_NE(Certifica, nullptr);
+    for (bool porImagen : {false, true}) {
+        ContAyuda = 7;
+        f->show();
+        Certifica->hide();
+        porImagen ? f->ImageDejarMouseUp() : f->LabelDejarClick();
+        EXPECT_EQ(ContAyuda, 0) << porImagen;
+        EXPECT_FALSE(f->isVisible()) << porImagen;
+        EXPECT_TRUE(Certifica->isVisible()) << porImagen;
+        EXPECT_TRUE(Certifica->TimerAyuda->isActive()) << "the help starts when the window is shown";
+        // Its back control from the groups returns to the main window.
+        Certifica->BotRetrocederFPClick();
+        EXPECT_FALSE(Certifica->isVisible());
+        EXPECT_TRUE(f->isVisible());
+    }
 }
 
 TEST_F(VentanaPrincipal, PantallaBajaDesplaza)
@@ -612,4 +636,19 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_GT(NumCuestiones, 35);
+    EXPECT_GT(NumCuestionarioGM, 0);
+    EXPECT_GT(NumTitulosGM, 0);
+    EXPECT_FALSE(Form2->LabelNom->text().isEmpty());
+    // The certificates: nine groups, and families with certificates after them.
+    ASSERT_NE(Certifica, nullptr);
+    EXPECT_EQ(Certifica->ListSelFp->count(), 9);
+    EXPECT_GT(NumCertificados, 26);
+    EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The LOMCE window, created last, finds its step texts and captions.
+    ASSERT_NE(Flomce, nullptr);
+    EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
+    EXPECT_GT(Flomce->ListExplica->count(), 2);
 }

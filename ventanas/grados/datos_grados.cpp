@@ -73,13 +73,6 @@ void LimitarLineas(int &num, int maximo, const QString &ruta)
     }
 }
 
-// Characters desde .. desde + n - 1 (1-based) of a UTF-8 text.
-std::string_view CaracteresDesde(std::string_view texto, int desde, int n)
-{
-    std::string_view resto = texto.substr(PrimerosCaracteres(texto, static_cast<std::size_t>(desde - 1)).size());
-    return PrimerosCaracteres(resto, static_cast<std::size_t>(n < 0 ? 0 : n));
-}
-
 // ---- Structure rules of the degree files --------------------------------------------------------
 // A file that breaks its rule is damaged and treated like a missing one (the one failure rule:
 // datos/fichero.h). Each rule is checked right after its file is read.
@@ -212,13 +205,12 @@ void CargarProfesiones(const QString &ruta, int &num)
         AvisarFaltaFichero(ruta);
 }
 
-void FormarGruposFamilias()
+void FormarGruposFamilias(int primeraLinea, TablaFija<GrupoFamilias, 1, MaxGruposFamilias> &destino)
 {
     bool defecto = false;
-    for (int l = 30; l <= 38; ++l) {
-        int i = l - 29;
-        std::string_view linea = (*ListaFamilias)[l].vista();
-        GruposFamilias[i].nombre = Recortar(CaracteresDesde(linea, 7, AnchoLista));
+    for (int i = 1; i <= MaxGruposFamilias; ++i) {
+        std::string_view linea = (*ListaFamilias)[primeraLinea + i - 1].vista();
+        destino[i].nombre = Recortar(CaracteresDesde(linea, 7, AnchoLista));
         for (int k = 1; k <= 3; ++k) {
             long long v = 0;
             if (!LeerEntero(Columnas(linea, 2 * k - 1, 2 * k), v) || v < INT32_MIN || v > INT32_MAX) {
@@ -226,7 +218,7 @@ void FormarGruposFamilias()
                 defecto = true;
                 v = 0;
             }
-            GruposFamilias[i].familias[k] = static_cast<std::int32_t>(v);
+            destino[i].familias[k] = static_cast<std::int32_t>(v);
         }
     }
     NumGruposFamilias = 9;
@@ -269,7 +261,7 @@ void CargarListasIdioma()
     NumItinerarios = 12;
     CargarListaSimple(RutaIdioma("familias"), ListaFamilias, NumFamilias, AnchoLista);
     NumFamilias = 26;
-    FormarGruposFamilias();
+    FormarGruposFamilias(30, GruposFamilias);
     SepararActividades();
     CargarProfesiones(RutaIdioma("profesio"), NumProfesiones);
 }

@@ -78,8 +78,12 @@ void CargarProfesiones(const QString &ruta, int &num);
 // names, degree groups, other studies, itineraries, FP titles and headings, requirements, text
 // blocks, activities, families, family groups, activity codes, professions).
 void CargarListasIdioma();
-// The nine FP family groups of "familias" lines 30..38.
-void FormarGruposFamilias();
+// The nine family groups of "familias" lines primeraLinea .. primeraLinea + 8 into a level's copy
+// (lines 30..38 for grado superior and grado medio, 40..48 for FP basica): the group's name from
+// character 7, cut to AnchoLista characters and trimmed, and its three family numbers from the
+// two-digit fields of characters 1-2, 3-4, 5-6. A field that is not a number counts 0 and the file
+// is reported once.
+void FormarGruposFamilias(int primeraLinea, TablaFija<GrupoFamilias, 1, MaxGruposFamilias> &destino);
 // Splits each "activida" line into its code and its name.
 void SepararActividades();
 // After a clean per-language load: the block marks of the title list and the entries 0 that stand

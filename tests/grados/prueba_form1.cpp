@@ -94,7 +94,7 @@ TEST_F(VentanaGrados, CreacionCargaTodoSinAvisos)
     // Per-language part and data-folder part both ran.
     EXPECT_EQ(NumGrados, 3);
     EXPECT_EQ(NumLineasComunidades, 2);
-    EXPECT_EQ(NumGruposDobles, 1);
+    EXPECT_EQ(NumGruposDobles, 2);
     EXPECT_EQ(RamaGrado[3], 4);
     EXPECT_EQ(NombresGrados[0].q(), "T48");
     // Window state.
@@ -246,7 +246,7 @@ TEST_F(VentanaGrados, FaltaUnFicheroDeLaCarpetaSeAvisaYElArranqueSigue)
     EXPECT_TRUE(avisos.mensajes()[0].contains(CarpetaDatos + "lugar)"));
     EXPECT_TRUE(ErrorDatos);
     EXPECT_FALSE(TerminacionPedida()); // the main window asks the exit question when first shown
-    EXPECT_EQ(NumGruposDobles, 1);     // the loads after it went on
+    EXPECT_EQ(NumGruposDobles, 2);     // the loads after it went on
 }
 
 TEST_F(VentanaGrados, ActivarLaVentanaSueltaLaSeleccionFija)

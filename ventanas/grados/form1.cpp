@@ -311,8 +311,12 @@ void TForm1::FormCreate()
         return;
     }
 
-    // 7. The data-folder tables.
-    CargarDatosCarpeta();
+    // 7. The data-folder tables. A per-language list that they show to be damaged ends the program
+    // as a missing one does.
+    if (!CargarDatosCarpeta()) {
+        TerminarAplicacion();
+        return;
+    }
 
     // 8.
     ModoDobles = false;

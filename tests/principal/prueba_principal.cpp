@@ -5,6 +5,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "imagen.h"
@@ -359,6 +360,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesBClick, 8, nullptr, 510, 3, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
         {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
     };
@@ -409,6 +411,15 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 8) {
+            // The advice door opens the advice test on its menu and hides the main window.
+            ASSERT_NE(FormCon, nullptr);
+            EXPECT_TRUE(FormCon->isVisible());
+            EXPECT_FALSE(FormCon->PanelMenuCon->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            FormCon->MenuRetroConClick();
+            EXPECT_FALSE(FormCon->isVisible());
+            EXPECT_TRUE(f->isVisible()) << "its way back leads to the main window";
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -612,4 +623,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
 }

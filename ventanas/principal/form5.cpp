@@ -2,6 +2,7 @@
 
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "grados/form1.h"
@@ -721,7 +722,6 @@ void TForm5::CatTitClick() { PararTemporizadores(); }
 void TForm5::BcBachiClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
-void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 
 void TForm5::BiCarClick()
 {
@@ -731,6 +731,15 @@ void TForm5::BiCarClick()
     Salir();
     Form1->botinformacionClick();
     Form1->show();
+}
+
+void TForm5::BConsejoAsisClick()
+{
+    PararTemporizadores();
+    if (!FormCon)
+        return;
+    Salir();
+    FormCon->show();
 }
 
 // ---- Lists inside the guide ---------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "tform0.h"
 
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
 #include "form5.h"
 #include "grados/form1.h"
 
@@ -28,6 +29,10 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 1:
         Form1->botinformacionClick();
         Form1->show();
+        form0->hide();
+        return true;
+    case 8:
+        FormCon->show();
         form0->hide();
         return true;
     case 11:

@@ -144,7 +144,12 @@ void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo 
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
 {
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    ResultadosConsejo v = valores;
+    // Indexes are compared as the student reads them, with one decimal: two itineraries that show
+    // the same index keep their order (with nothing ticked every index reads 0.0, whatever the
+    // length of each row).
+    ResultadosConsejo v;
+    for (int i = 1; i <= n; ++i)
+        v[i] = QString::number(valores[i], 'f', 1).toDouble();
     for (int i = 1; i <= MaxItinerariosConsejo; ++i)
         IndiceFilaConsejo[i] = i <= n ? i : 0;
     for (int p = 1; p <= n - 1; ++p) {
@@ -176,7 +181,7 @@ ListaMarcas::ListaMarcas(QWidget *padre) : QListWidget(padre)
         if (soltando_)
             emit clicCasilla();
     });
-    connect(this, &QListWidget::clicked, this, [this] { emit clicFila(); });
+    connect(this, &QListWidget::clicked, this, [this] { clicado_ = true; });
 }
 
 bool ListaMarcas::Marcado(int fila) const
@@ -187,10 +192,16 @@ bool ListaMarcas::Marcado(int fila) const
 
 void ListaMarcas::mouseReleaseEvent(QMouseEvent *e)
 {
-    // A tick changed while the button is released is a click on the box itself.
+    // A tick changed while the list handles the release is a click on the box itself; the click
+    // on the row is reported once the list is done with it.
     soltando_ = true;
+    clicado_ = false;
     QListWidget::mouseReleaseEvent(e);
     soltando_ = false;
+    if (clicado_) {
+        clicado_ = false;
+        emit clicFila();
+    }
 }
 
 void ListaMarcas::keyPressEvent(QKeyEvent *e)

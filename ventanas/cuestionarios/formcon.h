@@ -80,7 +80,8 @@ QString LineaIndice(const QString &nombre, int bytes, double indice);
 // its result line into `lineas` (the name padded with 15 blanks, AnchoListaCorta - 2 bytes).
 void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo &marcas, bool cualidades,
                      ResultadosConsejo &resultado, LineasConsejo &lineas);
-// Ranks the NumItinerarios lines by their values, highest first; equal values keep their order.
+// Ranks the NumItinerarios lines by their values as shown (one decimal), highest first; lines that
+// show the same value keep their order.
 // IndiceFilaConsejo gets the itinerary of each ranked line. The values are not changed.
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores);
 // The icon of ImageListIconos for an itinerary; -1 when it has none.
@@ -106,6 +107,7 @@ protected:
 
 private:
     bool soltando_ = false;
+    bool clicado_ = false;
 };
 
 class TFormCon : public QWidget {

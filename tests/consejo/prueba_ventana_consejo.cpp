@@ -9,6 +9,9 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include <optional>
+#include <utility>
+
 using namespace consejo_prueba;
 
 namespace {
@@ -22,13 +25,18 @@ QStringList Marcados(const ListaMarcas *l)
     return r;
 }
 
-// A double click as the platform sends it: press, release, double click, release.
-void DobleClic(QWidget *w, QPoint p)
+// A double click as the platform sends it: press, release, double click, release; the second
+// click may land elsewhere (quick clicks on two rows).
+void DobleClic(QWidget *w, QPoint p, std::optional<QPoint> segundo = std::nullopt)
 {
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                           QEvent::MouseButtonRelease}) {
+    const QPoint q = segundo.value_or(p);
+    const std::pair<QEvent::Type, QPoint> pasos[] = {{QEvent::MouseButtonPress, p},
+                                                     {QEvent::MouseButtonRelease, p},
+                                                     {QEvent::MouseButtonDblClick, q},
+                                                     {QEvent::MouseButtonRelease, q}};
+    for (const auto &[t, punto] : pasos) {
         const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+        QMouseEvent e(t, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::LeftButton, botones, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
 }
@@ -162,6 +170,32 @@ TEST_F(VentanaConsejo, MarcasConEventosReales)
     QTest::keyClick(l, Qt::Key_Space);
     EXPECT_EQ(Marcados(l), QStringList{QStringLiteral("8")});
     EXPECT_FALSE(TeclaLista || ClicCasilla) << "no flag is left for a later click";
+}
+
+TEST_F(VentanaConsejo, ClicsRapidosYDoblesClics)
+{
+    f->show();
+    f->MenucuaClick();
+    ListaMarcas *l = f->ListCua;
+    auto texto = [l](int fila) {
+        const QRect r = l->visualItemRect(l->item(fila));
+        return QPoint(r.left() + 120, r.center().y());
+    };
+    // Two quick clicks on two rows, which the platform reports as a double click: two ticks.
+    DobleClic(l->viewport(), texto(1), texto(3));
+    EXPECT_EQ(Marcados(l), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+    // A double click on one row's text changes its tick once.
+    DobleClic(l->viewport(), texto(5));
+    EXPECT_EQ(Marcados(l), (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")}));
+    // A double click on a box changes its tick once too, and leaves no flag behind.
+    const QPoint caja = CajaDe(l, 7).center();
+    l->setCurrentRow(7);
+    DobleClic(l->viewport(), caja);
+    EXPECT_EQ(Marcados(l).size(), 4);
+    EXPECT_TRUE(l->Marcado(7));
+    EXPECT_FALSE(TeclaLista || ClicCasilla);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, texto(8));
+    EXPECT_TRUE(l->Marcado(8)) << "the next click ticks as usual";
 }
 
 TEST_F(VentanaConsejo, ReglasDeLasBanderas)

@@ -178,8 +178,10 @@ ListaMarcas::ListaMarcas(QWidget *padre) : QListWidget(padre)
     setProperty("listaMarcas", true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemChanged, this, [this] {
-        if (soltando_)
+        if (soltando_) {
+            casilla_ = true;
             emit clicCasilla();
+        }
     });
     connect(this, &QListWidget::clicked, this, [this] { clicado_ = true; });
 }
@@ -193,13 +195,15 @@ bool ListaMarcas::Marcado(int fila) const
 void ListaMarcas::mouseReleaseEvent(QMouseEvent *e)
 {
     // A tick changed while the list handles the release is a click on the box itself; the click
-    // on the row is reported once the list is done with it.
+    // is reported once the list is done with it (also the second click of a double click on the
+    // box, so that its flag is never left for a later click).
     soltando_ = true;
     clicado_ = false;
+    casilla_ = false;
     QListWidget::mouseReleaseEvent(e);
     soltando_ = false;
-    if (clicado_) {
-        clicado_ = false;
+    if (clicado_ || casilla_) {
+        clicado_ = casilla_ = false;
         emit clicFila();
     }
 }

@@ -108,6 +108,7 @@ protected:
 private:
     bool soltando_ = false;
     bool clicado_ = false;
+    bool casilla_ = false;
 };
 
 class TFormCon : public QWidget {

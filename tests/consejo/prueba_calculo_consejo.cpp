@@ -158,20 +158,37 @@ TEST_F(Ranking, MayorPrimeroYEmpatesEnSuOrden)
 
 TEST_F(Ranking, NombreConTildesNoMueveElIndice)
 {
-    // A name whose 53rd byte falls inside a two-byte character.
-    const QString largo = QString(52, QLatin1Char('a')) + QStringLiteral("ñandú");
-    NombresItinerarios[1] = largo;
+    // The name part keeps 53 characters, so the indexes line up in fixed pitch.
+    NombresItinerarios[1] = QStringLiteral("Ciencias de la salud y educación física");
+    // A name of 53 characters with five accented letters: blanks cannot give way, the name is cut
+    // at a character boundary so that the index stays whole within 60 bytes.
+    NombresItinerarios[2] = QString(48, QLatin1Char('a')) + QStringLiteral("ááááá");
     ResultadosConsejo r;
     LineasConsejo l;
     PonerFila(1, {40});
+    PonerFila(2, {40});
     CalcularConsejo(*CualidadesItinerario, 80, Marcas({40}), false, r, l);
-    const QByteArray u = l[1].q().toUtf8();
-    ASSERT_EQ(u.size(), 57);
-    EXPECT_EQ(u.left(53), QByteArray(52, 'a') + ' ');
-    EXPECT_EQ(u.mid(53), QByteArray("10.1"));
-    EXPECT_EQ(LineaIndice(QStringLiteral("Diseño"), 5, 7.5), QStringLiteral("Dise  7.5"));
-    EXPECT_EQ(LineaIndice(QStringLiteral("Diseño"), 6, 7.5), QStringLiteral("Diseñ 7.5"));
-    EXPECT_EQ(LineaIndice(QStringLiteral("Diseño"), 7, 7.5).toUtf8().size(), 7 + 4);
+    EXPECT_EQ(l[1].q(), QStringLiteral("Ciencias de la salud y educación física").leftJustified(53) + QStringLiteral("10.1"));
+    const QByteArray u = l[2].q().toUtf8();
+    EXPECT_LE(u.size(), 60);
+    EXPECT_TRUE(u.endsWith("10.1"));
+    EXPECT_EQ(l[2].q().left(48), QString(48, QLatin1Char('a')));
+    struct Caso {
+        QString linea, nombre, indice;
+    } casos[] = {
+        {QStringLiteral("Diseño   7.5"), QStringLiteral("Diseño  "), QStringLiteral(" 7.5")},
+        {QStringLiteral("Diseño 10.0"), QStringLiteral("Diseño "), QStringLiteral("10.0")},
+        {QStringLiteral("x 123.5"), QStringLiteral("x "), QStringLiteral("123.5")},
+        {QStringLiteral("7.5"), QString(), QStringLiteral("7.5")},
+    };
+    for (const auto &c : casos) {
+        QString nombre, indice;
+        PartirLineaIndice(c.linea, nombre, indice);
+        EXPECT_EQ(nombre, c.nombre) << c.linea.toStdString();
+        EXPECT_EQ(indice, c.indice) << c.linea.toStdString();
+    }
+    EXPECT_EQ(LineaIndice(QStringLiteral("Diseño"), 5, 7.5), QStringLiteral("Diseñ 7.5"));
+    EXPECT_EQ(LineaIndice(QStringLiteral("Diseño"), 8, 7.5), QStringLiteral("Diseño   7.5"));
 }
 
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -237,9 +237,8 @@ TEST_F(VentanaConsejo, RankingDeCualidades)
     ASSERT_EQ(f->ListResul->rowCount(), 12);
     EXPECT_EQ(Rejilla(0)[0], QStringLiteral("Itinerario 6").leftJustified(53));
     EXPECT_EQ(Rejilla(1)[0], QStringLiteral(" 8.0"));
-    // The accented name keeps exactly 53 bytes, so its index is whole.
-    EXPECT_EQ(Rejilla(0)[2].toUtf8().size(), 53);
-    EXPECT_EQ(Rejilla(0)[2], QStringLiteral("Diseño 4").leftJustified(52));
+    // The accented name keeps 53 characters and its whole index.
+    EXPECT_EQ(Rejilla(0)[2], QStringLiteral("Diseño 4").leftJustified(53));
     EXPECT_EQ(Rejilla(1)[2], UnDecimalAncho4(ResultadoCualidades[4]));
     EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T364"));
 
@@ -366,7 +365,7 @@ TEST_F(VentanaConsejo, Media)
     f->acabarCuaClick();
     f->MenuMediaClick();
     for (int i = 1; i <= 12; ++i)
-        EXPECT_EQ(LineasMedia[i].q().toUtf8().mid(53), UnDecimalAncho4(ResultadoCualidades[IndiceFilaConsejo[i]] / 2).toUtf8());
+        EXPECT_EQ(LineasMedia[i].q().mid(53), UnDecimalAncho4(ResultadoCualidades[IndiceFilaConsejo[i]] / 2));
     EXPECT_EQ(IndiceFilaConsejo[1], 1);
     EXPECT_EQ(LineasMedia[1].q(), QStringLiteral("Itinerario 1").leftJustified(53) + UnDecimalAncho4(ResultadoCualidades[1] * 0.5));
     EXPECT_EQ(f->PanelResCon->text(), QStringLiteral("T288"));

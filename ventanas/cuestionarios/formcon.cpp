@@ -118,15 +118,33 @@ double IndiceItinerario(const TablaFija<std::uint8_t, 0, 50> &fila, const std::v
     return 10.0 * puntos / (n + extra);
 }
 
-QString LineaIndice(const QString &nombre, int bytes, double indice)
+QString LineaIndice(const QString &nombre, int ancho, double indice)
 {
-    bytes = std::clamp(bytes, 0, 56);
-    const QByteArray u = nombre.toUtf8();
-    const std::size_t corte = CorteUtf8(std::string_view(u.constData(), static_cast<std::size_t>(u.size())),
-                                        static_cast<std::size_t>(bytes));
-    QByteArray parte = u.left(static_cast<qsizetype>(corte));
-    parte.append(bytes - static_cast<int>(parte.size()), ' ');
-    return QString::fromUtf8(parte) + UnDecimalAncho4(indice);
+    ancho = std::clamp(ancho, 0, 56);
+    // The name in exactly `ancho` characters, so that the indexes line up in fixed pitch; the blanks
+    // that fill it give way first when accented letters would push the index past 60 bytes.
+    QString parte = nombre.left(ancho).leftJustified(ancho, QLatin1Char(' '));
+    const int maxBytes = ancho + 3;
+    while (parte.toUtf8().size() > maxBytes && parte.endsWith(QLatin1Char(' ')))
+        parte.chop(1);
+    if (parte.toUtf8().size() > maxBytes) {
+        const QByteArray u = parte.toUtf8();
+        parte = QString::fromUtf8(u.constData(), static_cast<qsizetype>(CorteUtf8(
+                                                     std::string_view(u.constData(), static_cast<std::size_t>(u.size())),
+                                                     static_cast<std::size_t>(maxBytes))));
+    }
+    return parte + UnDecimalAncho4(indice);
+}
+
+void PartirLineaIndice(const QString &linea, QString &nombre, QString &indice)
+{
+    // The index is the last run of non-blanks, in a field of at least 4 characters.
+    qsizetype inicio = linea.size();
+    while (inicio > 0 && linea.at(inicio - 1) != QLatin1Char(' '))
+        --inicio;
+    const qsizetype ancho = std::min(linea.size(), std::max<qsizetype>(4, linea.size() - inicio));
+    nombre = linea.left(linea.size() - ancho);
+    indice = linea.right(ancho);
 }
 
 void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo &marcas, bool cualidades,
@@ -631,16 +649,12 @@ void TFormCon::ListintKeyDown() { TeclaLista = true; }
 
 void TFormCon::MostrarRanking(const LineasConsejo &lineas)
 {
-    const int bytes = std::clamp(AnchoListaCorta - 2, 0, 56);
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
     ListResul->clearContents();
     ListResul->setRowCount(n);
     for (int r = 1; r <= n; ++r) {
-        const std::string_view v = lineas[r].vista();
-        const std::size_t corte = std::min<std::size_t>(v.size(), static_cast<std::size_t>(bytes));
-        const QString nombre = QString::fromUtf8(v.data(), static_cast<qsizetype>(CorteUtf8(v, corte)));
-        const QString indice = corte < v.size() ? QString::fromUtf8(v.data() + corte, static_cast<qsizetype>(v.size() - corte))
-                                                : QString();
+        QString nombre, indice;
+        PartirLineaIndice(lineas[r].q(), nombre, indice);
         ListResul->setItem(r - 1, 0, new QTableWidgetItem(nombre));
         ListResul->setItem(r - 1, 1, new QTableWidgetItem(indice));
     }
@@ -777,10 +791,9 @@ void TFormCon::MenuMediaClick()
     grabar->show();
     ResultadosConsejo media;
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    const int bytes = std::clamp(AnchoListaCorta - 2, 0, 56);
     for (int i = 1; i <= n; ++i) {
         media[i] = (ResultadoCualidades[i] + ResultadoIntereses[i]) * 0.5;
-        LineasMedia[i] = LineaIndice(NombresItinerarios[i].q(), bytes, media[i]);
+        LineasMedia[i] = LineaIndice(NombresItinerarios[i].q(), AnchoListaCorta - 2, media[i]);
     }
     OrdenarConsejo(LineasMedia, media);
     ReiniciarAyudaConsejo(8);

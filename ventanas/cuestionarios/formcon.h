@@ -73,11 +73,15 @@ std::vector<int> ItemsElegidos(const MarcasConsejo &marcas, int n, bool cualidad
 // points starting at 0.01. 0.0 when n + extra is 0.
 double IndiceItinerario(const TablaFija<std::uint8_t, 0, 50> &fila, const std::vector<int> &elegidos,
                         bool cualidades);
-// A name and an index as one line: the name cut at a character boundary to `bytes` bytes and filled
-// with blanks back to exactly `bytes` bytes, then the index in at least 4 characters.
-QString LineaIndice(const QString &nombre, int bytes, double indice);
+// A name and an index as one line of at most `ancho` + 7 bytes: the name cut or filled with blanks to
+// `ancho` characters (fewer blanks when accented letters would need more than `ancho` + 3 bytes;
+// the name itself is cut at a character boundary only beyond that), then the index in at least 4
+// characters.
+QString LineaIndice(const QString &nombre, int ancho, double indice);
+// Splits a result line into its name part and its index (the last 4 characters or more).
+void PartirLineaIndice(const QString &linea, QString &nombre, QString &indice);
 // The index of every itinerary 1..NumItinerarios (at most 12) for a test, into `resultado`, and
-// its result line into `lineas` (the name padded with 15 blanks, AnchoListaCorta - 2 bytes).
+// its result line into `lineas` (the name padded with 15 blanks, AnchoListaCorta - 2 characters).
 void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo &marcas, bool cualidades,
                      ResultadosConsejo &resultado, LineasConsejo &lineas);
 // Ranks the NumItinerarios lines by their values as shown (one decimal), highest first; lines that

@@ -5,8 +5,14 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "boton_degradado.h"
+#include "cuestionarios/form2.h"
+#include "fp/catalogo.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -590,13 +596,68 @@ TEST_F(Guia, GradosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
         EXPECT_TRUE(Mostrado(b));
 }
 
+TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(true);
+    f->Image2Click();
+    for (int i = 0; i < 40 && !Mostrado(f->BDejar); ++i)
+        f->TimerVuelaTimer();
+    ASSERT_TRUE(Mostrado(f->BDejar));
+    f->BDejar->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    ASSERT_TRUE(Certifica->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    // Back from a group's families to the groups, then out of the window: the guide again.
+    Certifica->ListSelFpMouseUp(5, 5);
+    Certifica->BotRetrocederFPClick();
+    EXPECT_TRUE(Certifica->isVisible());
+    Certifica->BotRetrocederFPClick();
+    EXPECT_FALSE(Certifica->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelEso));
+    EXPECT_TRUE(Mostrado(f->BDejar));
+}
+
+TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(false);
+    for (QPushButton *b : {f->CatTit, f->CatTitB}) {
+        SCOPED_TRACE(b == f->CatTit ? "CatTit" : "CatTitB");
+        f->show();
+        f->TimerMueTexFleBACHI->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_TRUE(FormCat->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        FormCat->BotRetroceder->click();
+        EXPECT_FALSE(FormCat->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
+    // The close box always leads to the main window.
+    f->CatTit->click();
+    ASSERT_TRUE(FormCat->isVisible());
+    EXPECT_TRUE(FormCat->close());
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(FormCat->TimerAyu->isActive());
+}
+
 TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BDejar, f->BtGM, f->Biti, f->CatTit, f->BcBachi, f->BotProfe,
-                           f->BFpTitGsAsis, f->BitiB, f->CatTitB, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -630,6 +691,68 @@ TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)
     EXPECT_FALSE(form0->isVisible());
     EXPECT_TRUE(Mostrado(f->PanelBachi));
     EXPECT_TRUE(Mostrado(f->BConsejoAsis));
+}
+
+TEST_F(Guia, BotonesDeItinerariosYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ASSERT_NE(Form2, nullptr);
+    // Biti and BitiB leave the menu buttons as the last opening left them; BcBachi shows botCuestio.
+    struct Caso {
+        QPushButton *TForm5::*boton;
+        bool eso, cuestioAntes, lomceAntes, cuestioDespues;
+    } casos[] = {
+        {&TForm5::Biti, true, false, true, false},
+        {&TForm5::BitiB, false, true, false, true},
+        {&TForm5::BcBachi, true, false, true, true},
+    };
+    for (const auto &c : casos) {
+        QPushButton *b = f->*c.boton;
+        SCOPED_TRACE(b->text().toStdString());
+        ElegirRuta(c.eso);
+        Form2->botCuestio->setVisible(c.cuestioAntes);
+        Form2->BotLOMCE->setVisible(c.lomceAntes);
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        EXPECT_EQ(Form2->botCuestio->isHidden(), !c.cuestioDespues);
+        EXPECT_EQ(Form2->BotLOMCE->isHidden(), !c.lomceAntes);
+        // Back goes to the guide while the guide is active.
+        Form2->BitAcabarLogseClick();
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
+}
+
+TEST_F(Guia, BotonesDeProfesionesAbrenElCuestionarioYVuelvenALaGuia)
+{
+    ASSERT_NE(profe, nullptr);
+    form0->hide();
+    AvisosGrabados avisos;
+    for (bool eso : {true, false}) {
+        AbrirVentanaPuerta(11);
+        ElegirRuta(eso);
+        QPushButton *b = eso ? f->BotProfe : f->BotProfeB;
+        SCOPED_TRACE(eso ? "ESO" : "Bachillerato");
+        f->TimerMueTexFleESO->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(profe->isVisible());
+        EXPECT_EQ(IndiceFrase, -1) << "the questionnaire starts on its introduction";
+        EXPECT_TRUE(DesdeAsistente);
+        // Leaving from the guide asks nothing and returns to it.
+        profe->BotAcabarClick();
+        EXPECT_FALSE(profe->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
 }
 
 TEST_F(Guia, SinCajaDeCierreNoSeCierra)

@@ -71,6 +71,9 @@ CarpetaGrados::CarpetaGrados()
     f["cas/interes"] = Lineas({"interes 1", "interes 2", "interes 3"});
     f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
+    // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
+    f["cas/fracortas"] = Lineas({"AC01      fracortas 1", "AC02 AC01 fracortas 2"});
+    f["cas/fralargas"] = Lineas({QByteArray("fralargas 1").leftJustified(115, ' ') + "AC01 AC02"});
 
     // Data-folder files.
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});
@@ -95,6 +98,26 @@ CarpetaGrados::CarpetaGrados()
     // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
     f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD"});
+
+    // Files of the itineraries window: 40 ESO questions (weight class and answer type digits first),
+    // the grado medio questionnaire (11 statements, 3 items), the grado medio titles with their
+    // subject blocks, places and figures.
+    QByteArray cuestion;
+    const char pesos[] = "234589", tipos[] = "23456";
+    for (int q = 1; q <= 40; ++q)
+        cuestion += QByteArray(1, pesos[(q - 1) % 6]) + QByteArray(1, tipos[(q - 1) % 5]) + "cuestion " +
+                    QByteArray::number(q) + "\r\n";
+    f["cas/cuestion"] = cuestion;
+    QByteArray cuesgm;
+    for (int k = 1; k <= 11; ++k)
+        cuesgm += "cuesgm enunciado " + QByteArray::number(k) + "\r\n";
+    f["cas/cuesgm"] = cuesgm + Lineas({"10cuesgm item 1", "25cuesgm item 2", "x7cuesgm item 3"});
+    f["cas/fp2"] = Lineas({"-fp2 familia 1", "fp2 2", "fp2 3", "-|fp2 familia 2", "fp2 5", "-!fp2 fin", "fp2 7"});
+    f["cas/asignagm"] = Bloques("asignagm", 7, 26);
+    // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
+    f["datluggmphp"] = Lineas({"1;2", "2;3;5", "1;7", "1;2"});
+    f["datfpmphp"] = Lineas({"1;2;0;1;1;2;0", "0;0;0;1;0;0;0", "2;0;0;1;3;0;0", "0;0;0;2;0;0;0", "3;1;0;2;4;5;0",
+                             "0;0;0;3;0;0;0", "1;0;0;3;1;0;0"});
 }
 
 void CarpetaGrados::escribirEn(const QString &carpetaDatos) const
@@ -125,12 +148,16 @@ void CrearTablasGrados()
 {
     for (auto *t : {&NombresGrados, &NombresAgrupaciones, &TitulosGS, &OtrosEstudios, &Comunidades, &Listado,
                     &Listado2, &RequisitosFP, &ListaActividades, &WebLugar, &WebComunidad, &NombresLugar,
-                    &Lugares1, &Lugares2, &Lugares3, &Lugares4, &FamiliasGS, &ListaFamilias, &NombresItinerarios})
+                    &Lugares1, &Lugares2, &Lugares3, &Lugares4, &FamiliasGS, &ListaFamilias, &NombresItinerarios,
+                    &Cuestiones, &TitulosGM, &FamiliasGM})
         t->crear();
     for (auto &t : ListaAux)
         t.crear();
     AsignaturasGS.crear();
     AsignaturasOtros.crear();
+    AsignaturasGM.crear();
+    EnunciadosGM.crear();
+    CuestionarioGM.crear();
     CualidadesItinerario.crear();
     InteresesItinerario.crear();
     PreguntasArea.crear();

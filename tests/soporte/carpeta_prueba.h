@@ -56,6 +56,34 @@ inline QByteArray RegistroCentroPrueba(const QString &centro, int idioma)
 // Writes the small set of lists and tables of the degrees window (carpeta_grados.h) into a data folder.
 void EscribirFicherosGrados(const QString &carpetaDatos);
 
+// The two certificate files of every language folder: nine groups (the first holds family "1"),
+// one family with one certificate, the nine legend lines and the certificate's details.
+inline void EscribirFicherosCertificados(const QString &carpetaDatos)
+{
+    QByteArray lineas = "1       Grupo 1\r\n";
+    QByteArray detalles = "0Sin requisitos\r\n";
+    for (int g = 2; g <= 9; ++g) {
+        lineas += "        Grupo " + QByteArray::number(g) + "\r\n";
+        detalles += QByteArray::number(g) + "Requisito " + QByteArray::number(g) + "\r\n";
+    }
+    lineas += "1-Familia 1\r\n1Certificado 1\r\n";
+    detalles += "         -Familia 1\r\n0  300 Descripci\xF3n del certificado 1.\r\n";
+    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"}) {
+        EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("certifica"), lineas);
+        EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("certificah"), detalles);
+    }
+}
+
+// "fpba" of every language folder: the 26 family headers, each followed by one title.
+inline void EscribirFpBasicaPrueba(const QString &carpetaDatos)
+{
+    QByteArray fpba;
+    for (int f = 1; f <= 26; ++f)
+        fpba += "-Familia " + QByteArray::number(f) + "\r\nB\xE1sico " + QByteArray::number(f) + "\r\n";
+    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
+        EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("fpba"), fpba);
+}
+
 inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})
 {
     const QString d = programa + QStringLiteral("/rumbora18_19/");
@@ -93,4 +121,6 @@ inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpeta
     EscribirFicheroPrueba(d + QStringLiteral("puntos3"), QByteArray(BytesPuntos, '\0'));
     // The lists and tables that the degrees window loads when it is created.
     EscribirFicherosGrados(d);
+    EscribirFicherosCertificados(d);
+    EscribirFpBasicaPrueba(d);
 }

@@ -195,7 +195,8 @@ private:
     void EmpezarTest(bool cualidades);
     void ClicLista(ListaMarcas *lista);
     void MostrarRanking(const LineasConsejo &lineas);
-    // Report lines of the studies of the three best itineraries, after line `i`.
+    // Report lines of the studies of the three best itineraries, after line `i` (from line 0, the
+    // title, when `i` is 0).
     void DetallesInforme(int &i);
 };
 

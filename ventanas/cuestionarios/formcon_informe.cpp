@@ -33,8 +33,12 @@ void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
 void TFormCon::DetallesInforme(int &i)
 {
-    Anadir(i, Texto[340]);
-    Anadir(i, QString());
+    // A new report (i = 0) takes the heading as its title, line 0.
+    if (i == 0)
+        Linea(0, Texto[340]);
+    else
+        AnadirLinea(i, Texto[340]);
+    AnadirLinea(i, QString());
     const int grados = std::clamp(NumGrados, 0, MaxGrados);
     const int titulos = std::clamp(NumTitulosGS, 0, 200);
     NumNegritas = 0;
@@ -42,33 +46,33 @@ void TFormCon::DetallesInforme(int &i)
         const int t = IndiceFilaConsejo[r];
         if (t < 1 || t > MaxItinerariosConsejo)
             continue;
-        Anadir(i, SinBlancos(NombresItinerarios[t]));
+        AnadirLinea(i, SinBlancos(NombresItinerarios[t]));
         AnotarNegrita(i);
-        Anadir(i, QString());
-        Anadir(i, Texto[327]);
+        AnadirLinea(i, QString());
+        AnadirLinea(i, Texto[327]);
         for (int d = 1; d <= grados; ++d)
             if (DatosGrados[d][3] == t || DatosGrados[d][4] == t)
-                Anadir(i, QStringLiteral(" ") + SinBlancos(NombresGrados[d]));
+                AnadirLinea(i, QStringLiteral(" ") + SinBlancos(NombresGrados[d]));
         if (t == 11) {
-            Anadir(i, Texto[386]);
-            Anadir(i, QString());
-            Anadir(i, Texto[387]);
-            Anadir(i, Texto[388]);
-            Anadir(i, Texto[389]);
+            AnadirLinea(i, Texto[386]);
+            AnadirLinea(i, QString());
+            AnadirLinea(i, Texto[387]);
+            AnadirLinea(i, Texto[388]);
+            AnadirLinea(i, Texto[389]);
         } else {
-            Anadir(i, QString());
-            Anadir(i, Texto[326]);
+            AnadirLinea(i, QString());
+            AnadirLinea(i, Texto[326]);
         }
         for (int g = 1; g <= titulos; ++g) {
             bool tiene = false;
             for (int j = 1; j <= 4; ++j)
                 tiene = tiene || DatosTitulosGS[g][j] == t;
             if (tiene)
-                Anadir(i, QStringLiteral(" ") + SinBlancos(TitulosGS[g]));
+                AnadirLinea(i, QStringLiteral(" ") + SinBlancos(TitulosGS[g]));
         }
-        Anadir(i, QString());
-        Anadir(i, QString(29, QLatin1Char('_')));
-        Anadir(i, QString());
+        AnadirLinea(i, QString());
+        AnadirLinea(i, QString(29, QLatin1Char('_')));
+        AnadirLinea(i, QString());
     }
 }
 
@@ -115,7 +119,7 @@ void TFormCon::InformeConsejo(bool &abandono)
             return;
         }
         ImprimirTexto(*ImpLineas, 50, true, 12);
-        i = -1;
+        i = 0;
     }
 
     // 4. The studies of the three best itineraries.

@@ -11,7 +11,7 @@
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "grados/origen.h"
+#include "comun/origen.h"
 #include "datos.h"
 #include "imagen.h"
 #include "texto.h"

@@ -1,10 +1,15 @@
 #include "form5.h"
 
+#include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/catalogo.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "tform0.h"
@@ -715,13 +720,53 @@ void TForm5::MostrarBotonesPaso()
 void TForm5::Salir() { hide(); }
 
 void TForm5::BGarantiaClick() { PararTemporizadores(); }
-void TForm5::BDejarClick() { PararTemporizadores(); }
+void TForm5::BDejarClick()
+{
+    PararTemporizadores();
+    if (!Certifica)
+        return;
+    Salir();
+    Certifica->show();
+}
 void TForm5::BtGMClick() { PararTemporizadores(); }
-void TForm5::BitiClick() { PararTemporizadores(); }
-void TForm5::CatTitClick() { PararTemporizadores(); }
-void TForm5::BcBachiClick() { PararTemporizadores(); }
-void TForm5::BotProfeClick() { PararTemporizadores(); }
+void TForm5::CatTitClick()
+{
+    PararTemporizadores();
+    if (!FormCat)
+        return;
+    Salir();
+    FormCat->show();
+}
+void TForm5::BotProfeClick()
+{
+    PararTemporizadores();
+    if (!profe)
+        return;
+    Salir();
+    profe->BotCuestioClick();
+    profe->show();
+}
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
+
+void TForm5::BitiClick()
+{
+    PararTemporizadores();
+    if (!Form2)
+        return;
+    Salir();
+    Form2->show();
+    Form2->BotItinerariosClick();
+}
+
+void TForm5::BcBachiClick()
+{
+    PararTemporizadores();
+    if (!Form2)
+        return;
+    Salir();
+    Form2->botCuestio->show();
+    Form2->show();
+}
 
 void TForm5::BiCarClick()
 {

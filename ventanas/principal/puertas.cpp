@@ -18,9 +18,17 @@
 // Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
 
+#include "boton_degradado.h"
 #include "comun/estilo.h"
+#include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
+#include "imagen.h"
+
+#include <QFrame>
 #include "form5.h"
+#include "fp/catalogo.h"
+#include "fp/certifica.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -31,9 +39,35 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form1->show();
         form0->hide();
         return true;
+    case 2:
+        if (!FormCat)
+            return false;
+        FormCat->show();
+        form0->hide();
+        return true;
+    case 4:
+        form0->hide();
+        Form2->show();
+        Form2->BotLOMCE->show();
+        Form2->botCuestio->hide();
+        return true;
+    case 7:
+        if (!profe)
+            return false;
+        profe->BotCuestioClick();
+        profe->show();
+        form0->hide();
+        return true;
     case 8:
         FormCon->show();
         form0->hide();
+        return true;
+    case 9:
+        form0->hide();
+        Form2->show();
+        Form2->BotLOMCE->hide();
+        Form2->botCuestio->show();
+        Form2->degradeIti->setGeometry(0, 0, Form2->PanelItiner->width(), Form2->PanelItiner->height());
         return true;
     case 11:
         DesdeAsistente = true;
@@ -45,4 +79,11 @@ bool AbrirVentanaPuerta(int numPuerta)
     }
 }
 
-bool AbrirCertificados() { return false; }
+bool AbrirCertificados()
+{
+    if (!Certifica)
+        return false;
+    form0->hide();
+    Certifica->show();
+    return true;
+}

@@ -1,4 +1,4 @@
-#include "origen.h"
+#include "comun/origen.h"
 
 #include "comun/estilo.h"
 #include "principal/form5.h"

@@ -1,0 +1,570 @@
+// The certificates of professionalism window: loading of its two files, the groups, families and
+// certificates views, the details, the print, the link, the help animation and the ways out.
+#include "abridor.h"
+#include "avisos.h"
+#include "boton_degradado.h"
+#include "carpeta_prueba.h"
+#include "comun/aplicacion.h"
+#include "comun/estilo.h"
+#include "datos.h"
+#include "fp/certifica.h"
+#include "fp/certifica_lista.h"
+#include "grados/datos_grados.h"
+#include "grados/vistas_grado.h"
+#include "imagen.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "principal/arranque.h"
+#include "principal/bienvenida.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
+#include "soporte.h"
+#include "texto.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray Lineas(const QList<QByteArray> &l)
+{
+    QByteArray b;
+    for (const QByteArray &x : l)
+        b += x + "\r\n";
+    return b;
+}
+
+// Nine groups: the first holds families 1 and 2, the second family 3, the third family 4.
+const QList<QByteArray> GruposPrueba = {
+    "12      Grupo uno", "3       Grupo tres", "4       Grupo cuatro", "        Grupo 4", "        Grupo 5",
+    "        Grupo 6",   "        Grupo 7",    "        Grupo 8",      "        Grupo 9"};
+// The legend: code "E" twice.
+const QList<QByteArray> LeyendaPrueba = {"0Sin requisitos",  "EGraduado en ESO", "BBachiller",
+                                         "CCertificado inferior", "2Competencias 2", "3Competencias 3",
+                                         "MPrueba medio",    "SPrueba superior", "EOtra forma de ESO"};
+
+QByteArray CertificaPrueba()
+{
+    QList<QByteArray> l = GruposPrueba;
+    l << "1-Familia uno" << "1Cert A" << "1Cert B" << "2-Familia dos" << "2Cert C" << "3-Familia tres";
+    return Lineas(l);
+}
+
+QByteArray CertificahPrueba()
+{
+    QList<QByteArray> l = LeyendaPrueba;
+    l << "         -Familia uno" << "E2C350 Descripci\xF3n A" << "X  200 Descripci\xF3n B"
+      << "         -Familia dos" << "0  100 Descripci\xF3n C" << "         -Familia tres";
+    return Lineas(l);
+}
+
+QString TextoPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Filas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+QStringList Informe(int n)
+{
+    QStringList l;
+    for (int i = 0; i <= n; ++i)
+        l << (*ImpLineas)[i].q();
+    return l;
+}
+
+QList<int> Negritas()
+{
+    QList<int> l;
+    for (int i = 1; i <= NumNegritas; ++i)
+        l << NegritasImp[i];
+    return l;
+}
+
+// Shown within its window, whether or not the window itself is on the screen.
+bool Mostrado(const QWidget *w) { return w->isVisibleTo(w->window()); }
+
+QList<QWidget *> VentanasVisibles()
+{
+    QList<QWidget *> r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            r << w;
+    return r;
+}
+
+// The whole program started on the small test folder with its own certificate files.
+class Certificados : public ::testing::Test {
+protected:
+    void SetUp() override { Arrancar(CertificaPrueba(), CertificahPrueba()); }
+    void Arrancar(const QByteArray &certifica, const QByteArray &certificah)
+    {
+        prog = dir.ruta(QStringLiteral("prog"));
+        EscribirCarpetaPrueba(prog);
+        for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"}) {
+            const QString d = prog + QStringLiteral("/rumbora18_19/") + QLatin1String(idioma);
+            if (!certifica.isNull())
+                EscribirFicheroPrueba(d + QStringLiteral("certifica"), certifica);
+            else
+                QFile::remove(d + QStringLiteral("certifica"));
+            EscribirFicheroPrueba(d + QStringLiteral("certificah"), certificah);
+        }
+        iniciado = IniciarVentanas(prog, false);
+        ASSERT_NE(Certifica, nullptr);
+        f = Certifica;
+        if (Bienvenida)
+            Bienvenida->hide();
+    }
+    void TearDown() override
+    {
+        TerminarVentanas();
+        AnularTerminacion();
+        ErrorDatos = false;
+        DesdeAsistente = false;
+        SeleccionFija = false;
+        Impresora::QuitarPrueba();
+    }
+    // Pointer heights of row r (1-based) of a list.
+    static int Y(const ListaDibujada *l, int r) { return (r - 1) * l->AltoElemento() + l->AltoElemento() / 2; }
+    void Grupo(int g) { f->ListSelFpMouseUp(5, Y(f->ListSelFp, g)); }
+    void Familia(int r) { f->ListTitFPMouseMove(5, Y(f->ListTitFP, r)); }
+    void Certificado(int r) { f->ListFPExpliMouseUp(5, Y(f->ListFPExpli, r)); }
+
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    QString prog;
+    bool iniciado = false;
+    TCertifica *f = nullptr;
+};
+
+} // namespace
+
+// ---- Loading ---------------------------------------------------------------------------------------------
+
+TEST_F(Certificados, CargaDesplazaAmbasTablasNueveLineas)
+{
+    ASSERT_TRUE(iniciado);
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('|').toStdString();
+    EXPECT_EQ(NumCertificados, 6);
+    EXPECT_EQ(NumDetallesCertificados, 6);
+    EXPECT_EQ(QuitarBlancosDerecha((*LineasCertificados)[1].q()), QStringLiteral("1-Familia uno"));
+    EXPECT_EQ((*LineasCertificados)[1].q().size(), 60) << "the list width";
+    EXPECT_EQ((*DetallesCertificados)[2].q(), QStringLiteral("E2C350 Descripción A"));
+    EXPECT_EQ(QuitarBlancosDerecha((*LineasCertificados)[6].q()), QStringLiteral("3-Familia tres"));
+    for (int i = 7; i <= 15; ++i) {
+        EXPECT_TRUE((*LineasCertificados)[i].vacia()) << i << ": nothing is left behind the shift";
+        EXPECT_TRUE((*DetallesCertificados)[i].vacia()) << i;
+    }
+    EXPECT_EQ(LeyendaCertificados[1].q(), QStringLiteral("0Sin requisitos"));
+    EXPECT_EQ(LeyendaCertificados[9].q(), QStringLiteral("EOtra forma de ESO"));
+    EXPECT_EQ(CodigosGrupoCert[1].q(), QStringLiteral("12      "));
+    EXPECT_EQ(QuitarBlancosDerecha(NombresGrupoCert[3].q()), QStringLiteral("Grupo cuatro"));
+    ASSERT_EQ(f->ListSelFp->count(), 9);
+    EXPECT_EQ(QuitarBlancosDerecha(f->ListSelFp->item(0)->text()), QStringLiteral("Grupo uno"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T338  IES Prueba"));
+}
+
+TEST_F(Certificados, LeyendaCortadaATreintaBytesSinPartirUnCaracter)
+{
+    TerminarVentanas();
+    QList<QByteArray> l = LeyendaPrueba;
+    l[4] = "2Competencias clave: \xE1\xE9\xED\xF3\xFA\xF1\xE1\xE9\xED\xF3";  // 21 ASCII bytes, then two-byte characters
+    Arrancar(CertificaPrueba(), Lineas(l) + "         -Familia uno\r\n");
+    const QByteArray u = LeyendaCertificados[5].q().toUtf8();
+    EXPECT_EQ(u.size(), 29) << "21 bytes and four whole two-byte characters";
+    EXPECT_EQ(LeyendaCertificados[5].q(), QStringLiteral("2Competencias clave: áéíó"));
+}
+
+TEST_F(Certificados, FicherosCortosOAusentesSeAvisanYDejanLasTablasVacias)
+{
+    struct Caso {
+        const char *nombre;
+        QByteArray certifica, certificah;
+        QString fichero;
+    } casos[] = {
+        {"certificah de ocho líneas", CertificaPrueba(), Lineas(LeyendaPrueba.mid(0, 8)), "certificah"},
+        {"certifica de ocho líneas", Lineas(GruposPrueba.mid(0, 8)), CertificahPrueba(), "certifica"},
+        {"sin certifica", QByteArray(), CertificahPrueba(), "certifica"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TerminarVentanas();
+        ErrorDatos = false;
+        avisos.g.mensajes.clear();
+        Arrancar(c.certifica, c.certificah);
+        EXPECT_TRUE(ErrorDatos);
+        ASSERT_EQ(avisos.mensajes().size(), 1);
+        EXPECT_TRUE(avisos.mensajes()[0].startsWith(QStringLiteral("Faltan ficheros (")));
+        EXPECT_TRUE(avisos.mensajes()[0].contains(QStringLiteral("cas/") + c.fichero + QStringLiteral(")")));
+        EXPECT_EQ(NumCertificados, 0);
+        EXPECT_EQ(NumDetallesCertificados, 0);
+        EXPECT_TRUE((*LineasCertificados)[1].vacia());
+        EXPECT_TRUE((*DetallesCertificados)[1].vacia());
+        // The window still works: a group lists no family.
+        Grupo(1);
+        EXPECT_EQ(f->ListTitFP->count(), 0);
+    }
+}
+
+// ---- Groups, families, certificates -------------------------------------------------------------------------
+
+TEST_F(Certificados, GrupoListaSusFamiliasEnOrdenDelFichero)
+{
+    f->show();
+    Grupo(1);
+    EXPECT_EQ(FilaElegidaCert, 1);
+    EXPECT_EQ(Filas(f->ListTitFP), (QStringList{"-Familia uno", "-Familia dos"}));
+    EXPECT_EQ(LineaFamiliaCert[1], 1);
+    EXPECT_EQ(LineaFamiliaCert[2], 4);
+    EXPECT_EQ(f->ListTitFP->height(), 2 * (16 + 4) + 25);
+    EXPECT_FALSE(Mostrado(f->ListSelFp));
+    EXPECT_FALSE(Mostrado(f->PanelSelTit0));
+    EXPECT_TRUE(Mostrado(f->ListTitFP));
+    EXPECT_TRUE(Mostrado(f->PanelSelTit1));
+    EXPECT_EQ(f->ListFPExpli->count(), 0);
+    EXPECT_FALSE(SeleccionFija);
+
+    // Back to the groups; another group.
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(Mostrado(f->ListSelFp));
+    EXPECT_TRUE(Mostrado(f->PanelSelTit0));
+    EXPECT_FALSE(Mostrado(f->ListTitFP));
+    Grupo(2);
+    EXPECT_EQ(Filas(f->ListTitFP), QStringList{"-Familia tres"});
+}
+
+TEST_F(Certificados, ClicSinFilaBajoElPunteroNoHaceNada)
+{
+    f->show();
+    f->ListSelFpMouseUp(5, 9 * f->ListSelFp->AltoElemento() + 1);
+    EXPECT_TRUE(Mostrado(f->ListSelFp)) << "below the nine groups";
+    Grupo(1);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 3));
+    EXPECT_FALSE(SeleccionFija) << "below the two families";
+    EXPECT_FALSE(Mostrado(f->BotImprimir));
+    Familia(1);
+    f->ListFPExpliMouseUp(5, Y(f->ListFPExpli, 3));
+    EXPECT_FALSE(Mostrado(f->PanelResul)) << "below the two certificates";
+}
+
+TEST_F(Certificados, PasarFijarYLiberarUnaFamilia)
+{
+    f->show();
+    Grupo(1);
+    Familia(2);
+    EXPECT_EQ(FilaFamiliaHoverCert, 2);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"});
+    EXPECT_EQ(LineaCertificado[1], 5);
+    EXPECT_EQ(f->ListFPExpli->y(), f->ListTitFP->y() + 16) << "beside the family's row";
+    EXPECT_EQ(f->PanelSelTit2->y(), f->ListFPExpli->y() - f->PanelSelTit2->height() + 1);
+    EXPECT_EQ(f->ListFPExpli->height(), 1 * TCertifica::AltoFila(f->ListFPExpli) + 25);
+    EXPECT_TRUE(Mostrado(f->ListFPExpli));
+    EXPECT_TRUE(Mostrado(f->PanelSelTit2));
+
+    // A click fixes the family: the pointer over another family changes nothing.
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 2));
+    EXPECT_TRUE(SeleccionFija);
+    EXPECT_TRUE(Mostrado(f->BotImprimir));
+    EXPECT_TRUE(Mostrado(f->BotInternet));
+    Familia(1);
+    EXPECT_EQ(FilaFamiliaHoverCert, 2);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"});
+    EXPECT_EQ(f->ListTitFP->currentRow(), 1);
+
+    // A second click frees it.
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 2));
+    EXPECT_FALSE(SeleccionFija);
+    Familia(1);
+    EXPECT_EQ(FilaFamiliaHoverCert, 1);
+    EXPECT_EQ(Filas(f->ListFPExpli), (QStringList{"Cert A", "Cert B"}));
+    EXPECT_EQ(f->ListFPExpli->y(), f->ListTitFP->y());
+    EXPECT_EQ(f->ListTitFP->currentRow(), 0);
+}
+
+TEST_F(Certificados, GruposSiguenAlPunteroSalvoConSeleccionFija)
+{
+    f->show();
+    f->ListSelFpMouseMove(5, Y(f->ListSelFp, 3));
+    EXPECT_EQ(FilaGrupoHoverCert, 3);
+    EXPECT_EQ(f->ListSelFp->currentRow(), 2);
+    EXPECT_EQ(f->ListSelFp->selectedItems().size(), 1);
+    f->ListSelFpMouseMove(5, 9 * f->ListSelFp->AltoElemento() + 3);
+    EXPECT_EQ(FilaGrupoHoverCert, 3) << "below the last row";
+    SeleccionFija = true;
+    f->ListSelFpMouseMove(5, Y(f->ListSelFp, 5));
+    EXPECT_EQ(FilaGrupoHoverCert, 3);
+}
+
+TEST_F(Certificados, DetallesDeUnCertificado)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    struct Caso {
+        int fila;
+        QString requisitos, horas, descripcion;
+    } casos[] = {
+        // "E" matches two legend entries: both are shown, in legend order.
+        {1, "Graduado en ESO\nOtra forma de ESO\nCompetencias 2\nCertificado inferior", "350", "Descripción A"},
+        // No legend entry for "X" nor for the blanks.
+        {2, "", "200", "Descripción B"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        SeleccionFija = true;
+        Certificado(c.fila);
+        EXPECT_FALSE(SeleccionFija);
+        EXPECT_EQ(FilaElegidaCert, c.fila);
+        EXPECT_EQ(f->ListFPExpli->currentRow(), c.fila - 1);
+        EXPECT_TRUE(Mostrado(f->PanelResul));
+        EXPECT_TRUE(Mostrado(f->BotImprimir));
+        EXPECT_EQ(QuitarBlancosDerecha(f->LabelTitulo->text()), c.fila == 1 ? QStringLiteral("Cert A") : QStringLiteral("Cert B"));
+        EXPECT_EQ(f->LabelRequisitos->text(), c.requisitos);
+        EXPECT_EQ(f->LabelHoras->text(), c.horas);
+        EXPECT_EQ(f->LabelDes->text(), c.descripcion);
+    }
+    EXPECT_EQ(f->LabelReq->text(), QStringLiteral("T581"));
+    EXPECT_EQ(f->LabelHor->text(), QStringLiteral("T582"));
+    // Back to the groups: the details of the family view go with it.
+    f->BotRetrocederFPClick();
+    EXPECT_FALSE(Mostrado(f->PanelResul));
+    EXPECT_FALSE(Mostrado(f->BotImprimir));
+    EXPECT_FALSE(Mostrado(f->BotInternet));
+}
+
+// ---- Print ----------------------------------------------------------------------------------------------
+
+TEST_F(Certificados, InformeDeLaFamiliaLeidoDelPdf)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+    // A refused dialog leaves the report and its bold marks.
+    Impresora::PrepararPrueba(false);
+    NumNegritas = 7;  // left by an earlier report
+    f->BotImprimir->click();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    const QStringList esperado = {
+        "T580", "T583:", "-Familia uno", "",
+        "Cert A", "Descripción A", "T581", "       Otra forma de ESO", "       Competencias 2",
+        "       Certificado inferior", "T582: 350", "",
+        "Cert B", "Descripción B", "T581", "T582: 200", ""};
+    EXPECT_EQ(NumImpLineas, esperado.size() - 1);
+    EXPECT_EQ(Informe(NumImpLineas), esperado);
+    EXPECT_EQ(Negritas(), (QList<int>{2, 4, 12})) << "the header and the certificate names";
+
+    const QString pdf = dir.ruta(QStringLiteral("cert.pdf"));
+    Impresora::PrepararPrueba(true, pdf);
+    f->BotImprimir->click();
+    const QString texto = TextoPdf(pdf);
+    for (const char *t : {"T580", "-Familia uno", "Cert A", "Otra forma de ESO", "T582: 200", "IES Prueba"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Graduado en ESO"))) << "the later of two matching entries";
+    QProcess fuentes;
+    fuentes.start(QStringLiteral("pdffonts"), {pdf});
+    fuentes.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(fuentes.readAllStandardOutput()).contains(QStringLiteral("Bold")));
+}
+
+TEST_F(Certificados, InformeDeUnaFamiliaSinCertificadosTomaSuCabecera)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    Certificado(1);
+    f->BotRetrocederFPClick();
+    Grupo(2);
+    Familia(1);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ(Informe(NumImpLineas), (QStringList{"T580", "T583:", "-Familia tres", ""}));
+    EXPECT_EQ(Negritas(), QList<int>{2});
+}
+
+TEST_F(Certificados, CertificadoCercaDeLaLinea250YTopeDelInforme)
+{
+    // Family 4 with 232 certificates: the last sits on line 250 of "certificah".
+    QList<QByteArray> l = GruposPrueba, d = LeyendaPrueba;
+    l << "4-Familia cuatro";
+    d << "         -Familia cuatro";
+    for (int k = 1; k <= 240; ++k) {
+        l << "4Cert " + QByteArray::number(k);
+        d << "E2C" + QByteArray::number(100 + k).right(3) + " Descripci\xF3n " + QByteArray::number(k);
+    }
+    TerminarVentanas();
+    Arrancar(Lineas(l), Lineas(d));
+    EXPECT_EQ(NumDetallesCertificados, 241) << "the 250 lines of the details table";
+    EXPECT_EQ(NumCertificados, 241);
+    f->show();
+    Grupo(3);
+    Familia(1);
+    ASSERT_EQ(f->ListFPExpli->count(), 240);
+    EXPECT_EQ(LineaCertificado[240], 241) << "every row is kept";
+    f->ListFPExpli->scrollToBottom();
+    const int ultima = f->ListFPExpli->count();
+    f->ListFPExpli->SeleccionarSolo(ultima - 1);
+    f->ListFPExpli->scrollToItem(f->ListFPExpli->item(ultima - 1));
+    const QRect r = f->ListFPExpli->visualItemRect(f->ListFPExpli->item(ultima - 1));
+    f->ListFPExpliMouseUp(5, r.center().y());
+    EXPECT_EQ(FilaElegidaCert, ultima);
+    EXPECT_EQ(QuitarBlancosDerecha(f->LabelTitulo->text()), QStringLiteral("Cert 240"));
+    EXPECT_EQ(f->LabelHoras->text(), QStringLiteral("340"));
+    EXPECT_EQ(f->LabelDes->text(), QStringLiteral("Descripción 240"));
+
+    // Eight lines a certificate: the report stops at the buffer's last line, and only the names
+    // that fit are bold.
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ(NumImpLineas, MaxLineasImpresion);
+    const QList<int> negritas = Negritas();
+    EXPECT_EQ(negritas.size(), 1 + (MaxLineasImpresion - 4) / 8 + 1);
+    EXPECT_EQ(negritas.last(), 4 + 8 * ((MaxLineasImpresion - 4) / 8));
+    EXPECT_EQ((*ImpLineas)[4].q(), QStringLiteral("Cert 1"));
+}
+
+// ---- Link --------------------------------------------------------------------------------------------------
+
+TEST_F(Certificados, EnlaceDelServicioDeEmpleo)
+{
+    AbridorGrabado abridor;
+    const QString ruta = QLatin1String(RutaPaginaCertificados);
+    struct Caso {
+        QByteArray ajuste;
+        QStringList urls;
+    } casos[] = {
+        {"PaginaCertificados=\n", {}},
+        {"", {}},
+        {"PaginaCertificados=www.sepe.es\n", {"https://www.sepe.es" + ruta}},
+        {"PaginaCertificados=https://www.sepe.es/\n", {"https://www.sepe.es" + ruta}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ajuste.toStdString());
+        abridor.g.urls.clear();
+        EscribirFicheroPrueba(CarpetaDatos + QStringLiteral("direcciones"), "SitioFabricante=\n" + c.ajuste);
+        f->BotInternetMouseUp();
+        EXPECT_EQ(abridor.g.urls, c.urls);
+    }
+    EXPECT_EQ(f->BotInternet->text(), QStringLiteral("T173"));
+}
+
+// ---- Help animation ---------------------------------------------------------------------------------------
+
+TEST_F(Certificados, AnimacionDeAyuda)
+{
+    ASSERT_NE(form0, nullptr);
+    form0->ImageList1.Vaciar();
+    for (int i = 0; i < 8; ++i) {
+        QImage img(56, 168, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor::fromHsv(i * 40, 255, 200));
+        form0->ImageList1.Anadir(img);
+    }
+    ContAyuda = 0;
+    form0->LabelDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    f->TimerAyuda->stop();  // ticks are driven here
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_TRUE(f->LabelAyu(n)->text().isEmpty());
+    for (int c = 1; c <= 15; ++c) {
+        SCOPED_TRACE(c);
+        f->TimerAyuda->start();
+        f->TimerAyudaTimer();
+        for (int n = 1; n <= 7; ++n)
+            EXPECT_EQ(f->LabelAyu(n)->text(), n <= c ? QStringLiteral("T%1").arg(561 + n) : QString()) << n;
+        const int frame = std::min(c, 8) - 1;
+        EXPECT_EQ(f->chica->ImagenActual().pixelColor(28, 84).rgb(), QColor::fromHsv(frame * 40, 255, 200).rgb());
+        EXPECT_EQ(f->TimerAyuda->isActive(), c < 15);
+        EXPECT_EQ(f->TimerAyu->isActive(), c == 15);
+        EXPECT_EQ(ContAyuda, c < 15 ? c : 0);
+    }
+
+    // The caption slide: LabelTit1 to 30 or less; it runs on while the certificates bar is hidden.
+    EXPECT_EQ(f->LabelTit1->x(), f->PanelSelTit0->width());
+    for (int i = 0; i < 200; ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit1->x(), 30);
+    EXPECT_GT(f->LabelTit1->x(), 26);
+    EXPECT_TRUE(f->TimerAyu->isActive());
+    Grupo(1);
+    Familia(1);
+    EXPECT_EQ(f->LabelTit2->x(), f->PanelSelTit1->width());
+    EXPECT_EQ(f->LabelTit3->x(), f->PanelSelTit2->width() + 250);
+    int ticks = 0;
+    while (f->TimerAyu->isActive() && ticks < 1000) {
+        f->TimerAyuTimer();
+        ++ticks;
+    }
+    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_LE(f->LabelTit3->x(), 80);
+    EXPECT_GT(f->LabelTit3->x(), 76);
+    EXPECT_LE(f->LabelTit2->x(), 50);
+}
+
+TEST_F(Certificados, ActivarSinMostrarseNoReiniciaLaAyuda)
+{
+    f->show();
+    for (int c = 1; c <= 15; ++c)
+        f->TimerAyudaTimer();
+    ASSERT_FALSE(f->TimerAyuda->isActive());
+    // The focus given back by a closed dialog activates the window; it is not shown again.
+    QEvent activar(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &activar);
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_EQ(f->LabelAyu(1)->text(), QStringLiteral("T562"));
+    // Shown again: the help restarts.
+    f->hide();
+    f->show();
+    EXPECT_TRUE(f->TimerAyuda->isActive());
+    EXPECT_TRUE(f->LabelAyu(1)->text().isEmpty());
+}
+
+// ---- Ways out -------------------------------------------------------------------------------------------
+
+TEST_F(Certificados, CierreDejaUnaSolaVentana)
+{
+    enum Nivel { Grupos, Familias, Detalles };
+    struct Caso {
+        Nivel nivel;
+        bool asistente;
+        bool guia;  // the guide is the window left; else the main window
+    } casos[] = {
+        {Grupos, false, false}, {Grupos, true, true},      {Familias, false, false},
+        {Familias, true, false}, {Detalles, false, false}, {Detalles, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.nivel) * 10 + c.asistente);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        DesdeAsistente = c.asistente;
+        f->show();
+        f->TimerAyu->start();
+        if (c.nivel != Grupos) {
+            Grupo(1);
+            Familia(1);
+        }
+        if (c.nivel == Detalles)
+            Certificado(1);
+        EXPECT_TRUE(f->close());
+        EXPECT_FALSE(f->TimerAyu->isActive());
+        EXPECT_FALSE(f->TimerAyuda->isActive());
+        EXPECT_EQ(VentanasVisibles(), QList<QWidget *>{c.guia ? static_cast<QWidget *>(Form5) : form0});
+        EXPECT_TRUE(Mostrado(f->ListSelFp)) << "the groups wait for the next opening";
+    }
+}

@@ -1,0 +1,680 @@
+#include "form2.h"
+
+#include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/flomce.h"
+
+#include "boton_degradado.h"
+#include "comun/dibujo.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "comun/origen.h"
+#include "datos.h"
+#include "imagen.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
+#include "texto.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false)
+{
+    auto *p = new QFrame(padre);
+    p->setProperty("panel", true);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setGeometry(x, y, w, h);
+    p->setVisible(visible);
+    return p;
+}
+
+BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *b = new BotonDegradado(padre);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QPushButton *Pulsador(QWidget *padre, int x, int y, int w, int h, bool visible = true)
+{
+    auto *b = new QPushButton(padre);
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    b->setVisible(visible);
+    return b;
+}
+
+QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+// Size of the centre's name by its length in characters.
+int PuntosNombreCentro(int caracteres)
+{
+    if (caracteres > 45)
+        return 16;
+    if (caracteres >= 36)
+        return 18;
+    if (caracteres >= 26)
+        return 20;
+    if (caracteres >= 1)
+        return 22;
+    return 14;
+}
+
+// The shared prompt with a yes/no question and no name field; true for yes.
+bool PreguntarSiNo(const QString &pregunta)
+{
+    if (!Form4)
+        Form4 = new TForm4;
+    Form4->LabelNombre->setText(pregunta);
+    Form4->EditNombre->hide();
+    Form4->LabelNombre->adjustSize();
+    CentrarEnPantalla(Form4);
+    return Form4->exec() == TForm4::ResultadoSi;
+}
+
+constexpr int AltoBoton = 35;
+constexpr int AnchoColumnaPregunta = 335, AnchoColumnaRespuesta = 95, AnchoColumnaNota = 35;
+
+} // namespace
+
+static void IniciarRecursosCuestionarios() { Q_INIT_RESOURCE(cuestionarios); }
+
+TForm2::TForm2(QWidget *padre) : QWidget(padre)
+{
+    IniciarRecursosCuestionarios();
+    Disenar();
+    FormCreate();
+}
+
+// The controls at their design places on the 1024 x 768 client area.
+void TForm2::Disenar()
+{
+    setObjectName(QStringLiteral("Form2"));
+    resize(AnchoVentana, AltoVentana);
+
+    PanelItiner = new QFrame(this);
+    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    degradeIti = new Imagen(PanelItiner);
+    degradeIti->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    degradeIti->setMouseTracking(true);
+    TilArr = new Imagen(PanelItiner);
+    TilArr->setGeometry(0, 0, 1024, 33);
+    TilIzq = new Imagen(PanelItiner);
+    TilIzq->setGeometry(0, 33, 16, 735);
+    TilDer = new Imagen(PanelItiner);
+    TilDer->setGeometry(1008, 33, 16, 735);
+
+    LabelAno = Rotulo(PanelItiner, 40, 44, 420, 104);
+    LabelNom = Rotulo(PanelItiner, 40, 150, 550, 40);
+
+    // The help balloon: the eight lines first, then the picture.
+    payuda = Panel(PanelItiner, 596, 40, 404, 182);
+    QLabel **lineas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4,
+                         &LabelAyu5, &LabelAyu6, &LabelAyu7, &LabelAyu8};
+    for (int i = 0; i < 8; ++i)
+        *lineas[i] = Rotulo(payuda, 10, 6 + 21 * i, 320, 20);
+    chica = new Imagen(payuda);
+    chica->setGeometry(338, 7, 56, 168);
+
+    LabelAviso = Rotulo(PanelItiner, 40, 0, 300, 20);
+    LabelAviso->hide();
+
+    // Menu; the sub-menu is placed beside it at creation.
+    PanelMenu = Panel(PanelItiner, 40, 236, 280, 176, true);
+    // The buttons end left of where the sub-menu starts, so that it leaves the arrow part in view.
+    botCuestio = Boton(PanelMenu, 15, 16, 240, AltoBoton);
+    botCuestio->PonerFlecha(true);
+    BotLOMCE = Boton(PanelMenu, 15, 66, 240, AltoBoton);
+    BitAcabarLogse = Boton(PanelMenu, 15, 124, 240, AltoBoton);
+    PanelMenu2 = Panel(PanelItiner, 300, 252, 340, 150);
+    BotCuestio1 = Boton(PanelMenu2, 15, 12, 310, AltoBoton);
+    BotCuestio2 = Boton(PanelMenu2, 15, 57, 310, AltoBoton);
+    BotCuestio3 = Boton(PanelMenu2, 15, 102, 310, AltoBoton);
+
+    // Questionnaire: the grid and, in its place, the result list.
+    PanelCuestio = Panel(PanelItiner, 340, 232, 520, 524);
+    Gcuestio = new QTableWidget(0, 3, PanelCuestio);
+    Gcuestio->setGeometry(10, 10, 540, 456);
+    Gcuestio->verticalHeader()->hide();
+    Gcuestio->verticalHeader()->setDefaultSectionSize(20);
+    Gcuestio->verticalHeader()->setMinimumSectionSize(1);
+    Gcuestio->horizontalHeader()->setMinimumSectionSize(1);
+    Gcuestio->horizontalHeader()->setSectionsClickable(false);
+    Gcuestio->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
+    Gcuestio->setWordWrap(false);
+    Gcuestio->setTextElideMode(Qt::ElideNone);
+    Gcuestio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gcuestio->setColumnWidth(0, AnchoColumnaPregunta);
+    Gcuestio->setColumnWidth(1, AnchoColumnaRespuesta);
+    Gcuestio->setColumnWidth(2, AnchoColumnaNota);
+    // As wide as its three columns and the vertical scroll bar.
+    Gcuestio->resize(AnchoColumnaPregunta + AnchoColumnaRespuesta + AnchoColumnaNota +
+                         Gcuestio->verticalScrollBar()->sizeHint().width() + 2 * Gcuestio->frameWidth(),
+                     Gcuestio->height());
+    ListresCues = new QListWidget(PanelCuestio);
+    ListresCues->setGeometry(10, 10, 500, 456);
+    ListresCues->setUniformItemSizes(true);
+    ListresCues->hide();
+    BotResCues = Pulsador(PanelCuestio, 10, 478, 150, 33, false);
+    AcabarCues = Pulsador(PanelCuestio, 170, 478, 150, 33, false);
+    ImpResul = Pulsador(PanelCuestio, 330, 478, 85, 33, false);
+    grabar = Pulsador(PanelCuestio, 425, 478, 85, 33, false);
+    BotContinuar = new QToolButton(PanelCuestio);
+    BotContinuar->setGeometry(330, 474, 56, 41);
+    BotContinuar->setIcon(QIcon(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
+    BotContinuar->setIconSize(QSize(48, 32));
+    BotContinuar->setAutoRaise(true);
+    BotContinuar->hide();
+
+    // Area detail.
+    PanelCar = Panel(PanelItiner, 600, 232, 400, 480);
+    ListCar = new QListWidget(PanelCar);
+    ListCar->setGeometry(8, 8, 384, 420);
+    BotCerrar = Pulsador(PanelCar, 8, 438, 120, 33);
+    BotImpTit = Pulsador(PanelCar, 272, 438, 120, 33);
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setInterval(200);
+
+    // The pointer over the background hides the hover notice.
+    connect(degradeIti, &Imagen::ratonMovido, this, [this](QMouseEvent *) { degradeItiMouseMove(); });
+    connect(degradeIti, &Imagen::pulsada, this, &TForm2::FormClick);
+    connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
+    connect(botCuestio, &QAbstractButton::clicked, this, &TForm2::botCuestioClick);
+    connect(botCuestio, &BotonDegradado::flechaPulsada, this, &TForm2::botCuestioClick);
+    connect(BotCuestio1, &QAbstractButton::clicked, this, &TForm2::BotCuestio1Click);
+    connect(BotCuestio2, &QAbstractButton::clicked, this, &TForm2::BotCuestio2Click);
+    connect(BotCuestio3, &QAbstractButton::clicked, this, &TForm2::BotCuestio3Click);
+    connect(BotLOMCE, &QAbstractButton::clicked, this, &TForm2::BotLOMCEClick);
+    connect(BitAcabarLogse, &QAbstractButton::clicked, this, &TForm2::BitAcabarLogseClick);
+    connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int, int) { GcuestioClick(); });
+    connect(AcabarCues, &QAbstractButton::clicked, this, &TForm2::acabarCuesClick);
+    connect(BotContinuar, &QAbstractButton::clicked, this, &TForm2::BotContinuarClick);
+    connect(ListCar, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { ListCarClick(); });
+    connect(BotCerrar, &QAbstractButton::released, this, &TForm2::BotCerrarMouseUp);
+    // Key preview: the grid and the lists pass their keys through the window first.
+    for (QWidget *w : std::initializer_list<QWidget *>{Gcuestio, ListresCues, ListCar})
+        w->installEventFilter(this);
+    // The menu keeps its visible buttons together whatever the opener shows.
+    for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
+        w->installEventFilter(this);
+}
+
+void TForm2::FormCreate()
+{
+    // 1. House style with this window's values.
+    EstiloVentana(this);
+    degradeIti->setGeometry(degradeIti->x(), degradeIti->y(), 1024, 768);
+    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
+    TilIzq->setGeometry(TilIzq->x(), TilIzq->y(), TilIzq->width(), 768);
+    TilDer->setGeometry(TilDer->x(), TilDer->y(), TilDer->width(), 768);
+    EstiloPorClase e;
+    e.etiquetas = EstiloClase(10);
+    e.botones = EstiloClase(10);
+    e.botones.mano = true;
+    e.botonesBit = EstiloClase::SoloNombre();
+    e.botonesBit.mano = true;
+    e.listas = EstiloClase(10);
+    e.listas.fondo = ColoresTema.ColorFondo;
+    e.rejillas = EstiloClase(10);
+    e.rejillas.fondo = ColoresTema.ColorFondo;
+    e.paneles = EstiloClase::SoloNombre();
+    e.paneles.fondo = ColoresTema.ColorFondo;
+    RestilarPorClase(this, e);
+    PonerFuentePuntos(LabelAno, 33);
+    PonerFuentePuntos(LabelNom, 14);
+    ListresCues->setFont(FuentePuntos(QStringLiteral("Courier New"), 10));
+    PintarMosaico(degradeIti, *BmpSuelo);
+    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(TilDer, *BmpMarcoIzq);
+    PintarMosaico(TilIzq, *BmpMarcoDer);
+
+    // 2. School year and the centre's name.
+    LabelAno->setText(Texto[175] + QLatin1Char('\n') + QStringLiteral("2018/19"));
+    const QString nombre = QuitarBlancosDerecha(Centro);
+    LabelNom->setText(nombre);
+    PonerFuentePuntos(LabelNom, PuntosNombreCentro(static_cast<int>(nombre.size())));
+
+    // 3. The per-language loads, the grado medio tables and the test flags.
+    CuadriculaCreada = false;
+    CargarDatosCuestionarios();
+    CargarTablasGM();
+    CuestionarioIniciado = false;
+    CuestionarioCerrado = false;
+    Repesca = true;
+    ColocarMenu();
+}
+
+void TForm2::CargarDatosCuestionarios()
+{
+    ModoCuesGM = false;
+    PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
+    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    degradeIti->setGeometry(0, 0, PanelItiner->width(), PanelItiner->height());
+    PonerColorFondo(this, ColoresTema.ColorFondo);
+    PonerColorFondo(payuda, ColoresTema.ColorFondo);
+    QPalette paleta = Gcuestio->palette();
+    paleta.setColor(QPalette::Base, ColoresTema.ColorResalte);
+    paleta.setColor(QPalette::Window, ColoresTema.ColorResalte);
+    Gcuestio->setPalette(paleta);
+    PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
+    PonerColorTexto(LabelNom, ColoresTema.ColorAzulMarino);
+
+    CargarListasCuestionarios();
+
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+    BotLOMCE->setText(Texto[437]);
+    botCuestio->setText(Texto[52]);
+    BitAcabarLogse->setText(Texto[82]);
+    BotCuestio1->setText(Texto[76]);
+    PonerAyuda(BotCuestio1, Texto[3]);
+    BotCuestio2->setText(Texto[77]);
+    PonerAyuda(BotCuestio2, Texto[4]);
+    BotCuestio3->setText(Texto[91]);
+    PonerAyuda(BotCuestio3, Texto[75]);
+    LabelAviso->setText(Texto[283]);
+}
+
+void TForm2::FormActivate() {}
+
+void TForm2::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormActivate();
+}
+
+// The exit question; this window stops none of its timers first.
+bool TForm2::FormCloseQuery() { return PreguntarSalida(this); }
+
+// Only reached when the exit was confirmed: the application frees the window when it ends.
+void TForm2::FormClose() { hide(); }
+
+void TForm2::closeEvent(QCloseEvent *e)
+{
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+void TForm2::FormKeyDown(int tecla)
+{
+    if (tecla != Qt::Key_Escape)
+        return;
+    if (PanelCar->isVisibleTo(this)) {
+        PanelCar->hide();
+        return;
+    }
+    // AcabarCues is the window's cancel button while it is shown.
+    if (AcabarCues->isVisibleTo(this))
+        acabarCuesClick();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        FormKeyDown(e->key());
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TForm2::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Escape) {
+            FormKeyDown(k->key());
+            return true;
+        }
+        if (o == Gcuestio && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            GcuestioKeyPress('\r');
+            return true;
+        }
+    } else if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) &&
+               (o == botCuestio || o == BotLOMCE || o == BitAcabarLogse)) {
+        ColocarMenu();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// The menu keeps its visible buttons together: whichever of the questionnaire and LOMCE buttons the
+// opener shows comes first, the back button below, and the panel ends under it; the sub-menu opens
+// beside the questionnaire button.
+void TForm2::ColocarMenu()
+{
+    int y = 16;
+    for (BotonDegradado *b : {botCuestio, BotLOMCE}) {
+        b->move(b->x(), y);
+        if (!b->isHidden())
+            y += 50;
+    }
+    BitAcabarLogse->move(BitAcabarLogse->x(), y + 8);
+    const QWidget *ultimo = !BitAcabarLogse->isHidden() ? BitAcabarLogse
+                            : !BotLOMCE->isHidden()     ? BotLOMCE
+                                                        : botCuestio;
+    PanelMenu->resize(PanelMenu->width(), ultimo->y() + ultimo->height() + 16);
+    PanelMenu2->move(PanelMenu2->x(), PanelMenu->y() + botCuestio->y());
+    // The sub-menu of a hidden questionnaire button (door 4 after door 9) is not left on the screen.
+    if (botCuestio->isHidden())
+        PanelMenu2->hide();
+}
+
+void TForm2::FormClick() {}
+
+// ---- Menu ---------------------------------------------------------------------------------------
+
+void TForm2::botCuestioClick()
+{
+    PanelMenu2->show();
+    PanelMenu2->raise();
+}
+
+namespace {
+void EmpezarTest(TForm2 *f, bool completo)
+{
+    CuestionarioIniciado = true;
+    f->botCuestio->setEnabled(false);
+    f->BotLOMCE->hide();
+    f->PanelMenu2->hide();
+    f->BitAcabarLogse->hide();
+    f->PanelItiner->show();
+    f->PanelCuestio->show();
+    PreguntasBloque = PreguntasBloqueCorto;
+    PuedeContinuar = false;
+    if (completo) {
+        NumPreguntasMostradas = NumCuestiones;
+        ModoCorto = false;
+    } else {
+        NumPreguntasMostradas = PreguntasBloqueCorto;
+        ModoCorto = true;
+    }
+    f->MostrarCuestionario();
+}
+} // namespace
+
+void TForm2::BotCuestio1Click() { EmpezarTest(this, true); }
+void TForm2::BotCuestio3Click() { EmpezarTest(this, false); }
+
+// The grado medio questionnaire of the FP grado medio window: the name is forgotten and that window
+// opens on its questionnaire. Until the FP grado medio window is part of the program, this window
+// stays on the screen.
+void TForm2::BotCuestio2Click()
+{
+    NombreAlumno.clear();
+    ModoCuesGM = true;
+}
+
+// The LOMCE pathway diagram takes this window's place; its back button returns here.
+void TForm2::BotLOMCEClick()
+{
+    if (!Flomce)
+        return;
+    hide();
+    Flomce->show();
+}
+
+void TForm2::BotItinerariosClick() {}
+
+void TForm2::VolverAlOrigen()
+{
+    QWidget *origen = DesdeAsistente ? static_cast<QWidget *>(Form5) : static_cast<QWidget *>(form0);
+    // The program never ends up without a window on the screen.
+    if (!origen)
+        return;
+    MostrarVentanaOrigen();
+    hide();
+    if (DesdeAsistente)
+        origen->repaint();
+}
+
+void TForm2::BitAcabarLogseClick()
+{
+    TilArr->show();
+    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    VolverAlOrigen();
+}
+
+// ---- Help balloon -------------------------------------------------------------------------------
+
+QList<QWidget *> TForm2::ControlesAyuda() const
+{
+    QList<QWidget *> l;
+    for (QObject *o : payuda->children())
+        if (o->isWidgetType())
+            l << static_cast<QWidget *>(o);
+    return l;
+}
+
+void TForm2::SeleccionarAyuda(int codigo)
+{
+    int primero = 0, n = 0;
+    switch (codigo) {
+    case 20: primero = 22; n = 7; break;
+    case 31: primero = 207; n = 6; break;
+    case 32: primero = 213; n = 8; break;
+    default: return;  // 30 and codes not in use: the lines stay as they are
+    }
+    for (int i = 1; i <= 8; ++i) {
+        if (i <= n)
+            LineasAyuda[i] = Texto[primero + i - 1];
+        else
+            LineasAyuda[i].vaciar();
+    }
+}
+
+void TForm2::ReiniciarAyuda(int codigo)
+{
+    for (QWidget *w : ControlesAyuda()) {
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            l->clear();
+            PonerColorTexto(l, Qt::black);
+            PonerFuentePuntos(l, AjusteFuente + 10);
+        }
+    }
+    SeleccionarAyuda(codigo);
+    TimerAyuda->start();
+    payuda->show();
+}
+
+void TForm2::TimerAyudaTimer()
+{
+    ++ContAyuda;
+    if (ContAyuda > 8) {
+        TimerAyuda->stop();
+        ContAyuda = 0;
+        ContLineaAyuda = 0;
+        return;
+    }
+    const QList<QWidget *> controles = ControlesAyuda();
+    if (ContAyuda > controles.size())
+        return;
+    auto *l = qobject_cast<QLabel *>(controles[ContAyuda - 1]);
+    if (!l)
+        return;
+    ++ContLineaAyuda;
+    const QImage cuadro = form0 ? form0->ImageList1.Imagen(ContLineaAyuda - 1) : QImage();
+    if (BmpAyuda)
+        *BmpAyuda = cuadro;
+    chica->PonerImagen(cuadro);
+    l->setText(LineasAyuda[ContLineaAyuda].q());
+}
+
+// ---- The questionnaire --------------------------------------------------------------------------
+
+void TForm2::LlenarFila(int q)
+{
+    const std::string_view linea = (*Cuestiones)[q].vista();
+    TipoPregunta[q] = linea.size() >= 2 ? ValorDigito(linea[1]) : 0;
+    PesoPregunta[q] = linea.size() >= 1 ? ValorDigito(linea[0]) : 0;
+    const std::string_view resto = linea.size() > 2 ? linea.substr(2) : std::string_view();
+    TextosPregunta[q] = PrimerosCaracteres(resto, 49);
+    Gcuestio->setItem(q - 1, 0, new QTableWidgetItem(TextosPregunta[q].q()));
+    Gcuestio->setItem(q - 1, 1, new QTableWidgetItem(QString()));
+    Gcuestio->setItem(q - 1, 2, new QTableWidgetItem(QString()));
+    Respuestas[q] = 1;
+}
+
+void TForm2::MostrarCuestionario()
+{
+    // 1. The grid and its buttons.
+    ListresCues->hide();
+    PanelCuestio->show();
+    Gcuestio->show();
+    BotResCues->show();
+    BotResCues->setText(Texto[45]);
+    grabar->setText(Texto[20]);
+    BotCerrar->setText(Texto[13]);
+    BotImpTit->setText(Texto[274]);
+    AcabarCues->show();
+    AcabarCues->setText(Texto[222]);
+    BotContinuar->hide();
+    ResultadosVisibles = false;
+
+    // 2. A closed test with its grid: start again, or go on with it as the full test.
+    if (CuestionarioCerrado && CuadriculaCreada) {
+        if (PreguntarSiNo(Texto[329])) {
+            CuestionarioCerrado = false;
+            CuadriculaCreada = false;
+            NombreAlumno.clear();
+            Repesca = true;
+        } else {
+            NumPreguntasMostradas = NumCuestiones;
+            ModoCorto = false;
+        }
+    }
+
+    // 3. The balloon.
+    ReiniciarAyuda(PuedeContinuar ? 30 : 31);
+
+    // 4. One row a question, the first one current.
+    Gcuestio->setRowCount(NumPreguntasMostradas);
+    filasLlenas_ = std::min(filasLlenas_, NumPreguntasMostradas);
+    Gcuestio->setCurrentCell(0, 0);
+
+    // 5. The grid kept: rows it did not hold yet (a short test gone on as the full test) get their
+    // questions, the others keep their answers.
+    if (CuadriculaCreada) {
+        for (int q = filasLlenas_ + 1; q <= NumPreguntasMostradas; ++q)
+            LlenarFila(q);
+        filasLlenas_ = std::max(filasLlenas_, NumPreguntasMostradas);
+        return;
+    }
+
+    // 6. A new grid.
+    CuadriculaCreada = true;
+    if (!DesdeAsistente)
+        Gcuestio->setFocus();
+    Gcuestio->setHorizontalHeaderLabels({Texto[52], Texto[37], QStringLiteral("Not")});
+
+    // 7. Its rows: after a short test passed, the rest of the full test below the 35 answered ones.
+    if (PuedeContinuar) {
+        for (int q = PreguntasBloque + 1; q <= NumCuestiones; ++q)
+            LlenarFila(q);
+        filasLlenas_ = NumCuestiones;
+        Gcuestio->setCurrentCell(PreguntasBloque, 0);
+    } else {
+        for (int q = 1; q <= NumPreguntasMostradas; ++q)
+            LlenarFila(q);
+        filasLlenas_ = NumPreguntasMostradas;
+        Gcuestio->setCurrentCell(0, 0);
+    }
+}
+
+void TForm2::GcuestioClick()
+{
+    const int q = Gcuestio->currentRow() + 1;
+    if (q < 1 || q > filasLlenas_ || !Gcuestio->item(q - 1, 1))
+        return;
+    CambiarRespuesta(q, TipoPregunta[q]);
+    PonerEtiquetasRespuesta(TipoPregunta[q]);
+    Gcuestio->item(q - 1, 1)->setText(EtiquetasRespuesta[Respuestas[q]].q());
+    Gcuestio->item(q - 1, 2)->setText(EstrellasRespuesta[Respuestas[q]].q());
+}
+
+void TForm2::GcuestioKeyPress(char tecla)
+{
+    if (tecla != '\r')
+        return;
+    const int q = Gcuestio->currentRow() + 1;
+    if (q < 1 || q > filasLlenas_ || !Gcuestio->item(q - 1, 1))
+        return;
+    CambiarRespuesta(q, TipoPregunta[q]);
+    PonerEtiquetasRespuesta(TipoPregunta[q]);
+    Gcuestio->item(q - 1, 1)->setText(EtiquetasRespuesta[Respuestas[q]].q());
+}
+
+void TForm2::BotContinuarClick()
+{
+    if (PuedeContinuar) {
+        CuestionarioCerrado = false;
+        CuadriculaCreada = false;
+        ModoCorto = false;
+        NumPreguntasMostradas = NumCuestiones;
+        MostrarCuestionario();
+    } else {
+        // Towards the grado medio questionnaire of the FP grado medio window; until that window is
+        // part of the program this window stays on the screen, on its menu.
+        CerrarCuestionario();
+        ModoCuesGM = true;
+    }
+    BotContinuar->hide();
+}
+
+// ---- Closing and back ---------------------------------------------------------------------------
+
+void TForm2::CerrarCuestionario()
+{
+    botCuestio->show();
+    botCuestio->setEnabled(true);
+    BitAcabarLogse->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{BotContinuar, PanelCar, PanelCuestio, ListresCues, BotResCues,
+                                                       AcabarCues, ImpResul, grabar})
+        w->hide();
+    PanelMenu->show();
+    PanelMenu2->show();
+    CuestionarioIniciado = false;
+    CuestionarioCerrado = true;
+}
+
+void TForm2::acabarCuesClick()
+{
+    CerrarCuestionario();
+    if (DesdeAsistente && Form5) {
+        Form5->show();
+        hide();
+    }
+}
+
+void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }
+void TForm2::ListCarClick() { PanelCar->hide(); }
+void TForm2::BotCerrarMouseUp() { PanelCar->hide(); }

@@ -1,0 +1,112 @@
+#pragma once
+// The itineraries window: the menu of the ESO questionnaire (full test, short test, grado medio
+// questionnaire), the LOMCE button, the three-column answer grid and the help balloon that types
+// short instructions. Its creation also loads the grado medio tables that the FP grado medio,
+// professions and catalogue windows read (datos_cuestionarios.h).
+//
+// Who changes what: the openers (main window doors 4 and 9, the guide) set which menu buttons are
+// visible before or after showing the window; everything else is this window's business. Leaving the
+// window keeps its state for the rest of the run.
+#include <QWidget>
+
+class BotonDegradado;
+class Imagen;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *padre = nullptr);
+
+    // ---- Frame and background ----------------------------------------------------------------
+    Imagen *TilArr, *TilIzq, *TilDer;
+    QFrame *PanelItiner;
+    Imagen *degradeIti;
+    QLabel *LabelAno, *LabelNom;
+    // The help balloon: its eight lines come before the picture among its controls.
+    QFrame *payuda;
+    QLabel *LabelAyu1, *LabelAyu2, *LabelAyu3, *LabelAyu4, *LabelAyu5, *LabelAyu6, *LabelAyu7, *LabelAyu8;
+    Imagen *chica;
+    QLabel *LabelAviso;
+
+    // ---- Menu and sub-menu -------------------------------------------------------------------
+    QFrame *PanelMenu;
+    BotonDegradado *botCuestio, *BotLOMCE, *BitAcabarLogse;
+    QFrame *PanelMenu2;
+    BotonDegradado *BotCuestio1, *BotCuestio2, *BotCuestio3;
+
+    // ---- Questionnaire -----------------------------------------------------------------------
+    QFrame *PanelCuestio;
+    // Header = grid row 0; grid row q (question q) is table row q - 1.
+    QTableWidget *Gcuestio;
+    QListWidget *ListresCues;
+    QPushButton *BotResCues, *AcabarCues, *ImpResul, *grabar;
+    QToolButton *BotContinuar;
+
+    // ---- Area detail -------------------------------------------------------------------------
+    QFrame *PanelCar;
+    QListWidget *ListCar;
+    QPushButton *BotCerrar, *BotImpTit;
+
+    QTimer *TimerAyuda;
+
+    // ---- Handlers ----------------------------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormKeyDown(int tecla);
+    void FormClick();
+    void botCuestioClick();
+    void BotCuestio1Click();
+    void BotCuestio2Click();
+    void BotCuestio3Click();
+    void BotLOMCEClick();
+    void BitAcabarLogseClick();
+    void GcuestioClick();
+    void GcuestioKeyPress(char tecla);
+    void acabarCuesClick();
+    void BotContinuarClick();
+    void degradeItiMouseMove();
+    void ListCarClick();
+    void BotCerrarMouseUp();
+    void TimerAyudaTimer();
+    // Called by the guide right after it shows this window.
+    void BotItinerariosClick();
+
+    // ---- Routines ----------------------------------------------------------------------------
+    // Window placement, colours, the per-language loads and the captions.
+    void CargarDatosCuestionarios();
+    // Back to the menu; the grid and its answers stay.
+    void CerrarCuestionario();
+    void SeleccionarAyuda(int codigo);
+    void ReiniciarAyuda(int codigo);
+    // Prepares the grid for the test just chosen (asks whether to restart a closed one).
+    void MostrarCuestionario();
+    // The balloon's controls in their order (eight labels, then the picture).
+    QList<QWidget *> ControlesAyuda() const;
+    // Rows of the grid that hold a question of the current grid.
+    int FilasLlenas() const { return filasLlenas_; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void Disenar();
+    void LlenarFila(int q);
+    void ColocarMenu();
+    // Shows where the student came from (the guide or the main window) and hides this window.
+    void VolverAlOrigen();
+    int filasLlenas_ = 0;
+};
+
+extern TForm2 *Form2;

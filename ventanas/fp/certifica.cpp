@@ -1,0 +1,599 @@
+#include "certifica.h"
+
+#include "certifica_lista.h"
+
+#include "abridor.h"
+#include "avisos.h"
+#include "boton_degradado.h"
+#include "comun/dibujo.h"
+#include "comun/direcciones.h"
+#include "comun/estilo.h"
+#include "datos.h"
+#include "grados/datos_grados.h"
+#include "grados/origen.h"
+#include "grados/vistas_grado.h"
+#include "imagen.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "lectores.h"
+#include "principal/tform0.h"
+#include "texto.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+TCertifica *Certifica = nullptr;
+
+TablaFija<Corta<30>, 1, NumGruposCert> LeyendaCertificados;
+TablaFija<Corta<8>, 1, NumGruposCert> CodigosGrupoCert;
+TablaFija<Corta<60>, 1, NumGruposCert> NombresGrupoCert;
+int NumCertificados = 0;
+int NumDetallesCertificados = 0;
+int AnchoLeyendaCert = 28;
+int FilaGrupoHoverCert = 0;
+int FilaFamiliaHoverCert = 0;
+int FilaElegidaCert = 0;
+TablaFija<int, 1, TablaLineas::ultimo> LineaFamiliaCert;
+TablaFija<int, 1, TablaLineas::ultimo> LineaCertificado;
+
+const int IconoGrupoCert[NumGruposCert] = {1, 2, 9, 8, 19, 5, 0, 12, 18};
+const char *const RutaPaginaCertificados =
+    "/contenidos/personas/formacion/certificados_de_profesionalidad/certificados_profesionalidad.html";
+
+namespace {
+
+constexpr int AltoFilaGrupo = 32;
+constexpr int AltoFilaFamilia = 16;
+constexpr int AltoFilaCertificado = 17;
+constexpr int CortePeticionImpresion = 25;
+
+// Characters desde..hasta (1-based, inclusive) of a text; empty beyond its end.
+QString Caracteres(const QString &texto, int desde, int hasta)
+{
+    if (desde < 1)
+        desde = 1;
+    if (desde > texto.size() || hasta < desde)
+        return {};
+    return texto.mid(desde - 1, hasta - desde + 1);
+}
+
+QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size() ? texto[n - 1] : QChar(); }
+
+QString Linea(int i) { return LineasCertificados[i].q(); }
+QString Detalles(int i) { return DetallesCertificados[i].q(); }
+
+// The texts of the legend entries that start with `codigo`, each cut to `ancho` characters.
+QStringList TextosLeyenda(QChar codigo, int ancho)
+{
+    QStringList r;
+    if (codigo.isNull())
+        return r;
+    for (int k = 1; k <= NumGruposCert; ++k) {
+        const QString e = LeyendaCertificados[k].q();
+        if (!e.isEmpty() && e[0] == codigo)
+            r << Caracteres(e, 2, 1 + ancho);
+    }
+    return r;
+}
+
+// Shifts the entries of a table down by nine lines and clears what is left behind.
+template <class Tabla>
+void Desplazar(Tabla &t, int n)
+{
+    for (int i = 1; i + NumGruposCert <= n; ++i)
+        t[i] = t[i + NumGruposCert];
+    for (int i = std::max(1, n - NumGruposCert + 1); i <= n; ++i)
+        t[i].vaciar();
+}
+
+QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *p = new QFrame(padre);
+    p->setProperty("panel", true);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setGeometry(x, y, w, h);
+    return p;
+}
+
+QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *b = new BotonDegradado(padre);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+ListaDibujada *Lista(QWidget *padre, int x, int y, int w, int h, int alto)
+{
+    auto *l = new ListaDibujada(padre);
+    l->setGeometry(x, y, w, h);
+    l->PonerAltoElemento(alto);
+    return l;
+}
+
+void Rellenar(ListaDibujada *l, const QStringList &filas)
+{
+    l->clear();
+    l->addItems(filas);
+}
+
+} // namespace
+
+// ---- Loading ----------------------------------------------------------------------------------------
+
+void CargarCertificados(const QString &carpetaIdioma)
+{
+    const QString rutaLineas = carpetaIdioma + QStringLiteral("certifica");
+    const QString rutaDetalles = carpetaIdioma + QStringLiteral("certificah");
+    int numLineas = -1, numDetalles = -1;
+    CargarLista(rutaLineas, *LineasCertificados, numLineas, AnchoListaFP);
+    CargarLista90(rutaDetalles, *DetallesCertificados, numDetalles, AnchoListaLarga);
+    NumCertificados = NumDetallesCertificados = 0;
+    for (int k = 1; k <= NumGruposCert; ++k) {
+        LeyendaCertificados[k].vaciar();
+        CodigosGrupoCert[k].vaciar();
+        NombresGrupoCert[k].vaciar();
+    }
+    // A file that was read but holds fewer lines than the nine groups or the nine legend entries is
+    // as unusable as a missing one: it is reported the same way and both tables stay empty.
+    bool corto = false;
+    for (auto [num, ruta] : {std::pair{numLineas, rutaLineas}, std::pair{numDetalles, rutaDetalles}})
+        if (num >= 0 && num < NumGruposCert) {
+            Avisos::Mensaje(QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa"));
+            ErrorDatos = true;
+            corto = true;
+        }
+    if (numLineas < NumGruposCert || numDetalles < NumGruposCert || corto) {
+        for (int i = 1; i <= TablaLineas::ultimo; ++i)
+            (*LineasCertificados)[i].vaciar();
+        for (int i = 1; i <= TablaLineas90::ultimo; ++i)
+            (*DetallesCertificados)[i].vaciar();
+        return;
+    }
+
+    for (int k = 1; k <= NumGruposCert; ++k) {
+        LeyendaCertificados[k] = Caracteres(Detalles(k), 1, 30);
+        const QString g = Linea(k);
+        CodigosGrupoCert[k] = Caracteres(g, 1, 8);
+        NombresGrupoCert[k] = Caracteres(g, 9, 8 + AnchoListaFP);
+    }
+    Desplazar(*LineasCertificados, numLineas);
+    Desplazar(*DetallesCertificados, numDetalles);
+    NumCertificados = numLineas - NumGruposCert;
+    NumDetallesCertificados = numDetalles - NumGruposCert;
+}
+
+QStringList RequisitosCertificado(const QString &detalles)
+{
+    QStringList r;
+    for (int c = 1; c <= 3; ++c)
+        r << TextosLeyenda(Caracter(detalles, c), AnchoLeyendaCert);
+    return r;
+}
+
+// ---- The window ----------------------------------------------------------------------------------------
+
+TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
+{
+    Disenar();
+    FormCreate();
+}
+
+void TCertifica::Disenar()
+{
+    setObjectName(QStringLiteral("Certifica"));
+    resize(AnchoVentana, AltoVentana);
+
+    Fondo = new Imagen(this);
+    Fondo->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    TilArr = new Imagen(this);
+    TilArr->setGeometry(0, 0, AnchoVentana, 33);
+    TilIzq = new Imagen(this);
+    TilIzq->setGeometry(0, 33, 16, 735);
+    TilDer = new Imagen(this);
+    TilDer->setGeometry(1008, 33, 16, 735);
+
+    // The groups, then the families of a group, in the same place; the certificates of a family beside.
+    PanelSelTit0 = Panel(this, 40, 56, 420, 30);
+    LabelTit1 = Rotulo(PanelSelTit0, 420, 6, 380, 20);
+    PanelSelTit1 = Panel(this, 40, 56, 420, 30);
+    LabelTit2 = Rotulo(PanelSelTit1, 420, 6, 360, 20);
+    PanelSelTit1->hide();
+    ListSelFp = Lista(this, 40, 86, 420, NumGruposCert * AltoFilaGrupo + 4, AltoFilaGrupo);
+    ListTitFP = Lista(this, 40, 86, 420, 200, AltoFilaFamilia);
+    ListTitFP->hide();
+    PanelSelTit2 = Panel(this, 480, 56, 504, 30);
+    LabelTit3 = Rotulo(PanelSelTit2, 754, 6, 400, 20);
+    PanelSelTit2->hide();
+    ListFPExpli = Lista(this, 480, 86, 504, 200, AltoFilaCertificado);
+    ListFPExpli->hide();
+
+    // A certificate's details, and the help with the walker, below the lists.
+    PanelResul = Panel(this, 40, 486, 560, 210);
+    LabelTitulo = Rotulo(PanelResul, 12, 10, 536, 20);
+    LabelReq = Rotulo(PanelResul, 12, 40, 130, 20);
+    LabelRequisitos = Rotulo(PanelResul, 150, 40, 398, 58);
+    LabelHor = Rotulo(PanelResul, 12, 104, 130, 20);
+    LabelHoras = Rotulo(PanelResul, 150, 104, 80, 20);
+    LabelDes = Rotulo(PanelResul, 12, 132, 536, 70);
+    LabelDes->setWordWrap(true);
+    PanelResul->hide();
+
+    PanelAyuda = Panel(this, 620, 486, 364, 210);
+    chica = new Imagen(PanelAyuda);
+    chica->setGeometry(10, 20, 56, 168);
+    LabelAyu1 = Rotulo(PanelAyuda, 76, 18, 280, 20);
+    LabelAyu2 = Rotulo(PanelAyuda, 76, 42, 280, 20);
+    LabelAyu3 = Rotulo(PanelAyuda, 76, 66, 280, 20);
+    LabelAyu4 = Rotulo(PanelAyuda, 76, 90, 280, 20);
+    LabelAyu5 = Rotulo(PanelAyuda, 76, 114, 280, 20);
+    LabelAyu6 = Rotulo(PanelAyuda, 76, 138, 280, 20);
+    LabelAyu7 = Rotulo(PanelAyuda, 76, 166, 280, 20);
+
+    BotRetrocederFP = Boton(this, 40, 712, 153, 33);
+    BotImprimir = Boton(this, 206, 712, 153, 33);
+    BotImprimir->hide();
+    BotInternet = Boton(this, 372, 712, 228, 33);
+    BotInternet->hide();
+
+    TimerAyu = new QTimer(this);
+    TimerAyu->setInterval(50);
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setInterval(300);
+
+    ListSelFp->PonerDibujo([this](QPainter *p, int i, const QRect &r, bool s) { ListSelFpDrawItem(p, i, r, s); });
+    connect(ListSelFp, &ListaDibujada::ratonMovido, this, &TCertifica::ListSelFpMouseMove);
+    connect(ListSelFp, &ListaDibujada::ratonSoltado, this, &TCertifica::ListSelFpMouseUp);
+    connect(ListTitFP, &ListaDibujada::ratonMovido, this, &TCertifica::ListTitFPMouseMove);
+    connect(ListTitFP, &ListaDibujada::ratonSoltado, this, &TCertifica::ListTitFPMouseUp);
+    connect(ListFPExpli, &ListaDibujada::ratonSoltado, this, &TCertifica::ListFPExpliMouseUp);
+    connect(BotImprimir, &QAbstractButton::clicked, this, &TCertifica::BotImprimirClick);
+    connect(BotInternet, &QAbstractButton::clicked, this, &TCertifica::BotInternetMouseUp);
+    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TCertifica::BotRetrocederFPClick);
+    connect(TimerAyu, &QTimer::timeout, this, &TCertifica::TimerAyuTimer);
+    connect(TimerAyuda, &QTimer::timeout, this, &TCertifica::TimerAyudaTimer);
+}
+
+QLabel *TCertifica::LabelAyu(int n) const
+{
+    const std::array<QLabel *, 7> l{LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7};
+    return n >= 1 && n <= 7 ? l[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+void TCertifica::FormCreate()
+{
+    // 1. House style and the frame pictures.
+    EstiloVentana(this);
+    PintarMosaico(Fondo, *BmpSuelo);
+    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(TilIzq, *BmpMarcoIzq);
+    PintarMosaico(TilDer, *BmpMarcoDer);
+
+    // 2. The two files.
+    AnchoLeyendaCert = 28;
+    CargarCertificados(CarpetaDatos + SubcarpetaIdioma);
+
+    // 3. Captions. The link button has no designed caption: it takes the degrees window's
+    // "more on the Internet" caption and hint.
+    LabelTit1->setText(Texto[577]);
+    LabelTit2->setText(Texto[578]);
+    LabelTit3->setText(Texto[579]);
+    LabelReq->setText(Texto[581]);
+    LabelHor->setText(Texto[582]);
+    BotRetrocederFP->setText(Texto[82]);
+    BotImprimir->setText(Texto[36]);
+    BotInternet->setText(Texto[173]);
+    PonerAyuda(BotInternet, Texto[174]);
+
+    // 4-5. The groups.
+    QStringList grupos;
+    for (int g = 1; g <= NumGruposCert; ++g)
+        grupos << NombresGrupoCert[g].q();
+    Rellenar(ListSelFp, grupos);
+
+    // 6. Restyling by class.
+    EstiloPorClase e;
+    e.etiquetas = EstiloClase(10);
+    e.botones = EstiloClase(10);
+    e.botones.mano = true;
+    e.listas = EstiloClase(10);
+    e.listas.fondo = ColoresTema.ColorFondo;
+    e.paneles = EstiloClase(10);
+    e.paneles.fondo = ColoresTema.ColorResalte;
+    RestilarPorClase(this, e);
+    for (QLabel *l : {LabelTit1, LabelTit2, LabelTit3, LabelTitulo})
+        PonerColorTexto(l, ColoresTema.ColorGranate);
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+
+    FilaGrupoHoverCert = FilaFamiliaHoverCert = FilaElegidaCert = 0;
+}
+
+void TCertifica::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormActivate();
+}
+
+void TCertifica::FormActivate()
+{
+    PanelSelTit0->setVisible(true);
+    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
+    LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
+    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    for (int n = 1; n <= 7; ++n)
+        LabelAyu(n)->setText(QString());
+    TimerAyuda->start();
+}
+
+void TCertifica::TimerAyudaTimer()
+{
+    const int c = ++ContAyuda;
+    if (c >= 1 && c <= 7)
+        LabelAyu(c)->setText(Texto[561 + c]);
+    if (c >= 1 && c <= 8 && form0) {
+        *BmpAyuda = form0->ImageList1.Imagen(c - 1);
+        chica->PonerImagen(*BmpAyuda);
+    }
+    if (c == 15) {
+        TimerAyuda->stop();
+        TimerAyu->start();
+        ContAyuda = 0;
+    }
+}
+
+void TCertifica::TimerAyuTimer()
+{
+    if (!PanelSelTit0->isHidden() && LabelTit1->x() > 30)
+        LabelTit1->move(LabelTit1->x() - 4, LabelTit1->y());
+    if (!PanelSelTit1->isHidden() && LabelTit2->x() > 50)
+        LabelTit2->move(LabelTit2->x() - 4, LabelTit2->y());
+    if (!PanelSelTit2->isHidden()) {
+        if (LabelTit3->x() >= 81)
+            LabelTit3->move(LabelTit3->x() - 4, LabelTit3->y());
+        if (LabelTit3->x() <= 80)
+            TimerAyu->stop();
+    }
+}
+
+int TCertifica::AltoFila(const ListaDibujada *lista)
+{
+    if (lista->AltoElemento() >= 5)
+        return lista->AltoElemento();
+    return std::abs(lista->font().pixelSize() > 0 ? lista->font().pixelSize() : lista->fontMetrics().height()) + 4;
+}
+
+// ---- Groups ----------------------------------------------------------------------------------------------
+
+void TCertifica::ListSelFpDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
+{
+    FondoFila(p, ListSelFp, r, seleccionado);
+    TextoFila(p, r.left() + 35, r.top() + 2, r, ListSelFp->item(indice) ? ListSelFp->item(indice)->text() : QString());
+    if (form0 && indice >= 0 && indice < NumGruposCert)
+        form0->ImageListIconos.Dibujar(*p, r.left() + 2, r.top(), IconoGrupoCert[indice]);
+}
+
+void TCertifica::ListSelFpMouseMove(int, int y)
+{
+    if (SeleccionFija)
+        return;
+    const int fila = ListSelFp->FilaEnY(y);
+    if (fila == FilaGrupoHoverCert || fila < 1 || fila > ListSelFp->count())
+        return;
+    ListSelFp->SeleccionarSolo(fila - 1);
+    FilaGrupoHoverCert = fila;
+}
+
+void TCertifica::ListSelFpMouseUp(int, int y)
+{
+    const int g = ListSelFp->FilaEnY(y);
+    if (g < 1 || g > ListSelFp->count() || g > NumGruposCert)
+        return;
+    FilaElegidaCert = g;
+    ListSelFp->SeleccionarSolo(g - 1);
+    SeleccionFija = false;
+    FilaFamiliaHoverCert = 0;
+
+    // The family headers of the group's codes, in file order.
+    const QString codigos = QuitarBlancosDerecha(CodigosGrupoCert[g].q());
+    QStringList filas;
+    int n = 0;
+    for (int i = 1; i <= NumCertificados; ++i) {
+        const QString l = Linea(i);
+        if (l.size() < 2 || l[1] != QLatin1Char('-'))
+            continue;
+        for (QChar c : codigos) {
+            if (c != l[0])
+                continue;
+            filas << QuitarBlancosDerecha(Caracteres(l, 2, 1 + AnchoListaFP));
+            LineaFamiliaCert[++n] = i;
+        }
+    }
+    ListSelFp->hide();
+    PanelSelTit0->hide();
+    PanelSelTit1->show();
+    ListTitFP->show();
+    ListTitFP->resize(ListTitFP->width(), n * (AltoFila(ListTitFP) + 4) + 25);
+    Rellenar(ListTitFP, filas);
+    ListFPExpli->clear();
+}
+
+// ---- Families and their certificates ------------------------------------------------------------------------
+
+void TCertifica::ListTitFPMouseMove(int, int y)
+{
+    if (SeleccionFija)
+        return;
+    const int fila = ListTitFP->FilaEnY(y);
+    if (fila < 1 || fila > ListTitFP->count() || fila == FilaFamiliaHoverCert)
+        return;
+    ListFPExpli->show();
+    PanelSelTit2->show();
+    const int arriba = ListTitFP->y() + (y / ListTitFP->AltoElemento()) * ListTitFP->AltoElemento();
+    ListFPExpli->move(ListFPExpli->x(), arriba);
+    PanelSelTit2->move(PanelSelTit2->x(), arriba - PanelSelTit2->height() + 1);
+    ListTitFP->SeleccionarSolo(fila - 1);
+    FilaFamiliaHoverCert = fila;
+
+    const QString cabecera = Linea(LineaFamiliaCert[fila]);
+    const QChar clave = Caracter(cabecera, 1);
+    QStringList filas;
+    int n = 0;
+    for (int i = 1; i <= NumCertificados; ++i) {
+        const QString l = Linea(i);
+        if (l.isEmpty() || l[0] != clave || (l.size() >= 2 && l[1] == QLatin1Char('-')))
+            continue;
+        filas << QuitarBlancosDerecha(Caracteres(l, 2, 1 + AnchoListaFP));
+        LineaCertificado[++n] = i;
+    }
+    ListFPExpli->resize(ListFPExpli->width(), n * AltoFila(ListFPExpli) + 25);
+    Rellenar(ListFPExpli, filas);
+    ListFPExpli->raise();
+    PanelSelTit2->raise();
+}
+
+void TCertifica::ListTitFPMouseUp(int, int y)
+{
+    const int fila = ListTitFP->FilaEnY(y);
+    if (fila < 1 || fila > ListTitFP->count())
+        return;
+    SeleccionFija = !SeleccionFija;
+    BotImprimir->show();
+    BotInternet->show();
+    ListTitFP->SeleccionarSolo(fila - 1);
+}
+
+void TCertifica::ListFPExpliMouseUp(int, int y)
+{
+    const int r = ListFPExpli->FilaEnY(y);
+    if (r < 1 || r > ListFPExpli->count())
+        return;
+    SeleccionFija = false;
+    FilaElegidaCert = r;
+    ListFPExpli->SeleccionarSolo(r - 1);
+    const QString d = Detalles(LineaCertificado[r]);
+    BotImprimir->show();
+    BotInternet->show();
+    PanelResul->show();
+    LabelTitulo->setText(Caracteres(Linea(LineaCertificado[r]), 2, 1 + AnchoListaFP));
+    LabelRequisitos->setText(RequisitosCertificado(d).join(QLatin1Char('\n')));
+    LabelHoras->setText(Caracteres(d, 4, 6));
+    LabelDes->setText(Caracteres(d, 8, 7 + AnchoListaLarga));
+}
+
+// ---- Print, link, back ----------------------------------------------------------------------------------------
+
+int TCertifica::InformeCertificados()
+{
+    const int n = ListFPExpli->count();
+    // 1. The requirement texts of each row: the last legend entry matching each code.
+    std::vector<std::array<QString, 3>> requisitos(static_cast<std::size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+        const QString d = Detalles(LineaCertificado[r]);
+        for (int c = 1; c <= 3; ++c) {
+            const QStringList t = TextosLeyenda(Caracter(d, c), AnchoLeyendaCert);
+            if (!t.isEmpty())
+                requisitos[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                    t.last().left(CortePeticionImpresion);
+        }
+    }
+
+    // 2. The report. Its header is the family's: the line before its first certificate, or the
+    // family row itself when the family has none.
+    NumNegritas = 0;
+    (*ImpLineas)[0] = Texto[580];
+    int i = 0;
+    AnadirLinea(i, Texto[583] + QStringLiteral(":"));
+    const int cabecera = n > 0 ? LineaCertificado[1] - 1 : LineaFamiliaCert[FilaFamiliaHoverCert];
+    if (AnadirLinea(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
+        AnotarNegrita(i);
+    AnadirLinea(i, QString());
+    for (int r = 1; r <= n; ++r) {
+        const QString d = Detalles(LineaCertificado[r]);
+        if (AnadirLinea(i, ListFPExpli->item(r - 1)->text()))
+            AnotarNegrita(i);
+        AnadirLinea(i, Caracteres(d, 8, 7 + AnchoListaFP));
+        AnadirLinea(i, Texto[581]);
+        for (const QString &t : requisitos[static_cast<std::size_t>(r - 1)])
+            if (!t.isEmpty())
+                AnadirLinea(i, QStringLiteral("       ") + t);
+        AnadirLinea(i, Texto[582] + QStringLiteral(": ") + Caracteres(d, 4, 6));
+        AnadirLinea(i, QString());
+    }
+    return i;
+}
+
+void TCertifica::BotImprimirClick()
+{
+    NumImpLineas = InformeCertificados();
+    if (Impresora::Dialogo(this))
+        ImprimirTexto(*ImpLineas, NumImpLineas, false, 12);
+}
+
+void TCertifica::BotInternetMouseUp()
+{
+    QString base = Direccion(QStringLiteral("PaginaCertificados"));
+    if (base.isEmpty())
+        return;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (!base.contains(QStringLiteral("://")))
+        base.prepend(QStringLiteral("https://"));
+    Abridor::AbrirUrl(base + QLatin1String(RutaPaginaCertificados));
+}
+
+void TCertifica::BotRetrocederFPClick()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit1, PanelSelTit2, ListTitFP, ListFPExpli, BotImprimir,
+                                                       BotInternet})
+        w->hide();
+    // The groups view shows no details of a certificate of the family view.
+    PanelResul->hide();
+    if (ListSelFp->isHidden()) {
+        ListSelFp->show();
+        PanelSelTit0->show();
+        return;
+    }
+    hide();
+    MostrarVentanaOrigen();
+}
+
+bool TCertifica::FormCloseQuery()
+{
+    TimerAyu->stop();
+    TimerAyuda->stop();
+    const bool dejaLaVentana = !ListSelFp->isHidden();
+    BotRetrocederFPClick();
+    // The back step from the groups has already left for the guide or the main window; from a
+    // group's families it stayed here, and the close leads to the main window.
+    if (!dejaLaVentana) {
+        hide();
+        if (form0)
+            form0->show();
+    }
+    return true;
+}
+
+void TCertifica::closeEvent(QCloseEvent *e)
+{
+    FormCloseQuery();
+    e->accept();
+}

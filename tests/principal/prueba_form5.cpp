@@ -4,6 +4,7 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "cuestionarios/profe_datos.h"
 #include "datos.h"
@@ -716,7 +717,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis, f->BConsejoAsis}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -725,6 +726,31 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
         EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
         EXPECT_TRUE(DesdeAsistente);
     }
+}
+
+TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    f->BotBachi->click();
+    f->TimerComienzoTimer();
+    f->TimerComienzoTimer();
+    f->Image8Click();
+    for (int i = 0; i < 26; ++i)
+        f->TimerVuela2Timer();
+    ASSERT_TRUE(Mostrado(f->BConsejoAsis));
+    f->BConsejoAsis->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_TRUE(FormCon->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    FormCon->MenuRetroConClick();
+    EXPECT_FALSE(FormCon->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelBachi));
+    EXPECT_TRUE(Mostrado(f->BConsejoAsis));
 }
 
 TEST_F(Guia, BotonesDeItinerariosYVuelta)

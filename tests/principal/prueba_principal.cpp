@@ -7,6 +7,7 @@
 #include "cuestionarios/profe.h"
 #include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "imagen.h"
@@ -372,6 +373,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesBClick, 8, nullptr, 510, 3, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
         {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
     };
@@ -422,6 +424,15 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 8) {
+            // The advice door opens the advice test on its menu and hides the main window.
+            ASSERT_NE(FormCon, nullptr);
+            EXPECT_TRUE(FormCon->isVisible());
+            EXPECT_FALSE(FormCon->PanelMenuCon->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            FormCon->MenuRetroConClick();
+            EXPECT_FALSE(FormCon->isVisible());
+            EXPECT_TRUE(f->isVisible()) << "its way back leads to the main window";
         } else if (c.num == 2) {
             // The catalogue door shows the titles catalogue and hides the main window.
             ASSERT_NE(FormCat, nullptr);
@@ -707,6 +718,10 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
     // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
     ASSERT_NE(Form2, nullptr);
     EXPECT_GT(NumCuestiones, 35);

@@ -4,6 +4,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
@@ -759,7 +760,6 @@ void TForm5::BotProfeClick()
     profe->show();
 }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
-void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 
 void TForm5::BitiClick()
 {
@@ -789,6 +789,15 @@ void TForm5::BiCarClick()
     Salir();
     Form1->botinformacionClick();
     Form1->show();
+}
+
+void TForm5::BConsejoAsisClick()
+{
+    PararTemporizadores();
+    if (!FormCon)
+        return;
+    Salir();
+    FormCon->show();
 }
 
 // ---- Lists inside the guide ---------------------------------------------------------------------

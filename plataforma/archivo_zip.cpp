@@ -205,6 +205,7 @@ bool ArchivoZip::Listar(const QString &archivo, std::vector<Miembro> &miembros, 
             m.modo = static_cast<unsigned>(info.external_fa >> 16);
         m.carpeta = m.nombre.endsWith(QLatin1Char('/'));
         m.tamano = info.uncompressed_size;
+        m.comprimido = info.compressed_size;
         miembros.push_back(m);
         r = unzGoToNextFile(u);
     }
@@ -240,7 +241,54 @@ QString ArchivoZip::Rechazo(const Miembro &m)
     return QString();
 }
 
+QString ArchivoZip::RechazoTamano(const std::vector<Miembro> &miembros)
+{
+    quint64 total = 0;
+    for (const Miembro &m : miembros) {
+        if (m.tamano > MaximoExtraido || total + m.tamano > MaximoExtraido)
+            return QStringLiteral("el archivo ocupa demasiado una vez extraído (más de %1 MB)")
+                .arg(MaximoExtraido / (1024 * 1024));
+        total += m.tamano;
+        if (m.tamano > UmbralProporcion && m.tamano / std::max<quint64>(m.comprimido, 1) > MaximoProporcion)
+            return m.nombre + QStringLiteral(": tamaño declarado imposible");
+    }
+    return QString();
+}
+
 namespace {
+QString TextoRuta(const fs::path &p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
+
+// Why the unpacked tree `de` may not be moved into `a`: an existing name of another kind, a link or a
+// special file in its way. Empty when every name fits.
+QString Conflicto(const fs::path &de, const fs::path &a)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(de, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path destino = a / it->path().filename();
+        const fs::file_status st = fs::symlink_status(destino, ec);
+        ec.clear();
+        if (!fs::exists(st))
+            continue;
+        if (fs::is_symlink(st))
+            return TextoRuta(destino) + QStringLiteral(": es un enlace");
+        const bool esCarpeta = fs::is_directory(fs::symlink_status(it->path(), ec));
+        if (esCarpeta && !fs::is_directory(st))
+            return TextoRuta(destino) + QStringLiteral(": ya existe y no es una carpeta");
+        if (!esCarpeta && fs::is_directory(st))
+            return TextoRuta(destino) + QStringLiteral(": ya existe una carpeta con ese nombre");
+        if (!esCarpeta && !fs::is_regular_file(st))
+            return TextoRuta(destino) + QStringLiteral(": ya existe y no es un fichero");
+        if (esCarpeta) {
+            QString r = Conflicto(it->path(), destino);
+            if (!r.isEmpty())
+                return r;
+        }
+    }
+    if (ec)
+        return TextoRuta(de) + QStringLiteral(": ") + QString::fromStdString(ec.message());
+    return QString();
+}
+
 // Moves the unpacked tree into place, merging folders and replacing files.
 bool Mover(const fs::path &de, const fs::path &a, QString *error)
 {
@@ -281,8 +329,19 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
         if (!r.isEmpty())
             return Fallo(error, r);
     }
+    if (QString r = RechazoTamano(miembros); !r.isEmpty())
+        return Fallo(error, archivo + QStringLiteral(": ") + r);
     if (!QDir(destino).exists())
         return Fallo(error, destino + QStringLiteral(": no existe la carpeta"));
+    {
+        quint64 total = 0;
+        for (const Miembro &m : miembros)
+            total += m.tamano;
+        std::error_code ec;
+        const fs::space_info espacio = fs::space(Nativa(destino).toStdString(), ec);
+        if (ec || espacio.available < total + 1024 * 1024)
+            return Fallo(error, destino + QStringLiteral(": no hay espacio suficiente"));
+    }
     QTemporaryDir temporal(destino + QStringLiteral("/.extraccion-XXXXXX"));
     if (!temporal.isValid())
         return Fallo(error, destino + QStringLiteral(": no se puede escribir"));
@@ -313,30 +372,41 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
         }
         QFile f(QFile::decodeName(QByteArray::fromStdString(ruta.string())));
         bool bien = f.open(QIODevice::WriteOnly);
+        quint64 escritos = 0;
         while (bien) {
             int leido = unzReadCurrentFile(u, buffer.data(), Bloque);
             if (leido < 0)
                 bien = false;
             if (leido <= 0)
                 break;
-            bien = f.write(buffer.constData(), leido) == leido;
+            escritos += static_cast<quint64>(leido);
+            bien = escritos <= m.tamano && f.write(buffer.constData(), leido) == leido;
         }
+        if (!f.flush())
+            bien = false;
         f.close();
-        if (unzCloseCurrentFile(u) != UNZ_OK) // also checks the CRC
+        // The CRC is checked on close only when the whole declared size was read: a stream that ends
+        // early (damaged data, or a size that lies) shows in the count.
+        if (unzCloseCurrentFile(u) != UNZ_OK || escritos != m.tamano)
             bien = false;
         if (!bien) {
-            ec = std::make_error_code(std::errc::io_error);
-            break;
+            unzClose(u);
+            return Fallo(error, archivo + QStringLiteral(": ") + m.nombre +
+                                    QStringLiteral(": archivo dañado; no se ha copiado nada"));
         }
-        const unsigned permisos = (m.modo & 0777u) ? (m.modo & 0777u) : 0644u;
+        const unsigned permisos = (m.modo & 0777u) ? (m.modo & 0755u) : 0644u;
         fs::permissions(ruta, static_cast<fs::perms>(permisos), fs::perm_options::replace, ec);
     }
     unzClose(u);
     if (ec)
         return Fallo(error, archivo + QStringLiteral(": no se ha podido extraer"));
     for (auto it = carpetas.rbegin(); it != carpetas.rend(); ++it)
-        if (it->second & 0700u)
-            fs::permissions(it->first, static_cast<fs::perms>((it->second & 0777u) | 0700u), fs::perm_options::replace, ec);
+        if (it->second & 0777u)
+            fs::permissions(it->first, static_cast<fs::perms>((it->second & 0755u) | 0700u), fs::perm_options::replace, ec);
+    if (r != UNZ_OK && r != UNZ_END_OF_LIST_OF_FILE)
+        return Fallo(error, archivo + QStringLiteral(": archivo dañado"));
     const fs::path final(Nativa(destino).toStdString());
+    if (QString c = Conflicto(base, final); !c.isEmpty())
+        return Fallo(error, c + QStringLiteral("\nNo se ha copiado nada: elige otra carpeta."));
     return Mover(base, final, error);
 }

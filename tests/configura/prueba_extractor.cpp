@@ -1,0 +1,129 @@
+// The self-extractor against damaged and hostile archives: whatever is refused leaves the target
+// folder exactly as it was; a good archive still unpacks.
+#include "ayudas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Extractor : ::testing::Test {
+    CarpetaTemporal dir;
+    QString destino;
+
+    void SetUp() override
+    {
+        destino = dir.ruta(QStringLiteral("destino"));
+        ASSERT_TRUE(QDir().mkpath(destino));
+    }
+    // The stub followed by the archive of a case of archivos_hostiles.py.
+    QString Copia(const char *caso)
+    {
+        const QString salida = dir.ruta(QStringLiteral("copia_") + QLatin1String(caso));
+        QByteArray texto;
+        const int r = Ejecutar(QStringLiteral(RUMBORA_PYTHON),
+                               {QStringLiteral(RUMBORA_FUENTE "/tests/configura/archivos_hostiles.py"), RutaStub(),
+                                salida, QLatin1String(caso)},
+                               &texto);
+        EXPECT_EQ(r, 0) << texto.toStdString();
+        QFile::setPermissions(salida, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return salida;
+    }
+    int Extraer(const QString &copia, QByteArray *salida)
+    {
+        return Ejecutar(copia, {QStringLiteral("--destino"), destino}, salida);
+    }
+};
+
+TEST_F(Extractor, UnArchivoDanadoOImposibleNoTocaLaCarpeta)
+{
+    struct Caso {
+        const char *caso;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"danado", "rumbora18_19/grande: archivo dañado"},
+        {"mas_declarado", "rumbora18_19/grande: archivo dañado"},
+        {"menos_declarado", "rumbora18_19/grande: archivo dañado"},
+        {"bomba", "rumbora18_19/ceros: tamaño declarado imposible"},
+        {"enorme", "el archivo ocupa demasiado una vez extraído"},
+    };
+    // An earlier copy in the target: it must survive untouched.
+    ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/rumbora18_19")));
+    {
+        QFile f(destino + QStringLiteral("/rumbora18_19/textos"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto de antes\r\n");
+    }
+    const auto antes = Arbol(destino);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QByteArray salida;
+        EXPECT_EQ(Extraer(Copia(c.caso), &salida), 1);
+        EXPECT_TRUE(salida.contains("No se ha podido copiar el Rumbora.")) << salida.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(salida).contains(QString::fromUtf8(c.motivo))) << salida.toStdString();
+        EXPECT_FALSE(salida.contains("El Rumbora está en la carpeta"));
+        EXPECT_EQ(Arbol(destino), antes);
+    }
+    // A good archive still unpacks over the earlier copy.
+    QByteArray salida;
+    EXPECT_EQ(Extraer(Copia("bueno"), &salida), 0) << salida.toStdString();
+    const auto despues = Arbol(destino);
+    EXPECT_EQ(despues.at(QStringLiteral("rumbora18_19/textos")), QByteArray("texto nuevo\r\n"));
+    EXPECT_EQ(despues.at(QStringLiteral("RumboraWindows18_19")), QByteArray("#!/bin/sh\nexit 0\n+x"));
+    EXPECT_EQ(despues.size(), 3u);
+}
+
+TEST_F(Extractor, UnNombreQueChocaNoCambiaNada)
+{
+    // A folder where the archive has the program file, and an older data file: refused before any move.
+    ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/RumboraWindows18_19/dentro")));
+    ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/rumbora18_19")));
+    {
+        QFile f(destino + QStringLiteral("/rumbora18_19/textos"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto de antes\r\n");
+    }
+    const QString copia = Copia("conflicto");
+    const auto antes = Arbol(destino);
+    QByteArray salida;
+    EXPECT_EQ(Extraer(copia, &salida), 1);
+    EXPECT_TRUE(salida.contains("RumboraWindows18_19: ya existe una carpeta con ese nombre")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("No se ha copiado nada")) << salida.toStdString();
+    EXPECT_EQ(Arbol(destino), antes);
+
+    // A link in the way is not followed either.
+    CarpetaTemporal otra;
+    ASSERT_TRUE(QDir(destino).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(destino));
+    ASSERT_TRUE(QFile::link(otra.ruta(), destino + QStringLiteral("/rumbora18_19")));
+    EXPECT_EQ(Extraer(copia, &salida), 1);
+    EXPECT_TRUE(salida.contains("rumbora18_19: es un enlace")) << salida.toStdString();
+    EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(Arbol(destino).size(), 1u);
+}
+
+TEST_F(Extractor, LosPermisosDelArchivoSeSanean)
+{
+    QByteArray salida;
+    ASSERT_EQ(Extraer(Copia("modos"), &salida), 0) << salida.toStdString();
+    struct Caso {
+        const char *nombre;
+        unsigned modo;
+    };
+    const Caso casos[] = {
+        {"rumbora18_19", 0755}, {"rumbora18_19/todos", 0644}, {"rumbora18_19/ejecutable", 0755},
+        {"rumbora18_19/setuid", 0755}, {"rumbora18_19/pegajoso", 0755}, {"rumbora18_19/privado", 0600},
+    };
+    for (const Caso &c : casos) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(destino + QLatin1Char('/') + QLatin1String(c.nombre)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777u, c.modo) << c.nombre;
+    }
+}
+
+} // namespace

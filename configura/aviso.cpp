@@ -73,7 +73,9 @@ void TFormAviso::ShadowExaminarClick()
 
 bool CrearCarpeta(const QString &ruta)
 {
-    if (ruta.isEmpty() || !QDir::isAbsolutePath(ruta) || AccesoDirecto::TieneControles(ruta))
+    // The names the installation refuses are not created either.
+    if (ruta.isEmpty() || !QDir::isAbsolutePath(ruta) || AccesoDirecto::TieneControles(ruta) ||
+        ruta.contains(QLatin1Char('%')))
         return false;
     if (QFileInfo(ruta).isDir())
         return true;

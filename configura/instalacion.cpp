@@ -36,7 +36,8 @@ QString CarpetaNoValida(const QString &carpeta)
 {
     if (carpeta.isEmpty() || !QDir::isAbsolutePath(carpeta))
         return QStringLiteral("La carpeta no es válida: ") + carpeta;
-    if (AccesoDirecto::TieneControles(carpeta))
+    // A "%" would reach the shortcut's Exec line, which desktops read as a field code and refuse.
+    if (AccesoDirecto::TieneControles(carpeta) || carpeta.contains(QLatin1Char('%')))
         return QStringLiteral("El nombre de la carpeta tiene caracteres no válidos.");
     const bool esLaDelPrograma =
         CopiaCarpeta::DentroDe(carpeta, CarpetaPrograma) && CopiaCarpeta::DentroDe(CarpetaPrograma, carpeta);
@@ -174,13 +175,15 @@ void Tform1::BotInternetClick()
         } else if (!QFileInfo(programa).isFile()) {
             motivo = QStringLiteral("Falta el programa ") + programa;
         } else {
+            QString error;
             std::vector<ArchivoZip::Entrada> entradas =
-                ArchivoZip::EntradasDeCarpeta(datos, QStringLiteral("rumbora18_19/"));
+                ArchivoZip::EntradasDeCarpeta(datos, QStringLiteral("rumbora18_19/"), &error);
             entradas.insert(entradas.begin(), {datos, QStringLiteral("rumbora18_19/")});
             entradas.push_back({programa, ProgramaPrincipal});
             // The stub and the archive are written together under the temporary name, then renamed.
-            QString error;
-            if (!ArchivoZip::Escribir(
+            if (!error.isEmpty()) {
+                motivo = error;
+            } else if (!ArchivoZip::Escribir(
                     temporal, stub, entradas,
                     [this](double p, ArchivoZip::Fase f) { return ArchiverOverallProgress(p, f); }, &error,
                     &cancelado)) {

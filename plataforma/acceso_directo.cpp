@@ -2,7 +2,12 @@
 
 #include <QDir>
 #include <QFileDevice>
-#include <QSaveFile>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 bool AccesoDirecto::TieneControles(const QString &texto)
 {
@@ -87,16 +92,22 @@ bool AccesoDirecto::Crear(const QString &destino, const QStringList &argumentos,
 
     if (!QDir(carpeta).exists())
         return fallo(QStringLiteral("no existe la carpeta ") + carpeta);
-    QSaveFile f(carpeta + QLatin1Char('/') + nombre);
-    if (!f.open(QIODevice::WriteOnly))
+    // Written under a fresh temporary name and renamed over the old entry: a link at the entry's name
+    // is replaced, never written through (nor its target made executable).
+    const QString ruta = carpeta + QLatin1Char('/') + nombre;
+    QTemporaryFile f(carpeta + QStringLiteral("/.") + nombre + QStringLiteral("-XXXXXX"));
+    if (!f.open())
         return fallo(f.errorString());
     QByteArray b = texto.toUtf8();
-    if (f.write(b) != b.size() || !f.commit())
-        return fallo(f.errorString());
     // Desktops start only launchers marked executable by their owner.
-    QFile::setPermissions(carpeta + QLatin1Char('/') + nombre,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                              QFileDevice::ExeOther);
+    if (f.write(b) != b.size() || !f.flush() || ::fsync(f.handle()) != 0 ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther))
+        return fallo(f.errorString());
+    f.close();
+    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(ruta).constData()) != 0)
+        return fallo(QString::fromLocal8Bit(std::strerror(errno)));
+    f.setAutoRemove(false);
     return true;
 }

@@ -49,17 +49,31 @@ void FechaDos(std::time_t t, zip_fileinfo &zi)
 }
 } // namespace
 
-std::vector<ArchivoZip::Entrada> ArchivoZip::EntradasDeCarpeta(const QString &carpeta, const QString &prefijo)
+std::vector<ArchivoZip::Entrada> ArchivoZip::EntradasDeCarpeta(const QString &carpeta, const QString &prefijo,
+                                                                QString *error)
 {
+    if (error)
+        error->clear();
     std::vector<Entrada> r;
     std::error_code ec;
     const fs::path base(Nativa(carpeta).toStdString());
     std::vector<fs::path> rutas;
-    for (fs::recursive_directory_iterator it(base, fs::directory_options::none, ec), fin; !ec && it != fin;
-         it.increment(ec)) {
+    fs::path ultima = base;
+    fs::recursive_directory_iterator it(base, fs::directory_options::none, ec), fin;
+    for (; !ec && it != fin; it.increment(ec)) {
+        ultima = it->path();
         const fs::file_status st = fs::symlink_status(it->path(), ec);
+        if (ec)
+            break;
         if (fs::is_directory(st) || fs::is_regular_file(st))
             rutas.push_back(it->path());
+    }
+    if (ec) {
+        // The walk stops where it failed: what it left out would be silently missing from the copy.
+        if (error)
+            *error = QFile::decodeName(QByteArray::fromStdString(ultima.string())) + QStringLiteral(": ") +
+                     QString::fromStdString(ec.message());
+        return {};
     }
     std::sort(rutas.begin(), rutas.end());
     for (const fs::path &p : rutas) {

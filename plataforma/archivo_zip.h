@@ -19,7 +19,10 @@ public:
 
     // The entries of a folder tree under a prefix ("carpeta/"): every sub-folder and file, hidden
     // ones included, in a stable order; links and special files are left out (never followed).
-    static std::vector<Entrada> EntradasDeCarpeta(const QString &carpeta, const QString &prefijo);
+    // A folder that cannot be walked (unreadable, vanished) sets *error to the path and the reason; the
+    // list is then incomplete and must not be used. *error is cleared on success.
+    static std::vector<Entrada> EntradasDeCarpeta(const QString &carpeta, const QString &prefijo,
+                                                  QString *error = nullptr);
 
     // Writes the archive to salida, replacing it; when stub is not empty the file starts with
     // a copy of the stub program and the archive follows it (offsets are those of the whole file).

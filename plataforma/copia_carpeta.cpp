@@ -77,28 +77,41 @@ bool CopiaCarpeta::Copiar(const QString &origen, const QString &destino, QString
     if (DentroDe(destino, origen))
         return Fallo(error, destino + QStringLiteral(": está dentro de ") + origen);
     fs::path d = Ruta(destino);
+    // The target tree is never entered through a link: it could put the copy anywhere.
+    if (fs::is_symlink(fs::symlink_status(d, ec)))
+        return Fallo(error, destino + QStringLiteral(": es un enlace simbólico; no se sigue"));
     fs::create_directories(d, ec);
-    if (ec || !fs::is_directory(d, ec))
+    if (ec || !fs::is_directory(fs::symlink_status(d, ec)))
         return Fallo(error, destino + QStringLiteral(": no se puede crear"));
 
     fs::recursive_directory_iterator it(o, fs::directory_options::none, ec);
     if (ec)
         return Fallo(error, origen + QStringLiteral(": ") + QString::fromStdString(ec.message()));
-    for (; it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (ec)
-            return Fallo(error, origen + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+    fs::path ultima = o;
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path fuente = it->path();
+        ultima = fuente;
         const fs::path objetivo = d / fs::relative(fuente, o);
         const fs::file_status st = fs::symlink_status(fuente, ec);
+        if (ec)
+            break;
+        const fs::file_status hay = fs::symlink_status(objetivo);
         if (fs::is_directory(st)) {
-            if (!fs::is_directory(fs::symlink_status(objetivo)) && !fs::create_directory(objetivo, ec))
+            if (fs::is_symlink(hay))
+                return Fallo(error, Texto(objetivo) + QStringLiteral(": es un enlace simbólico; no se sigue"));
+            if (!fs::is_directory(hay) && !fs::create_directory(objetivo, ec))
                 return Fallo(error, Texto(objetivo) + QStringLiteral(": no se puede crear"));
             fs::permissions(objetivo, st.permissions() | fs::perms::owner_all, fs::perm_options::replace, ec);
+            ec.clear();
         } else if (fs::is_regular_file(st)) {
+            // A link in place of a file is replaced by the rename, never written through.
             if (!CopiarUno(fuente, objetivo, error))
                 return false;
         }
         // Links and special files are neither followed nor copied.
     }
+    // A folder that could not be read would otherwise leave the copy short without a word.
+    if (ec)
+        return Fallo(error, Texto(ultima) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
     return true;
 }

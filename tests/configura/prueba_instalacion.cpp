@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -193,6 +195,7 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
          QStringLiteral("No se puede instalar en la carpeta del propio programa")},
         {"the program folder", p.carpeta(), [] {}, QStringLiteral("No se puede instalar en la carpeta del propio programa")},
         {"control character", hogar.ruta(QStringLiteral("a\tb")), [] {}, QStringLiteral("caracteres no válidos")},
+        {"percent sign", hogar.ruta(QStringLiteral("100% Rumbora")), [] {}, QStringLiteral("caracteres no válidos")},
         {"relative", QStringLiteral("Rumbora"), [] {}, QStringLiteral("La carpeta no es válida")},
         {"browser missing", hogar.ruta(QStringLiteral("sinprograma")),
          [this] { QFile::remove(p.carpeta() + QStringLiteral("RumboraWindows18_19")); },
@@ -214,6 +217,63 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
     }
     EXPECT_FALSE(QFileInfo::exists(p.datos() + QStringLiteral("/cas/rumbora18_19")));
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("a\tb"))));
+    EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("100% Rumbora"))));
+}
+
+TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
+{
+    // The data folder of the target is a link to another folder: nothing may be written there.
+    CarpetaTemporal otra;
+    ASSERT_TRUE(QDir().mkpath(Destino()));
+    ASSERT_TRUE(QFile::link(otra.ruta(), Destino() + QStringLiteral("/rumbora18_19")));
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(Destino() + QStringLiteral("/rumbora18_19: es un enlace simbólico; no se sigue")))
+        << textos[1].toStdString();
+    EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+}
+
+TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)
+{
+    // Links at both shortcut names point to a file of the user's: it keeps its bytes and its mode.
+    const QString victima = hogar.ruta(QStringLiteral("importante.txt"));
+    {
+        QFile f(victima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no tocar\n");
+    }
+    QFile::setPermissions(victima, QFile::ReadOwner | QFile::WriteOwner);
+    QDir().mkpath(QFileInfo(Menu()).path());
+    for (const QString &acceso : {Escritorio(), Menu()})
+        ASSERT_TRUE(QFile::link(victima, acceso));
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
+    EXPECT_FALSE(textos[1].contains(QStringLiteral("No he podido crear el acceso directo")));
+    QFile f(victima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("no tocar\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(victima).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777u, 0600u);
+    for (const QString &acceso : {Escritorio(), Menu()}) {
+        const QFileInfo info(acceso);
+        EXPECT_FALSE(info.isSymLink()) << acceso.toStdString();
+        EXPECT_TRUE(info.isExecutable()) << acceso.toStdString();
+        QFile a(acceso);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll().startsWith("[Desktop Entry]\n"));
+    }
+    // No temporary file is left beside the shortcuts.
+    EXPECT_EQ(QDir(hogar.ruta(QStringLiteral("Desktop"))).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
 
 TEST_F(Instalacion, UnAccesoQueNoSePuedeEscribirSeNombra)
@@ -310,6 +370,51 @@ TEST_F(CopiaInternet, NoOCerrarLaVentanaNoDejanNada)
     EXPECT_FALSE(QFileInfo::exists(Salida()));
     EXPECT_FALSE(QFileInfo::exists(Temporal()));
     EXPECT_FALSE(CopiaCreada);
+}
+
+// An unreadable language folder must fail both the distribution copy and the installation instead of
+// leaving it out. Root reads every folder: then the test runs itself again as "nobody".
+TEST_F(CopiaInternet, UnaCarpetaIlegibleHaceFallarLaCopia)
+{
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "running as root without setpriv";
+        QByteArray salida;
+        const int r = Ejecutar(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                                         QStringLiteral("--gtest_filter=CopiaInternet.UnaCarpetaIlegibleHaceFallarLaCopia")},
+                               &salida, 120000);
+        EXPECT_EQ(r, 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+        return;
+    }
+    const QString ilegible = p.datos() + QStringLiteral("/cas");
+    ASSERT_TRUE(QFile::setPermissions(ilegible, QFileDevice::Permissions{}));
+    struct Devolver {
+        QString ruta;
+        ~Devolver() { QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    } devolver{ilegible};
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].startsWith(QStringLiteral("No he podido crear RumboraInternet\n\n  ") + ilegible))
+        << textos[2].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    EXPECT_FALSE(CopiaCreada);
+
+    textos.clear();
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(ilegible)) << textos[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Escritorio()));
 }
 
 TEST_F(CopiaInternet, ElExtractorRechazaUnArchivoQueSaleDeSuCarpeta)

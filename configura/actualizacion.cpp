@@ -38,6 +38,22 @@ QString TextoDescargaNoValida()
                           "El programa de actualización no se ha ejecutado.");
 }
 
+QString TextoSinDireccion()
+{
+    return QStringLiteral("No hay ninguna dirección de actualización configurada.\r"
+                          "No se puede buscar la actualización.");
+}
+QString TextoNoSeInicia()
+{
+    return QStringLiteral("No se ha podido iniciar el programa de actualización.\r"
+                          "El Rumbora no se ha actualizado.");
+}
+QString TextoNumeroNoValido(const QString &fichero, const QString &valor)
+{
+    return QStringLiteral("El número de actualización de \"") + fichero + QStringLiteral("\" no es válido: \"") +
+           valor + QStringLiteral("\"");
+}
+
 void Esperar(int milisegundos)
 {
     if (milisegundos <= 0)
@@ -158,6 +174,11 @@ Comprobacion EvaluarInicio(const QString &inicio, const QString &actualiza, cons
 {
     Comprobacion c;
     HayActualizacion = false;
+    // The downloaded file goes whatever the outcome: nothing stale is left in the program folder.
+    struct Borrar {
+        QString ruta;
+        ~Borrar() { QFile::remove(ruta); }
+    } borrar{inicio};
     if (TamanoFichero(inicio) == 0) {
         NumeroServidor.clear();
         return c;
@@ -174,12 +195,15 @@ Comprobacion EvaluarInicio(const QString &inicio, const QString &actualiza, cons
         c.terminar = true;
     }
     QFile::remove(inicio);
-    // Only a good number and a known mode may ever reach the updater.
-    if (!NumeroServidorValido(NumeroServidor) ||
-        (ModoDescarga != QLatin1String("T") && ModoDescarga != QLatin1String("-"))) {
+    // Only a good number may ever reach the updater; line 3 is "T" or counts as "-".
+    if (!NumeroServidorValido(NumeroServidor)) {
+        Avisos::Mensaje(TextoNumeroNoValido(QStringLiteral("inicio"), NumeroServidor));
         NumeroServidor.clear();
+        c.veredicto = Veredicto::NumeroNoValido;
         return c;
     }
+    if (ModoDescarga != QLatin1String("T"))
+        ModoDescarga = QStringLiteral("-");
     if (ModoDescarga == QLatin1String("T") || ModoComprar) {
         c.veredicto = Veredicto::SinVeredicto;
         return c;
@@ -190,8 +214,18 @@ Comprobacion EvaluarInicio(const QString &inicio, const QString &actualiza, cons
         return c;
     }
     const std::optional<qint64> instalado = LeerNumeroActualizacion(actualiza);
-    if (!instalado)
+    if (!instalado) {
+        QByteArray primera;
+        {
+            QByteArray contenido;
+            QBuffer f(&contenido);
+            if (LeerFicheroNormal(actualiza, contenido, MaxBytesLeidos) && f.open(QIODevice::ReadOnly))
+                primera = RecortarBlancos(LeerLineas(f, 1).value(0));
+        }
+        Avisos::Mensaje(TextoNumeroNoValido(actualiza, QString::fromLatin1(primera)));
+        c.veredicto = Veredicto::NumeroNoValido;
         return c;
+    }
     HayActualizacion = *instalado < NumeroServidor.toLongLong();
     c.veredicto = HayActualizacion ? Veredicto::HayCambios : Veredicto::SinCambios;
     return c;
@@ -203,11 +237,18 @@ Comprobacion ComprobarServidor(Descargador &http, const QString &sitio, const QS
 {
     NumeroServidor.clear();
     HayActualizacion = false;
+    if (sitio.trimmed().isEmpty()) {
+        if (trasDescarga)
+            trasDescarga();
+        return {Veredicto::SinDireccion, false};
+    }
     const QString inicio = carpetaPrograma + QStringLiteral("inicio");
     const Descargador::Resultado r =
-        http.Bajar(sitio + QStringLiteral("/ru/inicio"), inicio, TamanoMaximoInicio);
+        http.Bajar(sitio + QStringLiteral("/ru/inicio"), inicio, TamanoMaximoInicio, PlazoTotalInicio);
     if (trasDescarga)
         trasDescarga();
+    if (r != Descargador::Resultado::Completa)
+        QFile::remove(inicio);
     if (r == Descargador::Resultado::Cancelada)
         return {Veredicto::Cancelada, false};
     if (r != Descargador::Resultado::Completa)
@@ -255,7 +296,13 @@ Preparacion BajarActualizadorFirmado(Descargador &http, const QString &sitio, co
                                      const QString &claveConfiada, const std::function<void()> &trasDescarga)
 {
     const QString ruta = carpetaPrograma + QStringLiteral("actua");
-    const Descargador::Resultado r = http.Bajar(sitio + QStringLiteral("/actua"), ruta, TamanoMaximoActualizador);
+    if (sitio.trimmed().isEmpty()) {
+        if (trasDescarga)
+            trasDescarga();
+        return Preparacion::SinDireccion;
+    }
+    const Descargador::Resultado r =
+        http.Bajar(sitio + QStringLiteral("/actua"), ruta, TamanoMaximoActualizador, PlazoTotalActualizador);
     if (trasDescarga)
         trasDescarga();
     if (r == Descargador::Resultado::Cancelada)

@@ -26,6 +26,11 @@ extern bool HayActualizacion;  // the last check found a newer update on the ser
 // Size caps of the two downloads.
 constexpr qint64 TamanoMaximoInicio = 64 * 1024;
 constexpr qint64 TamanoMaximoActualizador = 256LL * 1024 * 1024;
+// Overall time limits of the two downloads, in milliseconds (besides the silence limit of the
+// downloader): a server that keeps sending a trickle fails like a silent one. The updater's grows with
+// its size cap, at a slow line's 100 KB/s.
+constexpr int PlazoTotalInicio = 60 * 1000;
+constexpr int PlazoTotalActualizador = 60 * 1000 + static_cast<int>(TamanoMaximoActualizador / 100);
 // The pause after each download, in milliseconds (events keep running meanwhile).
 extern int PausaTrasDescarga;
 // Waits that long while the application's events go on running.
@@ -37,6 +42,10 @@ QString TextoFaltanFicheros();    // "Faltan ficheros. Vuelva a bajar el program
 QString TextoLoSentimos();        // "Lo sentimos... \r", followed by the notice
 QString TextoPulsarAntesComprar(); // asked to update while the full download is due
 QString TextoDescargaNoValida();  // the downloaded updater failed its signature check
+QString TextoSinDireccion();      // no update address is configured
+QString TextoNoSeInicia();        // the updater could not be started
+// An update number that is not one, with the file that holds it.
+QString TextoNumeroNoValido(const QString &fichero, const QString &valor);
 
 // ---- Files -------------------------------------------------------------------------------------
 // The text without blanks and control characters (codes 0..32) at both ends.
@@ -57,7 +66,9 @@ bool NumeroServidorValido(const QString &numero);
 // ---- The check ---------------------------------------------------------------------------------
 enum class Veredicto {
     ProblemasInternet, // the check failed: the caller shows its message
+    SinDireccion,      // no site configured: nothing was asked; the caller says so
     FaltanFicheros,    // "inicio" could not be opened (already told)
+    NumeroNoValido,    // line 2 of "inicio" or "actualiza" holds no good number (already told)
     SinVeredicto,      // full download wanted: nothing to say
     NoEncontrado,      // the server serves another school year's settings file; ModoComprar is set
     HayCambios,        // HayActualizacion is set
@@ -69,9 +80,10 @@ struct Comprobacion {
     bool terminar = false; // a stop notice was shown: the program ends after the check
 };
 // Everything the check does after "inicio" has been downloaded: reads it, shows a stop notice, deletes it
-// and decides. `actualiza` is the data folder's "actualiza"; `ficheroClave` the local settings file name.
+// (on every path) and decides. Line 3 other than "T" reads as "-"; a bad number is told, naming its file. `actualiza` is the data folder's "actualiza"; `ficheroClave` the local settings file name.
 Comprobacion EvaluarInicio(const QString &inicio, const QString &actualiza, const QString &ficheroClave);
-// The whole check but its display: forgets the last server number, downloads `sitio` + "/ru/inicio" into
+// The whole check but its display: forgets the last server number; with no site, asks nothing
+// (SinDireccion); downloads `sitio` + "/ru/inicio" into
 // `carpetaPrograma` + "inicio" (ending with "/"), runs `trasDescarga` (whatever the outcome), waits
 // PausaTrasDescarga, then EvaluarInicio.
 Comprobacion ComprobarServidor(Descargador &http, const QString &sitio, const QString &carpetaPrograma,
@@ -88,6 +100,7 @@ enum class Preparacion {
     ProblemasInternet, // missing or empty
     NoValido,          // no trusted key configured, or a bad signature: the file has been deleted
     Cancelada,         // the download was stopped (the window is closing)
+    SinDireccion,      // no site configured: nothing was asked
 };
 // Checks the downloaded updater against the trusted key (the text of the ClaveActualizador setting).
 Preparacion PrepararActualizador(const QString &ruta, const QString &claveConfiada);

@@ -9,6 +9,7 @@
 #include "lanzador.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -82,12 +83,19 @@ void Tform1::ComprobarActualizacion()
     LabelCompra->setText(TextoConectando());
     BotonesActivos(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Once the download is over, whatever is told next is told over the panel as it stands.
     const Comprobacion c = ComprobarServidor(*HTTP, SitioFabricante, CarpetaPrograma,
                                              CarpetaDatosConfigura() + QStringLiteral("/actualiza"), FicheroClave,
-                                             [] { QApplication::restoreOverrideCursor(); });
+                                             [this] {
+                                                 QApplication::restoreOverrideCursor();
+                                                 AcabarTransiciones();
+                                             });
     switch (c.veredicto) {
     case Veredicto::ProblemasInternet:
         Avisos::Mensaje(MensajeProblemasInternet);
+        break;
+    case Veredicto::SinDireccion:
+        Avisos::Mensaje(TextoSinDireccion());
         break;
     case Veredicto::NoEncontrado:
         LabelActualiza->setText(TextoEtiqueta(MensajeNoEncontrado));
@@ -99,6 +107,7 @@ void Tform1::ComprobarActualizacion()
         LabelActualiza->setText(TextoEtiqueta(MensajeSinCambios));
         break;
     case Veredicto::FaltanFicheros:
+    case Veredicto::NumeroNoValido:
     case Veredicto::SinVeredicto:
     case Veredicto::Cancelada:
         break;
@@ -111,6 +120,11 @@ void Tform1::ComprobarActualizacion()
 void Tform1::BajarActualizador()
 {
     ModoDescarga = ModoDescarga == QLatin1String("T") || ModoComprar ? QStringLiteral("T") : QStringLiteral("-");
+    AcabarTransiciones();
+    if (SitioFabricante.trimmed().isEmpty()) {
+        Avisos::Mensaje(TextoSinDireccion());
+        return;
+    }
     const std::optional<QStringList> argumentos = ArgumentosActualizador(FicheroClave, NumeroServidor, ModoDescarga);
     if (!argumentos) {
         Avisos::Mensaje(MensajeProblemasInternet);
@@ -130,14 +144,23 @@ void Tform1::BajarActualizador()
     case Preparacion::NoValido:
         Avisos::Mensaje(TextoDescargaNoValida());
         return;
+    case Preparacion::SinDireccion:
+        Avisos::Mensaje(TextoSinDireccion());
+        return;
     case Preparacion::Cancelada:
         return;
     case Preparacion::Listo:
         break;
     }
-    // The updater starts this program again when it has finished: the lock goes first.
+    // The updater starts this program again when it has finished: the lock goes once it has started.
+    // When it cannot start, the configurator stays, with its lock, and the updater does not stay.
+    const QString actua = QFileInfo(CarpetaPrograma + QStringLiteral("actua")).absoluteFilePath();
+    if (!Lanzador::Iniciar(actua, *argumentos)) {
+        QFile::remove(actua);
+        Avisos::Mensaje(TextoNoSeInicia());
+        return;
+    }
     SoltarInstanciaUnica();
-    Lanzador::Iniciar(QFileInfo(CarpetaPrograma + QStringLiteral("actua")).absoluteFilePath(), *argumentos);
     PedirFin();
 }
 

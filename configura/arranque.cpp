@@ -88,7 +88,8 @@ int ArrancarConfigura(int argc, char **argv)
     SustituirFuentes();
     if (!ComprobarInstanciaUnica())
         return 0;
-    QApplication::setApplicationDisplayName(QStringLiteral("Configura Rumbora"));
+    // The application's title names the message boxes; window captions stay exactly as given.
+    Avisos::PonerTitulo(QStringLiteral("Configura Rumbora"));
     AplicarPiel();
     QStringList argumentos = QApplication::arguments();
     argumentos.removeFirst();

@@ -60,8 +60,7 @@ bool GrabarDatosCentro(const QString &carpeta)
     bool ok = DatosCentroLeidos;
     if (ok) {
         const QString ruta = carpeta + QLatin1Char('/') + FicheroClave;
-        ok = centro::CambiarByte(ruta, centro::PosAnimacion, anim, DatosCentro) &&
-             centro::CambiarByte(ruta, centro::PosIdioma, idioma, DatosCentro);
+        ok = centro::CambiarBytes(ruta, {{centro::PosAnimacion, anim}, {centro::PosIdioma, idioma}}, DatosCentro);
     }
     if (!ok) {
         QApplication::beep();

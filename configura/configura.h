@@ -33,8 +33,9 @@ void ComprobarEscritura(const QString &ruta);
 // Reads the record into DatosCentro; when it cannot be read: beep, the message, an all-zero record.
 void LeerDatosCentro(const QString &ruta);
 // Writes Animacion (byte 52) and Idioma (byte 58) into carpeta + "/" + FicheroClave: the file is
-// re-read, only those two bytes change, and it is replaced atomically. When it cannot be written,
-// or the record could not be read at start: beep and "no grabado". True when written.
+// re-read, only those two bytes change, and it is replaced atomically, in one replacement under the
+// record's lock. When it cannot be written (the lock not taken included), or the record could not be
+// read at start: beep and "no grabado". True when written.
 bool GrabarDatosCentro(const QString &carpeta);
 
 // ---- Folders and settings -------------------------------------------------------------------

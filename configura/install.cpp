@@ -820,6 +820,11 @@ void Tform1::Transicion(TransicionRollo *t, QWidget *panel, bool mostrar)
 }
 
 void Tform1::MostrarPanelAbajo(QWidget *panel) { Transicion(Abajo, panel, true); }
+void Tform1::AcabarTransiciones()
+{
+    for (TransicionRollo *t : {rollo, rollo2, Abajo, Arriba})
+        t->Terminar();
+}
 void Tform1::OcultarPanelArriba(QWidget *panel) { Transicion(Arriba, panel, false); }
 void Tform1::MostrarPanelRollo(QWidget *panel) { Transicion(rollo, panel, true); }
 void Tform1::OcultarPanelRollo(QWidget *panel) { Transicion(rollo2, panel, false); }

@@ -128,6 +128,8 @@ public:
     bool ArchiverOverallProgress(double porcentaje, ArchivoZip::Fase fase);
 
     void MostrarPanelAbajo(QWidget *panel);
+    // Ends every running roll transition: a message box must never open over a frozen frame.
+    void AcabarTransiciones();
     void OcultarPanelArriba(QWidget *panel);
     void MostrarPanelRollo(QWidget *panel);
     void OcultarPanelRollo(QWidget *panel);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace {
@@ -51,7 +52,19 @@ bool Leer(const QString &ruta, Registro &r)
 
 bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Registro &respaldo)
 {
-    if (posicion < 0 || posicion >= Tam)
+    return CambiarBytes(ruta, {{posicion, valor}}, respaldo);
+}
+
+bool CambiarBytes(const QString &ruta, std::initializer_list<std::pair<int, std::uint8_t>> cambios,
+                  const Registro &respaldo)
+{
+    for (const auto &c : cambios)
+        if (c.first < 0 || c.first >= Tam)
+            return false;
+    // Held from the read to the rename: another writer's byte is never undone.
+    QLockFile bloqueo(ruta + QStringLiteral(".lock"));
+    bloqueo.setStaleLockTime(30000);
+    if (!bloqueo.tryLock(EsperaBloqueo))
         return false;
     Registro r = respaldo;
     QByteArray resto;
@@ -66,7 +79,8 @@ bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Re
             }
         }
     }
-    r[static_cast<std::size_t>(posicion)] = valor;
+    for (const auto &c : cambios)
+        r[static_cast<std::size_t>(c.first)] = c.second;
     // A write-protected file or folder must fail even when the folder itself is writable.
     QFileInfo info(ruta);
     if (info.exists() && !info.isWritable())

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace centro {
 
@@ -21,7 +23,15 @@ bool Leer(const QString &ruta, Registro &r);
 // Re-reads the file and replaces only the byte at `posicion` with `valor`, writing a temporary
 // file in the same folder and renaming it over the old one. When the file cannot be re-read,
 // `respaldo` is written whole (with the byte replaced). False when the file cannot be written.
+// The browser and the configurator may write at the same time: the read, change and rename run under
+// an advisory lock file beside the record (`ruta` + ".lock"), waited for a short while; a lock that
+// cannot be taken is a failed write.
 bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Registro &respaldo);
+// The same for several bytes at once, in one replacement of the file.
+bool CambiarBytes(const QString &ruta, std::initializer_list<std::pair<int, std::uint8_t>> cambios,
+                  const Registro &respaldo);
+// How long a writer waits for the lock, in milliseconds.
+constexpr int EsperaBloqueo = 2000;
 // The stored name bytes (Latin-1, encoded) of a record.
 QByteArray NombreGuardado(const Registro &r);
 // The school's name to show: decoded, trimmed of every character below 33 at both ends, in UTF-8.

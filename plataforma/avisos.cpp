@@ -13,20 +13,31 @@ QString LineasDeTexto(QString t)
     return t;
 }
 
+QString &TituloPuesto()
+{
+    static QString t;
+    return t;
+}
+
 QString Titulo()
 {
+    if (!TituloPuesto().isEmpty())
+        return TituloPuesto();
     QString t = QApplication::applicationDisplayName();
     return t.isEmpty() ? QApplication::applicationName() : t;
 }
 } // namespace
 
 void Avisos::Instalar(Grabadora *g) { grabadora = g; }
+void Avisos::PonerTitulo(const QString &titulo) { TituloPuesto() = titulo; }
 Avisos::Grabadora *Avisos::Actual() { return grabadora; }
 
 void Avisos::Mensaje(const QString &texto)
 {
     if (grabadora) {
         grabadora->mensajes.append(texto);
+        if (grabadora->alMostrar)
+            grabadora->alMostrar();
         return;
     }
     QMessageBox caja(QMessageBox::Information, Titulo(), LineasDeTexto(texto), QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class Avisos {
 public:
@@ -14,6 +15,9 @@ public:
     static bool Pregunta(const QString &texto);
     // The system beep.
     static void Pitido();
+    // The title of the boxes (the application's title); the application's name while none is set. Kept
+    // apart from Qt's display name, which Qt would append to every window's caption.
+    static void PonerTitulo(const QString &titulo);
 
     // Test seam: while a recorder is installed, no box is shown; messages are recorded
     // and questions take the next prepared answer (false when none is left).
@@ -22,6 +26,7 @@ public:
         QStringList preguntas;
         std::deque<bool> respuestas;
         int pitidos = 0;
+        std::function<void()> alMostrar; // called as each message is recorded (what shows under it)
     };
     static void Instalar(Grabadora *g);
     static Grabadora *Actual();

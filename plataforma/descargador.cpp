@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -49,7 +50,8 @@ void Descargador::Cancelar()
     respuesta_->abort();
 }
 
-Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo)
+Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo,
+                                          int plazoTotal)
 {
     if (respuesta_) {
         error_ = QStringLiteral("a download is already running");
@@ -151,8 +153,16 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
         error_ = QStringLiteral("TLS: ") + textos.join(QStringLiteral("; "));
     });
     connect(r, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &bucle, [&] {
+        rechazar(QStringLiteral("overall time limit of %1 ms reached").arg(plazoTotal));
+    });
+    if (plazoTotal > 0)
+        limite.start(plazoTotal);
     if (!r->isFinished())
         bucle.exec();
+    limite.stop();
     // The loop also ends when the application is asked to quit: the download then stops here.
     if (!r->isFinished()) {
         cancelada_ = true;

@@ -29,7 +29,9 @@ public:
 
     // Downloads `url` into `fichero`. The caller waits for the answer while the application's events go on
     // running (the window repaints and can be closed). A download already running makes this fail at once.
-    Resultado Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo);
+    // `plazoTotal` (milliseconds, 0 for none) bounds the whole download, however steadily the server
+    // trickles: past it the download fails as a time-out does.
+    Resultado Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo, int plazoTotal = 0);
     // Stops the running download (its file is not kept).
     void Cancelar();
     bool Ocupado() const { return respuesta_ != nullptr; }

@@ -32,9 +32,10 @@ public:
     // The part of the zone (in zone coordinates) that already shows the new look.
     QRect ParteNueva() const;
     bool EnMarcha() const { return animacion_ != nullptr; }
+    // Ends a running unroll at once: the zone shows what it shows now (nothing when none runs).
+    void Terminar();
 
 private:
-    void Terminar();
     Direccion direccion_;
     int ms_;
     bool preparada_ = false;

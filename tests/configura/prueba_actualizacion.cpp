@@ -140,6 +140,7 @@ TEST(Actualizacion, DecisionTable)
         bool hayActualizacion;
         bool modoComprarDespues;
         QString numeroDespues;
+        const char *numeroMalo = nullptr; // "file|value" of the bad-number message
     };
     const std::vector<Caso> casos = {
         {"installed below server", "opega92\r\n7\r\n-\r\n-\r\n", "5\r\n", false, V::HayCambios, false, true, false, "7"},
@@ -156,14 +157,15 @@ TEST(Actualizacion, DecisionTable)
         {"stop notice with T", "opega92\r\n7\r\nT\r\nCerrado\r\n", "5", false, V::SinVeredicto, true, false, false, "7"},
         {"missing notice line counts as a notice", "opega92\r\n7\r\n-\r\n", "7", false, V::SinCambios, true, false, false, "7"},
         {"empty inicio", "", "5", false, V::ProblemasInternet, false, false, false, ""},
-        {"server number not a number", "opega92\r\n7a\r\n-\r\n-\r\n", "5", false, V::ProblemasInternet, false, false, false, ""},
-        {"server number negative", "opega92\r\n-7\r\n-\r\n-\r\n", "5", false, V::ProblemasInternet, false, false, false, ""},
-        {"server number of 10 digits", "opega92\r\n1234567890\r\n-\r\n-\r\n", "5", false, V::ProblemasInternet, false, false, false, ""},
+        {"server number not a number", "opega92\r\nabc\r\n-\r\n-\r\n", "5", false, V::NumeroNoValido, false, false, false, "", "inicio|abc"},
+        {"server number negative", "opega92\r\n-5\r\n-\r\n-\r\n", "5", false, V::NumeroNoValido, false, false, false, "", "inicio|-5"},
+        {"server number of 11 digits", "opega92\r\n12345678901\r\n-\r\n-\r\n", "5", false, V::NumeroNoValido, false, false, false, "", "inicio|12345678901"},
         {"server number of 9 digits", "opega92\r\n123456789\r\n-\r\n-\r\n", "5", false, V::HayCambios, false, true, false, "123456789"},
-        {"server number missing", "opega92\r\n", "5", false, V::ProblemasInternet, true, false, false, ""},
-        {"unknown mode", "opega92\r\n7\r\nX\r\n-\r\n", "5", false, V::ProblemasInternet, false, false, false, ""},
-        {"bad number in T mode", "opega92\r\nsiete\r\nT\r\n-\r\n", "5", false, V::ProblemasInternet, false, false, false, ""},
-        {"installed number bad", "opega92\r\n7\r\n-\r\n-\r\n", "cinco", false, V::ProblemasInternet, false, false, false, "7"},
+        {"server number missing, with the notice", "opega92\r\n", "5", false, V::NumeroNoValido, true, false, false, "", "inicio|"},
+        {"other mode reads as -", "opega92\r\n7\r\nX\r\n-\r\n", "5", false, V::HayCambios, false, true, false, "7"},
+        {"empty mode reads as -", "opega92\r\n7\r\n\r\n-\r\n", "7", false, V::SinCambios, false, false, false, "7"},
+        {"bad number in T mode", "opega92\r\nsiete\r\nT\r\n-\r\n", "5", false, V::NumeroNoValido, false, false, false, "", "inicio|siete"},
+        {"installed number bad", "opega92\r\n7\r\n-\r\n-\r\n", "abc", false, V::NumeroNoValido, false, false, false, "7", "actualiza|abc"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -181,15 +183,15 @@ TEST(Actualizacion, DecisionTable)
         EXPECT_EQ(HayActualizacion, c.hayActualizacion);
         EXPECT_EQ(ModoComprar, c.modoComprarDespues);
         EXPECT_EQ(NumeroServidor, c.numeroDespues);
-        if (c.terminar) {
-            ASSERT_EQ(a.mensajes().size(), 1);
-            EXPECT_EQ(a.mensajes()[0], QStringLiteral("Lo sentimos... \r") + AvisoServidor);
-        } else {
-            EXPECT_TRUE(a.mensajes().isEmpty());
+        QStringList mensajes;
+        if (c.terminar)
+            mensajes << QStringLiteral("Lo sentimos... \r") + AvisoServidor;
+        if (c.numeroMalo) {
+            const QStringList partes = QString::fromUtf8(c.numeroMalo).split(QLatin1Char('|'));
+            mensajes << TextoNumeroNoValido(partes[0] == QLatin1String("actualiza") ? actualiza : partes[0], partes[1]);
         }
-        if (!c.inicio.isEmpty()) {
-            EXPECT_FALSE(QFileInfo::exists(inicio)) << "inicio is deleted once read";
-        }
+        EXPECT_EQ(a.mensajes(), mensajes);
+        EXPECT_FALSE(QFileInfo::exists(inicio)) << "inicio is deleted on every path";
         if (c.actualiza) {
             EXPECT_EQ(Leer(actualiza), *c.actualiza) << "actualiza is never written";
         }
@@ -365,9 +367,11 @@ TEST_F(ActualizacionServidor, FailedCheckForgetsTheServerNumber)
     EXPECT_EQ(trasDescarga, 1);
     EXPECT_TRUE(NumeroServidor.isEmpty());
     EXPECT_FALSE(ArgumentosActualizador("opega92", NumeroServidor, "T").has_value());
-    // No site configured: nothing to ask.
+    // No site configured: nothing is asked, and the check says so.
+    const auto antes = servidor->peticiones.size();
     EXPECT_EQ(ComprobarServidor(d, QString(), carpeta.ruta(), carpeta.ruta("actualiza"), "opega92").veredicto,
-              Veredicto::ProblemasInternet);
+              Veredicto::SinDireccion);
+    EXPECT_EQ(servidor->peticiones.size(), antes);
 }
 
 TEST_F(ActualizacionServidor, SignedUnsignedAndTamperedUpdaters)

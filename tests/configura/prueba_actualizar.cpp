@@ -279,8 +279,73 @@ TEST_F(VentanaActualizar, NoSiteConfigured)
     Crear(std::nullopt, "-");
     EXPECT_TRUE(SitioFabricante.isEmpty());
     form1->BotActualizar_1Click();
-    EXPECT_EQ(avisos.mensajes(), QStringList{MensajeProblemasInternet});
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoSinDireccion()});
+    EXPECT_TRUE(MenuActivo());
+    form1->BotComprar_2Click();
+    EXPECT_EQ(avisos.mensajes(), (QStringList{TextoSinDireccion(), TextoSinDireccion()}));
     EXPECT_TRUE(servidor->peticiones.isEmpty());
+    EXPECT_FALSE(form1->TerminarPrograma);
+}
+
+// A bad update number is told as such, naming its file, not as a network problem.
+TEST_F(VentanaActualizar, BadNumbersAreNamed)
+{
+    p.dir.escribir(QStringLiteral("rumbora18_19/actualiza"), "abc\r\n");
+    Inicio("opega92\r\n7\r\n\r\n-\r\n"); // an empty line 3 reads as "-"
+    Crear();
+    form1->BotActualizar_1Click();
+    const QString actualiza = p.datos() + QStringLiteral("/actualiza");
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNumeroNoValido(actualiza, "abc")});
+    EXPECT_TRUE(avisos.mensajes()[0].contains(actualiza));
+    EXPECT_EQ(form1->LabelActualiza->text(), "... Conectando ...");
+    p.dir.escribir(QStringLiteral("rumbora18_19/actualiza"), "5\r\n");
+    form1->BotActualizar_1Click();
+    EXPECT_EQ(form1->LabelActualiza->text(), Etiqueta(MensajeHayCambios));
+    Inicio("opega92\r\n12345678901\r\n-\r\n-\r\n");
+    form1->BotActualizar_1Click();
+    ASSERT_EQ(avisos.mensajes().size(), 2);
+    EXPECT_EQ(avisos.mensajes()[1], TextoNumeroNoValido("inicio", "12345678901"));
+    EXPECT_FALSE(HayActualizacion);
+    EXPECT_FALSE(QFileInfo::exists(p.carpeta() + "inicio"));
+}
+
+// The message box never opens over a roll transition still running.
+TEST_F(VentanaActualizar, NoMessageOverARunningTransition)
+{
+    Inicio("");
+    Crear();
+    bool enMarcha = true;
+    QString etiqueta;
+    avisos.g.alMostrar = [&] {
+        enMarcha = form1->Abajo->EnMarcha();
+        etiqueta = form1->LabelActualiza->text();
+    };
+    form1->BotActualizar_1Click();
+    EXPECT_EQ(avisos.mensajes(), QStringList{MensajeProblemasInternet});
+    EXPECT_FALSE(enMarcha);
+    EXPECT_EQ(etiqueta, "... Conectando ...");
+    EXPECT_FALSE(QFileInfo::exists(p.carpeta() + "inicio")) << "an empty reply leaves no file";
+}
+
+// An updater that cannot start: the configurator says so, stays open with its lock, and keeps no updater.
+TEST_F(VentanaActualizar, AnUpdaterThatCannotStart)
+{
+    p.dir.escribir(QStringLiteral("rumbora18_19/actualiza"), "5\r\n");
+    Inicio("opega92\r\n7\r\n-\r\n-\r\n");
+    Actua(FirmarPrueba(Actualizador));
+    Crear();
+    ASSERT_TRUE(ComprobarInstanciaUnica());
+    LanzadorGrabado lanzador;
+    lanzador.g.resultados.push_back(false);
+    form1->BotActualizar_1Click();
+    form1->BotActualizar_2Click();
+    ASSERT_EQ(lanzador.g.llamadas.size(), 1u);
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSeInicia()});
+    EXPECT_FALSE(form1->TerminarPrograma);
+    EXPECT_TRUE(form1->isVisible() || !form1->isHidden());
+    EXPECT_FALSE(QFileInfo::exists(p.carpeta() + "actua"));
+    EXPECT_FALSE(InstanciaUnica(QStringLiteral("ConfiguraRumbora")).Conseguida()) << "lock kept";
+    EXPECT_TRUE(MenuActivo());
 }
 
 // A signed updater is started (for real: it writes its arguments), after the single-instance lock has been

@@ -119,10 +119,7 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
     sinLongitudGrande.sinLongitud = true;
     RespuestaPrueba cortada{200, Cuerpo(1000)};
     cortada.longitudAnunciada = 5000;
-    RespuestaPrueba callada;
-    callada.callada = true;
-    const std::vector<Caso> casos = {
-        {"redirect not followed", redirige, 64 * 1024, "HTTP status 301"},
+XX, redirige, 64 * 1024, "HTTP status 301"},
         {"404", {404, "not here"}, 64 * 1024, "HTTP status 404"},
         {"500", {500, "broken"}, 64 * 1024, "HTTP status 500"},
         {"204 is not 200", {204, ""}, 64 * 1024, "HTTP status 204"},
@@ -130,6 +127,7 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
         {"unannounced body above the cap", sinLongitudGrande, 64 * 1024, "body above the cap"},
         {"body shorter than announced", cortada, 64 * 1024, "closed"},
         {"silent server", callada, 64 * 1024, "cancel"},
+        {"slow drip past the overall limit", goteo, 64 * 1024, "overall time limit of 600 ms"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -141,7 +139,8 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
         d.PonerPlazo(c.respuesta.callada ? 700 : 10000);
         QElapsedTimer reloj;
         reloj.start();
-        EXPECT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, c.tope), Descargador::Resultado::Fallo);
+        EXPECT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, c.tope, c.respuesta.goteoMs ? 600 : 0),
+                  Descargador::Resultado::Fallo);
         EXPECT_LT(reloj.elapsed(), 10000);
         EXPECT_FALSE(d.UltimoError().isEmpty());
         EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();

@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
 
 bool EjecutarOrden(const QString &programa, const QStringList &argumentos, QString *error, const QString &carpeta)
 {
@@ -180,8 +183,24 @@ void ServidorHttps::Atender(QSslSocket *s, QByteArray &recibido)
     if (!r.sinLongitud)
         respuesta += "Content-Length: " +
                      QByteArray::number(r.longitudAnunciada >= 0 ? r.longitudAnunciada : r.cuerpo.size()) + "\r\n";
-    respuesta += "Connection: close\r\n\r\n" + r.cuerpo;
-    s->write(respuesta);
+    respuesta += "Connection: close\r\n\r\n";
+    if (r.goteoMs > 0) {
+        s->write(respuesta);
+        auto *reloj = new QTimer(s);
+        auto resto = std::make_shared<QByteArray>(r.cuerpo);
+        connect(reloj, &QTimer::timeout, s, [s, reloj, resto] {
+            if (resto->isEmpty()) {
+                reloj->stop();
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(resto->left(1));
+            resto->remove(0, 1);
+        });
+        reloj->start(r.goteoMs);
+        return;
+    }
+    s->write(respuesta + r.cuerpo);
     s->disconnectFromHost();
 }
 

@@ -42,6 +42,7 @@ struct RespuestaPrueba {
     bool sinLongitud = false;     // no Content-Length: the body ends when the connection closes
     qint64 longitudAnunciada = -1; // announce this size instead of the real one
     bool callada = false;         // accept the request and never answer
+    int goteoMs = 0;              // above 0: the body is sent one byte every goteoMs milliseconds
 };
 
 struct PeticionRecibida {

@@ -1,0 +1,111 @@
+// The settings record under two writers at once (the configurator's byte 52, the browser's byte 58),
+// and a lock that cannot be taken.
+#include "centro.h"
+#include "soporte.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString CrearRegistro(const CarpetaTemporal &dir)
+{
+    QByteArray r(centro::Tam, '\0');
+    for (int i = 0; i < centro::Tam; ++i)
+        r[i] = static_cast<char>(0x30 + i % 40); // every byte known, so that a lost one shows
+    const QString ruta = dir.ruta(QStringLiteral("opega92"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(r);
+    return ruta;
+}
+
+// Run by the race below in two processes of this program: writes values 1..N into one byte, checking
+// before each write that its previous value is still there. Exits with the number of lost writes.
+TEST(CentroBloqueo, AyudanteEscritor)
+{
+    const QByteArray orden = qgetenv("RUMBORA_ESCRITOR_CENTRO"); // "path;position;count"
+    if (orden.isEmpty())
+        GTEST_SKIP() << "only run by CentroBloqueo.DosEscritoresNoSeDeshacen";
+    const QList<QByteArray> partes = orden.split(';');
+    const QString ruta = QString::fromLocal8Bit(partes.value(0));
+    const int posicion = partes.value(1).toInt();
+    const int veces = partes.value(2).toInt();
+    int perdidas = 0, fallos = 0;
+    for (int i = 1; i <= veces; ++i) {
+        centro::Registro r{};
+        if (i > 1 && centro::Leer(ruta, r) && r[static_cast<std::size_t>(posicion)] != i - 1)
+            ++perdidas;
+        if (!centro::CambiarByte(ruta, posicion, static_cast<std::uint8_t>(i), r))
+            ++fallos;
+    }
+    std::exit(perdidas + fallos > 0 ? 10 + std::min(perdidas + fallos, 100) : 0);
+}
+
+TEST(CentroBloqueo, DosEscritoresNoSeDeshacen)
+{
+    CarpetaTemporal dir;
+    const QString ruta = CrearRegistro(dir);
+    const QByteArray antes = Leer(ruta);
+    constexpr int Veces = 250;
+    QProcess escritores[2];
+    const int posiciones[2] = {centro::PosAnimacion, centro::PosIdioma};
+    for (int k = 0; k < 2; ++k) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RUMBORA_ESCRITOR_CENTRO"),
+                   ruta + QStringLiteral(";%1;%2").arg(posiciones[k]).arg(Veces));
+        escritores[k].setProcessEnvironment(env);
+        escritores[k].setProcessChannelMode(QProcess::MergedChannels);
+        escritores[k].start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--gtest_filter=CentroBloqueo.AyudanteEscritor")});
+    }
+    for (QProcess &p : escritores) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+    QByteArray esperado = antes;
+    esperado[centro::PosAnimacion] = static_cast<char>(Veces);
+    esperado[centro::PosIdioma] = static_cast<char>(Veces);
+    EXPECT_EQ(Leer(ruta), esperado);
+    EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".lock")));
+}
+
+TEST(CentroBloqueo, VariosBytesEnUnaSolaEscrituraYBloqueoOcupado)
+{
+    CarpetaTemporal dir;
+    const QString ruta = CrearRegistro(dir);
+    QByteArray esperado = Leer(ruta);
+    centro::Registro respaldo{};
+    ASSERT_TRUE(centro::CambiarBytes(ruta, {{centro::PosAnimacion, 0}, {centro::PosIdioma, 3}}, respaldo));
+    esperado[centro::PosAnimacion] = 0;
+    esperado[centro::PosIdioma] = 3;
+    EXPECT_EQ(Leer(ruta), esperado);
+    // A position outside the record changes nothing.
+    EXPECT_FALSE(centro::CambiarBytes(ruta, {{centro::PosIdioma, 1}, {centro::Tam, 1}}, respaldo));
+    EXPECT_EQ(Leer(ruta), esperado);
+
+    // Another writer holds the lock (a live one: never taken as stale): the write fails, the file stays.
+    QLockFile otro(ruta + QStringLiteral(".lock"));
+    ASSERT_TRUE(otro.lock());
+    QProcess p; // the lock must belong to another live process for the wait to run out
+    Q_UNUSED(p);
+    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
+    EXPECT_EQ(Leer(ruta), esperado);
+    otro.unlock();
+    EXPECT_TRUE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
+    esperado[centro::PosIdioma] = 1;
+    EXPECT_EQ(Leer(ruta), esperado);
+}
+
+} // namespace

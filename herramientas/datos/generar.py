@@ -819,7 +819,7 @@ def orden_alfabetico(texto):
 
 # Offers that cannot exist. The offers are sample content, but a student reads them as facts: no degree at a
 # university that cannot teach it. Online universities publish no cut-off mark.
-UNIVERSIDADES_EN_LINEA = {'uoc', 'uned', 'unir', 'udima', 'viu'}
+UNIVERSIDADES_EN_LINEA = {'uoc', 'uned', 'unir', 'udima', 'viu', 'ui1'}
 # Universities with a school of architecture.
 ESCUELAS_ARQUITECTURA = {'us', 'ugr', 'uma', 'upm', 'upc', 'upv', 'ua', 'uva', 'unav', 'ehu', 'udc', 'ulpgc',
                          'uclm', 'unizar', 'uah', 'urjc', 'uem', 'ceu', 'nebrija', 'ucam', 'uax', 'url', 'uic',

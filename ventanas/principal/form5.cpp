@@ -7,6 +7,7 @@
 #include "datos.h"
 #include "etiqueta.h"
 #include "fp/certifica.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "tform0.h"
@@ -728,7 +729,15 @@ void TForm5::BDejarClick()
 void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }
-void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
+void TForm5::BFpTitGsAsisClick()
+{
+    PararTemporizadores();
+    if (!Form8)
+        return;
+    Salir();
+    Form8->PanelFP->show();
+    Form8->show();
+}
 void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 
 void TForm5::BitiClick()

@@ -24,8 +24,10 @@
 #include "imagen.h"
 
 #include <QFrame>
+#include <QLabel>
 #include "form5.h"
 #include "fp/certifica.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -34,6 +36,14 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 1:
         Form1->botinformacionClick();
         Form1->show();
+        form0->hide();
+        return true;
+    case 3:
+        if (!Form8)
+            return false;
+        Form8->LabelFP1->show();
+        Form8->PanelFP->show();
+        Form8->show();
         form0->hide();
         return true;
     case 4:

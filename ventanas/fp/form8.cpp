@@ -83,28 +83,26 @@ void TForm8::Disenar()
     labelCentro1 = Rotulo(this, 30, 4, 900, 24);
     labelCentro = Rotulo(this, 31, 5, 900, 24);
 
-    // Start menu and the section menu of a chosen title, under the map.
-    PanelFP = Panel(this, 88, 158, 340, 180, true);
-    MenuFP1 = Boton(PanelFP, 10, 10, 320, 40, true);
-    MenuFP2 = Boton(PanelFP, 10, 68, 320, 40, true);
-    MenuFP3 = Boton(PanelFP, 10, 126, 320, 40, true);
-    PanelFpTit = Panel(this, 88, 370, 340, 300);
-    MenuFpTit1 = Boton(PanelFpTit, 10, 8, 320, 33, true);
-    MenuFpTit2 = Boton(PanelFpTit, 10, 49, 320, 33, true);
-    MenuFpTit3 = Boton(PanelFpTit, 10, 90, 320, 33, true);
-    MenuFpTit4 = Boton(PanelFpTit, 10, 131, 320, 33, true);
-    MenuFpTit5 = Boton(PanelFpTit, 10, 172, 320, 33, true);
-    MenuFpTit6 = Boton(PanelFpTit, 10, 213, 320, 33, true);
-    MenuFPTitEst = Boton(PanelFpTit, 10, 254, 320, 33, true);
-    PanelEstadistica = Panel(this, 88, 680, 860, 70);
+    // The start menu and the section menu of a chosen title in the left column, under the map's
+    // place; the statistics questions under the work panel.
+    PanelFP = Panel(this, 88, 372, 281, 160, true);
+    MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
+    MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
+    MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
+    PanelFpTit = Panel(this, 88, 542, 281, 220);
+    BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
+                               &MenuFPTitEst};
+    for (int i = 0; i < 7; ++i)
+        *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
+    PanelEstadistica = Panel(this, 458, 636, 492, 128);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
-    ButtonEstad1->setGeometry(8, 6, 205, 56);
+    ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
-    ButtonEstad2->setGeometry(221, 6, 205, 56);
+    ButtonEstad2->setGeometry(249, 6, 237, 56);
     ButtonEstad3 = new QPushButton(PanelEstadistica);
-    ButtonEstad3->setGeometry(434, 6, 205, 56);
+    ButtonEstad3->setGeometry(6, 66, 237, 56);
     ButtonEstadTrabajo = new QPushButton(PanelEstadistica);
-    ButtonEstadTrabajo->setGeometry(647, 6, 205, 56);
+    ButtonEstadTrabajo->setGeometry(249, 66, 237, 56);
 
     // Map views.
     PanelEstrellas = Panel(this, 88, 158, 281, 196);

@@ -4,7 +4,10 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "imagen.h"
@@ -13,6 +16,7 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
@@ -26,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -278,14 +284,14 @@ TEST_F(VentanaPrincipal, CreacionTextosYColores)
     // The guide window, created later, sets the delay to 0; the main window's creation sets 30 s.
     EXPECT_EQ(RetardoAyudas(), 0);
     {
+        AjusteFuente = -2;  // as a high-dpi desktop once had it
         Tform0 otra;
         EXPECT_EQ(RetardoAyudas(), 30000);
+        EXPECT_EQ(AjusteFuente, 0) << "screen fonts are pixel sizes on every desktop";
     }
     PonerRetardoAyudas(0);
     EXPECT_FALSE(DesdeAsistente);
     EXPECT_TRUE(EntradaAnimadaGM);
-    const bool muchosPuntos = f->screen()->logicalDotsPerInch() > 100;
-    EXPECT_EQ(AjusteFuente, muchosPuntos ? -2 : 0);
     EXPECT_TRUE(f->PanelConfig->isHidden());
     EXPECT_TRUE(f->cas->isChecked());
     EXPECT_EQ(f->anda->geometry(), QRect(50, 235, 56, 168));
@@ -364,10 +370,12 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         int base, columna, arriba;
     } casos[] = {
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
+        {&Tform0::LabelCatClick, 2, nullptr, 170, 2, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesBClick, 8, nullptr, 510, 3, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
         {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
     };
@@ -418,6 +426,21 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 8) {
+            // The advice door opens the advice test on its menu and hides the main window.
+            ASSERT_NE(FormCon, nullptr);
+            EXPECT_TRUE(FormCon->isVisible());
+            EXPECT_FALSE(FormCon->PanelMenuCon->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            FormCon->MenuRetroConClick();
+            EXPECT_FALSE(FormCon->isVisible());
+            EXPECT_TRUE(f->isVisible()) << "its way back leads to the main window";
+        } else if (c.num == 2) {
+            // The catalogue door shows the titles catalogue and hides the main window.
+            ASSERT_NE(FormCat, nullptr);
+            EXPECT_TRUE(FormCat->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            FormCat->hide();
         } else if (c.num == 4 || c.num == 9) {
             // Both itineraries doors open the itineraries window: door 4 with the LOMCE button,
             // door 9 with the questionnaire button, never both.
@@ -444,6 +467,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 7) {
+            // The professions door starts the questionnaire on its introduction.
+            ASSERT_NE(profe, nullptr);
+            EXPECT_TRUE(profe->isVisible());
+            EXPECT_EQ(IndiceFrase, -1);
+            EXPECT_TRUE(profe->PanelFrase->isVisibleTo(profe));
+            EXPECT_FALSE(f->isVisible());
+            profe->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
             EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)
@@ -517,6 +548,57 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
     EXPECT_EQ(static_cast<int>(leer()[58]), 1);
     f->ButtonRetroConfClick();
     EXPECT_TRUE(f->PanelConfig->isHidden());
+}
+
+TEST_F(VentanaPrincipal, PanelDeIdiomaAbreEnElIdiomaEnUso)
+{
+    const QString ruta = CarpetaDatos + QStringLiteral("opega92");
+    QRadioButton *Tform0::*radios[] = {&Tform0::cas, &Tform0::cat, &Tform0::gal, &Tform0::eus};
+    for (int idioma : {1, 2, 3, 0}) {
+        Idioma = idioma;
+        f->cas->setChecked(true);  // as the last save left it
+        f->LabelConfigClick();
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ((f->*radios[r])->isChecked(), r == idioma) << "language " << idioma << " radio " << r;
+        // Saving without touching the radios keeps the language.
+        avisos.g.mensajes.clear();
+        f->ButtonGrabarClick();
+        EXPECT_EQ(Idioma, idioma);
+        QFile a(ruta);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_EQ(static_cast<int>(a.readAll().at(58)), idioma);
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << "no reminder: the language did not change";
+    }
+}
+
+TEST_F(VentanaPrincipal, EscapeDuranteLaAperturaYNo)
+{
+    f->show();
+    for (int zoom : {0, 3}) {
+        f->show();
+        f->LabelFPMClick();
+        for (int k = 0; k < 5; ++k)
+            f->TimerPuertaTimer();
+        for (int k = 0; k < zoom; ++k)
+            f->TimerZoomTimer();
+        if (zoom == 0) {
+            // Cut during the door frames: the frame is on screen.
+            f->TimerZoom->stop();
+            f->TimerPuerta->start();
+            f->anda->show();
+        }
+        const QRect r = f->RectanguloZoom();
+        AlAbrirseModal([&](QWidget *) { Form4->ShadowNo->click(); });
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->BotRetroce, &k);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->TimerPuerta->isActive() || f->TimerZoom->isActive());
+        EXPECT_TRUE(AyudaActiva(f->LabelFPM)) << zoom << ": the door's hint is back";
+        EXPECT_TRUE(f->anda->isHidden()) << zoom;
+        EXPECT_EQ(f->CapaZoom.ColorPixel(r.left() + 20, r.bottom() - 2).alpha(), 0) << zoom << ": the zoom is gone";
+        EXPECT_EQ(f->CapaZoom.ColorPixel(f->LabelFPip->x() + 5, f->LabelFPip->y() + 5).alpha(), 0)
+            << "the next door's label is not covered";
+    }
 }
 
 TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)
@@ -646,6 +728,10 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
     // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
     ASSERT_NE(Form2, nullptr);
     EXPECT_GT(NumCuestiones, 35);
@@ -663,8 +749,36 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_GT(Form8->listBarcelona->count(), 4);
     EXPECT_FALSE(CodigoComarcaLugar[NumLugares[4]].vacia());
     EXPECT_EQ(Form8->MenuFP1->text(), Texto[316]);
+    // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
+    ASSERT_NE(FormCat, nullptr);
+    EXPECT_EQ(FormCat->ListFam->count(), 26);
+    EXPECT_EQ(LineaFamiliaCat[0], 26);
     // The LOMCE window, created last, finds its step texts and captions.
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
     EXPECT_GT(Flomce->ListExplica->count(), 2);
+
+    // The professions window: its files read, and door 7 leads through the three phases to results.
+    ASSERT_NE(profe, nullptr);
+    EXPECT_GT(NumFrasesLargas, 0);
+    EXPECT_GT(NumFrasesCortas, 0);
+    ASSERT_TRUE(AbrirVentanaPuerta(7));
+    profe->botSiClick();
+    profe->botSiClick();
+    for (int i = 1; i < NumFrasesLargas; ++i)
+        profe->BotNoClick();
+    profe->BotFraSigClick();
+    while (!FaseFinal && GrupoActual >= 1 && GrupoActual <= NumGrupos) {
+        ASSERT_GT(profe->ListSel->count(), 0) << "group " << GrupoActual;
+        profe->ListSel->item(0)->setSelected(true);
+        profe->BotFraSigClick();
+    }
+    ASSERT_TRUE(FaseFinal);
+    profe->ListSel->item(0)->setSelected(true);
+    profe->BotFraSigClick();
+    EXPECT_GT(profe->ListResulAct->count(), 1);
+    EXPECT_GT(profe->ListResulProf->count(), 1);
+    profe->ListResulProfMouseMove(AltoFilaProf + 2);
+    EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
+    profe->hide();
 }

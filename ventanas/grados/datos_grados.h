@@ -30,6 +30,9 @@ constexpr int MaxActividades = 30;
 extern TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
 extern TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
 extern int NumProfesiones;
+// The two short-phrase numbers of each profession (columns 51-53 and 54-56 of "profesio"; 0 = none),
+// read with the professions and used by the professions questionnaire.
+extern TablaFija<std::int32_t, 1, MaxProfesiones> FraseProfesion1, FraseProfesion2;
 extern TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
 extern int NumActividades;
 
@@ -71,8 +74,12 @@ extern bool SeleccionFija;
 // ---- Readers and loading steps -------------------------------------------------------------
 // "materiasp": one subject a line, 70 bytes each.
 void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num);
-// "profesio": fixed columns, into NombresProfesiones, CodigoProfesion1 and CodigoProfesion2.
+// "profesio": fixed columns, into NombresProfesiones, CodigoProfesion1, CodigoProfesion2,
+// FraseProfesion1 and FraseProfesion2. Every line is read with 22 spaces after it, so a short line
+// has blank columns; a phrase number that is not a number reads 0.
 void CargarProfesiones(const QString &ruta, int &num);
+// The activity code of an "activida" line (its first four characters, UTF-8).
+std::string_view CodigoDeActividad(std::string_view linea);
 
 // The per-language lists of the degrees section, in their load order (subjects, degrees, local
 // names, degree groups, other studies, itineraries, FP titles and headings, requirements, text
@@ -89,5 +96,7 @@ void SepararActividades();
 // After a clean per-language load: the block marks of the title list and the entries 0 that stand
 // for "nothing selected".
 void CompletarListasIdioma();
-// The data-folder tables, in their load order, and RamaGrado.
-void CargarDatosCarpeta();
+// The data-folder tables, in their load order, and RamaGrado. Files that must agree on a count are
+// checked against each other here; false when that shows a per-language file ("carreran", "fp",
+// "asignafp") to be damaged: like a missing per-language file, it ends the program.
+bool CargarDatosCarpeta();

@@ -2,9 +2,12 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
@@ -39,15 +42,15 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", &Crear<TForm8, Form8>, &Destruir<TForm8, Form8>, false, 30, false},  // FP grado superior
-    {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
+    {"FormCon", &Crear<TFormCon, FormCon>, &Destruir<TFormCon, FormCon>, false, 0, false},  // advice test
     {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
-    {"profe", nullptr, nullptr, false, 100, false},       // professions questionnaire
-    {"FormCat", nullptr, nullptr, false, 0, false},       // titles catalogue
+    {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
+    {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue
     {"Flomce", &Crear<TFlomce, Flomce>, &Destruir<TFlomce, Flomce>, false, 0, true},  // LOMCE pathway diagram
 }};
 

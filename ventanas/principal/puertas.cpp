@@ -21,11 +21,14 @@
 #include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
 #include "imagen.h"
 
 #include <QFrame>
 #include <QLabel>
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
@@ -36,6 +39,12 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 1:
         Form1->botinformacionClick();
         Form1->show();
+        form0->hide();
+        return true;
+    case 2:
+        if (!FormCat)
+            return false;
+        FormCat->show();
         form0->hide();
         return true;
     case 3:
@@ -51,6 +60,17 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 7:
+        if (!profe)
+            return false;
+        profe->BotCuestioClick();
+        profe->show();
+        form0->hide();
+        return true;
+    case 8:
+        FormCon->show();
+        form0->hide();
         return true;
     case 9:
         form0->hide();

@@ -88,6 +88,12 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
+void Anadir(int &i, const QString &linea)
+{
+    if (i < MaxLineasImpresion)
+        (*ImpLineas)[++i] = linea;
+}
+
 void AnotarNegrita(int linea)
 {
     if (NumNegritas >= MaxNegritas)

@@ -14,6 +14,9 @@ using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
 constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 
+// Appends a report line to ImpLineas after line `i` while the print buffer has room.
+void Anadir(int &i, const QString &linea);
+
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;
 extern TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;

@@ -4,6 +4,7 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "boton_degradado.h"
@@ -624,7 +625,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis, f->BConsejoAsis,
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis,
                            f->CatTitB, f->BotProfeB}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
@@ -670,6 +671,31 @@ TEST_F(Guia, BotonesDeItinerariosYVuelta)
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }
+}
+
+TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    f->BotBachi->click();
+    f->TimerComienzoTimer();
+    f->TimerComienzoTimer();
+    f->Image8Click();
+    for (int i = 0; i < 26; ++i)
+        f->TimerVuela2Timer();
+    ASSERT_TRUE(Mostrado(f->BConsejoAsis));
+    f->BConsejoAsis->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_TRUE(FormCon->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    FormCon->MenuRetroConClick();
+    EXPECT_FALSE(FormCon->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelBachi));
+    EXPECT_TRUE(Mostrado(f->BConsejoAsis));
 }
 
 TEST_F(Guia, SinCajaDeCierreNoSeCierra)

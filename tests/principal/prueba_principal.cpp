@@ -5,6 +5,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "imagen.h"
@@ -364,6 +365,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesBClick, 8, nullptr, 510, 3, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
         {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
     };
@@ -424,6 +426,15 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_EQ(Form2->botCuestio->isHidden(), c.num == 4);
             EXPECT_EQ(Form2->degradeIti->geometry(), QRect(0, 0, 1024, 768));
             Form2->hide();
+        } else if (c.num == 8) {
+            // The advice door opens the advice test on its menu and hides the main window.
+            ASSERT_NE(FormCon, nullptr);
+            EXPECT_TRUE(FormCon->isVisible());
+            EXPECT_FALSE(FormCon->PanelMenuCon->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            FormCon->MenuRetroConClick();
+            EXPECT_FALSE(FormCon->isVisible());
+            EXPECT_TRUE(f->isVisible()) << "its way back leads to the main window";
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -645,4 +656,8 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
 }

@@ -67,6 +67,8 @@ CarpetaGrados::CarpetaGrados()
     f["cas/activida"] = Lineas({"AC01 activida 1", "AC02 activida 2", "AC03 activida 3"});
     f["cas/familias"] = Familias();
     // profesio: 1-4 code, 6-9 code, 11-50 name, 51-56 phrase numbers
+    f["cas/cualidad"] = Lineas({"cualidad 1", "cualidad 2", "cualidad 3"});
+    f["cas/interes"] = Lineas({"interes 1", "interes 2", "interes 3"});
     f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
 

@@ -72,7 +72,7 @@ QString Linea(int i) { return LineasCertificados[i].q(); }
 QString Detalles(int i) { return DetallesCertificados[i].q(); }
 
 // Appends a report line after line `i` while the print buffer has room; false when it is full.
-bool Anadir(int &i, const QString &linea)
+bool AnadirSiCabe(int &i, const QString &linea)
 {
     if (i >= MaxLineasImpresion)
         return false;
@@ -530,22 +530,22 @@ int TCertifica::InformeCertificados()
     NumNegritas = 0;
     (*ImpLineas)[0] = Texto[580];
     int i = 0;
-    Anadir(i, Texto[583] + QStringLiteral(":"));
+    AnadirSiCabe(i, Texto[583] + QStringLiteral(":"));
     const int cabecera = n > 0 ? LineaCertificado[1] - 1 : LineaFamiliaCert[FilaFamiliaHoverCert];
-    if (Anadir(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
+    if (AnadirSiCabe(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
         AnotarNegrita(i);
-    Anadir(i, QString());
+    AnadirSiCabe(i, QString());
     for (int r = 1; r <= n; ++r) {
         const QString d = Detalles(LineaCertificado[r]);
-        if (Anadir(i, ListFPExpli->item(r - 1)->text()))
+        if (AnadirSiCabe(i, ListFPExpli->item(r - 1)->text()))
             AnotarNegrita(i);
-        Anadir(i, Caracteres(d, 8, 7 + AnchoListaFP));
-        Anadir(i, Texto[581]);
+        AnadirSiCabe(i, Caracteres(d, 8, 7 + AnchoListaFP));
+        AnadirSiCabe(i, Texto[581]);
         for (const QString &t : requisitos[static_cast<std::size_t>(r - 1)])
             if (!t.isEmpty())
-                Anadir(i, QStringLiteral("       ") + t);
-        Anadir(i, Texto[582] + QStringLiteral(": ") + Caracteres(d, 4, 6));
-        Anadir(i, QString());
+                AnadirSiCabe(i, QStringLiteral("       ") + t);
+        AnadirSiCabe(i, Texto[582] + QStringLiteral(": ") + Caracteres(d, 4, 6));
+        AnadirSiCabe(i, QString());
     }
     return i;
 }

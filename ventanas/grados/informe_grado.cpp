@@ -26,13 +26,6 @@ namespace {
 
 constexpr int BytesTituloSolo = 50;
 
-// Appends a report line after line `i` while the print buffer has room.
-void Anadir(int &i, const QString &linea)
-{
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
-}
-
 } // namespace
 
 void TForm1::BotImprimirNClick()

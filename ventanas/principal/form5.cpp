@@ -4,6 +4,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "fp/certifica.h"
@@ -729,7 +730,6 @@ void TForm5::BtGMClick() { PararTemporizadores(); }
 void TForm5::CatTitClick() { PararTemporizadores(); }
 void TForm5::BotProfeClick() { PararTemporizadores(); }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
-void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 
 void TForm5::BitiClick()
 {
@@ -759,6 +759,15 @@ void TForm5::BiCarClick()
     Salir();
     Form1->botinformacionClick();
     Form1->show();
+}
+
+void TForm5::BConsejoAsisClick()
+{
+    PararTemporizadores();
+    if (!FormCon)
+        return;
+    Salir();
+    FormCon->show();
 }
 
 // ---- Lists inside the guide ---------------------------------------------------------------------

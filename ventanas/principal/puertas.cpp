@@ -21,6 +21,7 @@
 #include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "imagen.h"
 
 #include <QFrame>
@@ -48,6 +49,10 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->BotLOMCE->hide();
         Form2->botCuestio->show();
         Form2->degradeIti->setGeometry(0, 0, Form2->PanelItiner->width(), Form2->PanelItiner->height());
+        return true;
+    case 8:
+        FormCon->show();
+        form0->hide();
         return true;
     case 11:
         DesdeAsistente = true;

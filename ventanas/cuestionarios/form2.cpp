@@ -9,6 +9,7 @@
 #include "comun/origen.h"
 #include "datos.h"
 #include "imagen.h"
+#include "lista_resultados.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
 #include "texto.h"
@@ -176,9 +177,14 @@ void TForm2::Disenar()
     Gcuestio->resize(AnchoColumnaPregunta + AnchoColumnaRespuesta + AnchoColumnaNota +
                          Gcuestio->verticalScrollBar()->sizeHint().width() + 2 * Gcuestio->frameWidth(),
                      Gcuestio->height());
-    ListresCues = new QListWidget(PanelCuestio);
+    auto *lista = new ListaResultados(PanelCuestio);
+    lista->dibujarLinea = [this](QPainter &p, int fila, const QRect &r, bool sel) {
+        ListresCuesDrawItem(p, fila, r, sel);
+    };
+    lista->dibujarEncima = [this](QPainter &p) { DibujarMarcoResultados(p); };
+    lista->ratonMovido = [this](int y) { ListresCuesMouseMove(y); };
+    ListresCues = lista;
     ListresCues->setGeometry(10, 10, 500, 456);
-    ListresCues->setUniformItemSizes(true);
     ListresCues->hide();
     BotResCues = Pulsador(PanelCuestio, 10, 478, 150, 33, false);
     AcabarCues = Pulsador(PanelCuestio, 170, 478, 150, 33, false);
@@ -214,6 +220,11 @@ void TForm2::Disenar()
     connect(BitAcabarLogse, &QAbstractButton::clicked, this, &TForm2::BitAcabarLogseClick);
     connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int, int) { GcuestioClick(); });
     connect(AcabarCues, &QAbstractButton::clicked, this, &TForm2::acabarCuesClick);
+    connect(BotResCues, &QAbstractButton::clicked, this, &TForm2::BotResCuesClick);
+    connect(ImpResul, &QAbstractButton::clicked, this, &TForm2::ImpResulClick);
+    connect(grabar, &QAbstractButton::clicked, this, &TForm2::grabarClick);
+    connect(ListresCues, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { ListresCuesClick(); });
+    connect(BotImpTit, &QAbstractButton::released, this, &TForm2::BotImpTitMouseUp);
     connect(BotContinuar, &QAbstractButton::clicked, this, &TForm2::BotContinuarClick);
     connect(ListCar, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { ListCarClick(); });
     connect(BotCerrar, &QAbstractButton::released, this, &TForm2::BotCerrarMouseUp);
@@ -651,7 +662,7 @@ void TForm2::CerrarCuestionario()
     botCuestio->setEnabled(true);
     BitAcabarLogse->show();
     for (QWidget *w : std::initializer_list<QWidget *>{BotContinuar, PanelCar, PanelCuestio, ListresCues, BotResCues,
-                                                       AcabarCues, ImpResul, grabar})
+                                                       AcabarCues, ImpResul, grabar, LabelAviso})
         w->hide();
     PanelMenu->show();
     PanelMenu2->show();

@@ -17,9 +17,10 @@ public:
         l_->dibujarLinea(*p, i.row(), o.rect, o.state.testFlag(QStyle::State_Selected));
         p->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &) const override
+    // Every line spans the list's whole width; a longer text is cut at its edge.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return QSize(o.rect.width(), ListaResultados::AltoLinea);
+        return QSize(l_->viewport()->width(), ListaResultados::AltoLinea);
     }
 
 private:
@@ -33,6 +34,8 @@ ListaResultados::ListaResultados(QWidget *padre) : QListWidget(padre)
     setItemDelegate(new DelegadoLinea(this));
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 }

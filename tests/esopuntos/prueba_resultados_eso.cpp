@@ -485,3 +485,30 @@ TEST_F(ResultadosEso, CarpetaSinPermisoAvisaYNoDejaFichero)
     EXPECT_TRUE(QDir(protegida).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(protegida, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+TEST_F(ResultadosEso, AcabarConDetalleYAvisoDejaElMenuLimpioYVolverRecalcula)
+{
+    TestCompleto();
+    Clic(16);
+    f->ListresCuesMouseMove(330);
+    ASSERT_FALSE(f->PanelCar->isHidden());
+    ASSERT_FALSE(f->LabelAviso->isHidden());
+    f->acabarCuesClick();
+    for (QWidget *w : std::initializer_list<QWidget *>{f->PanelCar, f->LabelAviso, f->ListresCues, f->ImpResul,
+                                                       f->grabar, f->BotContinuar, f->PanelCuestio})
+        EXPECT_TRUE(w->isHidden()) << w->metaObject()->className();
+    EXPECT_FALSE(f->PanelMenu->isHidden());
+    // Going on with the same answers: the grid, then the same results again.
+    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    f->BotCuestio1Click();
+    EXPECT_FALSE(ResultadosVisibles);
+    EXPECT_FALSE(f->Gcuestio->isHidden());
+    EXPECT_TRUE(f->ListresCues->isHidden());
+    const QStringList antes = Resultado(NumLineasResultado);
+    f->BotResCuesClick();
+    EXPECT_EQ(Resultado(NumLineasResultado), antes);
+    EXPECT_EQ(FilasLista(), antes);
+    // Escape with the results shown and no detail closes the test.
+    f->FormKeyDown(Qt::Key_Escape);
+    EXPECT_TRUE(f->PanelCuestio->isHidden());
+}

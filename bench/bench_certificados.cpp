@@ -1,7 +1,9 @@
-// The certificates window on the shipped data folder: opening it and showing the family with the
-// most certificates, and printing that family's list to PDF.
+// The certificates window and the titles catalogue on the shipped data folder: opening each and
+// showing its longest listing (the family with the most certificates; the family with the most
+// catalogue entries), and printing that listing to PDF.
 #include "avisos.h"
 #include "datos.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/certifica_lista.h"
 #include "impresora.h"
@@ -73,6 +75,56 @@ void BM_ImprimirFamiliaMayorPdf(benchmark::State &st)
 }
 BENCHMARK(BM_ImprimirFamiliaMayorPdf)->Unit(benchmark::kMillisecond);
 
+// The catalogue family (1-based row) with the most entries in its five lists.
+int FamiliaMayorCatalogo(int &entradas)
+{
+    int mejor = 1;
+    entradas = 0;
+    for (int f = 1; f <= FormCat->ListFam->count(); ++f) {
+        FormCat->ListFam->SeleccionarSolo(f - 1);
+        FormCat->ListFamClick();
+        int n = 0;
+        for (QListWidget *l : {FormCat->ListCat1, FormCat->ListCat2, FormCat->ListCat3, FormCat->ListCat4,
+                               FormCat->ListCat5})
+            n += l->count();
+        if (n > entradas) {
+            entradas = n;
+            mejor = f;
+        }
+    }
+    return mejor;
+}
+
+void BM_AbrirCatalogoYFamiliaMayor(benchmark::State &st)
+{
+    int entradas = 0;
+    const int f = FamiliaMayorCatalogo(entradas);
+    for (auto _ : st) {
+        FormCat->show();
+        FormCat->ListFam->SeleccionarSolo(f - 1);
+        FormCat->ListFamClick();
+        QApplication::processEvents();
+        FormCat->BotRetrocederMouseUp();
+    }
+    st.counters["entradas"] = entradas;
+}
+BENCHMARK(BM_AbrirCatalogoYFamiliaMayor)->Unit(benchmark::kMillisecond);
+
+void BM_ImprimirCatalogoFamiliaMayorPdf(benchmark::State &st)
+{
+    QTemporaryDir tmp;
+    int entradas = 0;
+    const int f = FamiliaMayorCatalogo(entradas);
+    FormCat->ListFam->SeleccionarSolo(f - 1);
+    FormCat->ListFamClick();
+    for (auto _ : st) {
+        Impresora::PrepararPrueba(true, tmp.filePath(QStringLiteral("cat.pdf")));
+        FormCat->BotImprimirMouseUp();
+    }
+    Impresora::QuitarPrueba();
+}
+BENCHMARK(BM_ImprimirCatalogoFamiliaMayorPdf)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,7 +133,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !Certifica) {
+    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !Certifica || !FormCat) {
         std::fprintf(stderr, "the browser did not start on the shipped data folder\n");
         return 1;
     }

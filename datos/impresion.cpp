@@ -88,11 +88,17 @@ void VaciarDesde(BufferImpresion &b, int n)
 
 } // namespace
 
-void Anadir(int &i, const QString &linea)
+bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea)
 {
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
+    if (i < 0)
+        i = 0;
+    if (i >= MaxLineasImpresion)
+        return false;
+    b[++i] = linea;
+    return true;
 }
+
+bool AnadirLinea(int &i, const QString &linea) { return AnadirLinea(*ImpLineas, i, linea); }
 
 void AnotarNegrita(int linea)
 {

@@ -14,8 +14,10 @@ using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
 constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 
-// Appends a report line to ImpLineas after line `i` while the print buffer has room.
-void Anadir(int &i, const QString &linea);
+// Appends a report line to ImpLineas (or to `b`) after line `i`, moving `i` on, while the buffer
+// has room: past line 1500 nothing is added, `i` stays and the result is false.
+bool AnadirLinea(int &i, const QString &linea);
+bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea);
 
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;

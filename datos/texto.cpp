@@ -115,6 +115,14 @@ std::string AjustarAncho(std::string_view utf8, int ancho)
     return s;
 }
 
+std::string_view CaracteresDesde(std::string_view texto, int desde, int n)
+{
+    if (desde < 1)
+        desde = 1;
+    std::string_view resto = texto.substr(PrimerosCaracteres(texto, static_cast<std::size_t>(desde - 1)).size());
+    return PrimerosCaracteres(resto, static_cast<std::size_t>(n < 0 ? 0 : n));
+}
+
 std::string_view Columnas(std::string_view linea, int desde, int hasta)
 {
     if (desde < 1)

@@ -71,6 +71,8 @@ inline bool EnteroEnRango(const char *a, const char *b, long long &valor)
 std::size_t CaracteresUtf8(std::string_view texto);
 // The first n characters of a UTF-8 text.
 std::string_view PrimerosCaracteres(std::string_view texto, std::size_t n);
+// Characters desde .. desde + n - 1 (1-based) of a UTF-8 text; shorter or empty past its end.
+std::string_view CaracteresDesde(std::string_view texto, int desde, int n);
 // The text filled with spaces or cut to exactly `ancho` characters.
 std::string AjustarAncho(std::string_view utf8, int ancho);
 // Characters desde..hasta (1-based, inclusive) of a raw 8-bit line; empty beyond its end.

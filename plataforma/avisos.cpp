@@ -34,6 +34,15 @@ void Avisos::Mensaje(const QString &texto)
     caja.exec();
 }
 
+void Avisos::Pitido()
+{
+    if (grabadora) {
+        ++grabadora->pitidos;
+        return;
+    }
+    QApplication::beep();
+}
+
 bool Avisos::Pregunta(const QString &texto)
 {
     if (grabadora) {

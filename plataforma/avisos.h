@@ -12,6 +12,8 @@ public:
     static void Mensaje(const QString &texto);
     // A yes/no question; true for yes.
     static bool Pregunta(const QString &texto);
+    // The system beep.
+    static void Pitido();
 
     // Test seam: while a recorder is installed, no box is shown; messages are recorded
     // and questions take the next prepared answer (false when none is left).
@@ -19,6 +21,7 @@ public:
         QStringList mensajes;
         QStringList preguntas;
         std::deque<bool> respuestas;
+        int pitidos = 0;
     };
     static void Instalar(Grabadora *g);
     static Grabadora *Actual();

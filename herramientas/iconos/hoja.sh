@@ -14,8 +14,10 @@ montage -background '#FFEFCE' -filter point -resize 300% -geometry +6+6 -tile 13
 montage -background '#FFEFCE' -filter point -resize 400% -label '%t' -pointsize 13 -geometry +4+4 -tile 11x \
     "$p"/icono??.png "$tmp/iconos.png"
 montage -background '#FFEFCE' -filter point -resize 300% -label '%t' -pointsize 13 -geometry +6+6 -tile 13x \
-    "$g"/rama?.png "$g"/lista?.png "$c"/continuar.png "$tmp/grados.png"
+    "$g"/rama?.png "$g"/lista?.png "$c"/continuar.png "$c"/profe_atras.png "$c"/profe_adelante.png "$tmp/grados.png"
+montage -background '#FFEFCE' -filter point -resize 300% -label '%t' -pointsize 13 -geometry +6+6 -tile 10x \
+    $(ls "$c"/lomce_*.png | grep -v muro) "$tmp/lomce.png"
 montage -background '#FFEFCE' -geometry +8+8 -tile 2x "$p"/bienvenida.png "$p"/bocadillo.png "$tmp/grandes.png"
-convert "$tmp/grandes.png" "$tmp/figuras.png" "$tmp/iconos.png" "$tmp/grados.png" \
+convert "$tmp/grandes.png" "$tmp/figuras.png" "$tmp/iconos.png" "$tmp/grados.png" "$tmp/lomce.png" "$c/lomce_muro.png" \
     -background '#FFEFCE' -gravity west -append "$salida"
 echo "$salida"

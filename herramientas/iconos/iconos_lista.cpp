@@ -747,52 +747,54 @@ void volver(QPainter &p) {
 } // namespace
 
 QImage iconoLista(int n) {
-    return dibujar(30, 30, [n](QPainter &p) {
-        switch (n) {
-        case 0: engranajeMetal(p); break;
-        case 1: brote(p); break;
-        case 2: documento(p); break;
-        case 3: carrito(p); break;
-        case 4: chip(p); break;
-        case 5: ayudar(p); break;
-        case 7: mineria(p); break;
-        case 8: coche(p); break;
-        case 9: paleta(p); break;
-        case 10: chinchetaMapa(p); break;
-        case 11: montana(p); break;
-        case 12: ordenador(p); break;
-        case 13: atomo(p); break;
-        case 14: gente(p); break;
-        case 15: avion(p); break;
-        case 16: sanidad(p); break;
-        case 17: periodico(p); break;
-        case 18: gorroCocina(p); break;
-        case 19: pan(p); break;
-        case 20: notas(p); break;
-        case 21: matraz(p); break;
-        case 23: libro(p); break;
-        case 24: templo(p); break;
-        case 25: economia(p); break;
-        case 26: antena(p); break;
-        case 27: fabrica(p); break;
-        case 28: grua(p); break;
-        case 29: balanza(p); break;
-        case 31: balon(p); break;
-        case 32: impresora(p); break;
-        case 33: rayo(p); break;
-        case 34: energiaAgua(p); break;
-        case 35: herramientas(p); break;
-        case 36: camara(p); break;
-        case 37: peluqueria(p); break;
-        case 38: silla(p); break;
-        case 39: pez(p); break;
-        case 40: escudoHoja(p); break;
-        case 41: camiseta(p); break;
-        case 42: jarron(p); break;
-        case 43: volver(p); break;
-        default: break; // 6, 22 and 30 are never shown: left empty
-        }
-    });
+    return dibujar(30, 30, [n](QPainter &p) { pintarIconoLista(p, n); });
+}
+
+void pintarIconoLista(QPainter &p, int n) {
+    switch (n) {
+    case 0: engranajeMetal(p); break;
+    case 1: brote(p); break;
+    case 2: documento(p); break;
+    case 3: carrito(p); break;
+    case 4: chip(p); break;
+    case 5: ayudar(p); break;
+    case 7: mineria(p); break;
+    case 8: coche(p); break;
+    case 9: paleta(p); break;
+    case 10: chinchetaMapa(p); break;
+    case 11: montana(p); break;
+    case 12: ordenador(p); break;
+    case 13: atomo(p); break;
+    case 14: gente(p); break;
+    case 15: avion(p); break;
+    case 16: sanidad(p); break;
+    case 17: periodico(p); break;
+    case 18: gorroCocina(p); break;
+    case 19: pan(p); break;
+    case 20: notas(p); break;
+    case 21: matraz(p); break;
+    case 23: libro(p); break;
+    case 24: templo(p); break;
+    case 25: economia(p); break;
+    case 26: antena(p); break;
+    case 27: fabrica(p); break;
+    case 28: grua(p); break;
+    case 29: balanza(p); break;
+    case 31: balon(p); break;
+    case 32: impresora(p); break;
+    case 33: rayo(p); break;
+    case 34: energiaAgua(p); break;
+    case 35: herramientas(p); break;
+    case 36: camara(p); break;
+    case 37: peluqueria(p); break;
+    case 38: silla(p); break;
+    case 39: pez(p); break;
+    case 40: escudoHoja(p); break;
+    case 41: camiseta(p); break;
+    case 42: jarron(p); break;
+    case 43: volver(p); break;
+    default: break; // 6, 22 and 30 are never shown: left empty
+    }
 }
 
 } // namespace iconos

@@ -2,9 +2,10 @@
 //   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
 //                                 puerta0-4.png, icono00-43.png
 //   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
-//   ventanas/cuestionarios/imagenes/  continuar.png
+//   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png, profe_atras.png, profe_adelante.png
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
+#include "flechas_profe.h"
 #include "piezas.h"
 
 #include <QDir>
@@ -44,6 +45,10 @@ int main(int argc, char **argv) {
     for (int i = 0; i < kIconosPequenos; ++i)
         escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
     escribir(flechaContinuar(), cuestionarios + "continuar.png");
+    for (const DibujoLomce &d : dibujosLomce())
+        escribir(d.imagen, cuestionarios + d.nombre + ".png");
+    escribir(flechaProfe(false), cuestionarios + "profe_atras.png");
+    escribir(flechaProfe(true), cuestionarios + "profe_adelante.png");
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

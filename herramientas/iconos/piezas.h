@@ -3,6 +3,8 @@
 
 #include "comun.h"
 
+#include <QList>
+
 namespace iconos {
 
 constexpr int kIconosLista = 44;   // entries of `ImageListIconos`
@@ -19,6 +21,18 @@ QImage fotogramaPuerta(int n);  // 56 x 168
 QImage bocadillo();             // 195 x 140
 QImage bienvenida();            // 500 x 500
 QImage flechaContinuar();       // 48 x 32
+
+// The list and branch icons drawn on a painter in their own 30 x 30 and 40 x 40 spaces, for
+// pictures that reuse their symbols.
+void pintarIconoLista(QPainter &p, int n);
+void pintarIconoRama(QPainter &p, int n);
+
+// The pictures of the LOMCE window: file name (without ".png") and picture.
+struct DibujoLomce {
+    QString nombre;
+    QImage imagen;
+};
+QList<DibujoLomce> dibujosLomce();
 
 // The student seen from the front, waving; feet at `suelo`, used by the walker's
 // last frame and by the welcome picture.

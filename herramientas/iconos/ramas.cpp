@@ -125,17 +125,19 @@ void universidad(QPainter &p) { // a university building
 } // namespace
 
 QImage iconoRama(int n) {
-    return dibujar(40, 40, [n](QPainter &p) {
-        switch (n) {
-        case 0: artes(p); break;
-        case 1: sociales(p); break;
-        case 2: salud(p); break;
-        case 3: todas(p); break;
-        case 4: ingenieria(p); break;
-        case 5: ciencias(p); break;
-        default: universidad(p); break;
-        }
-    });
+    return dibujar(40, 40, [n](QPainter &p) { pintarIconoRama(p, n); });
+}
+
+void pintarIconoRama(QPainter &p, int n) {
+    switch (n) {
+    case 0: artes(p); break;
+    case 1: sociales(p); break;
+    case 2: salud(p); break;
+    case 3: todas(p); break;
+    case 4: ingenieria(p); break;
+    case 5: ciencias(p); break;
+    default: universidad(p); break;
+    }
 }
 
 } // namespace iconos

@@ -7,6 +7,7 @@
 #include "comun/estilo.h"
 #include "comun/form4.h"
 #include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "datos.h"
 #include "imagen.h"
@@ -469,8 +470,35 @@ TEST_F(Itinerarios, BotonesDeVentanasQueAunNoEstan)
     EXPECT_TRUE(NombreAlumno.isEmpty());
     EXPECT_TRUE(ModoCuesGM);
     EXPECT_TRUE(f->isVisible());
-    f->BotLOMCEClick();
-    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(Itinerarios, LOMCEYVuelta)
+{
+    // BotLOMCE gives this window's place to the LOMCE diagram, at the start texts of the step it
+    // was left at; its back button and its close box come back here.
+    for (int via = 0; via < 2; ++via) {
+        f->show();
+        f->BotLOMCE->click();
+        EXPECT_FALSE(f->isVisible()) << via;
+        ASSERT_TRUE(Flomce->isVisible()) << via;
+        QStringList inicio = FilasCodigo(TextosInforma, NumTextosInforma, 50);
+        inicio << QString() << QString(7, QLatin1Char(' ')) + TextoContinuar;
+        QStringList filas;
+        for (int i = 0; i < Flomce->ListExplica->count(); ++i)
+            filas << Flomce->ListExplica->item(i)->text();
+        EXPECT_EQ(filas, inicio) << via;
+        EXPECT_EQ(PasoActual, via);
+        Flomce->BitFleDeClick();
+        const int paso = PasoActual;
+        if (via == 0)
+            Flomce->BitRetro->click();
+        else
+            Flomce->close();
+        EXPECT_FALSE(Flomce->isVisible()) << via;
+        EXPECT_TRUE(f->isVisible()) << via;
+        EXPECT_EQ(PasoActual, paso) << "the step is kept";
+    }
+    EXPECT_EQ(PasoActual, 2);
 }
 
 TEST_F(Itinerarios, MenuSegunLaPuerta)

@@ -5,10 +5,13 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "boton_degradado.h"
 #include "cuestionarios/form2.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -620,13 +623,41 @@ TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_TRUE(Mostrado(f->BDejar));
 }
 
+TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(false);
+    for (QPushButton *b : {f->CatTit, f->CatTitB}) {
+        SCOPED_TRACE(b == f->CatTit ? "CatTit" : "CatTitB");
+        f->show();
+        f->TimerMueTexFleBACHI->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_TRUE(FormCat->isVisible());
+        EXPECT_TRUE(DesdeAsistente);
+        FormCat->BotRetroceder->click();
+        EXPECT_FALSE(FormCat->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
+    // The close box always leads to the main window.
+    f->CatTit->click();
+    ASSERT_TRUE(FormCat->isVisible());
+    EXPECT_TRUE(FormCat->close());
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(FormCat->TimerAyu->isActive());
+}
+
 TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->CatTit, f->BotProfe, f->BFpTitGsAsis,
-                           f->CatTitB, f->BotProfeB}) {
+    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -696,6 +727,32 @@ TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)
     EXPECT_FALSE(form0->isVisible());
     EXPECT_TRUE(Mostrado(f->PanelBachi));
     EXPECT_TRUE(Mostrado(f->BConsejoAsis));
+}
+
+TEST_F(Guia, BotonesDeProfesionesAbrenElCuestionarioYVuelvenALaGuia)
+{
+    ASSERT_NE(profe, nullptr);
+    form0->hide();
+    AvisosGrabados avisos;
+    for (bool eso : {true, false}) {
+        AbrirVentanaPuerta(11);
+        ElegirRuta(eso);
+        QPushButton *b = eso ? f->BotProfe : f->BotProfeB;
+        SCOPED_TRACE(eso ? "ESO" : "Bachillerato");
+        f->TimerMueTexFleESO->start();
+        b->show();
+        b->click();
+        EXPECT_FALSE(AlgunTemporizadorActivo());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(profe->isVisible());
+        EXPECT_EQ(IndiceFrase, -1) << "the questionnaire starts on its introduction";
+        EXPECT_TRUE(DesdeAsistente);
+        // Leaving from the guide asks nothing and returns to it.
+        profe->BotAcabarClick();
+        EXPECT_FALSE(profe->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
+    }
 }
 
 TEST_F(Guia, SinCajaDeCierreNoSeCierra)

@@ -4,6 +4,8 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/profe.h"
+#include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
 #include "cuestionarios/formcon.h"
 #include "datos.h"
@@ -14,19 +16,24 @@
 #include "principal/creacion.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/certifica_lista.h"
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -361,6 +368,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         int base, columna, arriba;
     } casos[] = {
         {&Tform0::LabelCarrerasClick, 1, nullptr, 170, 1, 0},
+        {&Tform0::LabelCatClick, 2, nullptr, 170, 2, 0},
         {&Tform0::LabelFpSClick, 3, nullptr, 170, 3, 0},
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
@@ -416,6 +424,12 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 2) {
+            // The catalogue door shows the titles catalogue and hides the main window.
+            ASSERT_NE(FormCat, nullptr);
+            EXPECT_TRUE(FormCat->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            FormCat->hide();
         } else if (c.num == 4 || c.num == 9) {
             // Both itineraries doors open the itineraries window: door 4 with the LOMCE button,
             // door 9 with the questionnaire button, never both.
@@ -443,6 +457,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 7) {
+            // The professions door starts the questionnaire on its introduction.
+            ASSERT_NE(profe, nullptr);
+            EXPECT_TRUE(profe->isVisible());
+            EXPECT_EQ(IndiceFrase, -1);
+            EXPECT_TRUE(profe->PanelFrase->isVisibleTo(profe));
+            EXPECT_FALSE(f->isVisible());
+            profe->hide();
         } else {
             EXPECT_TRUE(f->isVisible()) << "a door without its window stays on the main window";
             EXPECT_EQ(f->CapaZoom.ColorPixel(PuertaX + 28, PuertaY + 84).alpha(), 0)
@@ -660,4 +682,37 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     ASSERT_NE(FormCon, nullptr);
     EXPECT_GE(NumCualidades, 80);
     EXPECT_GT(NumIntereses, 0);
+
+    // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
+    ASSERT_NE(FormCat, nullptr);
+    EXPECT_EQ(FormCat->ListFam->count(), 26);
+    EXPECT_EQ(LineaFamiliaCat[0], 26);
+    // The LOMCE window, created last, finds its step texts and captions.
+    ASSERT_NE(Flomce, nullptr);
+    EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
+    EXPECT_GT(Flomce->ListExplica->count(), 2);
+
+    // The professions window: its files read, and door 7 leads through the three phases to results.
+    ASSERT_NE(profe, nullptr);
+    EXPECT_GT(NumFrasesLargas, 0);
+    EXPECT_GT(NumFrasesCortas, 0);
+    ASSERT_TRUE(AbrirVentanaPuerta(7));
+    profe->botSiClick();
+    profe->botSiClick();
+    for (int i = 1; i < NumFrasesLargas; ++i)
+        profe->BotNoClick();
+    profe->BotFraSigClick();
+    while (!FaseFinal && GrupoActual >= 1 && GrupoActual <= NumGrupos) {
+        ASSERT_GT(profe->ListSel->count(), 0) << "group " << GrupoActual;
+        profe->ListSel->item(0)->setSelected(true);
+        profe->BotFraSigClick();
+    }
+    ASSERT_TRUE(FaseFinal);
+    profe->ListSel->item(0)->setSelected(true);
+    profe->BotFraSigClick();
+    EXPECT_GT(profe->ListResulAct->count(), 1);
+    EXPECT_GT(profe->ListResulProf->count(), 1);
+    profe->ListResulProfMouseMove(AltoFilaProf + 2);
+    EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
+    profe->hide();
 }

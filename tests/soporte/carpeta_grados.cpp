@@ -71,6 +71,9 @@ CarpetaGrados::CarpetaGrados()
     f["cas/interes"] = Lineas({"interes 1", "interes 2", "interes 3"});
     f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
+    // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
+    f["cas/fracortas"] = Lineas({"AC01      fracortas 1", "AC02 AC01 fracortas 2"});
+    f["cas/fralargas"] = Lineas({QByteArray("fralargas 1").leftJustified(115, ' ') + "AC01 AC02"});
 
     // Data-folder files.
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});

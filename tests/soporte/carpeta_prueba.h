@@ -74,6 +74,16 @@ inline void EscribirFicherosCertificados(const QString &carpetaDatos)
     }
 }
 
+// "fpba" of every language folder: the 26 family headers, each followed by one title.
+inline void EscribirFpBasicaPrueba(const QString &carpetaDatos)
+{
+    QByteArray fpba;
+    for (int f = 1; f <= 26; ++f)
+        fpba += "-Familia " + QByteArray::number(f) + "\r\nB\xE1sico " + QByteArray::number(f) + "\r\n";
+    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
+        EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("fpba"), fpba);
+}
+
 inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})
 {
     const QString d = programa + QStringLiteral("/rumbora18_19/");
@@ -112,4 +122,5 @@ inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpeta
     // The lists and tables that the degrees window loads when it is created.
     EscribirFicherosGrados(d);
     EscribirFicherosCertificados(d);
+    EscribirFpBasicaPrueba(d);
 }

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/flomce.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -450,8 +451,14 @@ void TForm2::BotCuestio2Click()
     ModoCuesGM = true;
 }
 
-// The LOMCE pathway diagram is not part of the program yet.
-void TForm2::BotLOMCEClick() {}
+// The LOMCE pathway diagram takes this window's place; its back button returns here.
+void TForm2::BotLOMCEClick()
+{
+    if (!Flomce)
+        return;
+    hide();
+    Flomce->show();
+}
 
 void TForm2::BotItinerariosClick() {}
 

@@ -71,15 +71,6 @@ QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size()
 QString Linea(int i) { return LineasCertificados[i].q(); }
 QString Detalles(int i) { return DetallesCertificados[i].q(); }
 
-// Appends a report line after line `i` while the print buffer has room; false when it is full.
-bool AnadirSiCabe(int &i, const QString &linea)
-{
-    if (i >= MaxLineasImpresion)
-        return false;
-    (*ImpLineas)[++i] = linea;
-    return true;
-}
-
 // The texts of the legend entries that start with `codigo`, each cut to `ancho` characters.
 QStringList TextosLeyenda(QChar codigo, int ancho)
 {
@@ -530,22 +521,22 @@ int TCertifica::InformeCertificados()
     NumNegritas = 0;
     (*ImpLineas)[0] = Texto[580];
     int i = 0;
-    AnadirSiCabe(i, Texto[583] + QStringLiteral(":"));
+    AnadirLinea(i, Texto[583] + QStringLiteral(":"));
     const int cabecera = n > 0 ? LineaCertificado[1] - 1 : LineaFamiliaCert[FilaFamiliaHoverCert];
-    if (AnadirSiCabe(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
+    if (AnadirLinea(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
         AnotarNegrita(i);
-    AnadirSiCabe(i, QString());
+    AnadirLinea(i, QString());
     for (int r = 1; r <= n; ++r) {
         const QString d = Detalles(LineaCertificado[r]);
-        if (AnadirSiCabe(i, ListFPExpli->item(r - 1)->text()))
+        if (AnadirLinea(i, ListFPExpli->item(r - 1)->text()))
             AnotarNegrita(i);
-        AnadirSiCabe(i, Caracteres(d, 8, 7 + AnchoListaFP));
-        AnadirSiCabe(i, Texto[581]);
+        AnadirLinea(i, Caracteres(d, 8, 7 + AnchoListaFP));
+        AnadirLinea(i, Texto[581]);
         for (const QString &t : requisitos[static_cast<std::size_t>(r - 1)])
             if (!t.isEmpty())
-                AnadirSiCabe(i, QStringLiteral("       ") + t);
-        AnadirSiCabe(i, Texto[582] + QStringLiteral(": ") + Caracteres(d, 4, 6));
-        AnadirSiCabe(i, QString());
+                AnadirLinea(i, QStringLiteral("       ") + t);
+        AnadirLinea(i, Texto[582] + QStringLiteral(": ") + Caracteres(d, 4, 6));
+        AnadirLinea(i, QString());
     }
     return i;
 }

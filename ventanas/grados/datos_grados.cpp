@@ -20,6 +20,7 @@ int NumMaterias = 0;
 TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
 TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
 int NumProfesiones = 0;
+TablaFija<std::int32_t, 1, MaxProfesiones> FraseProfesion1, FraseProfesion2;
 TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
 int NumActividades = 0;
 
@@ -72,13 +73,6 @@ void LimitarLineas(int &num, int maximo, const QString &ruta)
     }
 }
 
-// Characters desde .. desde + n - 1 (1-based) of a UTF-8 text.
-std::string_view CaracteresDesde(std::string_view texto, int desde, int n)
-{
-    std::string_view resto = texto.substr(PrimerosCaracteres(texto, static_cast<std::size_t>(desde - 1)).size());
-    return PrimerosCaracteres(resto, static_cast<std::size_t>(n < 0 ? 0 : n));
-}
-
 std::string_view Recortar(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -88,7 +82,18 @@ std::string_view Recortar(std::string_view s)
     return s;
 }
 
+// A short-phrase number of "profesio": the integer of the columns after trimming; anything else is 0.
+std::int32_t NumeroFrase(std::string_view columnas)
+{
+    long long v = 0;
+    if (!LeerEntero(columnas, v) || v < 0 || v > 999)
+        return 0;
+    return static_cast<std::int32_t>(v);
+}
+
 } // namespace
+
+std::string_view CodigoDeActividad(std::string_view linea) { return CaracteresDesde(linea, 1, 4); }
 
 void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num)
 {
@@ -132,19 +137,20 @@ void CargarProfesiones(const QString &ruta, int &num)
         NombresProfesiones[p] = AnsiAUtf8(Columnas(relleno, 11, 50));
         CodigoProfesion1[p] = AnsiAUtf8(Columnas(relleno, 1, 4));
         CodigoProfesion2[p] = AnsiAUtf8(Columnas(relleno, 6, 9));
+        FraseProfesion1[p] = NumeroFrase(Columnas(relleno, 51, 53));
+        FraseProfesion2[p] = NumeroFrase(Columnas(relleno, 54, 56));
     }
     num = p;
     if (exceso)
         AvisarFaltaFichero(ruta);
 }
 
-void FormarGruposFamilias()
+void FormarGruposFamilias(int primeraLinea, TablaFija<GrupoFamilias, 1, MaxGruposFamilias> &destino)
 {
     bool defecto = false;
-    for (int l = 30; l <= 38; ++l) {
-        int i = l - 29;
-        std::string_view linea = (*ListaFamilias)[l].vista();
-        GruposFamilias[i].nombre = Recortar(CaracteresDesde(linea, 7, AnchoLista));
+    for (int i = 1; i <= MaxGruposFamilias; ++i) {
+        std::string_view linea = (*ListaFamilias)[primeraLinea + i - 1].vista();
+        destino[i].nombre = Recortar(CaracteresDesde(linea, 7, AnchoLista));
         for (int k = 1; k <= 3; ++k) {
             long long v = 0;
             if (!LeerEntero(Columnas(linea, 2 * k - 1, 2 * k), v) || v < INT32_MIN || v > INT32_MAX) {
@@ -152,7 +158,7 @@ void FormarGruposFamilias()
                 defecto = true;
                 v = 0;
             }
-            GruposFamilias[i].familias[k] = static_cast<std::int32_t>(v);
+            destino[i].familias[k] = static_cast<std::int32_t>(v);
         }
     }
     NumGruposFamilias = 9;
@@ -165,7 +171,7 @@ void SepararActividades()
     LimitarLineas(NumActividades, MaxActividades, RutaIdioma("activida"));
     for (int a = 1; a <= NumActividades; ++a) {
         std::string linea = (*ListaActividades)[a].str();
-        CodigosActividades[a] = CaracteresDesde(linea, 1, 4);
+        CodigosActividades[a] = CodigoDeActividad(linea);
         (*ListaActividades)[a] = CaracteresDesde(linea, 6, AnchoLista);
     }
 }
@@ -188,7 +194,7 @@ void CargarListasIdioma()
     NumItinerarios = 12;
     CargarListaSimple(RutaIdioma("familias"), ListaFamilias, NumFamilias, AnchoLista);
     NumFamilias = 26;
-    FormarGruposFamilias();
+    FormarGruposFamilias(30, GruposFamilias);
     SepararActividades();
     CargarProfesiones(RutaIdioma("profesio"), NumProfesiones);
 }

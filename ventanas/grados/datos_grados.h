@@ -30,6 +30,9 @@ constexpr int MaxActividades = 30;
 extern TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
 extern TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
 extern int NumProfesiones;
+// The two short-phrase numbers of each profession (columns 51-53 and 54-56 of "profesio"; 0 = none),
+// read with the professions and used by the professions questionnaire.
+extern TablaFija<std::int32_t, 1, MaxProfesiones> FraseProfesion1, FraseProfesion2;
 extern TablaFija<Corta<4>, 1, MaxActividades> CodigosActividades;
 extern int NumActividades;
 
@@ -71,15 +74,23 @@ extern bool SeleccionFija;
 // ---- Readers and loading steps -------------------------------------------------------------
 // "materiasp": one subject a line, 70 bytes each.
 void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num);
-// "profesio": fixed columns, into NombresProfesiones, CodigoProfesion1 and CodigoProfesion2.
+// "profesio": fixed columns, into NombresProfesiones, CodigoProfesion1, CodigoProfesion2,
+// FraseProfesion1 and FraseProfesion2. Every line is read with 22 spaces after it, so a short line
+// has blank columns; a phrase number that is not a number reads 0.
 void CargarProfesiones(const QString &ruta, int &num);
+// The activity code of an "activida" line (its first four characters, UTF-8).
+std::string_view CodigoDeActividad(std::string_view linea);
 
 // The per-language lists of the degrees section, in their load order (subjects, degrees, local
 // names, degree groups, other studies, itineraries, FP titles and headings, requirements, text
 // blocks, activities, families, family groups, activity codes, professions).
 void CargarListasIdioma();
-// The nine FP family groups of "familias" lines 30..38.
-void FormarGruposFamilias();
+// The nine family groups of "familias" lines primeraLinea .. primeraLinea + 8 into a level's copy
+// (lines 30..38 for grado superior and grado medio, 40..48 for FP basica): the group's name from
+// character 7, cut to AnchoLista characters and trimmed, and its three family numbers from the
+// two-digit fields of characters 1-2, 3-4, 5-6. A field that is not a number counts 0 and the file
+// is reported once.
+void FormarGruposFamilias(int primeraLinea, TablaFija<GrupoFamilias, 1, MaxGruposFamilias> &destino);
 // Splits each "activida" line into its code and its name.
 void SepararActividades();
 // After a clean per-language load: the block marks of the title list and the entries 0 that stand

@@ -60,9 +60,9 @@ void TForm1::InformeGrado()
     int i = std::min(NumImpLineas, static_cast<int>(TablaLineas::ultimo));
     for (int l = 0; l <= i; ++l)
         (*ImpLineas)[l] = Listado[l].q();
-    Anadir(i, QString(13, QLatin1Char(' ')) + Texto[278]);
+    AnadirLinea(i, QString(13, QLatin1Char(' ')) + Texto[278]);
     for (QTextBlock b = RichSalidas->document()->begin(); b.isValid(); b = b.next())
-        Anadir(i, b.text());
+        AnadirLinea(i, b.text());
     NumImpLineas = i;
     ModoImpresion = false;
 
@@ -124,11 +124,11 @@ void TForm1::InformeArtes()
                 continue;
             }
             if (ModoMusica && segundaParte) {
-                Anadir(i, QuitarBlancosDerecha(linea.mid(2, AnchoLista)));
+                AnadirLinea(i, QuitarBlancosDerecha(linea.mid(2, AnchoLista)));
                 continue;
             }
         }
-        Anadir(i, QuitarBlancosDerecha(linea));
+        AnadirLinea(i, QuitarBlancosDerecha(linea));
     }
 
     // 3. The report's lines take the panel's list.

@@ -16,22 +16,22 @@ int RadioEstrellaX = 0;
 int RadioEstrellaY = 0;
 TablaFija<std::int32_t, 1, 19> FilaComunidad;
 
-QString NombreComunidadMapa(int c)
+QString NombreComunidadMapa(int c, int ancho)
 {
     if (!EsComunidad(c))
         return {};
     const QString linea = Comunidades[c].q();
-    return QuitarBlancosDerecha(linea.mid(2, AnchoLista));
+    return QuitarBlancosDerecha(linea.mid(2, ancho > 0 ? ancho : AnchoLista));
 }
 
-void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles)
+void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles, const QString &familia)
 {
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setFrameShape(QFrame::Panel);
     etiqueta->setFrameShadow(QFrame::Raised);
     etiqueta->setLineWidth(2);
     etiqueta->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f(familia);
     f.setPixelSize(pixeles);
     f.setBold(true);
     etiqueta->setFont(f);
@@ -59,7 +59,7 @@ void MoverSobreMapa(QWidget *mapa, QLabel *etiqueta, int X, int Y, const Paramet
         if (parametros.cursorSegunComunidad)
             mapa->setCursor(Qt::ArrowCursor);
     } else {
-        etiqueta->setText(NombreComunidadMapa(ComunidadMapa));
+        etiqueta->setText(NombreComunidadMapa(ComunidadMapa, parametros.anchoNombre));
         if (parametros.cursorSegunComunidad)
             mapa->setCursor(Qt::PointingHandCursor);
     }

@@ -41,6 +41,8 @@ struct ParametrosMapa {
     // True: the default cursor outside a community and the hand over one. False: the map keeps the
     // hand cursor it was given when the window was laid out.
     bool cursorSegunComunidad = true;
+    // Characters of the community name the label shows; 0 for AnchoLista.
+    int anchoNombre = 0;
 };
 // The degrees window and the FP básica window.
 inline constexpr ParametrosMapa ParametrosMapaGrados{130, true};
@@ -48,17 +50,21 @@ inline constexpr ParametrosMapa ParametrosMapaGrados{130, true};
 inline constexpr ParametrosMapa ParametrosMapaEstrellas{0, false};
 // The FP grado medio and grado superior windows.
 inline constexpr ParametrosMapa ParametrosMapaFP{220, true};
+// The same with the names cut to 45 characters: the FP grado medio window; and the degrees window's
+// copy for the FP basica window.
+inline constexpr ParametrosMapa ParametrosMapaFPMedio{220, true, 45};
+inline constexpr ParametrosMapa ParametrosMapaFPBasica{130, true, 45};
 
 // ---- The widget -----------------------------------------------------------------------------------
 inline bool EsComunidad(int c) { return c >= PrimeraComunidad && c <= UltimaComunidad; }
 
 // The name that the label shows for community c: its line of "comunida" from the third character
-// on, at most AnchoLista characters, without trailing spaces; empty when c is not 1..19.
-QString NombreComunidadMapa(int c);
+// on, at most `ancho` characters (0: AnchoLista), without trailing spaces; empty when c is not 1..19.
+QString NombreComunidadMapa(int c, int ancho = 0);
 
-// The look of a hover label: yellow, bold "Times New Roman" of `pixeles` pixels, raised border of
-// 2 pixels, plain text, hidden.
-void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles);
+// The look of a hover label: yellow, bold `familia` of `pixeles` pixels, raised border of 2 pixels,
+// plain text, hidden.
+void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles, const QString &familia = QStringLiteral("Times New Roman"));
 
 // One pointer move at picture point (X, Y) over the map control `mapa` with its hover label.
 // Points outside 1..281 x 1..196 change nothing. Otherwise the label shows (AnchoEtiquetaMapa

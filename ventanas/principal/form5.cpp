@@ -5,8 +5,10 @@
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -727,8 +729,23 @@ void TForm5::BDejarClick()
     Certifica->show();
 }
 void TForm5::BtGMClick() { PararTemporizadores(); }
-void TForm5::CatTitClick() { PararTemporizadores(); }
-void TForm5::BotProfeClick() { PararTemporizadores(); }
+void TForm5::CatTitClick()
+{
+    PararTemporizadores();
+    if (!FormCat)
+        return;
+    Salir();
+    FormCat->show();
+}
+void TForm5::BotProfeClick()
+{
+    PararTemporizadores();
+    if (!profe)
+        return;
+    Salir();
+    profe->BotCuestioClick();
+    profe->show();
+}
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
 
 void TForm5::BitiClick()

@@ -22,10 +22,12 @@
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
 #include "imagen.h"
 
 #include <QFrame>
 #include "form5.h"
+#include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "grados/form1.h"
 
@@ -37,11 +39,24 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form1->show();
         form0->hide();
         return true;
+    case 2:
+        if (!FormCat)
+            return false;
+        FormCat->show();
+        form0->hide();
+        return true;
     case 4:
         form0->hide();
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 7:
+        if (!profe)
+            return false;
+        profe->BotCuestioClick();
+        profe->show();
+        form0->hide();
         return true;
     case 9:
         form0->hide();

@@ -1,0 +1,107 @@
+// The slowest FP listings on the shipped data folder (offscreen): the province with most centres
+// listed with all levels on, and the title taught in most places over the 19 communities into a
+// report. The FP tables come from the start of the browser; the basica ones from the data layer's
+// readers.
+#include "avisos.h"
+#include "datos.h"
+#include "enteros.h"
+#include "fp/form8.h"
+#include "fp/motor_fp.h"
+#include "grados/datos_grados.h"
+#include "lectores.h"
+#include "principal/arranque.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTableWidget>
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
+
+#include <map>
+
+namespace {
+TForm8 *ventana = nullptr;
+int grupoMayor = 1;
+QChar claveMayor;
+int tituloMayor = 1;
+
+void BM_ListarProvinciaTodosLosNiveles(benchmark::State &st)
+{
+    TodoFPGS = true;
+    CentrosListados = true;
+    EsCataluna = EsMadrid = false;
+    LocalidadSel = 1;
+    for (auto _ : st) {
+        ListarCentrosLugar(NivelGS, &LugTitGM[grupoMayor], &LugTitGS[grupoMayor], LugTitBas[grupoMayor],
+                           **Lugares[grupoMayor], NumLugares[grupoMayor], claveMayor, false);
+    }
+    st.counters["filas"] = ventana->reja->rowCount();
+}
+BENCHMARK(BM_ListarProvinciaTodosLosNiveles)->Unit(benchmark::kMillisecond);
+
+void BM_InformeTituloDiecinueveComunidades(benchmark::State &st)
+{
+    TituloSelGS = tituloMayor;
+    ModoImpresion = true;
+    for (auto _ : st) {
+        NumImpLineas = 0;
+        for (int c = 1; c <= 19; ++c) {
+            ComunidadSel = c;
+            ProvinciasComunidad(c);
+            const int g = CodProvincia[PrimeraProvincia].vista()[0] - '0';
+            ListarCentrosTitulo(NivelGS, LugTitGS[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
+        }
+    }
+    ModoImpresion = false;
+    st.counters["lineas"] = NumImpLineas;
+}
+BENCHMARK(BM_InformeTituloDiecinueveComunidades)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AvisosGrabados avisos;
+    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false)) {
+        std::fprintf(stderr, "the start failed\n");
+        return 1;
+    }
+    TitulosBasica.crear();
+    CargarLista(CarpetaDatos + SubcarpetaIdioma + "fpba", *TitulosBasica, NumTitulosBasica, AnchoListaFP);
+    CargarLugTit(CarpetaDatos + "datlugbasphp", LugTitBas);
+    PonerCodProvincia();
+    TForm8 f;
+    ventana = &f;
+    // The province with most centres and the grado superior title taught in most places.
+    std::map<std::pair<int, char>, int> provincias;
+    std::map<int, int> titulos;
+    for (int g = 1; g <= 4; ++g)
+        for (int i = 1; i <= NumLugares[g]; ++i) {
+            ++provincias[{g, (**Lugares[g])[i].vista()[0]}];
+            for (int k = 1; k <= LugTitGS[g][i][0] && k <= 25; ++k)
+                ++titulos[LugTitGS[g][i][k]];
+        }
+    int mas = 0;
+    for (auto &[p, n] : provincias)
+        if (n > mas) {
+            mas = n;
+            grupoMayor = p.first;
+            claveMayor = QLatin1Char(p.second);
+        }
+    mas = 0;
+    for (auto &[t, n] : titulos)
+        if (n > mas) {
+            mas = n;
+            tituloMayor = t;
+        }
+    std::fprintf(stderr, "province %d%c, title %d\n", grupoMayor, claveMayor.toLatin1(), tituloMayor);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ventana = nullptr;
+    return 0;
+}

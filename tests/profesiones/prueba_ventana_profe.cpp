@@ -1,0 +1,491 @@
+// The professions window driven through its handlers: the three phases, the results and their
+// hovering, the report and leaving.
+#include "entorno_profe.h"
+
+#include "principal/form5.h"
+#include "texto.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "boton_degradado.h"
+#include "imagen.h"
+
+namespace {
+
+QString Frase(int n) { return QuitarBlancosDerecha(FrasesCortas[n].q()); }
+
+QStringList Informe(int n)
+{
+    QStringList l;
+    for (int i = 0; i <= n; ++i)
+        l << (*ImpLineas)[i].q();
+    return l;
+}
+
+QList<int> Negritas()
+{
+    QList<int> l;
+    for (int i = 1; i <= NumNegritas; ++i)
+        l << NegritasImp[i];
+    return l;
+}
+
+} // namespace
+
+TEST_F(VentanaProfe, CreacionYPresentacion)
+{
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T338  IES Prueba"));
+    EXPECT_EQ(f->LabelActi->text(), QStringLiteral("T642 T643"));
+    EXPECT_EQ(f->LabelTitExpli->text(), QStringLiteral("T646\nT647"));
+    EXPECT_EQ(f->BotAcabar->text(), QStringLiteral("T54"));
+    EXPECT_EQ(ColorTextoDe(f->LabelFrase), ColorDesdeBGR(0x00800000));
+    EXPECT_EQ(f->LabelFrase->font().family(), QStringLiteral("Comic Sans MS"));
+    for (QWidget *w : {static_cast<QWidget *>(f->PanelFrase), static_cast<QWidget *>(f->PanelResul),
+                       static_cast<QWidget *>(f->PanelSelTit0), static_cast<QWidget *>(f->ListCues),
+                       static_cast<QWidget *>(f->ListSel)})
+        EXPECT_TRUE(w->isHidden()) << w->metaObject()->className();
+    EXPECT_FALSE(f->TimerFrase->isActive() || f->TimerAyu->isActive() || f->TimerAyu0->isActive());
+
+    NombreAlumno = QStringLiteral("Ana");
+    f->BotCuestioClick();
+    EXPECT_TRUE(NombreAlumno.isEmpty());
+    EXPECT_EQ(IndiceFrase, -1);
+    EXPECT_EQ(f->ListCues->count(), 4);
+    EXPECT_EQ(f->ListCues->item(2)->text(), QStringLiteral("Oficina t\u00e9cnica"));
+    EXPECT_FALSE(f->ListCues->isEnabled());
+    EXPECT_FALSE(f->BotFraSig->isEnabled());
+    EXPECT_EQ(f->BotFraSig->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(f->LabelFrase0->text(), QStringLiteral("T631"));
+    EXPECT_EQ(f->LabelFrase->text(), QStringLiteral("T632\nT635\nT633"));
+    EXPECT_TRUE(f->BotSi->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->BotNo->isVisibleTo(f.get())) << "the introduction is answered only Yes";
+    EXPECT_TRUE(f->ImageIcono->isHidden());
+
+    // The panel unrolls from its middle, 10 pixels and 5 up a tick, and the timer stops on arrival.
+    EXPECT_EQ(f->PanelFrase->height(), 10);
+    EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase + AltoPanelFrase / 2);
+    EXPECT_TRUE(f->TimerFrase->isActive());
+    f->TimerFraseTimer();
+    EXPECT_EQ(f->PanelFrase->height(), 20);
+    EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase + AltoPanelFrase / 2 - 5);
+    for (int t = 0; t < 40 && f->TimerFrase->isActive(); ++t)
+        f->TimerFraseTimer();
+    EXPECT_FALSE(f->TimerFrase->isActive()) << "the timer stops once the panel has arrived";
+    EXPECT_EQ(f->PanelFrase->height(), AltoPanelFrase);
+    EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase);
+
+    f->botSiClick();
+    EXPECT_EQ(IndiceFrase, 0);
+    EXPECT_EQ(f->LabelFrase0->text(), QStringLiteral("T626"));
+    EXPECT_EQ(f->LabelFrase->text(), QStringLiteral("Oficina"));
+    EXPECT_TRUE(f->BotNo->isVisibleTo(f.get()));
+}
+
+TEST_F(VentanaProfe, RespuestasSiNoYTextoFinal)
+{
+    const struct {
+        std::initializer_list<bool> respuestas;
+        QList<int> elegidas;
+        QString texto;
+        bool avanza;
+    } casos[] = {
+        {{true, false, true, false}, {0, 2}, "T637 T636", true},
+        {{false, false, false, false}, {}, "T637 T636", false},
+        {{false, false, false, true}, {3}, "T637 T636", true},
+        {{true, true, true, true}, {0, 1, 2, 3}, "T634 T635 T636", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString() + " " + QString::number(c.elegidas.size()).toStdString());
+        Responder(c.respuestas);
+        EXPECT_EQ(IndiceFrase, 4);
+        EXPECT_EQ(Seleccionadas(f->ListCues), c.elegidas);
+        EXPECT_EQ(f->LabelFrase0->text(), QStringLiteral("T639"));
+        EXPECT_EQ(f->LabelFrase->text(), c.texto);
+        EXPECT_TRUE(f->ListCues->isEnabled() && f->BotFraSig->isEnabled());
+        EXPECT_FALSE(f->BotNo->isVisibleTo(f.get()));
+        f->BotFraSigClick();
+        EXPECT_EQ(GrupoActual, c.avanza ? 1 : 0);
+        EXPECT_EQ(f->ListSel->isVisibleTo(f.get()), c.avanza);
+        if (!c.avanza) {
+            // Refused: the closing text again, the panel unrolling.
+            EXPECT_EQ(IndiceFrase, 4);
+            EXPECT_EQ(f->LabelFrase->text(), c.texto);
+            EXPECT_TRUE(f->PanelFrase->isVisibleTo(f.get()));
+        }
+    }
+    // A Yes on the closing text puts the panel away.
+    Responder({true, false, false, false});
+    f->botSiClick();
+    EXPECT_TRUE(f->PanelFrase->isHidden());
+    EXPECT_FALSE(f->TimerFrase->isActive());
+}
+
+TEST_F(VentanaProfe, GruposElecionesYVueltaAtras)
+{
+    Responder({true, false, true, false});
+    f->BotFraSigClick();
+    // Codes ADMI, TECN: candidates 1, 5 (first phrases), 2 (second phrase), 3 (second code).
+    EXPECT_EQ(NumGrupos, 1);
+    EXPECT_EQ(GrupoActual, 1);
+    EXPECT_EQ(Filas(f->ListSel), (QStringList{Frase(1), Frase(5), Frase(2), Frase(3)}));
+    EXPECT_TRUE(f->ListCues->isHidden());
+    EXPECT_EQ(f->LabelTit0->text(), QStringLiteral("T629"));
+    // The heading slides in from 80 pixels left of the panel's right edge to 80.
+    EXPECT_EQ(f->LabelTit0->x(), f->PanelSelTit0->width() - 80);
+    f->TimerAyu0Timer();
+    EXPECT_EQ(f->LabelTit0->x(), f->PanelSelTit0->width() - 84);
+    for (int t = 0; t < 400 && f->TimerAyu0->isActive(); ++t)
+        f->TimerAyu0Timer();
+    EXPECT_EQ(f->LabelTit0->x(), 80);
+    EXPECT_FALSE(f->TimerAyu0->isActive());
+
+    // A third pick drops the first.
+    Elegir({0, 1, 3});
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{1, 3}));
+    Elegir({1});
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{3}));
+    Elegir({0});
+    f->BotFraSigClick();
+    EXPECT_TRUE(FaseFinal);
+    EXPECT_EQ(GrupoActual, 2);
+    EXPECT_EQ(f->LabelTit0->text(), QStringLiteral("T630"));
+    EXPECT_EQ(Filas(f->ListSel), (QStringList{Frase(1), Frase(3)}));
+    EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+    // The final list keeps one choice.
+    Elegir({0, 1});
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{1}));
+
+    // Back to the group: its picks again; back from group 1: the long phrases with their selection.
+    f->BotFraRetClick();
+    EXPECT_FALSE(FaseFinal);
+    EXPECT_EQ(GrupoActual, 1);
+    EXPECT_EQ(Filas(f->ListSel).size(), 4);
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{0, 3}));
+    f->BotFraRetClick();
+    EXPECT_EQ(GrupoActual, 0);
+    EXPECT_TRUE(f->ListSel->isHidden() && f->PanelSelTit0->isHidden());
+    EXPECT_TRUE(f->ListCues->isVisibleTo(f.get()));
+    EXPECT_EQ(Seleccionadas(f->ListCues), (QList<int>{0, 2}));
+    // Forward again builds the groups afresh.
+    f->BotFraSigClick();
+    EXPECT_EQ(GrupoActual, 1);
+    EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+}
+
+TEST_F(VentanaProfe, SinFrasesCandidatasElGrupoQuedaVacio)
+{
+    // Only "Solo salud" with the codes of professions whose phrases are beyond the list.
+    for (int p = 1; p <= NumProfesiones; ++p)
+        if (CodigoProfesion1[p].vista() == "SANI")
+            FraseProfesion1[p] = FraseProfesion2[p] = 0;
+    Responder({false, false, false, true});
+    f->BotFraSigClick();
+    EXPECT_EQ(NumGrupos, 0);
+    EXPECT_EQ(f->ListSel->count(), 0);
+    f->BotFraSigClick();
+    EXPECT_EQ(GrupoActual, 1);
+    EXPECT_EQ(f->ListSel->count(), 0);
+    f->BotFraRetClick();
+    EXPECT_EQ(GrupoActual, 0);
+    EXPECT_TRUE(f->ListCues->isVisibleTo(f.get()));
+}
+
+TEST_F(VentanaProfe, ResultadosYPasoDelPuntero)
+{
+    HastaResultados();
+    EXPECT_TRUE(f->PanelResul->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->BotImp->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->TimerAyu->isActive());
+    // Final list 1, 2 with 1 chosen: ADMI 2.5 + 1.0, ARTE 0.5.
+    EXPECT_EQ(Filas(f->ListResulAct),
+              (QStringList{QString(9, ' ') + "T625", QStringLiteral("1. Administraci\u00f3n y oficina"),
+                           QStringLiteral("2. Arte y dise\u00f1o")}));
+    EXPECT_EQ(Filas(f->ListResulProf),
+              (QStringList{QString(), "- Contable", "- Oficinista", "- Funcionario/a"}));
+    EXPECT_EQ(f->ListResulAct->currentRow(), 1);
+    EXPECT_EQ(f->ListResulProf->currentRow(), 1);
+    // Nothing in the detail lists until the pointer moves over a row.
+    EXPECT_FALSE(RellenarDetalle);
+    EXPECT_TRUE(f->ListTit->toPlainText().isEmpty());
+    EXPECT_EQ(f->ListResProf->count(), 0);
+    EXPECT_TRUE(f->LabelTit3->text().isEmpty());
+
+    // Row 1 is the heading: nothing happens.
+    f->ListResulProfMouseMove(AltoFilaProf / 2);
+    EXPECT_TRUE(f->ListTit->toPlainText().isEmpty());
+    // Row 2: the first profession's studies, blocks with items only.
+    f->ListResulProfMouseMove(AltoFilaProf + 2);
+    EXPECT_EQ(f->LabelTit3->text(), QStringLiteral("- Contable"));
+    EXPECT_EQ(f->ListTit->toPlainText().split('\n'),
+              (QStringList{"      T627:", QStringLiteral("Grado en Econom\u00eda"), "Grado en Empresa", "      T47:",
+                           QStringLiteral("Administraci\u00f3n y Finanzas"), "      T113:",
+                           QStringLiteral("Gesti\u00f3n Administrativa")}));
+    // Row 4: entry 49 shows as on screen.
+    f->ListResulProfMouseMove(3 * AltoFilaProf + 2);
+    EXPECT_EQ(f->ListTit->toPlainText().split('\n'),
+              (QStringList{"      T627:", QStringLiteral("Grado en Econom\u00eda"), "      T113:",
+                           QStringLiteral("Gesti\u00f3n Administrativa"), "      T628:", "T609"}));
+    EXPECT_EQ(Seleccionadas(f->ListResulProf), (QList<int>{3}));
+
+    // The activities: the professions of the hovered one.
+    f->ListResulActMouseMove(2 * AltoFilaAct + 2);
+    EXPECT_EQ(Filas(f->ListResProf),
+              (QStringList{"     T624 2.", QStringLiteral("- Dise\u00f1ador/a")}));
+    f->ListResulActMouseMove(AltoFilaAct + 2);
+    EXPECT_EQ(Filas(f->ListResProf), (QStringList{"     T624 1.", "- Contable", QStringLiteral("- Dise\u00f1ador/a"),
+                                                  "- Oficinista", "- Funcionario/a"}));
+
+    // A click fixes the highlight; the pointer over the panel releases it.
+    f->ListResulProfMouseUp(AltoFilaProf + 2);
+    EXPECT_TRUE(SeleccionFija);
+    EXPECT_EQ(Seleccionadas(f->ListResulProf), (QList<int>{1}));
+    f->ListResulProfMouseMove(2 * AltoFilaProf + 2);
+    EXPECT_EQ(Seleccionadas(f->ListResulProf), (QList<int>{1}));
+    EXPECT_EQ(f->LabelTit3->text(), QStringLiteral("- Funcionario/a")) << "unchanged since the last move";
+    f->PanelResulMouseMove();
+    EXPECT_FALSE(SeleccionFija);
+    f->ListResulProfMouseMove(2 * AltoFilaProf + 2);
+    EXPECT_EQ(f->LabelTit3->text(), QStringLiteral("- Oficinista"));
+    // The background hides both detail lists.
+    f->degradeMapa2MouseMove();
+    EXPECT_TRUE(f->ListTit->isHidden() && f->ListResProf->isHidden());
+
+    // The headings slide in: the professions' at once, the activities' after 70 ticks.
+    const int x1 = f->LabelTit1->x(), x2 = f->LabelActi->x();
+    EXPECT_EQ(x1, f->PanelResul->width() / 3);
+    EXPECT_EQ(x2, f->PanelResul->width() / 2);
+    for (int t = 0; t < 70; ++t)
+        f->TimerAyuTimer();
+    EXPECT_EQ(f->LabelActi->x(), x2);
+    EXPECT_EQ(f->LabelTit1->x(), x1 - 280);
+    for (int t = 0; t < 400 && f->TimerAyu->isActive(); ++t)
+        f->TimerAyuTimer();
+    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_LE(f->LabelActi->x(), 20);
+
+    // Back from the results: the final list again; forward recomputes.
+    f->BotFraRetClick();
+    EXPECT_TRUE(f->PanelResul->isHidden() && f->BotImp->isHidden());
+    EXPECT_TRUE(FaseFinal);
+    f->BotFraSigClick();
+    EXPECT_TRUE(f->PanelResul->isVisibleTo(f.get()));
+    EXPECT_FALSE(RellenarDetalle);
+}
+
+TEST_F(VentanaProfe, SinFraseElegidaNoQuedaElResultadoAnterior)
+{
+    HastaResultados();
+    f->ListResulProfMouseMove(AltoFilaProf + 2);
+    ASSERT_FALSE(f->ListTit->toPlainText().isEmpty());
+    // A second run whose final list has no chosen phrase.
+    Responder({true, false, true, false});
+    f->BotFraSigClick();
+    Elegir({0, 2});
+    f->BotFraSigClick();
+    f->BotFraSigClick();
+    EXPECT_EQ(Filas(f->ListResulProf), QStringList{QString()});
+    EXPECT_TRUE(f->ListTit->toPlainText().isEmpty());
+    EXPECT_EQ(f->ListResProf->count(), 0);
+    EXPECT_TRUE(f->LabelTit3->text().isEmpty());
+    // Scores without the chosen bonuses: ADMI 2.0, ARTE 0.5.
+    EXPECT_EQ(Filas(f->ListResulAct).size(), 3);
+    NombreAlumno = QStringLiteral("Luis");
+    Impresora::PrepararPrueba(false);
+    f->BotImpClick();
+    EXPECT_EQ(Informe(f->ContImpLineas).mid(0, 8),
+              (QStringList{"Luis", "T648", "", "T124", "T644", "      - T645", "", "T642"}))
+        << "no profession of the first run in the report";
+
+    // A chosen phrase that leads to no profession after one that did.
+    Elegir({0});
+    f->BotFraSigClick();
+    ASSERT_EQ(f->ListResulProf->count(), 4);
+    f->ListResulProfMouseMove(AltoFilaProf + 2);
+    f->ListResulActMouseMove(AltoFilaAct + 2);
+    ASSERT_GT(f->ListResProf->count(), 0);
+    FraseProfesion2[1] = FraseProfesion2[2] = 0;
+    Elegir({1});
+    f->BotFraSigClick();
+    EXPECT_EQ(Filas(f->ListResulProf), QStringList{QString()});
+    EXPECT_TRUE(f->ListTit->toPlainText().isEmpty());
+    EXPECT_EQ(f->ListResProf->count(), 0);
+}
+
+TEST_F(VentanaProfe, SinActividadPuntuada)
+{
+    HastaResultados();
+    f->ListResulActMouseMove(AltoFilaAct + 2);
+    ASSERT_GT(f->ListResProf->count(), 0);
+    for (int a = 1; a <= NumActividades; ++a)
+        CodigosActividades[a] = std::string_view("ZZZZ");
+    f->BotFraSigClick();
+    EXPECT_EQ(Filas(f->ListResulAct), QStringList{QString(9, ' ') + "T625"});
+    EXPECT_EQ(f->ListResulProf->count(), 4);
+    f->ListResulActMouseMove(AltoFilaAct + 2);
+    EXPECT_EQ(f->ListResProf->count(), 0) << "nothing left from the run before";
+    NombreAlumno = QStringLiteral("Luis");
+    Impresora::PrepararPrueba(false);
+    f->BotImpClick();
+    const QStringList l = Informe(f->ContImpLineas);
+    EXPECT_EQ(l.last(), QString(9, ' ') + "T625") << "no best-activity lines";
+}
+
+TEST_F(VentanaProfe, InformeImpreso)
+{
+    HastaResultados();
+    // The student's name is asked once.
+    AlAbrirseModal([](QWidget *) {
+        Form4->EditNombre->setText(QStringLiteral("Ana P\u00e9rez"));
+        Form4->ShadowSi->click();
+    });
+    // The bold marks, before printing uses them up; a cancelled dialog prints nothing.
+    Impresora::PrepararPrueba(false);
+    NumNegritas = 7;
+    f->BotImpClick();
+    EXPECT_EQ(NombreAlumno, QStringLiteral("Ana P\u00e9rez"));
+    const QStringList esperado = {
+        QStringLiteral("Ana P\u00e9rez"),
+        "T648",
+        "",
+        "T124",
+        "T644",
+        "      - T645",
+        "- Contable",
+        "          T627:",
+        QStringLiteral("    - Grado en Econom\u00eda"),
+        "    - Grado en Empresa",
+        "          T47:",
+        QStringLiteral("    - Administraci\u00f3n y Finanzas"),
+        "          T113:",
+        QStringLiteral("    - Gesti\u00f3n Administrativa"),
+        "- Oficinista",
+        "- Funcionario/a",
+        "          T627:",
+        QStringLiteral("    - Grado en Econom\u00eda"),
+        "          T113:",
+        QStringLiteral("    - Gesti\u00f3n Administrativa"),
+        "          T628:",
+        "    - T609",
+        "",
+        "T642",
+        QString(9, ' ') + "T625",
+        QStringLiteral("1. Administraci\u00f3n y oficina"),
+        QStringLiteral("2. Arte y dise\u00f1o"),
+        "",
+        "     T624 1.:",
+        " - Contable",
+        QStringLiteral(" - Dise\u00f1ador/a"),
+        " - Oficinista",
+        " - Funcionario/a",
+    };
+    EXPECT_EQ(Informe(f->ContImpLineas), esperado);
+    EXPECT_EQ(Negritas(), (QList<int>{1, 4, 6, 14, 15, 23}));
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+
+    // Printed: the name is not asked again.
+    const QString pdf = dir.ruta(QStringLiteral("informe.pdf"));
+    Impresora::PrepararPrueba(true, pdf);
+    f->BotImpClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    const QString texto = TextoPdf(pdf);
+    for (const QString &l : {QStringLiteral("Ana P\u00e9rez"), QStringLiteral("- Funcionario/a"), QStringLiteral("- T609"),
+                             QStringLiteral("1. Administraci\u00f3n y oficina"), QStringLiteral("IES Prueba")})
+        EXPECT_TRUE(texto.contains(l)) << l.toStdString();
+}
+
+TEST_F(VentanaProfe, InformeCortadoALineasDe65BytesYA1500Lineas)
+{
+    HastaResultados();
+    NombreAlumno = QStringLiteral("Ana");
+    NombresProfesiones[1] = std::string(40, 'x');
+    for (int g = 1; g <= 2; ++g)
+        NombresGrados[g] = QString(58, QChar(0x00e9)).toStdString();
+    // A profession with 50 degrees of each kind: the study lines of many professions exceed 1500.
+    for (int p = 1; p <= NumProfesiones; ++p) {
+        FraseProfesion1[p] = 1;
+        GradosPorProfesion[p][0] = 50;
+        for (int k = 1; k <= 50; ++k)
+            GradosPorProfesion[p][k] = 1 + k % 2;
+    }
+    Elegir({0});
+    f->BotFraSigClick();
+    Impresora::PrepararPrueba(false);
+    f->BotImpClick();
+    EXPECT_EQ(f->ContImpLineas, MaxLineasImpresion);
+    // "    - " + 58 two-byte letters: cut at the last whole letter within 65 bytes.
+    EXPECT_EQ((*ImpLineas)[8].q(), QStringLiteral("    - ") + QString(29, QChar(0x00e9)));
+    EXPECT_LE((*ImpLineas)[8].size(), 65u);
+}
+
+TEST_F(VentanaProfe, SalirConLaPregunta)
+{
+    auto responder = [](bool si, QString *linea2 = nullptr) {
+        AlAbrirseModal([=](QWidget *) {
+            EXPECT_EQ(Form4->LabelNombre->text(), QStringLiteral("T649"));
+            EXPECT_FALSE(Form4->EditNombre->isVisible());
+            if (linea2)
+                *linea2 = Form4->LabelNombre2->isVisible() ? Form4->LabelNombre2->text() : QString();
+            si ? Form4->ShadowSi->click() : Form4->ShadowNo->click();
+        });
+    };
+    HastaResultados();
+    f->show();
+    QString linea2 = QStringLiteral("?");
+    responder(false, &linea2);
+    f->BotAcabarClick();
+    EXPECT_TRUE(linea2.isEmpty()) << "one line";
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->PanelResul->isVisible());
+
+    // The studies memo: the question with its second line; Yes leaves and clears the panels.
+    responder(true, &linea2);
+    f->ListTitMouseDown();
+    EXPECT_EQ(linea2, QStringLiteral("T650"));
+    EXPECT_FALSE(EstudioPulsado);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form4->LabelNombre2->text().isEmpty());
+    for (QWidget *w : {static_cast<QWidget *>(f->PanelResul), static_cast<QWidget *>(f->BotImp),
+                       static_cast<QWidget *>(f->ListSel), static_cast<QWidget *>(f->PanelSelTit0),
+                       static_cast<QWidget *>(f->ListCues), static_cast<QWidget *>(f->ListResProf)})
+        EXPECT_TRUE(w->isHidden());
+
+    // The close request: a No keeps the window open, its timers stopped.
+    f->show();
+    f->TimerAyu->start();
+    responder(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->TimerAyu->isActive());
+    responder(true);
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(VentanaProfe, SalirDesdeLaGuia)
+{
+    auto guia = std::make_unique<TForm5>();
+    Form5 = guia.get();
+    DesdeAsistente = true;
+    f->BotCuestioClick();
+    f->show();
+    // No question: back to the guide.
+    f->BotAcabarClick();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form5->isVisible());
+
+    // With the studies memo the question is asked; Yes returns to the guide as well.
+    Form5->hide();
+    HastaResultados();
+    f->show();
+    AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+    f->ListTitMouseDown();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    Form5 = nullptr;
+}

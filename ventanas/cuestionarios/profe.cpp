@@ -1,0 +1,828 @@
+#include "profe.h"
+
+#include "cuestionarios/profe_datos.h"
+
+#include "boton_degradado.h"
+#include "comun/dibujo.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "datos.h"
+#include "grados/datos_grados.h"
+#include "imagen.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
+#include "texto.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+
+Tprofe *profe = nullptr;
+
+namespace {
+
+constexpr int AltoFilaCues = 30;
+constexpr int IntervaloFrase = 16;   // a desktop timer ticks every 16 ms at best
+constexpr int IntervaloAyuda = 50;
+
+// The long-phrase list draws its rows through the window's handler.
+class DelegadoCues : public QStyledItemDelegate {
+public:
+    explicit DelegadoCues(Tprofe *ventana) : QStyledItemDelegate(ventana), ventana_(ventana) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        ventana_->ListCuesDrawItem(*p, opcion, indice);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        return {QStyledItemDelegate::sizeHint(opcion, indice).width() + 30, AltoFilaCues};
+    }
+
+private:
+    Tprofe *ventana_;
+};
+
+QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *p = new QFrame(padre);
+    p->setProperty("panel", true);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAutoFillBackground(true);
+    p->setGeometry(x, y, w, h);
+    p->hide();
+    return p;
+}
+
+QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool ajuste = false)
+{
+    auto *l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(ajuste);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
+{
+    auto *l = new QListWidget(padre);
+    l->setGeometry(x, y, w, h);
+    l->setSelectionMode(modo);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->hide();
+    return l;
+}
+
+BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
+{
+    auto *b = new BotonDegradado(padre);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QToolButton *Flecha(QWidget *padre, int x, int y, const QString &dibujo)
+{
+    auto *b = new QToolButton(padre);
+    b->setGeometry(x, y, 52, 52);
+    b->setIcon(QIcon(QPixmap::fromImage(QImage(dibujo))));
+    b->setIconSize(QSize(40, 40));
+    b->setAutoRaise(true);
+    b->hide();
+    return b;
+}
+
+// A row of a result list: every row has the height the pointer arithmetic uses.
+void Fila(QListWidget *l, const QString &texto, int alto)
+{
+    auto *i = new QListWidgetItem(texto, l);
+    i->setSizeHint(QSize(0, alto));
+}
+
+QString Recortada(const QString &s) { return QuitarBlancosDerecha(s); }
+
+} // namespace
+
+static void IniciarRecursosProfe() { Q_INIT_RESOURCE(profe); }
+
+Tprofe::Tprofe(QWidget *padre) : QWidget(padre)
+{
+    IniciarRecursosProfe();
+    Disenar();
+    FormCreate();
+}
+
+void Tprofe::Disenar()
+{
+    setObjectName(QStringLiteral("profe"));
+    resize(AnchoVentana, AltoVentana);
+
+    degradeMapa2 = new Imagen(this);
+    degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    degradeMapa2->setMouseTracking(true);
+    TilArr = new Imagen(this);
+    TilArr->setGeometry(0, 0, 1024, 33);
+    TilIzq = new Imagen(this);
+    TilIzq->setGeometry(0, 33, 16, 735);
+    TilDer = new Imagen(this);
+    TilDer->setGeometry(1008, 33, 16, 735);
+
+    // Phase 1: the long phrases and the unrolling panel over them.
+    ListCues = Lista(this, 40, 50, 944, 460, QAbstractItemView::MultiSelection);
+    ListCues->setItemDelegate(new DelegadoCues(this));
+    ListCues->setUniformItemSizes(true);
+    PanelFrase = Panel(this, 162, 190, 700, 280);
+    LabelFrase0 = Rotulo(PanelFrase, 20, 12, 610, 30);
+    ImageIcono = new Imagen(PanelFrase);
+    ImageIcono->setGeometry(650, 12, 30, 30);
+    LabelFrase = Rotulo(PanelFrase, 20, 52, 660, 160, true);
+    BotSi = Boton(PanelFrase, 190, 226, 130, 36);
+    BotNo = Boton(PanelFrase, 380, 226, 130, 36);
+
+    // Phases 2 and 3: the group heading and the short-phrase list.
+    PanelSelTit0 = Panel(this, 40, 50, 944, 40);
+    LabelTit0 = Rotulo(PanelSelTit0, 864, 8, 780, 26);
+    ListSel = Lista(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    BotFraRet = Flecha(this, 40, 692, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
+    BotFraSig = Flecha(this, 104, 692, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
+
+    // Results.
+    PanelResul = Panel(this, 24, 40, 976, 644);
+    PanelResul->setMouseTracking(true);
+    LabelTitulo = Rotulo(PanelResul, 20, 8, 936, 30);
+    LabelTit1 = Rotulo(PanelResul, 20, 44, 460, 24);
+    Labeltit2 = Rotulo(PanelResul, 20, 68, 460, 20);
+    ListResulProf = Lista(PanelResul, 20, 92, 460, 262, QAbstractItemView::SingleSelection);
+    ListResulProf->show();
+    LabelActi = Rotulo(PanelResul, 20, 366, 460, 44, true);
+    ListResulAct = Lista(PanelResul, 20, 412, 460, 74, QAbstractItemView::SingleSelection);
+    ListResulAct->show();
+    LabelTitExpli = Rotulo(PanelResul, 20, 500, 460, 48, true);
+    LabelTit3 = Rotulo(PanelResul, 500, 44, 456, 44, true);
+    ListTit = new QPlainTextEdit(PanelResul);
+    ListTit->setGeometry(500, 92, 456, 262);
+    ListTit->setReadOnly(true);
+    ListTit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ListTit->hide();
+    // Below the band where the activities heading waits before it slides in.
+    ListResProf = Lista(PanelResul, 500, 412, 456, 216, QAbstractItemView::NoSelection);
+
+    BotImp = Boton(this, 720, 700, 130, 36);
+    BotImp->hide();
+    BotAcabar = Boton(this, 864, 700, 130, 36);
+
+    TimerFrase = new QTimer(this);
+    TimerFrase->setInterval(IntervaloFrase);
+    TimerAyu = new QTimer(this);
+    TimerAyu->setInterval(IntervaloAyuda);
+    TimerAyu0 = new QTimer(this);
+    TimerAyu0->setInterval(IntervaloAyuda);
+
+    // The pointer over the result lists, the panel, the background and the studies memo.
+    for (QWidget *w : {ListResulAct->viewport(), ListResulProf->viewport(), ListTit->viewport(),
+                       static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(degradeMapa2)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    ListCues->viewport()->installEventFilter(this);
+    ListSel->viewport()->installEventFilter(this);
+
+    connect(BotSi, &QAbstractButton::clicked, this, &Tprofe::botSiClick);
+    connect(BotNo, &QAbstractButton::clicked, this, &Tprofe::BotNoClick);
+    connect(BotFraSig, &QAbstractButton::clicked, this, &Tprofe::BotFraSigClick);
+    connect(BotFraRet, &QAbstractButton::clicked, this, &Tprofe::BotFraRetClick);
+    connect(BotAcabar, &QAbstractButton::clicked, this, &Tprofe::BotAcabarClick);
+    connect(BotImp, &QAbstractButton::clicked, this, &Tprofe::BotImpClick);
+    connect(ListSel, &QListWidget::itemClicked, this, [this] { ListSelClick(); });
+    connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
+    connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
+    connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
+}
+
+void Tprofe::FormCreate()
+{
+    // House style: the background tiled with the floor picture and the three strips.
+    EstiloVentana(this);
+    PintarMosaico(degradeMapa2, *BmpSuelo);
+    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(TilDer, *BmpMarcoIzq);
+    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PonerColorFondo(this, ColoresTema.ColorFondo);
+
+    EstiloPorClase e;
+    e.etiquetas = EstiloClase(10, true);
+    e.botones = EstiloClase(10);
+    e.botones.mano = true;
+    e.botonesBit = EstiloClase(10);
+    e.botonesBit.mano = true;
+    e.listas = EstiloClase(10);
+    e.listas.fondo = ColoresTema.ColorFondo;
+    e.memos = EstiloClase(10);
+    e.memos.fondo = ColoresTema.ColorFondo;
+    e.paneles = EstiloClase::SoloNombre();
+    e.paneles.fondo = ColoresTema.ColorResalte;
+    e.altoBotonesDegradado = 36;
+    RestilarPorClase(this, e);
+
+    // Captions.
+    LabelTitulo->setText(Texto[648]);
+    LabelActi->setText(Texto[642] + QStringLiteral(" ") + Texto[643]);
+    LabelTit1->setText(Texto[644]);
+    Labeltit2->setText(Texto[645]);
+    BotSi->setText(Texto[141]);
+    BotNo->setText(Texto[140]);
+    BotImp->setText(Texto[36]);
+    BotAcabar->setText(Texto[54]);
+    LabelTitExpli->setText(Texto[646] + QStringLiteral("\n") + Texto[647]);
+    PonerFuentePuntos(LabelTitulo, 14, true);
+    PonerFuentePuntos(LabelFrase0, 14, true);
+    LabelFrase->setFont(FuentePuntos(QStringLiteral("Comic Sans MS"), 15, true));
+    PonerColorTexto(LabelFrase, ColorDesdeBGR(0x000000FF));
+    PonerFuentePuntos(Labeltit2, 9, false);
+    PonerFuentePuntos(ListCues, 10, true);
+    PonerFuentePuntos(ListSel, 12, false);
+
+    // The data files and the studies of each profession.
+    const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
+    LeerFicheroProfe(carpeta + QStringLiteral("fracortas"), NumFrasesCortas, 1);
+    LeerFicheroProfe(carpeta + QStringLiteral("fralargas"), NumFrasesLargas, 2);
+    LeerFicheroProfe(carpeta + QStringLiteral("activida"), NumActividades, 3);
+    LeerProfesiones(carpeta + QStringLiteral("profesio"), NumProfesiones);
+    IndiceActividades();
+
+    PonerColorTexto(LabelFrase, ColorDesdeBGR(0x00800000));
+    PonerFuentePuntos(LabelTitExpli, 9, false);
+    PonerColorTexto(LabelTit0, ColorDesdeBGR(0x00000080));
+    AltoPanelFrase = PanelFrase->height();
+    TopPanelFrase = PanelFrase->y();
+    // Row heights of the two result lists: every row is added with this height.
+    AltoFilaAct = QFontMetrics(ListResulAct->font()).height() + 4;
+    AltoFilaProf = QFontMetrics(ListResulProf->font()).height() + 4;
+
+    for (int g = 1; g <= MaxGrupos; ++g)
+        ElegidasGrupo[g].limpiar();
+    NumLargasElegidas = 0;
+    NumGrupos = 1;
+    FaseFinal = false;
+    EstudioPulsado = false;
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+}
+
+// ---- Phase 1 ------------------------------------------------------------------------------------
+
+void Tprofe::BotCuestioClick()
+{
+    ListCues->show();
+    BotFraSig->show();
+    for (QWidget *w : {static_cast<QWidget *>(ListCues), static_cast<QWidget *>(BotFraSig)}) {
+        w->setEnabled(false);
+        w->setCursor(Qt::ForbiddenCursor);
+    }
+    ListCues->clear();
+    for (int i = 1; i <= NumFrasesLargas; ++i)
+        ListCues->addItem(Recortada(FrasesLargas[i].q()));
+    ListCues->clearSelection();
+    ListCues->scrollToTop();
+    // A new questionnaire starts from a clean screen.
+    for (QWidget *w : {static_cast<QWidget *>(ListSel), static_cast<QWidget *>(PanelSelTit0),
+                       static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp)})
+        w->hide();
+    BotFraRet->show();
+    TimerAyu->stop();
+    TimerAyu0->stop();
+    IndiceFrase = -2;
+    PanelFrase->show();
+    PanelFrase->raise();
+    AvanzarFrase(true);
+    GrupoActual = 0;
+    NumGrupos = 1;
+    FaseFinal = false;
+    NombreAlumno.clear();
+}
+
+void Tprofe::botSiClick() { AvanzarFrase(true); }
+void Tprofe::BotNoClick() { AvanzarFrase(false); }
+
+void Tprofe::Colapsar()
+{
+    PanelFrase->setGeometry(PanelFrase->x(), AltoPanelFrase / 2 + TopPanelFrase, PanelFrase->width(), 10);
+}
+
+void Tprofe::AvanzarFrase(bool si)
+{
+    BotNo->show();
+    ++IndiceFrase;
+    const int n = ListCues->count();
+    if (IndiceFrase > n) {
+        TimerFrase->stop();
+        PanelFrase->hide();
+        return;
+    }
+    if (IndiceFrase == n) {
+        if (si && n > 0)
+            ListCues->item(n - 1)->setSelected(true);
+        Colapsar();
+        const int c = static_cast<int>(ListCues->selectedItems().size());
+        LabelFrase0->setText(Texto[639]);
+        for (QWidget *w : {static_cast<QWidget *>(ListCues), static_cast<QWidget *>(BotFraSig)}) {
+            w->setEnabled(true);
+            w->setCursor(Qt::PointingHandCursor);
+        }
+        ImageIcono->hide();
+        LabelFrase->setText(c >= 4 ? Texto[634] + QStringLiteral(" ") + Texto[635] + QStringLiteral(" ") + Texto[636]
+                                   : Texto[637] + QStringLiteral(" ") + Texto[636]);
+        PanelFrase->show();
+        PanelFrase->raise();
+        TimerFrase->start();
+        BotNo->hide();
+        return;
+    }
+    Colapsar();
+    if (IndiceFrase >= 0 && IndiceFrase < n) {
+        LabelFrase->setText(ListCues->item(IndiceFrase)->text());
+        const int icono = IconoFraseLarga(IndiceFrase);
+        // A phrase without an icon of its own shows none.
+        if (icono >= 0 && form0) {
+            ImageIcono->PonerImagen(form0->ImageListIconos.Imagen(icono));
+            ImageIcono->show();
+        } else {
+            ImageIcono->hide();
+        }
+        LabelFrase0->setText(Texto[626]);
+    }
+    if (IndiceFrase == -1) {
+        ImageIcono->hide();
+        LabelFrase0->setText(Texto[631]);
+        LabelFrase->setText(Texto[632] + QStringLiteral("\n") + Texto[635] + QStringLiteral("\n") + Texto[633]);
+        BotNo->hide();
+    }
+    TimerFrase->start();
+    if (si && IndiceFrase >= 1)
+        ListCues->item(IndiceFrase - 1)->setSelected(true);
+}
+
+void Tprofe::TimerFraseTimer()
+{
+    if (PanelFrase->height() < AltoPanelFrase)
+        PanelFrase->resize(PanelFrase->width(), PanelFrase->height() + 10);
+    if (PanelFrase->y() > TopPanelFrase)
+        PanelFrase->move(PanelFrase->x(), PanelFrase->y() - 5);
+    // Arrived: its full height, at its top.
+    if (PanelFrase->height() >= AltoPanelFrase && PanelFrase->y() <= TopPanelFrase)
+        TimerFrase->stop();
+}
+
+void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, const QModelIndex &indice)
+{
+    const QRect r = opcion.rect;
+    const bool elegida = opcion.state & QStyle::State_Selected;
+    // A kept phrase stands out as the selected rows of the other lists do.
+    const QPalette &paleta = ListCues->palette();
+    p.fillRect(r, elegida ? paleta.color(QPalette::Active, QPalette::Highlight) : ColorFondoDe(ListCues));
+    p.setFont(ListCues->font());
+    p.setPen(elegida ? paleta.color(QPalette::Active, QPalette::HighlightedText)
+                     : paleta.color(ListCues->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QFontMetrics fm(p.font());
+    p.drawText(r.left() + 30, r.top() + 5 + fm.ascent(), indice.data().toString());
+    const int icono = IconoFraseLarga(indice.row());
+    if (icono >= 0 && form0)
+        form0->ImageListIconos.Dibujar(p, r.left(), r.top(), icono);
+}
+
+// ---- Phases 2 and 3 -----------------------------------------------------------------------------
+
+void Tprofe::BotFraSigClick()
+{
+    if (FaseFinal) {
+        CalcularActividades();
+        UltimaFilaProf = 1;
+        UltimaFilaAct = 1;
+        return;
+    }
+    const int c = static_cast<int>(ListCues->selectedItems().size());
+    if (c > 3 || c == 0) {
+        IndiceFrase = ListCues->count() - 1;
+        AvanzarFrase(false);
+        return;
+    }
+    TimerFrase->stop();
+    PanelFrase->hide();
+    if (GrupoActual < NumGrupos + 1)
+        ++GrupoActual;
+    if (GrupoActual == 1)
+        ConstruirGrupos();
+    else
+        GuardarGrupo();
+}
+
+void Tprofe::ColocarLabelTit0(const QString &texto)
+{
+    LabelTit0->setText(texto);
+    LabelTit0->move(PanelSelTit0->width() - 80, LabelTit0->y());
+    TimerAyu0->start();
+}
+
+void Tprofe::LlenarGrupo(int g, bool conElegidas)
+{
+    ListSel->clear();
+    const int n = FrasesDelGrupo(g);
+    for (int k = 1; k <= n; ++k)
+        ListSel->addItem(Recortada(FrasesCortas[GruposFrases[g][k]].q()));
+    if (conElegidas)
+        for (int k = 1; k <= ElegidasGrupo[g][0]; ++k) {
+            const int fila = ElegidasGrupo[g][k] - 1;
+            if (fila >= 0 && fila < ListSel->count())
+                ListSel->item(fila)->setSelected(true);
+        }
+    ListSel->scrollToTop();
+}
+
+void Tprofe::ConstruirGrupos()
+{
+    LabelTit0->move(PanelSelTit0->width(), LabelTit0->y());
+    std::vector<int> largas;
+    for (int j = 0; j < ListCues->count(); ++j)
+        if (ListCues->item(j)->isSelected())
+            largas.push_back(j);
+    ElegirCodigosYRepartir(largas);
+    ListSel->show();
+    PanelSelTit0->show();
+    ColocarLabelTit0(Texto[629]);
+    LlenarGrupo(GrupoActual, false);
+    ListCues->hide();
+}
+
+void Tprofe::ListSelClick()
+{
+    if (FaseFinal) {
+        SoloSeleccionada(ListSel, ListSel->currentRow());
+        return;
+    }
+    int elegidas = 0;
+    int primera = -1;
+    for (int i = 0; i < ListSel->count(); ++i) {
+        if (!ListSel->item(i)->isSelected())
+            continue;
+        if (primera < 0)
+            primera = i;
+        if (++elegidas == 3) {
+            ListSel->item(primera)->setSelected(false);
+            break;
+        }
+    }
+}
+
+void Tprofe::TimerAyu0Timer()
+{
+    if (!PanelSelTit0->isVisibleTo(this)) {
+        TimerAyu0->stop();
+        return;
+    }
+    if (LabelTit0->x() > 80)
+        LabelTit0->move(std::max(80, LabelTit0->x() - 4), LabelTit0->y());
+    else
+        TimerAyu0->stop();
+}
+
+void Tprofe::GuardarGrupo()
+{
+    LabelActi->move(PanelResul->width() / 2, LabelActi->y());
+    LabelTit1->move(PanelResul->width() / 3, LabelTit1->y());
+    const int g = GrupoActual - 1;
+    if (g >= 1 && g <= MaxGrupos) {
+        int n = 0;
+        for (int i = 0; i < ListSel->count() && n < HuecosGrupo; ++i)
+            if (ListSel->item(i)->isSelected())
+                ElegidasGrupo[g][++n] = i + 1;
+        ElegidasGrupo[g][0] = n;
+    }
+    ListSel->show();
+    PanelSelTit0->show();
+    ListSel->clear();
+    if (GrupoActual > NumGrupos) {
+        ColocarLabelTit0(Texto[630]);
+        FormarListaFinal();
+        for (int k = 1; k <= NumFrasesFinales; ++k)
+            ListSel->addItem(Recortada(FrasesCortas[FrasesFinales[k]].q()));
+        FaseFinal = true;
+    } else {
+        ColocarLabelTit0(Texto[629]);
+        LlenarGrupo(GrupoActual, true);
+    }
+}
+
+void Tprofe::BotFraRetClick()
+{
+    if (GrupoActual == NumGrupos + 1 && PanelResul->isVisibleTo(this)) {
+        for (QWidget *w : {static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp),
+                           static_cast<QWidget *>(ListResProf), static_cast<QWidget *>(ListTit)})
+            w->hide();
+        TimerAyu->stop();
+        return;
+    }
+    BotFraSig->show();
+    FaseFinal = false;
+    if (GrupoActual > 0)
+        --GrupoActual;
+    if (GrupoActual > 0) {
+        ListSel->show();
+        PanelSelTit0->show();
+        ColocarLabelTit0(Texto[629]);
+        LlenarGrupo(GrupoActual, true);
+    } else {
+        ListSel->hide();
+        PanelSelTit0->hide();
+        TimerAyu0->stop();
+        ListCues->show();
+    }
+}
+
+void Tprofe::BotAcabarClick()
+{
+    if (!Form4)
+        Form4 = new TForm4;
+    Form4->LabelNombre->setText(Texto[649]);
+    Form4->EditNombre->hide();
+    if (EstudioPulsado) {
+        EstudioPulsado = false;
+        Form4->LabelNombre2->setText(Texto[650]);
+        Form4->LabelNombre2->adjustSize();
+        Form4->LabelNombre2->show();
+    } else if (DesdeAsistente) {
+        hide();
+        if (Form5)
+            Form5->show();
+        return;
+    }
+    Form4->LabelNombre->adjustSize();
+    CentrarEnPantalla(Form4);
+    const int respuesta = Form4->exec();
+    Form4->LabelNombre2->hide();
+    Form4->LabelNombre2->clear();
+    if (respuesta != TForm4::ResultadoSi)
+        return;
+    TimerFrase->stop();
+    TimerAyu->stop();
+    TimerAyu0->stop();
+    hide();
+    // Back where the student came from: the guide while it leads, else the main window.
+    if (DesdeAsistente && Form5)
+        Form5->show();
+    else if (form0)
+        form0->show();
+    for (QWidget *w : {static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp),
+                       static_cast<QWidget *>(ListSel), static_cast<QWidget *>(PanelSelTit0),
+                       static_cast<QWidget *>(ListCues), static_cast<QWidget *>(ListResProf)})
+        w->hide();
+}
+
+void Tprofe::FormCloseQuery()
+{
+    TimerFrase->stop();
+    TimerAyu->stop();
+    TimerAyu0->stop();
+    BotAcabarClick();
+}
+
+void Tprofe::closeEvent(QCloseEvent *evento)
+{
+    // The window closes only when the leave question (or the guide) has hidden it.
+    evento->ignore();
+    FormCloseQuery();
+}
+
+// ---- Results ------------------------------------------------------------------------------------
+
+void Tprofe::CalcularActividades()
+{
+    std::vector<int> frases;
+    std::vector<bool> elegida;
+    int ultimaElegida = -1;
+    const int n = std::min(ListSel->count(), NumFrasesFinales);
+    for (int k = 1; k <= n; ++k) {
+        frases.push_back(FrasesFinales[k]);
+        const bool sel = ListSel->item(k - 1)->isSelected();
+        elegida.push_back(sel);
+        if (sel)
+            ultimaElegida = k;
+    }
+    PuntuarActividades(frases, elegida);
+
+    PanelResul->show();
+    PanelResul->raise();
+    BotImp->show();
+    // A new computation: nothing of the previous one stays in the detail lists.
+    LabelTit3->clear();
+    ListTit->clear();
+    ListResProf->clear();
+    ContAnimResultados = 0;
+    TimerAyu->start();
+    ListResulAct->clear();
+    Fila(ListResulAct, QString(9, QLatin1Char(' ')) + Texto[625], AltoFilaAct);
+    for (int k = 1; k <= std::min(2, NumActividadesOrdenadas); ++k)
+        Fila(ListResulAct, QString::number(k) + QStringLiteral(". ") + Recortada(ActividadesOrdenadas[k].nombre.q()),
+             AltoFilaAct);
+
+    // The professions of the chosen phrase; with none, no earlier result stays on screen.
+    const int encontradas = ultimaElegida > 0 ? ProfesionesDeFrase(FrasesFinales[ultimaElegida]) : 0;
+    if (ultimaElegida <= 0)
+        NumProfesionesResultado = 0;
+    ListResulProf->clear();
+    Fila(ListResulProf, QString(), AltoFilaProf);
+    RellenarDetalle = false;
+    if (encontradas > 0) {
+        for (int k = 1; k <= encontradas; ++k)
+            Fila(ListResulProf, QStringLiteral("- ") + Recortada(ProfesionesResultado[k].q()), AltoFilaProf);
+        MostrarEstudios(2);
+        if (ListResulAct->count() > 1)
+            ListResulAct->setCurrentRow(1);
+        MostrarProfesionesActividad(2);
+        ListResulProf->setCurrentRow(1);
+    }
+}
+
+void Tprofe::MostrarProfesionesActividad(int k)
+{
+    // No scored activity in that row: nothing to show.
+    if (k - 1 < 1 || k - 1 > NumActividadesOrdenadas)
+        return;
+    const int a = ActividadesOrdenadas[k - 1].actividad;
+    ListResProf->show();
+    ListResProf->clear();
+    if (!RellenarDetalle)
+        return;
+    Fila(ListResProf, QStringLiteral("     ") + Texto[624] + (k == 2 ? QStringLiteral(" 1.") : QStringLiteral(" 2.")),
+         AltoFilaAct);
+    for (const QString &nombre : ProfesionesDeActividad(a))
+        Fila(ListResProf, QStringLiteral("- ") + nombre, AltoFilaAct);
+}
+
+void Tprofe::MostrarEstudios(int k)
+{
+    const int p = IndiceProfesionResultado[k - 1];
+    LabelTit3->setText(RellenarDetalle && k - 1 < ListResulProf->count() ? ListResulProf->item(k - 1)->text()
+                                                                          : QString());
+    ListTit->show();
+    ListTit->clear();
+    if (RellenarDetalle && k - 1 >= 1 && k - 1 <= NumProfesionesResultado)
+        ListTit->setPlainText(LineasEstudios(p, false).join(QLatin1Char('\n')));
+}
+
+int Tprofe::FilaBajoPuntero(QListWidget *lista, int Y, int alto) const
+{
+    const QModelIndex arriba = lista->indexAt(QPoint(1, 1));
+    const int primera = arriba.isValid() ? arriba.row() : 0;
+    return Y / std::max(1, alto) + primera + 1;
+}
+
+void Tprofe::SoloSeleccionada(QListWidget *lista, int fila)
+{
+    lista->clearSelection();
+    if (fila >= 0 && fila < lista->count()) {
+        lista->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+        lista->item(fila)->setSelected(true);
+    }
+}
+
+void Tprofe::ListResulActMouseMove(int Y)
+{
+    RellenarDetalle = true;
+    ListResProf->show();
+    if (SeleccionFija)
+        return;
+    const int r = FilaBajoPuntero(ListResulAct, Y, AltoFilaAct);
+    if (r > 1 && r <= ListResulAct->count() && r != UltimaFilaAct) {
+        SoloSeleccionada(ListResulAct, r - 1);
+        UltimaFilaAct = r;
+        MostrarProfesionesActividad(r);
+    }
+}
+
+void Tprofe::ListResulProfMouseMove(int Y)
+{
+    RellenarDetalle = true;
+    ListTit->show();
+    if (SeleccionFija)
+        return;
+    const int r = FilaBajoPuntero(ListResulProf, Y, AltoFilaProf);
+    if (r > 1 && r <= ListResulProf->count() && r != UltimaFilaProf) {
+        SoloSeleccionada(ListResulProf, r - 1);
+        UltimaFilaProf = r;
+        MostrarEstudios(r);
+    }
+}
+
+void Tprofe::ListResulActMouseUp(int Y)
+{
+    SeleccionFija = !SeleccionFija;
+    SoloSeleccionada(ListResulAct, FilaBajoPuntero(ListResulAct, Y, AltoFilaAct) - 1);
+}
+
+void Tprofe::ListResulProfMouseUp(int Y)
+{
+    SeleccionFija = !SeleccionFija;
+    SoloSeleccionada(ListResulProf, FilaBajoPuntero(ListResulProf, Y, AltoFilaProf) - 1);
+}
+
+void Tprofe::PanelResulMouseMove() { SeleccionFija = false; }
+
+void Tprofe::degradeMapa2MouseMove()
+{
+    ListTit->hide();
+    ListResProf->hide();
+}
+
+void Tprofe::ListTitMouseDown()
+{
+    EstudioPulsado = true;
+    BotAcabarClick();
+}
+
+void Tprofe::TimerAyuTimer()
+{
+    ++ContAnimResultados;
+    if (LabelTit1->x() > 20)
+        LabelTit1->move(LabelTit1->x() - 4, LabelTit1->y());
+    if (ContAnimResultados > 70) {
+        if (LabelActi->x() > 20)
+            LabelActi->move(LabelActi->x() - 4, LabelActi->y());
+        else
+            TimerAyu->stop();
+    }
+}
+
+void Tprofe::BotImpClick()
+{
+    if (NombreAlumno.isEmpty() && !PedirNombreAlumno(PeticionNombre::UnaVez))
+        return;
+    NumNegritas = 0;
+    (*ImpLineas)[0] = NombreAlumno;
+    int i = 0;
+    AnadirLinea(i, LabelTitulo->text());
+    AnotarNegrita(i);
+    AnadirLinea(i, QString());
+    AnadirLinea(i, Texto[124]);
+    AnadirLinea(i, LabelTit1->text());
+    AnotarNegrita(i);
+    AnadirLinea(i, QStringLiteral("      - ") + Labeltit2->text());
+    for (int fila = 2; fila <= ListResulProf->count(); ++fila) {
+        AnadirLinea(i, ListResulProf->item(fila - 1)->text());
+        AnotarNegrita(i);
+        for (const QString &l : LineasEstudios(IndiceProfesionResultado[fila - 1], true))
+            AnadirLinea(i, QStringLiteral("    ") + l);
+    }
+    AnadirLinea(i, QString());
+    AnadirLinea(i, Texto[642]);
+    AnotarNegrita(i);
+    for (int fila = 0; fila < ListResulAct->count(); ++fila)
+        AnadirLinea(i, ListResulAct->item(fila)->text());
+    // The professions of the best activity, when there is one.
+    if (NumActividadesOrdenadas > 0) {
+        AnadirLinea(i, QString());
+        AnadirLinea(i, QStringLiteral("     ") + Texto[624] + QStringLiteral(" 1.:"));
+        for (const QString &nombre : ProfesionesDeActividad(ActividadesOrdenadas[1].actividad))
+            AnadirLinea(i, QStringLiteral(" - ") + nombre);
+    }
+    ContImpLineas = i;
+    if (Impresora::Dialogo(this))
+        ImprimirTexto(*ImpLineas, ContImpLineas, false, 12);
+}
+
+bool Tprofe::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type t = evento->type();
+    auto y = [evento] { return static_cast<int>(static_cast<QMouseEvent *>(evento)->position().y()); };
+    if (t == QEvent::MouseMove) {
+        if (objeto == ListResulAct->viewport())
+            ListResulActMouseMove(y());
+        else if (objeto == ListResulProf->viewport())
+            ListResulProfMouseMove(y());
+        else if (objeto == PanelResul)
+            PanelResulMouseMove();
+        else if (objeto == degradeMapa2)
+            degradeMapa2MouseMove();
+    } else if (t == QEvent::MouseButtonRelease) {
+        if (objeto == ListResulAct->viewport())
+            ListResulActMouseUp(y());
+        else if (objeto == ListResulProf->viewport())
+            ListResulProfMouseUp(y());
+        else if (objeto == ListCues->viewport())
+            ListCuesMouseUp();
+        else if (objeto == ListSel->viewport())
+            ListSelMouseUp();
+    } else if (t == QEvent::MouseButtonPress && objeto == ListTit->viewport()) {
+        ListTitMouseDown();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,352 @@
+#include "fp/form3.h"
+
+#include "fp/motor_fp.h"
+
+#include "boton_degradado.h"
+#include "comun/estilo.h"
+#include "cuestionarios/datos_cuestionarios.h"
+#include "datos.h"
+#include "imagen.h"
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
+#include "texto.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+TForm3 *Form3 = nullptr;
+
+using namespace controles_fp;
+
+TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
+{
+    Disenar();
+    NivelGM.panel = PanelSelec;
+    NivelGM.listaOculta = listSelFP;
+    NivelGM.listaTitulos = ListTit;
+    NivelGM.botonTodoFP = BotTodoFP;
+    ConectarComunes();
+    PonerDelegado(ListTit, 23, [this](QPainter *p, int i, const QRect &r, bool s) { ListTitDrawItem(p, i, r, s); });
+    PonerDelegado(listSelFP, 18, [this](QPainter *p, int i, const QRect &r, bool s) { listSelFPDrawItem(p, i, r, s); });
+    AlSoltarRaton(ListTit, [this](int x, int y) { ListTitMouseUp(x, y); });
+    NivelGM.parametrosMapa = &ParametrosMapaFPMedio;
+    EstiloEtiquetaMapa(PanelMapa, 11, QStringLiteral("Arial"));
+    PanelMapa->resize(114, 16);
+    ConectarMapas();
+    AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
+    AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
+}
+
+// The controls at their design places on the 1024 x 768 client area.
+void TForm3::Disenar()
+{
+    setObjectName(QStringLiteral("Form3"));
+    resize(AnchoVentana, AltoVentana);
+    degradeMapa2 = Dibujo(this, 0, 0, 1024, 768);
+    CrearControlesComunes();
+    degradeMapa2->lower();
+
+    LabelFP1 = Rotulo(this, 38, 38, 700, 48);
+    LabelFP = Rotulo(this, 40, 40, 700, 48);
+    LabelFPGM1 = Rotulo(this, 38, 88, 600, 24);
+    LabelFPGM = Rotulo(this, 40, 90, 600, 24);
+    botTit2 = Boton(this, 240, 150, 300, 40, true);
+    botLug2 = Boton(this, 240, 210, 300, 40, true);
+    botSalir = Boton(this, 240, 270, 300, 40, true);
+
+    // Map views.
+    PanelEstrellas = Panel(this, 72, 150, 281, 196);
+    mapa->setParent(PanelEstrellas);
+    mapa->setGeometry(0, 0, 281, 196);
+    mapa->setCursor(Qt::PointingHandCursor);
+    mapa->show();
+    PanelMapa->setGeometry(72, 150, 114, 16);
+    mapac = Dibujo(this, 79, 143, 281, 220, false);
+    mapam = Dibujo(this, 79, 143, 281, 220, false);
+    mapac->setCursor(Qt::PointingHandCursor);
+    mapam->setCursor(Qt::PointingHandCursor);
+    ListSelLugFP->setGeometry(100, 144, 245, 217);
+    listBarcelona = Lista(this, 224, 143, 180, 257);
+    BotCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    BotCerrar->setGeometry(312, 400, 59, 25);
+    BotCerrar->hide();
+
+    // Work panel.
+    PanelSelec = Panel(this, 408, 96, 489, 433);
+    PanelSelTit->setParent(PanelSelec);
+    PanelSelTit->setGeometry(6, 6, 477, 30);
+    PanelCarSel->setParent(PanelSelec);
+    PanelCarSel->setGeometry(6, 40, 477, 30);
+    reja->setParent(PanelSelec);
+    reja->setGeometry(6, 80, 476, 345);
+    reja->setColumnWidth(0, 360);
+    reja->setColumnWidth(1, 85);
+    listSelFP = Lista(PanelSelec, 6, 80, 476, 345);
+    ListPreFam->setParent(PanelSelec);
+    ListPreFam->setGeometry(6, 40, 477, 301);
+    Labeltitulo->setParent(PanelSelec);
+    Labeltitulo->setGeometry(6, 215, 477, 22);
+    ListTit = Lista(PanelSelec, 6, 240, 477, 185);
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, reja, ListPreFam, Labeltitulo})
+        w->hide();
+
+    botRequisitos = Boton(this, 408, 540, 157, 33);
+    BotPuesto = Boton(this, 574, 540, 157, 33);
+    botAsig = Boton(this, 740, 540, 157, 33);
+    BotImprimir->setGeometry(408, 580, 157, 33);
+    BotTodoFP = Boton(this, 574, 580, 157, 33);
+    BotRetrocederFP->setGeometry(740, 580, 157, 33);
+
+    // Community picker of a long title report.
+    PanelImp = Panel(this, 377, 101, 193, 460);
+    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
+    LabelSelCom1->setWordWrap(true);
+    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
+    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
+    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
+    LabelSelCom2->setWordWrap(true);
+    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
+    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
+    BotAceptar->setGeometry(56, 422, 80, 28);
+
+    // Interest questionnaire.
+    ListGM = Lista(this, 72, 150, 600, 420);
+    ListGM2 = Lista(this, 72, 150, 600, 420);
+    ListGM2->setProperty("listaMarcas", true);
+    BitFleGMiz = new QToolButton(this);
+    BitFleGMiz->setGeometry(72, 590, 60, 40);
+    BitFleGMiz->hide();
+    BitFleGMde = new QToolButton(this);
+    BitFleGMde->setGeometry(612, 590, 60, 40);
+    BitFleGMde->hide();
+    BotSalirCues = Boton(this, 240, 590, 150, 33);
+    BotImprimirCuesGM = Boton(this, 400, 590, 150, 33);
+    LabAyuGM = Rotulo(this, 700, 150, 300, 120, false);
+    LabAyuGM->setWordWrap(true);
+    HeliPeque = Dibujo(this, 760, 280, 120, 80, false);
+    LabelPeque = Rotulo(this, 72, 360, 281, 20, false);
+    ListPeque = Lista(this, 72, 382, 281, 180);
+
+    heli = Temporizador(this, 1);
+    TimerAyu = Temporizador(this, 100);
+    TimerReduce = Temporizador(this, 100);
+    piloto = Temporizador(this, 200);
+    TimerVuela = Temporizador(this, 500);
+
+    mapa->PonerImagen(*BmpMapa);
+    mapac->PonerImagen(*BmpMapaCat);
+    mapam->PonerImagen(*BmpMapaMad);
+    ListPreFam->setCursor(Qt::PointingHandCursor);
+    ListTit->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm3::ListPreFamMouseUp(int x, int y)
+{
+    const QModelIndex i = ListPreFam->indexAt(QPoint(x, y));
+    if (!i.isValid())
+        return;
+    if (ListaGruposVisible)
+        ElegirGrupo(NivelGM, i.row());
+    else
+        ElegirFamilia(NivelGM, i.row());
+}
+
+void TForm3::BotRetroFamiClick() { VolverAGrupos(NivelGM); }
+
+void TForm3::ListTitMouseUp(int x, int y)
+{
+    const QModelIndex i = ListTit->indexAt(QPoint(x, y));
+    if (!i.isValid() && !TituloDesdeRejilla && !TituloDesdeCuestionario)
+        return;
+    // 1.
+    SeleccionFija = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListTit, LabAyuGM, HeliPeque, Labeltitulo})
+        w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, PanelSelTit, PanelCarSel})
+        w->show();
+    // 2.
+    if (!TituloDesdeCuestionario) {
+        TituloSelGM = TituloElegido(NivelGM, i.isValid() ? i.row() : 0);
+        TituloDesdeRejilla = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{BotPuesto, botRequisitos, botAsig, BotImprimir, BotRetrocederFP})
+            w->show();
+    }
+    // 3.
+    TituloDesdeCuestionario = false;
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
+    listSelFP->clear();
+    // 4.
+    PruebaEstrellas(NivelGM);
+    DibujarMapaLimpio();
+    TimerEstrellas->start();
+    PanelEstrellas->show();
+    TimerParpadeo->start();
+}
+
+void TForm3::ListTitDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
+{
+    RellenarFila(p, ListTit, r, seleccionado);
+    const QListWidgetItem *i = ListTit->item(indice);
+    DibujarFilaTitulo(p, r, i ? i->text() : QString());
+}
+
+void TForm3::listSelFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
+{
+    const QPalette &pal = listSelFP->palette();
+    const QListWidgetItem *i = listSelFP->item(indice);
+    DibujarFilaSeccion(NivelGM, p, indice, r, i ? i->text() : QString(),
+                       seleccionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base),
+                       seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+}
+
+void TForm3::TrasListarCentrosTitulo(int filas)
+{
+    if (!ModoCuesGM)
+        return;
+    BotImprimirCuesGM->show();
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
+    AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
+    NegritasImp[4] = ContImpLineas;
+    AnadirLinea(*ImpLineas3, ContImpLineas, PanelCarSel->text());
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
+    AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
+    AnadirLinea(*ImpLineas3, ContImpLineas, QString());
+    for (int k = 1; k <= filas; ++k) {
+        const QString c1 = (*Listado)[k].q().left(44);
+        AnadirLinea(*ImpLineas3, ContImpLineas, c1 + (*ImpLineas2)[k].q());
+    }
+}
+
+// ---- Map views, place navigation, back button --------------------------------------------------------
+
+void TForm3::mapaClick()
+{
+    // 1-4.
+    PanelSelec->show();
+    const int c = ComunidadMapa;
+    if (!EsComunidad(c))
+        return;
+    PanelMapa->hide();
+    ComunidadSel = c;
+    if (PulsarParaInforme(c))
+        return;
+    // 5.
+    ProvinciasComunidad(c);
+    const int g = GrupoPrimeraProvincia();
+    GrupoLugar = QString::number(g);
+    // 6.
+    if (ModoPorTitulo) {
+        PanelSelTit->setText(Texto[323]);
+        if (g)
+            ListarCentrosTitulo(NivelGM, LugTitGM[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
+    }
+    // 7.
+    if (ModoPorLugar) {
+        CentrosListados = false;
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar})
+            w->hide();
+        EsCataluna = c == 9;
+        EsMadrid = c == 13;
+        MostrarProvincias(true);
+    }
+}
+
+void TForm3::TituloDesdeReja()
+{
+    CentrosListados = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
+        w->hide();
+    VaciarReja();
+    for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel})
+        w->show();
+    ModoPorLugar = false;
+    ModoPorTitulo = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
+                                                       BotRetrocederFP})
+        w->hide();
+    reja->unsetCursor();
+    RejaConTitulos = false;
+    ListTitMouseUp(0, 0);
+}
+
+void TForm3::BotRetrocederFPClick()
+{
+    degradeMapa2->show();
+    // 1. From the localities back to the provinces.
+    if (CentrosListados && NumProvincias > 1) {
+        VolverAProvincias();
+        return;
+    }
+    // 2.
+    if (NumProvincias == 1)
+        CentrosListados = false;
+    const bool mapaVisible = !PanelEstrellas->isHidden();
+    if (ModoPorLugar && !mapaVisible) {
+        // 3. Back to the map of Spain.
+        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
+            w->hide();
+        PanelEstrellas->show();
+        mapac->hide();
+        mapam->hide();
+        listBarcelona->hide();
+        BotCerrar->hide();
+        VaciarReja();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel})
+            w->hide();
+        PanelSelTit->setText(QString());
+        PanelCarSel->setText(QString());
+        TodoFPGM = false;
+        return;
+    }
+    if (ModoPorLugar) {
+        // 4. Back to the start menu.
+        for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
+            w->show();
+        BotImprimir->hide();
+        BotTodoFP->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
+                                                           PanelMapa, ListSelLugFP})
+            w->hide();
+        VaciarReja();
+        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotRetrocederFP, PanelSelec,
+                                                           listSelFP})
+            w->hide();
+        reja->unsetCursor();
+        RejaConTitulos = false;
+        return;
+    }
+    if (mapaVisible) {
+        // 5. Back to the titles of the family.
+        for (QWidget *w : std::initializer_list<QWidget *>{reja, LabAyuGM, HeliPeque, BotPuesto, botRequisitos, botAsig,
+                                                           BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar})
+            w->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelMapa, listSelFP})
+            w->hide();
+        ListPreFam->show();
+        ListTit->show();
+        ListaGruposVisible = false;
+        return;
+    }
+    // 6. Back to the start menu.
+    ListPreFam->hide();
+    ListPreFam->resize(ListPreFam->width(), 301);
+    for (QWidget *w : std::initializer_list<QWidget *>{ListTit, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP,
+                                                       mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa})
+        w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, listSelFP, reja, Labeltitulo, BotRetrocederFP,
+                                                       PanelSelTit, PanelCarSel})
+        w->hide();
+}

@@ -1,0 +1,383 @@
+// The map views and place navigation shared by the three FP windows: hovers over the maps of
+// Spain, Catalonia and Madrid, the comarca and zone clicks, the place list click, the drawing of the
+// place list and of the grid, the grid's double-click and the report's community picker.
+#include "fp/motor_fp.h"
+#include "fp/ventana_fp.h"
+
+#include "boton_degradado.h"
+#include "grados/form1.h"
+#include "grados/vistas_grado.h"
+#include "imagen.h"
+#include "texto.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+bool SeleccionImpresion = false;
+TablaFija<int, 1, 19> ComunidadesImp;
+TablaFija<bool, 1, 19> ComunidadMarcadaImp;
+int NumComunidadesImp = 0;
+bool ListadoTituloBas = false;
+
+namespace {
+
+constexpr int UltimaComarca = 41;
+constexpr int UltimaZona = 28;
+
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
+{
+    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
+} // namespace
+
+// ---- Engine helpers -----------------------------------------------------------------------------------------
+
+int GrupoPrimeraProvincia()
+{
+    const std::string_view cod = CodProvincia[PrimeraProvincia].vista();
+    const int g = cod.empty() ? 0 : cod[0] - '0';
+    return g >= 1 && g <= 4 ? g : 0;
+}
+
+void ElegirComunidadInforme(int c, QListWidget *lista)
+{
+    if (!EsComunidad(c) || ComunidadMarcadaImp[c] || !lista || lista->count() >= 19)
+        return;
+    ComunidadMarcadaImp[c] = true;
+    const std::string_view nombre = CaracteresDesde((*Comunidades)[c].vista(), 3, AnchoLista);
+    lista->addItem(QuitarBlancosDerecha(QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()))));
+    ComunidadesImp[lista->count()] = c;
+}
+
+void QuitarComunidadInforme(int fila, QListWidget *lista)
+{
+    if (!lista || fila < 0 || fila >= lista->count())
+        return;
+    const int n = lista->count();
+    delete lista->takeItem(fila);
+    ComunidadMarcadaImp[ComunidadesImp[fila + 1]] = false;
+    for (int k = fila + 1; k < n; ++k)
+        ComunidadesImp[k] = ComunidadesImp[k + 1];
+    ComunidadesImp[n] = 0;
+}
+
+QString NombreZonaMadrid(int z)
+{
+    if (z < 1 || z > UltimaZona)
+        return {};
+    QStringList nombres;
+    for (int k = 1; k <= 3; ++k) {
+        const int l = ZonasMadrid.miembros[z][k];
+        if (l >= 1 && l <= 100 && !ZonasMadrid.nombres[l].vacia())
+            nombres << QuitarBlancosDerecha(ZonasMadrid.nombres[l].q());
+    }
+    return nombres.join(QStringLiteral(" - "));
+}
+
+// ---- Handlers of the three windows ----------------------------------------------------------------------
+
+void TVentanaFP::mapaMouseMove(int X, int Y)
+{
+    MoverSobreMapa(mapa, PanelMapa, X, Y, nivel_.parametrosMapa ? *nivel_.parametrosMapa : ParametrosMapaFP);
+}
+
+void TVentanaFP::OcultarEtiquetaMapa() { PanelMapa->hide(); }
+
+void TVentanaFP::VaciarReja()
+{
+    reja->clearContents();
+    reja->setRowCount(1);
+}
+
+void TVentanaFP::VolverAProvincias()
+{
+    CentrosListados = false;
+    VaciarReja();
+    ListSelLugFP->clear();
+    for (int p = 1; p <= NumProvincias; ++p)
+        ListSelLugFP->addItem(NombresProvincias[p].q());
+    ListSelLugFP->setCurrentRow(-1);
+    ListSelLugFPClick();
+}
+
+void TVentanaFP::MostrarProvincias(bool atajo)
+{
+    const bool mapas = nivel_.nivel != ::Nivel::Basica;
+    if (atajo && NumProvincias == 1 && nivel_.provinciaUnica) {
+        *nivel_.provinciaUnica = QuitarBlancosDerecha((*Listado2)[1].q());
+        ListSelLugFP->clear();
+        ListSelLugFPClick();
+        return;
+    }
+    (*Listado2)[0] = NombreComunidadMapa(ComunidadSel, AnchoLista);
+    if (!(mapas && (EsCataluna || EsMadrid)))
+        ListSelLugFP->show();
+    ListSelLugFP->clear();
+    for (int p = 1; p <= NumProvincias; ++p)
+        ListSelLugFP->addItem((*Listado2)[p].q());
+    ListSelLugFP->setCurrentRow(-1);
+    if (auto *m = dynamic_cast<TVentanaFPMapas *>(this)) {
+        if (EsCataluna)
+            m->mapac->show();
+        if (EsMadrid)
+            m->mapam->show();
+    }
+}
+
+void TVentanaFP::ListSelLugFPClick()
+{
+    const ::Nivel nv = nivel_.nivel;
+    const int elegido = ListSelLugFP->currentRow() + 1;
+    const bool mapas = nv != ::Nivel::Basica;
+    const bool cataluna = mapas && EsCataluna, madrid = mapas && EsMadrid;
+    // 1.
+    if (nv == ::Nivel::Medio) {
+        for (QWidget *w : std::initializer_list<QWidget *>{nivel_.panel, BotRetrocederFP, BotImprimir, nivel_.botonTodoFP})
+            if (w)
+                w->show();
+    } else if (nv == ::Nivel::Basica) {
+        BotRetrocederFP->show();
+        BotImprimir->show();
+    }
+    // 2.
+    int p = elegido;
+    if (nv == ::Nivel::Medio)
+        p = NumProvincias > 1 && !ImprimiendoLugaresGM ? elegido : 1;
+    else if (nv == ::Nivel::Basica)
+        p = NumProvincias > 1 && !ModoImpresionBas ? elegido : 1;
+    // 3.
+    if (nv != ::Nivel::Basica && nivel_.botonTodoFP) {
+        const int apagado = nivel_.textoTodoFPApagado;
+        const bool todo = *nivel_.todoFP;
+        PanelSelTit->setText(Texto[todo ? 391 : apagado]);
+        nivel_.botonTodoFP->setText(Texto[todo ? apagado : 391]);
+    }
+    // 4.
+    if (nv == ::Nivel::Basica) {
+        if (p == 0)
+            return;
+    } else if ((p == 0 && !cataluna && !madrid) || (cataluna && ComarcaSel == 0) || (madrid && ZonaSel == 0)) {
+        return;
+    }
+    if (nv == ::Nivel::Superior)
+        BotImprimir->show();
+    // 5, 6.
+    p = PrimeraProvincia + p - 1;
+    QString clave;
+    if (!CentrosListados) {
+        if (nv == ::Nivel::Basica && p == 35)
+            p = 34;  // group 4's key "A" lines carry key "5"
+        const std::string_view cod = CodProvincia[p].vista();
+        GrupoLugar = cod.size() >= 1 ? QString(QLatin1Char(cod[0])) : QString();
+        clave = cod.size() >= 2 ? QString(QLatin1Char(cod[1])) : QString();
+    } else {
+        LocalidadSel = elegido;
+        clave = ClaveProvinciaSel;
+        GrupoLugar = GrupoProvinciaSel;
+    }
+    // 7, 8.
+    NombreLocalidadLargo = EsCodigoLargo(nivel_, GrupoLugar + clave);
+    if (cataluna)
+        GrupoLugar = QStringLiteral("4");
+    if (madrid)
+        GrupoLugar = QStringLiteral("2");
+    const int g = GrupoLugar.toInt();
+    if (g < 1 || g > 4)
+        return;
+    const QChar c = clave.isEmpty() ? QChar() : clave[0];
+    // 9.
+    switch (nv) {
+    case ::Nivel::Medio:
+        ListarCentrosLugar(nivel_, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g], c,
+                           ImprimiendoLugaresGM);
+        break;
+    case ::Nivel::Superior:
+        ListarCentrosLugar(nivel_, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g], c, false);
+        break;
+    case ::Nivel::Basica:
+        ListarCentrosLugar(nivel_, nullptr, nullptr, LugTitBas[g], g == 2 ? *LugaresBasica : **Lugares[g],
+                           NumLugares[g], c, ModoImpresionBas);
+        break;
+    }
+}
+
+void TVentanaFP::ListSelLugFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
+{
+    RellenarFila(p, ListSelLugFP, r, seleccionado);
+    if (Form1)
+        Form1->ImageList1.Dibujar(*p, r.left() + 2, r.top(), 5);
+    const QListWidgetItem *i = ListSelLugFP->item(indice);
+    Escribir(p, r.left() + 20, r.top(), r, i ? i->text() : QString());
+}
+
+void TVentanaFP::rejaDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionado)
+{
+    Q_UNUSED(columna);
+    const QTableWidgetItem *i = reja->item(fila, 0);
+    const QString texto = i ? i->text() : QString();
+    if (texto.startsWith(QLatin1Char('-'))) {
+        p->fillRect(r, ColorDesdeBGR(0x00000080));
+        p->setPen(Qt::white);
+        Escribir(p, r.left() + 2, r.top() + 2, r, texto);
+        return;
+    }
+    RellenarFila(p, reja, r, seleccionado);
+    if (!EsBlanco(texto) && Form1)
+        Form1->ImageList1.Dibujar(*p, r.left(), r.top() + 3, 3);
+    Escribir(p, r.left() + 20, r.top() + 2, r, texto);
+}
+
+// ---- Grado medio and grado superior ---------------------------------------------------------------------
+
+void TVentanaFPMapas::mapacMouseMove(int X, int Y)
+{
+    if (X < 1 || X > AnchoMapa || Y < 1 || Y > AltoMapaCat)
+        return;
+    PanelMapa->show();
+    PanelMapa->resize(AnchoEtiquetaMapa, PanelMapa->height());
+    ComunidadMapa = ZonaMapaCat[X][Y];
+    PanelMapa->move(X, Y + 220);
+    PanelMapa->raise();
+    if (ComunidadMapa >= 1 && ComunidadMapa <= UltimaComarca) {
+        PanelMapa->setText(QuitarBlancosDerecha(NombresComarcas.nombres[ComunidadMapa].q()));
+        mapac->setCursor(Qt::PointingHandCursor);
+    } else {
+        PanelMapa->setText(QString());
+        mapac->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TVentanaFPMapas::mapamMouseMove(int X, int Y)
+{
+    if (X < 1 || X > AnchoMapa || Y < 1 || Y > AltoMapaCat)
+        return;
+    PanelMapa->show();
+    ComunidadMapa = ZonaMapaMad[X][Y];
+    PanelMapa->move(X, Y + 220);
+    PanelMapa->raise();
+    if (ComunidadMapa >= 1 && ComunidadMapa <= UltimaZona) {
+        PanelMapa->resize(250, PanelMapa->height());
+        PanelMapa->setText(NombreZonaMadrid(ComunidadMapa));
+        mapam->setCursor(Qt::PointingHandCursor);
+    } else {
+        PanelMapa->setText(QString());
+        mapam->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TVentanaFPMapas::mapacClick(int X, int Y)
+{
+    // The comarca under the click point, not the one the last hover over another map left.
+    ComunidadMapa = X >= 1 && X <= AnchoMapa && Y >= 1 && Y <= AltoMapaCat ? ZonaMapaCat[X][Y] : 0;
+    if (ComunidadMapa < 1 || ComunidadMapa > UltimaComarca)
+        return;
+    ComarcaSel = ComunidadMapa;
+    PanelMapa->hide();
+    if (ComarcaSel == 37) {
+        listBarcelona->show();
+        BotCerrar->show();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void TVentanaFPMapas::mapamClick(int X, int Y)
+{
+    ComunidadMapa = X >= 1 && X <= AnchoMapa && Y >= 1 && Y <= AltoMapaCat ? ZonaMapaMad[X][Y] : 0;
+    if (ComunidadMapa < 1 || ComunidadMapa > UltimaZona)
+        return;
+    PanelMapa->hide();
+    ZonaSel = ComunidadMapa;
+    ListSelLugFPClick();
+}
+
+void TVentanaFPMapas::listBarcelonaClick()
+{
+    const int k = listBarcelona->currentRow() + 1;
+    if (k < 1 || k == 5)
+        return;
+    ComunidadMapa = ComarcaSel = UltimaComarca + k;
+    ListSelLugFPClick();
+}
+
+void TVentanaFPMapas::BotCerrarClick()
+{
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+bool TVentanaFPMapas::PulsarParaInforme(int c)
+{
+    if (!SeleccionImpresion)
+        return false;
+    ElegirComunidadInforme(c, ListImp);
+    return true;
+}
+
+void TVentanaFPMapas::ListImpClick(int x, int y)
+{
+    const QModelIndex i = ListImp->indexAt(QPoint(x, y));
+    if (i.isValid())
+        QuitarComunidadInforme(i.row(), ListImp);
+}
+
+void TVentanaFPMapas::BotAceptarClick()
+{
+    PanelImp->hide();
+    if (nivel_.nivel == ::Nivel::Superior) {
+        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas})
+            w->hide();
+        DibujarMapaLimpio();
+    }
+    NumComunidadesImp = ListImp->count();
+    ListImp->clear();
+    RepetirInformeTitulo();
+}
+
+void TVentanaFPMapas::rejaDblClick()
+{
+    if (!RejaConTitulos)
+        return;
+    const int fila = reja->currentRow();
+    if (fila < 0)
+        return;
+    CodigoRejilla = CodigoFila[fila + 1];
+    if (CodigoRejilla == 0)
+        return;
+    TituloDesdeRejilla = true;
+    TituloDesdeReja();
+    TituloDesdeRejilla = false;
+}
+
+void TVentanaFPMapas::ConectarMapas()
+{
+    connect(mapac, &Imagen::ratonMovido, this, [this](QMouseEvent *e) {
+        mapacMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+    });
+    connect(mapam, &Imagen::ratonMovido, this, [this](QMouseEvent *e) {
+        mapamMouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+    });
+    connect(mapac, &Imagen::ratonSoltado, this, [this](QMouseEvent *e) {
+        if (mapac->rect().contains(e->position().toPoint()))
+            mapacClick(e->position().toPoint().x(), e->position().toPoint().y());
+    });
+    connect(mapam, &Imagen::ratonSoltado, this, [this](QMouseEvent *e) {
+        if (mapam->rect().contains(e->position().toPoint()))
+            mapamClick(e->position().toPoint().x(), e->position().toPoint().y());
+    });
+    mapac->setMouseTracking(true);
+    mapam->setMouseTracking(true);
+    connect(listBarcelona, &QListWidget::itemClicked, this, [this] { listBarcelonaClick(); });
+    connect(BotCerrar, &QAbstractButton::clicked, this, &TVentanaFPMapas::BotCerrarClick);
+    AlSoltarRaton(ListImp, [this](int x, int y) { ListImpClick(x, y); });
+    connect(BotAceptar, &QAbstractButton::clicked, this, &TVentanaFPMapas::BotAceptarClick);
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this] { rejaDblClick(); });
+}

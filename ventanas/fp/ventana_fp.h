@@ -1,0 +1,137 @@
+#pragma once
+// What the three FP windows share: the controls that carry the same name and kind in all three
+// (TVentanaFP), and those that grado medio and grado superior share with their comarca and Madrid
+// maps and the report's community picker (TVentanaFPMapas). A role that two windows name
+// differently (PanelSelec / PanelSel, ListTit / ListTitFP, listSelFP / Listsel) stays in each
+// window under its own name and reaches the engine through the window's NivelFP record.
+#include "comun/despliegue.h"
+
+#include <QWidget>
+
+class BotonDegradado;
+class Imagen;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPainter;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+struct NivelFP;
+
+class TVentanaFP : public QWidget {
+    Q_OBJECT
+public:
+    TVentanaFP(NivelFP &nivel, QWidget *padre = nullptr);
+    ~TVentanaFP() override;
+
+    NivelFP &Nivel() const { return nivel_; }
+
+    // ---- Controls of the three windows ---------------------------------------------------------------
+    Imagen *TilArr, *TilIzq, *TilDer;
+    QLabel *PanelSelTit, *PanelCarSel;
+    QTableWidget *reja;
+    QListWidget *ListPreFam;
+    QLabel *Labeltitulo;
+    QListWidget *ListSelLugFP;
+    Imagen *mapa;
+    QLabel *PanelMapa;
+    BotonDegradado *BotImprimir, *BotRetrocederFP;
+    QTimer *TimerParpadeo, *TimerEstrellas, *TimerSlide;
+    EstadoDespliegue Despliegue;
+
+    // ---- Engine handlers common to the three -----------------------------------------------------------
+    void TimerParpadeoTimer();
+    void TimerSlideTimer();
+    void TimerEstrellasTimer();
+    // Draws the plain map picture over the stars.
+    void DibujarMapaLimpio();
+    // Group or family picked (x, y inside the list).
+    virtual void ListPreFamMouseUp(int x, int y) = 0;
+    void ListPreFamDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    // ---- Map views and place navigation -----------------------------------------------------------------
+    void mapaMouseMove(int X, int Y);
+    virtual void mapaClick() = 0;
+    // A province or locality picked in ListSelLugFP (or, with nothing picked, only the level's buttons).
+    void ListSelLugFPClick();
+    void ListSelLugFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void rejaDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionado);
+    virtual void BotRetrocederFPClick() = 0;
+    // The pointer over the window background (or the grado medio grid): the map label goes.
+    void OcultarEtiquetaMapa();
+    // The grid reduced to one empty row.
+    void VaciarReja();
+    // The province list of the community again (back from its localities).
+    void VolverAProvincias();
+    // The map click's by-place step: the one-province shortcut or the province list.
+    void MostrarProvincias(bool atajo);
+
+    // Runs after a title's centres are shown on screen (grado medio adds them to its questionnaire's report).
+    virtual void TrasListarCentrosTitulo(int filas) { Q_UNUSED(filas); }
+
+protected:
+    // Controls made by every window at its design places.
+    void CrearControlesComunes();
+    // Hooks the common controls' delegates and timers; called by the window once all its controls exist.
+    void ConectarComunes();
+    NivelFP &nivel_;
+};
+
+class TVentanaFPMapas : public TVentanaFP {
+    Q_OBJECT
+public:
+    using TVentanaFP::TVentanaFP;
+
+    QFrame *PanelEstrellas;
+    Imagen *mapac, *mapam;
+    QListWidget *listBarcelona;
+    QPushButton *BotCerrar;
+    QListWidget *listSelFP;
+    QFrame *PanelImp;
+    QLabel *LabelSelCom1, *LabelSelCom2;
+    QListWidget *ListImp;
+    QPushButton *BotAceptar;
+
+    void mapacMouseMove(int X, int Y);
+    void mapamMouseMove(int X, int Y);
+    // Clicks on the comarca and zone maps at picture point (X, Y).
+    void mapacClick(int X, int Y);
+    void mapamClick(int X, int Y);
+    void listBarcelonaClick();
+    void BotCerrarClick();
+    void ListImpClick(int x, int y);
+    void BotAceptarClick();
+    void rejaDblClick();
+
+protected:
+    // The map click's picking of a report community; true when it took the click.
+    bool PulsarParaInforme(int c);
+    // The window's part of a title reached from the grid, and its title report handler.
+    virtual void TituloDesdeReja() = 0;
+    virtual void RepetirInformeTitulo() = 0;
+    void ConectarMapas();
+};
+
+#include <functional>
+class QAbstractItemView;
+class QRect;
+// An owner-drawn list: every row `alto` pixels high, drawn by `dibujo` (painter, row, rectangle, selected).
+void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int, const QRect &, bool)> dibujo);
+// Fills a row with the list's colours (highlight while selected) and sets the pen for its text.
+void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado);
+// Sends the pointer's release (x, y inside the view) or moves over a list to a handler.
+void AlSoltarRaton(QAbstractItemView *v, std::function<void(int, int)> f);
+void AlMoverRaton(QAbstractItemView *v, std::function<void(int, int)> f);
+void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
+
+// Helpers to make controls at their design places.
+namespace controles_fp {
+QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false);
+QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h);
+BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
+QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
+QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);
+QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h, int col0, int col1);
+Imagen *Dibujo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
+QTimer *Temporizador(QObject *padre, int ms);
+} // namespace controles_fp

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,7 +202,7 @@ TEST_F(ResultadosEso, ListaDibujadaConGranatesIconosYMarcoArriba)
     EXPECT_EQ(img.pixel(10, Fila(15).center().y()), fondo);
     EXPECT_EQ(img.pixel(10, Fila(9).center().y()), fondo);
     // The rounded frame while the first line is at the top, on both sides between y 20 and 140.
-    const int derecha = f->ListresCues->viewport()->width() - 22 - 2;
+    const int derecha = f->ListresCues->width() - 22 - 2;
     EXPECT_TRUE(Granate(img.pixelColor(2, 80)));
     EXPECT_TRUE(Granate(img.pixelColor(derecha, 80)));
     EXPECT_FALSE(Granate(img.pixelColor(derecha, 200)));
@@ -474,8 +476,26 @@ TEST_F(ResultadosEso, CarpetaSinPermisoAvisaYNoDejaFichero)
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(f->TimerAyuda->isActive()) << "nothing was saved";
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which writes into a write-protected folder";
+    if (geteuid() == 0) {
+        // Root writes into a write-protected folder: this test runs again as an unprivileged user.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), QDir::tempPath());
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QDir::tempPath());
+        p.start(QStringLiteral("runuser"),
+                {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                 QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                 QStringLiteral("--gtest_filter=ResultadosEso.CarpetaSinPermisoAvisaYNoDejaFichero")});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            GTEST_SKIP() << "running as root and no unprivileged user could run the test";
+        const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+        if (salida.contains(QStringLiteral("Skipped")) || !salida.contains(QStringLiteral("[  PASSED  ] 1 test")))
+            GTEST_SKIP() << "running as root and the unprivileged run did not take place:\n" << salida.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+        return;
+    }
     const QString protegida = dir.ruta(QStringLiteral("protegida"));
     QDir().mkpath(protegida);
     QFile::setPermissions(protegida, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

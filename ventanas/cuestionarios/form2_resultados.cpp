@@ -150,7 +150,7 @@ void TForm2::DibujarMarcoResultados(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Granate, 3));
     p.setBrush(Qt::NoBrush);
-    const int ancho = ListresCues->viewport()->width() - 22;
+    const int ancho = ListresCues->width() - 22;
     p.drawRoundedRect(QRectF(1.5, 21.5, ancho - 3, 120 - 3), 15, 15);
 }
 

@@ -322,3 +322,12 @@ TEST_F(PuntosEso, TestCompletoNumerosFueraDelFicheroNoCuentan)
     CalcularResultadosCompletos();
     EXPECT_DOUBLE_EQ(IndiceArea[1], solo);
 }
+
+TEST(IconoAreaEso, IconosDeLasTreceAreas)
+{
+    const int esperado[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    for (int a = 1; a <= 13; ++a)
+        EXPECT_EQ(IconoArea(a), esperado[a - 1]) << a;
+    for (int a : {0, 14, 20, -1})
+        EXPECT_EQ(IconoArea(a), -1) << a;
+}

@@ -118,7 +118,7 @@ private:
     void ColocarMenu();
     // Shows where the student came from (the guide or the main window) and hides this window.
     void VolverAlOrigen();
-    // Fills the result list with the result lines 1..n in a font of `puntos` pixels.
+    // Fills the result list with the result lines 1..n in its fixed-pitch font of size AjusteFuente + puntos.
     void LlenarResultados(int n, int puntos);
     // The rounded frame over the first lines while the list shows its first line at the top.
     void DibujarMarcoResultados(QPainter &p);

@@ -91,7 +91,9 @@ void TForm2::BotResCuesClick()
     CalcularIndiceGlobal();
 
     if (ModoCorto) {
-        // 3. The short test: its messages and the arrow beside AcabarCues.
+        // 3. The short test: its messages and the arrow beside AcabarCues; nothing to print or save.
+        grabar->hide();
+        ImpResul->hide();
         const int n = CalcularResultadosCortos();
         BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
         BotContinuar->show();

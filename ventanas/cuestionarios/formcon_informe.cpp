@@ -29,6 +29,14 @@ QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
 // Sets line `i` of the report.
 void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
+// Appends a report line after line `i` while the print buffer has room; from i = -1 the first line
+// is the report's title (line 0).
+void Anadir(int &i, const QString &linea)
+{
+    if (i < MaxLineasImpresion)
+        (*ImpLineas)[++i] = linea;
+}
+
 } // namespace
 
 void TFormCon::DetallesInforme(int &i)

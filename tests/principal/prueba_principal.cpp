@@ -282,14 +282,14 @@ TEST_F(VentanaPrincipal, CreacionTextosYColores)
     // The guide window, created later, sets the delay to 0; the main window's creation sets 30 s.
     EXPECT_EQ(RetardoAyudas(), 0);
     {
+        AjusteFuente = -2;  // as a high-dpi desktop once had it
         Tform0 otra;
         EXPECT_EQ(RetardoAyudas(), 30000);
+        EXPECT_EQ(AjusteFuente, 0) << "screen fonts are pixel sizes on every desktop";
     }
     PonerRetardoAyudas(0);
     EXPECT_FALSE(DesdeAsistente);
     EXPECT_TRUE(EntradaAnimadaGM);
-    const bool muchosPuntos = f->screen()->logicalDotsPerInch() > 100;
-    EXPECT_EQ(AjusteFuente, muchosPuntos ? -2 : 0);
     EXPECT_TRUE(f->PanelConfig->isHidden());
     EXPECT_TRUE(f->cas->isChecked());
     EXPECT_EQ(f->anda->geometry(), QRect(50, 235, 56, 168));
@@ -538,6 +538,57 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
     EXPECT_EQ(static_cast<int>(leer()[58]), 1);
     f->ButtonRetroConfClick();
     EXPECT_TRUE(f->PanelConfig->isHidden());
+}
+
+TEST_F(VentanaPrincipal, PanelDeIdiomaAbreEnElIdiomaEnUso)
+{
+    const QString ruta = CarpetaDatos + QStringLiteral("opega92");
+    QRadioButton *Tform0::*radios[] = {&Tform0::cas, &Tform0::cat, &Tform0::gal, &Tform0::eus};
+    for (int idioma : {1, 2, 3, 0}) {
+        Idioma = idioma;
+        f->cas->setChecked(true);  // as the last save left it
+        f->LabelConfigClick();
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ((f->*radios[r])->isChecked(), r == idioma) << "language " << idioma << " radio " << r;
+        // Saving without touching the radios keeps the language.
+        avisos.g.mensajes.clear();
+        f->ButtonGrabarClick();
+        EXPECT_EQ(Idioma, idioma);
+        QFile a(ruta);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_EQ(static_cast<int>(a.readAll().at(58)), idioma);
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << "no reminder: the language did not change";
+    }
+}
+
+TEST_F(VentanaPrincipal, EscapeDuranteLaAperturaYNo)
+{
+    f->show();
+    for (int zoom : {0, 3}) {
+        f->show();
+        f->LabelFPMClick();
+        for (int k = 0; k < 5; ++k)
+            f->TimerPuertaTimer();
+        for (int k = 0; k < zoom; ++k)
+            f->TimerZoomTimer();
+        if (zoom == 0) {
+            // Cut during the door frames: the frame is on screen.
+            f->TimerZoom->stop();
+            f->TimerPuerta->start();
+            f->anda->show();
+        }
+        const QRect r = f->RectanguloZoom();
+        AlAbrirseModal([&](QWidget *) { Form4->ShadowNo->click(); });
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->BotRetroce, &k);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->TimerPuerta->isActive() || f->TimerZoom->isActive());
+        EXPECT_TRUE(AyudaActiva(f->LabelFPM)) << zoom << ": the door's hint is back";
+        EXPECT_TRUE(f->anda->isHidden()) << zoom;
+        EXPECT_EQ(f->CapaZoom.ColorPixel(r.left() + 20, r.bottom() - 2).alpha(), 0) << zoom << ": the zoom is gone";
+        EXPECT_EQ(f->CapaZoom.ColorPixel(f->LabelFPip->x() + 5, f->LabelFPip->y() + 5).alpha(), 0)
+            << "the next door's label is not covered";
+    }
 }
 
 TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)

@@ -84,17 +84,11 @@ void TFormCon::DetallesInforme(int &i)
     }
 }
 
-void TFormCon::InformeConsejo(bool &abandono)
+void TFormCon::RankingsInforme(const QString &nombre)
 {
-    abandono = false;
-    // 1. The name, asked every time with the last one given.
-    if (!PedirNombreAlumno(NombreConsejo, abandono))
-        return;
-
-    // 2. The three rankings.
     NumNegritas = 0;
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    Linea(0, Texto[284] + NombreConsejo);
+    Linea(0, Texto[284] + nombre);
     Linea(1, Texto[596] + QStringLiteral(" ") + Texto[597]);
     Linea(2, QString());
     Linea(3, Blancos(26) + Texto[279]);
@@ -117,6 +111,18 @@ void TFormCon::InformeConsejo(bool &abandono)
     Linea(50, Blancos(44) + Texto[598]);
     for (int l : {3, 19, 35})
         AnotarNegrita(l);
+    NumImpLineas = 50;
+}
+
+void TFormCon::InformeConsejo(bool &abandono)
+{
+    abandono = false;
+    // 1. The name, asked every time with the last one given.
+    if (!PedirNombreAlumno(NombreConsejo, abandono))
+        return;
+
+    // 2. The three rankings.
+    RankingsInforme(NombreConsejo);
     int i = 50;
     NumImpLineas = i;
 

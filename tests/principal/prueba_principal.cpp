@@ -749,6 +749,11 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_GT(Form8->listBarcelona->count(), 4);
     EXPECT_FALSE(CodigoComarcaLugar[NumLugares[4]].vacia());
     EXPECT_EQ(Form8->MenuFP1->text(), Texto[316]);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
+
     // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
     ASSERT_NE(FormCat, nullptr);
     EXPECT_EQ(FormCat->ListFam->count(), 26);

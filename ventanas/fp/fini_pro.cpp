@@ -29,6 +29,7 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     NivelBasica.listaTitulos = ListTitFP;
     NivelBasica.botonTodoFP = nullptr;
     ConectarComunes();
+    ConectarBotones();
     PonerDelegado(ListPreFam, 33, [this](QPainter *p, int i, const QRect &r, bool s) { ListPreFamDrawItem(p, i, r, s); });
     PonerDelegado(ListSelFp, 27, [this](QPainter *p, int i, const QRect &r, bool s) { ListSelFpDrawItem(p, i, r, s); });
     PonerDelegado(ListTitFP, 22, [this](QPainter *p, int i, const QRect &r, bool s) { ListTitFPDrawItem(p, i, r, s); });

@@ -9,6 +9,7 @@
 #include "etiqueta.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/fini_pro.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "tform0.h"
@@ -718,7 +719,15 @@ void TForm5::MostrarBotonesPaso()
 
 void TForm5::Salir() { hide(); }
 
-void TForm5::BGarantiaClick() { PararTemporizadores(); }
+void TForm5::BGarantiaClick()
+{
+    PararTemporizadores();
+    if (!FIniPro)
+        return;
+    Salir();
+    FIniPro->PrepararApertura();
+    FIniPro->show();
+}
 void TForm5::BDejarClick()
 {
     PararTemporizadores();

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -296,6 +297,7 @@ TEST_F(Basica, SectorSinFamiliasAbreLaVistaPorLugar)
     EXPECT_TRUE(f->PanelSelTit0->isHidden());
     EXPECT_EQ(f->PanelSelTit->text(), Texto[190]);
     EXPECT_TRUE(f->PanelCarSel->text().isEmpty());
+    EXPECT_TRUE(f->PanelMapa->isHidden()) << "the map's label waits for the pointer";
     EXPECT_EQ(f->reja->rowCount(), 1);
     for (QWidget *w : {static_cast<QWidget *>(f->BotLug), static_cast<QWidget *>(f->BotTra),
                        static_cast<QWidget *>(f->BotAsig), static_cast<QWidget *>(f->BotRequisitos)})
@@ -338,9 +340,12 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
         ASSERT_FALSE(c.pantalla.join("").trimmed().isEmpty());
-        // On screen.
+        // On screen, modules and jobs from their first row.
         f->reja->show();
+        f->Listsel->scrollToBottom();
         (f->*c.clic)();
+        if (c.caption != 29)
+            EXPECT_EQ(f->Listsel->verticalScrollBar()->value(), 0);
         EXPECT_EQ(f->PanelSelTit->text(), Texto[c.caption]);
         EXPECT_TRUE(f->reja->isHidden());
         EXPECT_FALSE(f->Listsel->isHidden());
@@ -411,6 +416,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_EQ(NegritasImp[5], k + 2);
     // The preview shows the report in the section list.
     EXPECT_TRUE(f->reja->isHidden());
+    EXPECT_TRUE(f->PanelSelTit->text().isEmpty());
     EXPECT_EQ(Filas(f->Listsel), lineas);
     EXPECT_EQ(f->Listsel->font().family(), QStringLiteral("Courier New"));
     // Printed: the PDF read back, with its bold lines.

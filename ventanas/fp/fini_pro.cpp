@@ -86,9 +86,9 @@ void TFIniPro::Disenar()
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(5, 128, 429, 16);
     Labeltitulo->hide();
-    ListTitFP = Lista(PanelSel, 5, 144, 429, 110);
+    ListTitFP = Lista(PanelSel, 5, 144, 429, 88);
     ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = Lista(PanelSel, 20, 264, 405, 76);
+    ListFPExpli = Lista(PanelSel, 20, 242, 405, 98);
     BotRequisitos = Boton(this, 480, 520, 105, 33);
     BotAsig = Boton(this, 591, 520, 105, 33);
     BotTra = Boton(this, 702, 520, 105, 33);

@@ -190,7 +190,8 @@ void TFIniPro::FormCreate()
     }
     PonerColorFondo(this, ColoresTema.ColorFondo);
     PonerColorTexto(LabelFPIp1, ColorDesdeBGR(0x00800000));
-    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Its scroll width (400) is below its own width: it never scrolls sideways.
+    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);
@@ -270,8 +271,11 @@ void TFIniPro::BotLugClick()
     ModoPorLugar = true;
     ModoPorTitulo = false;
     // 2.
+    // The map's label shows when the pointer is over a community; until then it carries nothing
+    // over from the last hover.
     mapa->show();
-    PanelMapa->show();
+    PanelMapa->setText(QString());
+    PanelMapa->hide();
     PanelSelTit->setText(Texto[190]);
     PanelSelTit->show();
     // 3.
@@ -334,7 +338,8 @@ void TFIniPro::BotImprimirClick()
             AnadirLinea(NumImpLineas,
                         (c0 ? c0->text() : QString()) + QStringLiteral("  ") + (c1 ? c1->text() : QString()));
         }
-        // Preview, with the community headings in bold.
+        // Preview, with the community headings in bold (under no section's caption).
+        PanelSelTit->setText(QString());
         Listsel->show();
         reja->hide();
         Listsel->clear();
@@ -366,6 +371,8 @@ void TFIniPro::PrepararApertura()
     SeleccionFija = false;
     TimerParpadeo->stop();
     TimerEstrellas->stop();
+    ListSelFp->clearSelection();
+    FilaSectorRaton = 0;
     // A visit left by a close request may have left its map, listing or title view behind.
     for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP, PanelSel, PanelSelTit, PanelCarSel,
                                                        BotRequisitos, BotAsig, BotTra, BotImprimir, PanelAyuda})

@@ -589,6 +589,28 @@ TEST(BasicaIdiomas, CuatroIdiomas)
         fc.close();
         ASSERT_TRUE(IniciarVentanas(prog, false));
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+        // The rules of the shipped files that the window relies on.
+        const QString idiomaDir = CarpetaDatos + SubcarpetaIdioma;
+        const QStringList fpba = LineasFichero(idiomaDir + "fpba");
+        const QStringList familias = LineasFichero(idiomaDir + "familias");
+        QStringList cabeceras, nombres;
+        for (const QString &l : fpba)
+            if (l.startsWith('-'))
+                cabeceras << l.mid(1).trimmed();
+        // A family line: a one-character code, then the family's name.
+        for (int k = 1; k <= 26; ++k)
+            nombres << familias[k - 1].mid(1).trimmed();
+        EXPECT_EQ(cabeceras, nombres) << "the 26 headers in the order of the families";
+        EXPECT_EQ(LineasFichero(idiomaDir + "asignaba").size(), 26 * fpba.size());
+        int lugares = 0;
+        for (const char *lu : {"lu1", "lu2", "lu3", "lu4"})
+            lugares += static_cast<int>(LineasFichero(CarpetaDatos + lu).size());
+        EXPECT_EQ(LineasFichero(CarpetaDatos + "datlugbasphp").size(), lugares);
+        EXPECT_TRUE(familias[47].startsWith("00"));
+        const QStringList informa = LineasFichero(idiomaDir + "informa_l");
+        EXPECT_GE(informa.size(), 54);
+        for (const char *codigo : {" 8", " 9", "10"})
+            EXPECT_FALSE(LineasCodigo(QLatin1String(codigo)).isEmpty()) << codigo;
         TFIniPro *f = FIniPro;
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(AbrirVentanaPuerta(6));

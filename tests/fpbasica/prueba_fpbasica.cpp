@@ -419,6 +419,13 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_TRUE(f->PanelSelTit->text().isEmpty());
     EXPECT_EQ(Filas(f->Listsel), lineas);
     EXPECT_EQ(f->Listsel->font().family(), QStringLiteral("Courier New"));
+    // The next section shows in the list's own font again.
+    const QFont preliminar = f->Listsel->font();
+    f->BotRequisitosClick();
+    EXPECT_NE(f->Listsel->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(f->Listsel->font().pointSize(), preliminar.pointSize());
+    f->reja->show();
+    f->Listsel->hide();
     // Printed: the PDF read back, with its bold lines.
     CarpetaTemporal dir;
     const QString pdf = dir.ruta(QStringLiteral("titulo.pdf"));

@@ -195,6 +195,7 @@ void TFIniPro::FormCreate()
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);
+    Listsel->setProperty("fuenteSecciones", Listsel->font());
     ContParpadeo = 0;
     PonerCodProvincia();
 }
@@ -207,6 +208,8 @@ void TFIniPro::MostrarSeccion(const QString &titulo, const QStringList &lineas, 
     reja->hide();
     Listsel->show();
     Listsel->clear();
+    // A report's preview leaves the list in "Courier New"; a section shows in the list's own font.
+    Listsel->setFont(Listsel->property("fuenteSecciones").value<QFont>());
     Listsel->addItems(lineas);
     if (alPrincipio)
         Listsel->scrollToTop();

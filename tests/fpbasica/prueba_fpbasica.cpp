@@ -553,6 +553,24 @@ TEST_F(Basica, CierreDesdeCadaVistaDejaUnaVentana)
     }
 }
 
+TEST_F(Basica, VolverDelTituloALaFamiliaSinLosBotonesDelTitulo)
+{
+    Abrir();
+    Sector(0);
+    Familia(0);
+    Titulo(0);
+    Comunidad(1);
+    f->BotRetrocederFPClick();
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[578]);
+    for (QWidget *w : {static_cast<QWidget *>(f->BotRequisitos), static_cast<QWidget *>(f->BotAsig),
+                       static_cast<QWidget *>(f->BotTra), static_cast<QWidget *>(f->BotImprimir),
+                       static_cast<QWidget *>(f->reja), static_cast<QWidget *>(f->Listsel)})
+        EXPECT_FALSE(w->isVisibleTo(f));
+    for (QWidget *w : {static_cast<QWidget *>(f->ListSelFp), static_cast<QWidget *>(f->ListPreFam),
+                       static_cast<QWidget *>(f->ListTitFP), static_cast<QWidget *>(f->BotLug)})
+        EXPECT_TRUE(w->isVisibleTo(f));
+}
+
 TEST_F(Basica, LaPuertaAbreEnLosSectoresSinRestosDeLaVisitaAnterior)
 {
     Abrir();

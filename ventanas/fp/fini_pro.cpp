@@ -251,6 +251,11 @@ void TFIniPro::BotRetrocederFPClick()
             w->show();
         for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP})
             w->hide();
+        // The family view as the title step found it: its caption and buttons, not the title's.
+        PanelSelTit->setText(Texto[578]);
+        for (QWidget *w : std::initializer_list<QWidget *>{BotRequisitos, BotAsig, BotTra, BotImprimir})
+            w->hide();
+        BotLug->show();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
         return;

@@ -270,7 +270,8 @@ void TEstadisticas::Disenar()
 
     for (QWidget *w : std::initializer_list<QWidget *>{LabelInfo2, PanelEst1, PanelEst2})
         w->setMouseTracking(true);
-    for (QObject *o : std::initializer_list<QObject *>{LabelInfo2, PanelEst1, PanelEst2, ScrollBar1, ScrollBar2})
+    for (QObject *o : std::initializer_list<QObject *>{LabelInfo2, PanelEst1, PanelEst2, chart1, Chart2, ScrollBar1,
+                                                       ScrollBar2})
         o->installEventFilter(this);
 
     connect(ButtonRetroEsta, &QPushButton::clicked, this, &TEstadisticas::ButtonRetroEstaClick);
@@ -644,7 +645,9 @@ void TEstadisticas::Button1Click() {}
 
 bool TEstadisticas::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::Wheel && (objeto == ScrollBar1 || objeto == ScrollBar2)) {
+    // The wheel over the charts and their panels moves the active chart, also when the window
+    // itself scrolls on a low screen.
+    if (evento->type() == QEvent::Wheel && objeto != LabelInfo2) {
         FormMouseWheel(static_cast<QWheelEvent *>(evento)->angleDelta().y());
         return true;
     }

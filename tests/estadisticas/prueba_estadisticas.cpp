@@ -545,6 +545,24 @@ TEST_F(Estad, GraficoComparativo)
     EXPECT_TRUE(TextoEn(img, Fuente(), 400 + 95 + 11 + 18, 50 * 5 - 20 + 12, QStringLiteral("9.5%"), Marino, Amarillo));
 }
 
+TEST_F(Estad, ComparativoSoloDiezFilas)
+{
+    // The rows after the tenth leave no mark at the foot of the paint box.
+    Crear();
+    FamiliaEstad = 1;
+    f->labelEstad4Click();
+    const QImage &img = Grafico2();
+    for (int y = 50 * 10 - 20 + 31; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(img.pixelColor(x, y), Fondo()) << x << "," << y;
+    // A selected row scrolled below the tenth still sets the growing bar's place.
+    f->ScrollBar2->setValue(1);
+    FilaSelEstad = 13;
+    f->ScrollBar2Change();
+    EXPECT_EQ(BarraSelEstad, 13);
+    EXPECT_EQ(BarraAnimada.arriba, 50 * 13 - 20 + 10);
+}
+
 TEST_F(Estad, ComparativoAlFinalMuestraDiecisieteAVeintiseis)
 {
     Crear();

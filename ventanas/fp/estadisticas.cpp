@@ -514,6 +514,12 @@ void TEstadisticas::DibujarParBarras(const QString &nombre, int s, int j, int r)
     const int b = y + AltoBarra;
     const int x1 = o + s + 11;
     const int x2 = o + j + 11;
+    if (k == BarraSelEstad)
+        BarraAnimada = {x2, y + 10, b + 10, j, r};
+    // Rows after the tenth fall below the paint box; the top of the eleventh row's studies box
+    // would show as a stray line on its last pixel row.
+    if (k > FilasComparativa)
+        return;
 
     const int w = c.AnchoTexto(nombre);
     DibujarIcono(c, o - w - 33, y - 10, r);
@@ -526,8 +532,6 @@ void TEstadisticas::DibujarParBarras(const QString &nombre, int s, int j, int r)
     c.Rectangulo(o + MargenBarra, y - 10, x1, b - 10);
     c.PonerPincel(ColorTrabajo);
     c.Rectangulo(o + MargenBarra, y + 10, x2, b + 10);
-    if (k == BarraSelEstad)
-        BarraAnimada = {x2, y + 10, b + 10, j, r};
     c.Linea(x1, y, x1 + HuecoCaja, y);
     c.Linea(x2, y + 20, x2 + HuecoCaja, y + 20);
     c.PonerPincel(ColorCaja);

@@ -6,6 +6,7 @@
 #include "enteros.h"
 #include "fichero.h"
 #include "fp/estadisticas.h"
+#include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -13,6 +14,8 @@
 #include "soporte.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -173,6 +176,67 @@ TEST(EstadisticasEnviadas, CuatroIdiomas)
         Estadisticas->ButtonRetroEstaClick();
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The grado superior window's three statistics buttons open their charts above it; back returns.
+TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
+{
+    AvisosGrabados avisos;
+    ASSERT_TRUE(IniciarVentanas(CarpetaBuild(), false));
+    ASSERT_NE(Form8, nullptr);
+    ASSERT_NE(Estadisticas, nullptr);
+    // A title whose family column names a family other than the default 5.
+    int t = 0;
+    for (int i = 1; i <= NumListaEstadFP && !t; ++i)
+        if (!ListaEstadFP[i].startsWith('-') && FamiliaEstadDeTitulo(i) != 5 && FamiliaEstadDeTitulo(i) > 1)
+            t = i;
+    ASSERT_GT(t, 0);
+    const int familia = FamiliaEstadDeTitulo(t);
+    Form8->show();
+    Form8->MenuFPTitEstClick();
+    struct Caso {
+        QPushButton *boton;
+        bool familias, comparativa;
+        int fila;
+        QTimer *timer;
+        QWidget *panel;
+    } casos[] = {{Form8->ButtonEstad1, false, false, t, Estadisticas->Timer1, Estadisticas->PanelEst1},
+                 {Form8->ButtonEstad2, true, false, familia, Estadisticas->Timer1, Estadisticas->PanelEst1},
+                 {Form8->ButtonEstad3, false, true, familia, Estadisticas->Timer2, Estadisticas->PanelEst2}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.boton->text().toStdString());
+        TituloSelGS = t;
+        FamiliaEstad = 0;
+        c.boton->click();
+        EXPECT_TRUE(Estadisticas->isVisible());
+        EXPECT_TRUE(Form8->isVisible()) << "the grado superior window stays beneath";
+        EXPECT_EQ(Estadisticas->LabelEst1->text(), c.boton->text()) << "the chart of the question";
+        EXPECT_EQ(ModoFamiliasEstad, c.familias);
+        EXPECT_EQ(ModoComparativa, c.comparativa);
+        EXPECT_EQ(FilaSelEstad, c.fila);
+        EXPECT_FALSE(c.panel->isHidden());
+        EXPECT_TRUE(c.timer->isActive());
+        // Some ticks, then back.
+        for (int k = 0; k < 3; ++k)
+            (c.comparativa ? Estadisticas->Timer2Timer() : Estadisticas->Timer1Timer());
+        Estadisticas->ButtonRetroEsta->click();
+        EXPECT_FALSE(Estadisticas->isVisible());
+        EXPECT_TRUE(Form8->isVisible());
+        EXPECT_FALSE(Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive());
+    }
+    // A title past the statistics list (the sports titles after "-!") opens title 2, and the grado
+    // superior window has title 2 selected too.
+    TituloSelGS = NumListaEstadFP + 2;
+    Form8->ButtonEstad1->click();
+    EXPECT_EQ(TituloSelGS, 2);
+    EXPECT_EQ(FilaSelEstad, 2);
+    Estadisticas->ButtonRetroEstaClick();
+    Form8->hide();
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
 }
 
 } // namespace

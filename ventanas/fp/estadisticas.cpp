@@ -41,7 +41,6 @@ TablaEstad NombresGrafico;
 TablaFija<std::int32_t, 1, MaxLineasEstad> ValorBarra;
 TablaEstad PorcentajeTextoEstad;
 TablaFija<double, 1, MaxLineasEstad> PorcentajeEstudios, PorcentajeTrabajo;
-std::int32_t FamiliaEstad = 0;
 bool ModoFamiliasEstad = false, ModoComparativa = false, Grafico1Activo = false, Grafico2Activo = false;
 int FilaSelEstad = 0, BarraSelEstad = 0, ContBarras = 0, LargoAnimado = 0;
 int OrigenBarras = 450;

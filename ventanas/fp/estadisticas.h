@@ -55,8 +55,7 @@ extern TablaEstad NombresGrafico;
 extern TablaFija<std::int32_t, 1, MaxLineasEstad> ValorBarra;
 extern TablaEstad PorcentajeTextoEstad;
 extern TablaFija<double, 1, MaxLineasEstad> PorcentajeEstudios, PorcentajeTrabajo;
-// The family the family charts centre on (set by the grado superior window).
-extern std::int32_t FamiliaEstad;
+// The family charts centre on FamiliaEstad, which the grado superior window sets (fp/motor_fp.h).
 extern bool ModoFamiliasEstad, ModoComparativa, Grafico1Activo, Grafico2Activo;
 extern int FilaSelEstad, BarraSelEstad, ContBarras, LargoAnimado;
 // Names end at this x; 450 in the titles chart, 350 in the family chart, 400 in the comparison chart.

@@ -10,6 +10,8 @@
 #include "etiqueta.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/fini_pro.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "texto.h"
@@ -732,7 +734,15 @@ void TForm5::MostrarBotonesPaso()
 
 void TForm5::Salir() { hide(); }
 
-void TForm5::BGarantiaClick() { PararTemporizadores(); }
+void TForm5::BGarantiaClick()
+{
+    PararTemporizadores();
+    if (!FIniPro)
+        return;
+    Salir();
+    FIniPro->PrepararApertura();
+    FIniPro->show();
+}
 void TForm5::BDejarClick()
 {
     PararTemporizadores();
@@ -759,7 +769,15 @@ void TForm5::BotProfeClick()
     profe->BotCuestioClick();
     profe->show();
 }
-void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
+void TForm5::BFpTitGsAsisClick()
+{
+    PararTemporizadores();
+    if (!Form8)
+        return;
+    Salir();
+    Form8->PanelFP->show();
+    Form8->show();
+}
 
 void TForm5::BitiClick()
 {

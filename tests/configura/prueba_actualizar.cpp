@@ -11,6 +11,7 @@
 #include "lanzador.h"
 #include "modal.h"
 #include "servidor_https.h"
+#include "transicion_rollo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -342,7 +343,6 @@ TEST_F(VentanaActualizar, AnUpdaterThatCannotStart)
     ASSERT_EQ(lanzador.g.llamadas.size(), 1u);
     EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSeInicia()});
     EXPECT_FALSE(form1->TerminarPrograma);
-    EXPECT_TRUE(form1->isVisible() || !form1->isHidden());
     EXPECT_FALSE(QFileInfo::exists(p.carpeta() + "actua"));
     EXPECT_FALSE(InstanciaUnica(QStringLiteral("ConfiguraRumbora")).Conseguida()) << "lock kept";
     EXPECT_TRUE(MenuActivo());

@@ -119,7 +119,12 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
     sinLongitudGrande.sinLongitud = true;
     RespuestaPrueba cortada{200, Cuerpo(1000)};
     cortada.longitudAnunciada = 5000;
-XX, redirige, 64 * 1024, "HTTP status 301"},
+    RespuestaPrueba callada;
+    callada.callada = true;
+    RespuestaPrueba goteo{200, Cuerpo(1000)};
+    goteo.goteoMs = 40; // never silent for long, never done in time
+    const std::vector<Caso> casos = {
+        {"redirect not followed", redirige, 64 * 1024, "HTTP status 301"},
         {"404", {404, "not here"}, 64 * 1024, "HTTP status 404"},
         {"500", {500, "broken"}, 64 * 1024, "HTTP status 500"},
         {"204 is not 200", {204, ""}, 64 * 1024, "HTTP status 204"},

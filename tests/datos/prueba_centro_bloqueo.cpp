@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,13 @@ TEST(CentroBloqueo, AyudanteEscritor)
         centro::Registro r{};
         if (i > 1 && centro::Leer(ruta, r) && r[static_cast<std::size_t>(posicion)] != i - 1)
             ++perdidas;
-        if (!centro::CambiarByte(ruta, posicion, static_cast<std::uint8_t>(i), r))
+        // A lock not taken in time is a failed write, told to the user, who tries again: so does this.
+        int intentos = 0;
+        while (!centro::CambiarByte(ruta, posicion, static_cast<std::uint8_t>(i), r) && ++intentos < 10)
+            QThread::msleep(5);
+        if (intentos == 10)
             ++fallos;
+        QThread::usleep(500);
     }
     std::exit(perdidas + fallos > 0 ? 10 + std::min(perdidas + fallos, 100) : 0);
 }

@@ -33,6 +33,29 @@ TForm8 *Form8 = nullptr;
 
 using namespace controles_fp;
 
+namespace {
+// A question too long for one line of its button, broken at spaces into lines that fit the button.
+QString CaptionEnLineas(const QString &texto, const QPushButton *boton)
+{
+    const QFontMetrics fm(boton->font());
+    const int ancho = boton->width() - 16;
+    QStringList lineas;
+    QString linea;
+    for (const QString &palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString prueba = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
+            lineas << linea;
+            linea = palabra;
+        } else {
+            linea = prueba;
+        }
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+} // namespace
+
 TForm8::TForm8(QWidget *padre) : TVentanaFPMapas(NivelGS, padre)
 {
     Disenar();
@@ -459,9 +482,9 @@ void TForm8::FormCreate()
     LabelSelCom2->setText(Texto[560] + QLatin1Char(' ') + Texto[561]);
     BotAceptar->setText(Texto[19]);
     Labeltitulo->setText(Texto[307]);
-    ButtonEstad1->setText(Texto[228]);
-    ButtonEstad2->setText(Texto[231]);
-    ButtonEstad3->setText(Texto[232]);
+    ButtonEstad1->setText(CaptionEnLineas(Texto[228], ButtonEstad1));
+    ButtonEstad2->setText(CaptionEnLineas(Texto[231], ButtonEstad2));
+    ButtonEstad3->setText(CaptionEnLineas(Texto[232], ButtonEstad3));
 
     // 11. Colours.
     PonerColorTexto(labelCentro, ColoresTema.ColorAzulMarino);

@@ -477,7 +477,8 @@ void TForm2::VolverAlOrigen()
 void TForm2::BitAcabarLogseClick()
 {
     TilArr->show();
-    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    // The panel fills the client area from where the scroll bars of a low screen have put it.
+    PanelItiner->resize(AnchoVentana, AltoVentana);
     VolverAlOrigen();
 }
 

@@ -460,6 +460,9 @@ TEST_F(Itinerarios, VueltasConYSinGuia)
         EXPECT_EQ(f->isVisible(), c.sigueVisible);
         EXPECT_EQ(form0->isVisible(), !c.sigueVisible && !c.guia);
         EXPECT_EQ(Form5->isVisible(), !c.sigueVisible && c.guia);
+        // The balloon of the test left behind does not greet the next visit; closing a test and
+        // staying in the window keeps it.
+        EXPECT_EQ(f->payuda->isHidden(), !c.sigueVisible);
     }
 }
 

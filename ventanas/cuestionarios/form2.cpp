@@ -479,6 +479,8 @@ void TForm2::BitAcabarLogseClick()
     TilArr->show();
     // The panel fills the client area from where the scroll bars of a low screen have put it.
     PanelItiner->resize(AnchoVentana, AltoVentana);
+    // The balloon speaks of the test just left; the next visit starts without it.
+    payuda->hide();
     VolverAlOrigen();
 }
 
@@ -688,6 +690,7 @@ void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
     if (DesdeAsistente && Form5) {
+        payuda->hide();
         Form5->show();
         hide();
     }

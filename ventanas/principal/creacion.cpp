@@ -9,6 +9,8 @@
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/estadisticas.h"
+#include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
@@ -31,13 +33,20 @@ void Destruir()
     delete Instancia;
     Instancia = nullptr;
 }
+
+// The FP basica window styles itself and loads its data after it is made.
+void CrearFIniPro()
+{
+    FIniPro = new TFIniPro;
+    FIniPro->FormCreate();
+}
 } // namespace
 
 // One line a window. A window that joins the program fills in its creator and destroyer.
 const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"form0", &Crear<Tform0, form0>, &Destruir<Tform0, form0>, false, 10, true},  // main window
     {"Form6", &Crear<TForm6, Form6>, &Destruir<TForm6, Form6>, false, 0, false},  // cut-off marks and weighting
-    {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
+    {"Estadisticas", &Crear<TEstadisticas, Estadisticas>, &Destruir<TEstadisticas, Estadisticas>, false, 0, false},  // studies-versus-jobs charts
     {"FormEstGra", &Crear<TFormEstGra, FormEstGra>, &Destruir<TFormEstGra, FormEstGra>, false, 0, false},  // university statistics
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
@@ -47,7 +56,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
-    {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
+    {"FIniPro", &CrearFIniPro, &Destruir<TFIniPro, FIniPro>, false, 80, false},  // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
     {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue

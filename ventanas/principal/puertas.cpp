@@ -30,6 +30,8 @@
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "datos.h"
+#include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 
@@ -60,6 +62,14 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 6:
+        if (!FIniPro)
+            return false;
+        FIniPro->PrepararApertura();
+        ContAyuda = 0;
+        form0->hide();
+        FIniPro->show();
         return true;
     case 7:
         if (!profe)

@@ -214,7 +214,9 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
         c.boton->click();
         EXPECT_TRUE(Estadisticas->isVisible());
         EXPECT_TRUE(Form8->isVisible()) << "the grado superior window stays beneath";
-        EXPECT_EQ(Estadisticas->LabelEst1->text(), c.boton->text()) << "the chart of the question";
+        // The button shows its question on as many lines as it needs; the chart heads it on one.
+        EXPECT_EQ(Estadisticas->LabelEst1->text(), c.boton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')))
+            << "the chart of the question";
         EXPECT_EQ(ModoFamiliasEstad, c.familias);
         EXPECT_EQ(ModoComparativa, c.comparativa);
         EXPECT_EQ(FilaSelEstad, c.fila);

@@ -8,6 +8,7 @@
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form3.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
@@ -43,7 +44,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
     {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
-    {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
+    {"Form3", &Crear<TForm3, Form3>, &Destruir<TForm3, Form3>, false, 60, false},  // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates

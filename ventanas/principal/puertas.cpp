@@ -25,9 +25,11 @@
 #include "imagen.h"
 
 #include <QFrame>
+#include <QTimer>
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form3.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -49,6 +51,14 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 5:
+        if (!Form3)
+            return false;
+        EntradaAnimadaGM = false;
+        Form3->heli->stop();
+        form0->hide();
+        Form3->show();
         return true;
     case 7:
         if (!profe)

@@ -4,6 +4,9 @@
 #include "descargador.h"
 #include "firma.h"
 
+#include "fichero_normal.h"
+
+#include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -64,9 +67,12 @@ qint64 TamanoFichero(const QString &ruta)
 namespace {
 constexpr int MaxLineas = 5;
 constexpr int MaxBytesLinea = 256;
+// Enough for every line these files may hold, even with long runs of line ends; only a regular
+// file is read (a FIFO under the name would otherwise block the configurator).
+constexpr qint64 MaxBytesLeidos = 64 * 1024;
 
 // Up to `cuantas` lines of the file (CR LF, LF or CR ends a line), each cut to MaxBytesLinea bytes.
-QList<QByteArray> LeerLineas(QFile &f, int cuantas)
+QList<QByteArray> LeerLineas(QIODevice &f, int cuantas)
 {
     QList<QByteArray> lineas;
     QByteArray actual;
@@ -111,8 +117,9 @@ std::optional<qint64> EnteroDecimal(const QByteArray &texto)
 
 std::optional<qint64> LeerNumeroActualizacion(const QString &ruta)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray contenido;
+    QBuffer f(&contenido);
+    if (!LeerFicheroNormal(ruta, contenido, MaxBytesLeidos) || !f.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> lineas = LeerLineas(f, 1);
     return EnteroDecimal(RecortarBlancos(lineas.value(0)));
@@ -120,8 +127,9 @@ std::optional<qint64> LeerNumeroActualizacion(const QString &ruta)
 
 std::optional<std::array<QString, 5>> LeerInicio(const QString &ruta)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray contenido;
+    QBuffer f(&contenido);
+    if (!LeerFicheroNormal(ruta, contenido, MaxBytesLeidos) || !f.open(QIODevice::ReadOnly)) {
         Avisos::Mensaje(TextoFaltanFicheros());
         return std::nullopt;
     }

@@ -1,10 +1,12 @@
 #include "arranque.h"
+#include "configura.h"
 #include "fuentes.h"
 
 #include "avisos.h"
 #include "aviso.h"
 #include "install.h"
 #include "instancia_unica.h"
+#include "traducciones.h"
 #include "ventana.h"
 
 #include <QApplication>
@@ -91,6 +93,8 @@ int ArrancarConfigura(int argc, char **argv)
     QStringList argumentos = QApplication::arguments();
     argumentos.removeFirst();
     const bool seguir = CrearVentanas(argumentos);
+    // Qt's own dialogs (the folder picker) in the language the settings record holds.
+    CargarTraduccionesQt(Idioma);
     int r = 0;
     if (seguir) {
         form1->show();

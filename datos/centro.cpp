@@ -1,5 +1,7 @@
 #include "centro.h"
 
+#include "fichero_normal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,10 +39,9 @@ namespace centro {
 
 bool Leer(const QString &ruta, Registro &r)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray b;
+    if (!LeerFicheroNormal(ruta, b, Tam))
         return false;
-    QByteArray b = f.read(Tam);
     if (b.size() < Tam)
         return false;
     for (int i = 0; i < Tam; ++i)
@@ -56,9 +57,8 @@ bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Re
     QByteArray resto;
     {
         // Bytes of the file after the record are carried unchanged.
-        QFile f(ruta);
-        if (f.open(QIODevice::ReadOnly)) {
-            QByteArray b = f.readAll();
+        QByteArray b;
+        if (LeerFicheroNormal(ruta, b)) {
             if (b.size() >= Tam) {
                 for (int i = 0; i < Tam; ++i)
                     r[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b[i]);

@@ -4,6 +4,7 @@
 #include "centro.h"
 #include "enteros.h"
 #include "fichero.h"
+#include "fichero_normal.h"
 #include "impresion.h"
 #include "lectores.h"
 #include "texto.h"
@@ -166,6 +167,11 @@ void PonerColoresTema()
 bool ExisteFichero(const QString &ruta)
 {
     // The probe opens the file in the current mode: read and write, or read only once a probe failed.
+    // Anything but a regular file fails the probe without being opened.
+    if (!EsFicheroNormal(ruta)) {
+        FicherosSoloLectura = true;
+        return false;
+    }
     QFile f(ruta);
     const QIODevice::OpenMode modo = FicherosSoloLectura ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!f.open(modo | QIODevice::ExistingOnly)) {
@@ -211,11 +217,11 @@ int CapacidadTexto(int n)
     return CapacidadesTexto[n];
 }
 
-void CargarTextos(const QString &ruta, TablaLineas75 &tabla)
+int CargarTextos(const QString &ruta, TablaLineas75 &tabla)
 {
     const QByteArray *contenido = LeerOAvisar(ruta);
     if (!contenido)
-        return;
+        return 0;
     tabla[0] = ruta;
     RecorrerLineas lineas(*contenido);
     std::string_view linea;
@@ -228,6 +234,16 @@ void CargarTextos(const QString &ruta, TablaLineas75 &tabla)
     }
     for (int j = i + 1; j <= TablaLineas75::ultimo; ++j)
         tabla[j].vaciar();
+    if (i == TablaLineas75::ultimo && lineas.siguiente(linea))
+        ++i;
+    return i;
+}
+
+bool TextosCorrecto(int lineas) { return lineas >= UltimoTexto && lineas <= TablaLineas75::ultimo; }
+
+bool IdiomaCorrecto(const QString &carpetaDatos)
+{
+    return !SubcarpetaIdioma.isEmpty() || EsFicheroNormal(carpetaDatos + QStringLiteral("textos"));
 }
 
 void AsignarTextos()
@@ -313,9 +329,15 @@ void IniciarDatos(const QString &carpetaPrograma)
     if (ErrorDatos)
         return;
 
+    if (!ComprobarFichero(CarpetaDatos + QStringLiteral("opega92"), IdiomaCorrecto(CarpetaDatos)))
+        return;
+
     // 6-7. Interface texts.
     TextosInterfaz.crear();
-    CargarTextos(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("textos"), *TextosInterfaz);
+    const QString textos = CarpetaDatos + SubcarpetaIdioma + QStringLiteral("textos");
+    const int lineasTextos = CargarTextos(textos, *TextosInterfaz);
+    if (!ErrorDatos)
+        ComprobarFichero(textos, TextosCorrecto(lineasTextos));
     if (ErrorDatos)
         return;
     AsignarTextos();

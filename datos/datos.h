@@ -68,7 +68,15 @@ extern Compartida<TablaLineas75> TextosInterfaz;
 extern TablaFija<QString, PrimerTexto, UltimoTexto> Texto;
 // Capacity in bytes of the variable of line N; 0 for a line without a variable.
 int CapacidadTexto(int n);
-void CargarTextos(const QString &ruta, TablaLineas75 &tabla);
+// Gives the number of lines of the file (TablaLineas75::ultimo + 1 when it has more than the table
+// holds; 0 when it cannot be read).
+int CargarTextos(const QString &ruta, TablaLineas75 &tabla);
+// Structure rules of the start-up files (the failure rule: fichero.h).
+// "textos": a line for every interface text (up to UltimoTexto), no more than the table holds.
+bool TextosCorrecto(int lineas);
+// "opega92": a language byte 0..3. Any other value leaves the language folder empty, and the texts are
+// then looked for in the data folder itself; without a "textos" there the settings record is damaged.
+bool IdiomaCorrecto(const QString &carpetaDatos);
 void AsignarTextos();
 
 extern TablaTextos100 TextosInforma, TextosMaterias;

@@ -1,16 +1,22 @@
 #include "direcciones_web.h"
 
-#include <QFile>
+#include "fichero_normal.h"
+
 #include <QUrl>
+
+namespace {
+// More than any settings file holds: the rest of a larger file is not read.
+constexpr qint64 MaxBytesDirecciones = 256 * 1024;
+} // namespace
 
 QString LeerDireccion(const QString &ruta, const QString &nombre)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray contenido;
+    if (!LeerFicheroNormal(ruta, contenido, MaxBytesDirecciones))
         return QString();
     const QByteArray clave = nombre.toLatin1() + '=';
-    while (!f.atEnd()) {
-        QByteArray linea = f.readLine(4096).trimmed();
+    for (const QByteArray &l : contenido.split('\n')) {
+        const QByteArray linea = l.left(4096).trimmed();
         if (linea.startsWith(clave))
             return QString::fromLatin1(linea.mid(clave.size())).trimmed();
     }

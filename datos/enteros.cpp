@@ -66,7 +66,7 @@ public:
     ~Defectos()
     {
         if (hay_)
-            AvisarFaltaFichero(ruta_);
+            AvisarFicheroDanado(ruta_);
     }
 
 private:
@@ -95,7 +95,9 @@ public:
             if (d <= 9) {
                 if (cerrado || ++digitos > 18)
                     malo = true;
-                acum = acum * 10 + d;
+                // A bad field is only walked to its end: more digits would overflow the sum.
+                if (!malo)
+                    acum = acum * 10 + d;
             } else if (c == ';') {
                 break;
             } else if (c == ' ' || c == '\t' || c == '\r') {
@@ -186,6 +188,8 @@ std::string Convertido(std::string_view crudo)
 }
 
 } // namespace
+
+int LineasLeidas() { return LineasGuardadas; }
 
 void LeerLineas(const QString &ruta, int &num)
 {

@@ -71,6 +71,8 @@ extern int NumGrados;
 extern TablaFija<int, 1, 4> NumLugares;
 
 void LeerLineas(const QString &ruta, int &num);
+// Lines of the last ";" file read (0 when it could not be read; at most MaxLineasFichero).
+int LineasLeidas();
 void CargarLugTit(const QString &ruta, TablasLugTit &tablas);
 void CargarDatosFPS(const QString &ruta);
 void CargarDatosFPM(const QString &ruta);

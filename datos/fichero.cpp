@@ -2,43 +2,11 @@
 
 #include "avisos.h"
 #include "datos.h"
-
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "fichero_normal.h"
 
 bool LeerFichero(const QString &ruta, QByteArray &contenido)
 {
-    const QByteArray nombre = QFile::encodeName(ruta);
-    const int fd = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    // The buffer keeps its capacity between files when the caller reuses it.
-    contenido.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype leidos = 0;
-    while (leidos < contenido.size()) {
-        const ssize_t n = ::read(fd, contenido.data() + leidos, static_cast<std::size_t>(contenido.size() - leidos));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        leidos += n;
-    }
-    ::close(fd);
-    contenido.resize(leidos);
-    return true;
+    return LeerFicheroNormal(ruta, contenido);
 }
 
 QByteArray &BufferLectura()
@@ -62,8 +30,43 @@ QString TextoFaltanFicheros(const QString &ruta)
     return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");
 }
 
+namespace {
+// The file named by the last report.
+QString &UltimoAvisado()
+{
+    static QString ruta;
+    return ruta;
+}
+} // namespace
+
 void AvisarFaltaFichero(const QString &ruta)
 {
     Avisos::Mensaje(TextoFaltanFicheros(ruta));
     ErrorDatos = true;
+    UltimoAvisado() = ruta;
+}
+
+bool FicheroAvisado(const QString &ruta) { return ErrorDatos && UltimoAvisado() == ruta; }
+
+void AvisarFicheroDanado(const QString &ruta)
+{
+    if (!FicheroAvisado(ruta))
+        AvisarFaltaFichero(ruta);
+}
+
+bool ComprobarFichero(const QString &ruta, bool correcto)
+{
+    if (!correcto)
+        AvisarFicheroDanado(ruta);
+    return correcto;
+}
+
+bool TextoLegible(std::string_view texto)
+{
+    for (const char c : texto) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 32 && b != '\t' && b != '\r' && b != '\n') || b == 127)
+            return false;
+    }
+    return true;
 }

@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-// Reads the whole file. False when it cannot be opened (missing, a folder, no permission).
+// Reads the whole file. False when it cannot be opened (missing, no permission) or is not a regular
+// file (a folder, a FIFO...): see fichero_normal.h.
 bool LeerFichero(const QString &ruta, QByteArray &contenido);
 // A buffer for readers that do not keep the file's text after they return.
 QByteArray &BufferLectura();
@@ -40,5 +41,37 @@ private:
 
 // The usual report of a data file that cannot be read: the message box and ErrorDatos.
 void AvisarFaltaFichero(const QString &ruta);
+
+// ---- Damaged files: the one failure rule ----------------------------------------------------
+// A data file that can be read but breaks the structure its loader relies on (a fixed line count,
+// blocks of a fixed size, one line per entry of another file, headings where a list needs them...)
+// is damaged, and a damaged file is treated like a missing one: it is reported once with the usual
+// message naming it ("Faltan ficheros (" + path + "). Vuelva a instalar el programa"), ErrorDatos is
+// set, and what follows is what a missing file of that loader does (read at start-up or by the
+// degrees window's per-language step: the program ends; read by the data-folder step of a window's
+// creation: the main window asks the exit question when it is first shown).
+//
+// Each loader keeps the structure rule of each of its files in one place, next to where it reads the
+// file: a small function that says whether what was read keeps the structure, called right after the
+// read through ComprobarFichero. For example (ventanas/grados/datos_grados.cpp):
+//
+//     // "fp": a heading first (every title belongs to the heading above it), at most 200 lines.
+//     bool FpCorrecto(...) { ... }
+//     ...
+//     CargarLista(ruta, TitulosGS, NumTitulosGS, AnchoListaFP);
+//     ComprobarFichero(ruta, FpCorrecto(...));
+//
+// The FP, certificate and questionnaire loaders add theirs the same way. A rule is checked only on a
+// file that was read: a missing file has already been reported by its reader, and a file is never
+// named twice in a row (a reader that found a bad line and the loader's rule give one message).
+void AvisarFicheroDanado(const QString &ruta);
+// Reports the file as damaged unless `correcto`; gives `correcto` back.
+bool ComprobarFichero(const QString &ruta, bool correcto);
+// True when the last file reported (missing or damaged) was this one and ErrorDatos is still set:
+// a rule that depends on that file's content has nothing sound to check.
+bool FicheroAvisado(const QString &ruta);
+// True when the text holds no control character but tab, CR and LF: a Latin-1 text file, not a
+// binary one.
+bool TextoLegible(std::string_view texto);
 // The text of that message.
 QString TextoFaltanFicheros(const QString &ruta);

@@ -138,3 +138,8 @@ bool LeerEntero(std::string_view texto, long long &valor)
 {
     return EnteroEnRango(texto.data(), texto.data() + texto.size(), valor);
 }
+
+QString UnDecimalAncho4(double valor)
+{
+    return QString::number(valor, 'f', 1).rightJustified(4, QLatin1Char(' '));
+}

@@ -79,3 +79,8 @@ std::string AjustarAncho(std::string_view utf8, int ancho);
 std::string_view Columnas(std::string_view linea, int desde, int hasta);
 // Reads a decimal integer (spaces around it allowed); false when the text is not one.
 bool LeerEntero(std::string_view texto, long long &valor);
+
+// A number with one decimal right-aligned in at least 4 characters, "." as separator, whatever the
+// locale (7.5 -> " 7.5", 10.0 -> "10.0"). An exact tie rounds away from zero (7.25 -> " 7.3"), as
+// every window's one-decimal numbers do.
+QString UnDecimalAncho4(double valor);

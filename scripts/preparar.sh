@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the project needs on a fresh Debian 12 machine (only what is missing).
 set -euo pipefail
-paquetes=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libssl-dev libminizip-dev zlib1g-dev
+paquetes=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgl-dev libssl-dev libminizip-dev zlib1g-dev
   libgtest-dev googletest libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-comic-neue
-  xdg-utils desktop-file-utils unzip xvfb xauth imagemagick poppler-utils python3 openssl cups printer-driver-cups-pdf)
+  qt6-translations-l10n xdg-utils desktop-file-utils unzip xvfb xauth imagemagick poppler-utils python3 openssl cups printer-driver-cups-pdf)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

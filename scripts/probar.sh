@@ -7,5 +7,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 # A PDF printer queue for the printing tests (skipped when the print system cannot start).
 eval "$(bash scripts/cola_impresion.sh)"
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+
+# The same suite again, built with clang in build-san/ with AddressSanitizer (leak checking on) and
+# UndefinedBehaviorSanitizer, together with the fuzz targets of fuzz/, each replaying its corpus as
+# a test. Any report ends the program that meets it, so its test fails.
+CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRUMBORA_SANITIZADORES=ON -DRUMBORA_BENCH=OFF
+cmake --build build-san -j "$(nproc)"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizadores.supp"
+(cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")

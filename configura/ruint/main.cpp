@@ -1,6 +1,7 @@
 // RuInt: the self-extractor of the distribution copy. It unpacks the ZIP archive appended to its
 // own program file into a folder the user chooses ("--destino FOLDER" chooses it without asking).
 #include "archivo_zip.h"
+#include "traducciones.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
     const QString programa = QCoreApplication::applicationFilePath();
 
     if (interactivo) {
+        // The folder picker speaks Castilian, as this program's own messages do.
+        CargarTraduccionesQt(0);
         destino = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Elige la carpeta donde copiar el Rumbora"),
                                                     QDir::homePath(), QFileDialog::ShowDirsOnly);
         if (destino.isEmpty())

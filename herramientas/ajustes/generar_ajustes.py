@@ -6,8 +6,10 @@ bytes 2..51 the name in Latin-1, stored encoded with the letter swaps of herrami
 (the unused bytes after the name are 0), byte 52 animations (1 = on), bytes 53..57 reserved, byte 58 the
 interface language (0 Castilian), bytes 59..85 reserved. Reserved bytes are 0.
 
-"direcciones" holds the addresses of outside sites and the updater's key as Name=value lines; the sample
-folder fills none of them in, so every link does nothing until a school or the maker sets them.
+"direcciones" holds the addresses of outside sites and the updater's key as Name=value lines. The sample
+folder ships the https addresses of the public official pages it names (DIRECCIONES below); the maker's
+site, the studies directory and the updater's key are left empty until the maker sets them. A school may
+change any of them.
 Usage: generar_ajustes.py [repository root]
 """
 import os
@@ -21,6 +23,30 @@ MAX_NOMBRE = 50
 
 CLAVES_DIRECCIONES = ['SitioFabricante', 'RegistroTitulos', 'DirectorioEstudios', 'PaginasEstadisticas',
                       'PaginaCertificados', 'PaginaObservatorio', 'ClaveActualizador']
+
+# Public official pages, https only. PaginasEstadisticas holds two addresses separated by a space; the
+# certificates and observatory settings are the hosts that the windows add their fixed paths to.
+DIRECCIONES = {
+    # The education ministry's registry of universities, centres and titles (RUCT).
+    'RegistroTitulos': 'https://www.educacion.gob.es/ruct/home',
+    # The ministry of universities' site, then the education ministry's statistics portal.
+    'PaginasEstadisticas': 'https://www.universidades.gob.es/ https://estadisticas.educacion.gob.es/',
+    # The public employment service (SEPE): its certificates of professionalism page.
+    'PaginaCertificados': 'https://www.sepe.es',
+    # The education ministry's site, where the professional qualifications observatory page lives.
+    'PaginaObservatorio': 'https://www.educacion.gob.es',
+}
+
+
+def contenido_direcciones():
+    """The lines of "direcciones", in the order of CLAVES_DIRECCIONES."""
+    for clave, valor in DIRECCIONES.items():
+        if clave not in CLAVES_DIRECCIONES:
+            raise ValueError(f'unknown setting {clave}')
+        for direccion in valor.split():
+            if not direccion.startswith('https://'):
+                raise ValueError(f'{clave}: not an https address: {direccion}')
+    return [clave + '=' + DIRECCIONES.get(clave, '') for clave in CLAVES_DIRECCIONES]
 
 
 def leer_cambios(ruta):
@@ -70,8 +96,8 @@ def main():
     with open(os.path.join(salida, 'opega92'), 'wb') as f:
         f.write(registro)
     with open(os.path.join(salida, 'direcciones'), 'w', encoding='latin-1', newline='\r\n') as f:
-        for clave in CLAVES_DIRECCIONES:
-            f.write(clave + '=\n')
+        for linea in contenido_direcciones():
+            f.write(linea + '\n')
 
 
 if __name__ == '__main__':

@@ -81,6 +81,16 @@ for _a, _b in ((22, 28), (207, 220), (355, 371), (378, 384), (410, 417)):
     for _n in range(_a, _b + 1):
         LIMITES_PRACTICOS[_n] = 35
 
+# Texts that are the caption of a push button of fixed width on one line: the
+# caption must fit the button at the screen font (10 points = 13 pixels of
+# Liberation Sans, the metric twin of Arial), leaving MARGEN_BOTON pixels for
+# the button's frame. Widths in pixels, by line of "textos": the document
+# buttons of the university statistics window.
+ANCHO_BOTONES = {603: 112, 604: 89, 605: 89, 407: 89, 346: 89}
+PIXELES_FUENTE_BOTON = 13
+MARGEN_BOTON = 8
+ANCHOS_LETRAS = os.path.join(AQUI, "anchos_arial.tsv")
+
 # "informa_l" and "materias_l" lines are converted to UTF-8 and cut to 60 bytes.
 ANCHO_LINEA_REFERENCIA = 60
 MAX_LINEAS_REFERENCIA = 600
@@ -101,6 +111,23 @@ MARCA_NBSP = "<nbsp>"
 
 class ErrorFuente(Exception):
     pass
+
+
+def leer_anchos_letras(ruta=ANCHOS_LETRAS):
+    """{character: advance width in thousandths of the font's pixel size}."""
+    anchos = {}
+    with open(ruta, encoding="utf-8") as f:
+        for linea in f:
+            if linea.startswith("#") or not linea.strip():
+                continue
+            codigo, ancho = linea.split("\t")
+            anchos[chr(int(codigo))] = int(ancho)
+    return anchos
+
+
+def ancho_texto(texto, pixeles, anchos):
+    """Width in pixels of a one-line text at `pixeles` pixels; unknown characters as "M"."""
+    return sum(anchos.get(c, anchos["M"]) for c in texto) * pixeles / 1000.0
 
 
 def leer_capacidades(texto=CAPACIDADES_TEXTO):
@@ -189,6 +216,7 @@ def construir_textos(filas, errores):
         errores.append("textos.tsv: %d líneas; hacen falta al menos %d"
                        % (ultima, ULTIMA_LINEA_TEXTO))
     salida = {idioma: [] for idioma in IDIOMAS}
+    anchos = None
     for n in range(1, ultima + 1):
         num, textos = por_linea.get(n, (0, [""] * len(IDIOMAS)))
         for idioma, bruto in zip(IDIOMAS, textos):
@@ -204,6 +232,14 @@ def construir_textos(filas, errores):
             if largo > limite:
                 errores.append("%s: %d bytes, caben %d: %s"
                                % (donde, largo, limite, texto))
+            if n in ANCHO_BOTONES:
+                if anchos is None:
+                    anchos = leer_anchos_letras()
+                sitio = ANCHO_BOTONES[n] - MARGEN_BOTON
+                pixeles = ancho_texto(texto, PIXELES_FUENTE_BOTON, anchos)
+                if pixeles > sitio:
+                    errores.append("%s: %.0f píxeles, caben %d en su botón: %s"
+                                   % (donde, pixeles, sitio, texto))
             salida[idioma].append(texto)
     return salida
 

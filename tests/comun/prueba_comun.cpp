@@ -221,6 +221,49 @@ TEST(EstiloCasa, FuentesSustituidas)
     }
 }
 
+TEST(EstiloCasa, LaBarraDeDesplazamientoMuestraSuAsaDondeEsta)
+{
+    PrepararAplicacion();
+    PonerColoresTema();
+    // The handle stands out from its groove and from the light lists it sits beside.
+    EXPECT_LT(ColorAsaScroll().lightness() + 40, ColorCanalScroll().lightness());
+    EXPECT_LT(ColorAsaScroll().lightness() + 40, ColoresTema.ColorFondo.lightness());
+    auto parecido = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+    };
+    // A bar of 200 pixels whose handle is a third of the groove: at the top of the list the handle
+    // is at the top, at the end at the bottom; the other end shows the groove.
+    struct Caso {
+        Qt::Orientation o;
+        bool enLista;
+    } casos[] = {{Qt::Vertical, false}, {Qt::Horizontal, false}, {Qt::Vertical, true}, {Qt::Horizontal, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.o == Qt::Vertical ? "vertical" : "horizontal") << " " << c.enLista);
+        QScrollBar barra(c.o);
+        QScrollBar *b = &barra;
+        if (c.enLista) {
+            // The colours of a list in the house colours, as the bars of the degrees window's lists get them.
+            QPalette pal = b->palette();
+            for (QPalette::ColorRole r : {QPalette::Base, QPalette::Window, QPalette::Button})
+                pal.setColor(r, ColoresTema.ColorFondo);
+            b->setPalette(pal);
+        }
+        b->setRange(0, 100);
+        b->setPageStep(50);
+        b->resize(c.o == Qt::Vertical ? QSize(16, 200) : QSize(200, 16));
+        auto pixel = [&](int a) {
+            const QImage i = b->grab().toImage();
+            return c.o == Qt::Vertical ? QColor(i.pixel(8, a)) : QColor(i.pixel(a, 8));
+        };
+        b->setValue(0);
+        EXPECT_TRUE(parecido(pixel(40), ColorAsaScroll())) << pixel(40).name().toStdString();
+        EXPECT_TRUE(parecido(pixel(165), ColorCanalScroll())) << pixel(165).name().toStdString();
+        b->setValue(100);
+        EXPECT_TRUE(parecido(pixel(40), ColorCanalScroll())) << pixel(40).name().toStdString();
+        EXPECT_TRUE(parecido(pixel(165), ColorAsaScroll())) << pixel(165).name().toStdString();
+    }
+}
+
 TEST(EstiloCasa, AyudasYSuRetardo)
 {
     PonerRetardoAyudas(30000);

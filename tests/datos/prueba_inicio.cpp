@@ -129,8 +129,9 @@ TEST_F(Inicio, IdiomaFueraDeRangoBuscaLosTextosEnLaCarpetaDeDatos)
     IniciarDatos(dir.ruta());
     EXPECT_TRUE(ErrorDatos);
     EXPECT_EQ(SubcarpetaIdioma, "");
+    // Without a "textos" in the data folder itself, the settings record is the damaged file.
     EXPECT_EQ(avisos.mensajes(),
-              QStringList{"Faltan ficheros (" + datos + "textos). Vuelva a instalar el programa"});
+              QStringList{"Faltan ficheros (" + datos + "opega92). Vuelva a instalar el programa"});
     // With a "textos" in the data folder itself the start goes on.
     LiberarDatos();
     avisos.g.mensajes.clear();

@@ -322,6 +322,24 @@ TEST_F(Artes, CentrosDeUnaEspecialidadConSusComunidades)
     EXPECT_TRUE(f->TimerSlide->isActive());  // the panel unrolls again
 }
 
+TEST_F(Artes, DosClicsRapidosDejanElPanelEntero)
+{
+    f->BotArtesPlasClick();
+    f->BotArtesEspClick();
+    const int alto = f->PanelSel->height();
+    ASSERT_GT(alto, 100);
+    ClicEspecialidad(5);
+    for (int k = 0; k < 12; ++k)  // about 350 ms of unrolling
+        f->TimerSlideTimer();
+    ASSERT_LT(f->PanelSel->height(), alto);
+    ClicEspecialidad(7);
+    for (int k = 0; k < 200 && f->TimerSlide->isActive(); ++k)
+        f->TimerSlideTimer();
+    EXPECT_FALSE(f->TimerSlide->isActive());
+    EXPECT_GE(f->PanelSel->height(), alto) << "the second click keeps the first one's target";
+    EXPECT_LT(f->PanelSel->height(), alto + 10);
+}
+
 TEST_F(Artes, UnaEspecialidadSinCentrosSoloVaciaLaLista)
 {
     f->BotArtesPlasClick();

@@ -114,7 +114,7 @@ TEST_F(CargaGrados, CadaTablaTieneLosDatosDeSuFichero)
     EXPECT_EQ(LugTitGS[2][1][1], 21);
     EXPECT_EQ(LugTitGS[4][1][1], 41);
     // "dobles" names degrees by their code in column 10: it needs "datgradosphp" first.
-    EXPECT_EQ(NumGruposDobles, 1);
+    EXPECT_EQ(NumGruposDobles, 2);
     EXPECT_EQ(GruposDobles.codigos[1], 9);
     EXPECT_EQ(MiembrosDobles[1][1].primero, 1);
     EXPECT_EQ(MiembrosDobles[1][1].segundo, 3);

@@ -2,6 +2,8 @@
 // of a listed degree, the list of weighting documents and how they open.
 #include "carpeta_grados.h"
 #include "soporte.h"
+#include "avisos.h"
+#include "comun/direcciones.h"
 
 #include "abridor.h"
 #include "comun/estilo.h"
@@ -52,6 +54,7 @@ struct Oferta {
 // The window over a small world of degrees 1..NumGrados ("Grado <n>") and universities 1..4.
 struct VentanaCorte : ::testing::Test {
     CarpetaTemporal dir;
+    AvisosGrabados avisos;
     std::unique_ptr<TForm6> f;
 
     void SetUp() override
@@ -347,12 +350,14 @@ TEST_F(VentanaCorte, AbrirUnDocumento)
         bool borrar;               // the document went away after the list was made
         std::deque<bool> respuestas;
         QStringList documentos, urls;
+        bool aviso;  // neither opened: one message names the document
     } casos[] = {
-        {"https://rumbora.example/", false, {true}, {local}, {}},
-        {"https://rumbora.example", false, {false}, {local}, {web}},
-        {"https://rumbora.example", true, {}, {}, {web}},
-        {"", false, {false}, {local}, {}},
-        {"http://inseguro.example", false, {false}, {local}, {}},
+        {"https://rumbora.example/", false, {true}, {local}, {}, false},
+        {"https://rumbora.example", false, {false}, {local}, {web}, false},
+        {"https://rumbora.example", true, {}, {}, {web}, false},
+        {"https://rumbora.example", false, {false, false}, {local}, {web}, true},
+        {"", false, {false}, {local}, {}, true},
+        {"http://inseguro.example", false, {false}, {local}, {}, true},
     };
     for (const auto &c : casos) {
         dir.escribir(QStringLiteral("direcciones"), QByteArray("SitioFabricante=") + c.sitio + "\r\n");
@@ -366,9 +371,13 @@ TEST_F(VentanaCorte, AbrirUnDocumento)
         abridor.g.resultados = c.respuestas;
         f->ListUnis->setCurrentRow(1);
         ASSERT_EQ(f->ListUnis->currentItem()->text(), nombre);
+        avisos.g.mensajes.clear();
         f->ListUnisDblClick();
         EXPECT_EQ(abridor.g.documentos, c.documentos) << c.sitio;
         EXPECT_EQ(abridor.g.urls, c.urls) << c.sitio;
+        EXPECT_EQ(avisos.mensajes(),
+                  c.aviso ? QStringList{TextoNoSePuedeAbrirDocumento(nombre)} : QStringList{})
+            << c.sitio;
     }
     // Nothing selected: nothing opens.
     AbridorGrabado abridor;

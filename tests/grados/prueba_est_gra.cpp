@@ -4,6 +4,7 @@
 #include "carpeta_grados.h"
 #include "entorno_grados.h"
 #include "soporte.h"
+#include "comun/direcciones.h"
 
 #include "carpeta_prueba.h"
 
@@ -88,6 +89,7 @@ void PonerTextos()
 
 struct VentanaEstadisticas : ::testing::Test {
     CarpetaTemporal dir;
+    AvisosGrabados avisos;
     std::unique_ptr<TFormEstGra> f;
 
     void SetUp() override
@@ -396,12 +398,29 @@ TEST_F(VentanaEstadisticas, PaginasDelMinisterio)
     for (const auto &c : casos) {
         dir.escribir(QStringLiteral("direcciones"), QByteArray("PaginasEstadisticas=") + c.valor + "\r\n");
         AbridorGrabado abridor;
+        avisos.g.mensajes.clear();
         f->LabelWebClick();
         EXPECT_EQ(abridor.g.urls, c.primera) << c.valor;
         abridor.g.urls.clear();
         f->ButtonMas32Click();
         EXPECT_EQ(abridor.g.urls, c.segunda) << c.valor;
         EXPECT_TRUE(abridor.g.documentos.isEmpty());
+        // A page without its address is told, naming the link.
+        QStringList esperados;
+        if (c.primera.isEmpty())
+            esperados << TextoNoSePuedeAbrirPagina(f->LabelWeb->text());
+        if (c.segunda.isEmpty())
+            esperados << TextoNoSePuedeAbrirPagina(f->ButtonMas32->text());
+        EXPECT_EQ(avisos.mensajes(), esperados) << c.valor;
+    }
+    // An address whose opener fails is told too.
+    dir.escribir(QStringLiteral("direcciones"), "PaginasEstadisticas=https://uno.example/a https://dos.example/b\r\n");
+    {
+        AbridorGrabado abridor;
+        abridor.g.resultados = {false};
+        avisos.g.mensajes.clear();
+        f->LabelWebClick();
+        EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSePuedeAbrirPagina(f->LabelWeb->text())});
     }
     // A click on either label opens the first page.
     dir.escribir(QStringLiteral("direcciones"), "PaginasEstadisticas=https://uno.example/a https://dos.example/b\r\n");

@@ -94,7 +94,7 @@ TEST_F(VentanaGrados, CreacionCargaTodoSinAvisos)
     // Per-language part and data-folder part both ran.
     EXPECT_EQ(NumGrados, 3);
     EXPECT_EQ(NumLineasComunidades, 2);
-    EXPECT_EQ(NumGruposDobles, 1);
+    EXPECT_EQ(NumGruposDobles, 2);
     EXPECT_EQ(RamaGrado[3], 4);
     EXPECT_EQ(NombresGrados[0].q(), "T48");
     // Window state.
@@ -246,7 +246,7 @@ TEST_F(VentanaGrados, FaltaUnFicheroDeLaCarpetaSeAvisaYElArranqueSigue)
     EXPECT_TRUE(avisos.mensajes()[0].contains(CarpetaDatos + "lugar)"));
     EXPECT_TRUE(ErrorDatos);
     EXPECT_FALSE(TerminacionPedida()); // the main window asks the exit question when first shown
-    EXPECT_EQ(NumGruposDobles, 1);     // the loads after it went on
+    EXPECT_EQ(NumGruposDobles, 2);     // the loads after it went on
 }
 
 TEST_F(VentanaGrados, ActivarLaVentanaSueltaLaSeleccionFija)
@@ -871,7 +871,16 @@ TEST_F(Navegador, DibujoDeLasRamasYDeLaRejilla)
         int fila, columna;
         std::uint32_t fondo; // $00BBGGRR, at the bottom right of the cell
     };
-    const Caso casos[] = {{0, 0, 0x005E5AE7}, {0, 1, 0x00FF0000}, {1, 1, 0x00FF0000}};
+    ASSERT_EQ(f->listgrados->item(1, 1)->text().trimmed(), QStringLiteral("+"));
+    int sinMarca = -1;  // a degree row without the marker
+    for (int r = 0; r < f->listgrados->rowCount() && sinMarca < 0; ++r)
+        if (!FilaCabecera[r + 1] && f->listgrados->item(r, 1)->text().trimmed().isEmpty())
+            sinMarca = r;
+    ASSERT_GE(sinMarca, 0);
+    const std::uint32_t baseRGB = f->listgrados->palette().color(QPalette::Base).rgb();
+    const std::uint32_t baseBGR = ((baseRGB & 0xFF) << 16) | (baseRGB & 0xFF00) | ((baseRGB >> 16) & 0xFF);
+    // The narrow column is blue on a "+" row only; the heading's band goes on across it.
+    const Caso casos[] = {{0, 0, 0x005E5AE7}, {0, 1, 0x005E5AE7}, {1, 1, 0x00FF0000}, {sinMarca, 1, baseBGR}};
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(c.fila).arg(c.columna).toStdString());
         EXPECT_EQ(QColor(dibujarCelda(c.fila, c.columna).pixel(celda.width() - 1, celda.height() - 1)),

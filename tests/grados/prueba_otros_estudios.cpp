@@ -1,6 +1,12 @@
 // The degrees window's other studies, master's degrees page and new-degrees explainer, and the
 // detail panel's degree and arts reports.
 #include "ventana_grados_prueba.h"
+#include "comun/direcciones.h"
+
+#include <QScrollBar>
+#include <deque>
+#include <functional>
+#include <QSet>
 
 // Readable QStrings in failure messages.
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -62,11 +68,68 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
     EXPECT_EQ(Filas(f->ListSel), (QStringList{Relleno("-Que es"), Relleno("Texto del bloque")}));
     EXPECT_TRUE(abridor.g.documentos.isEmpty());
 
-    // Without the directory's address its rows open nothing.
+    // Without the directory's address its rows open nothing, and say so.
     Direcciones("SitioFabricante=https://fabricante.example\r\n");
     abridor.g.urls.clear();
+    avisos.g.mensajes.clear();
     Clic(4);
     EXPECT_TRUE(abridor.g.urls.isEmpty());
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("Cursos superiores"))});
+}
+
+TEST_F(OtrosEstudios_, EnlaceQueNoSeAbreSeDiceEnUnMensaje)
+{
+    Menu();
+    const struct {
+        const char *caso;
+        const char *direcciones;
+        std::deque<bool> respuestas;
+        std::function<void()> clic;
+        std::function<QString()> que;  // what the message names; empty: no message
+    } casos[] = {
+        {"Selectividad without the maker's site", "", {}, [this] { f->botinfo2Click(); },
+         [this] { return f->botinfo2->text(); }},
+        {"grants without the maker's site", "", {}, [this] { f->botinfo3Click(); },
+         [this] { return f->botinfo3->text(); }},
+        {"grants, no browser", "SitioFabricante=https://fabricante.example\r\n", {false},
+         [this] { f->botinfo3Click(); }, [this] { return f->botinfo3->text(); }},
+        {"Selectividad opened", "SitioFabricante=https://fabricante.example\r\n", {true},
+         [this] { f->botinfo2Click(); }, [] { return QString(); }},
+        {"titles registry without its address", "", {}, [this] { f->LabelMaster2MouseUp(); },
+         [] { return QStringLiteral("T173"); }},
+        {"titles registry opened", "RegistroTitulos=https://registro.example\r\n", {}, [this] { f->LabelMaster2MouseUp(); },
+         [] { return QString(); }},
+        {"directory, no browser", "DirectorioEstudios=https://directorio.example\r\n", {false}, [this] { Clic(5); },
+         [] { return QStringLiteral("Cursos de formacion"); }},
+    };
+    for (const auto &c : casos) {
+        Direcciones(c.direcciones);
+        abridor.g.resultados = c.respuestas;
+        avisos.g.mensajes.clear();
+        c.clic();
+        const QString que = c.que();
+        EXPECT_EQ(avisos.mensajes(), que.isEmpty() ? QStringList{} : QStringList{TextoNoSePuedeAbrirPagina(que)})
+            << c.caso;
+    }
+}
+
+TEST(TextoNoSePuedeAbrir, EnLosCuatroIdiomas)
+{
+    const int idioma = Idioma;
+    QSet<QString> paginas, documentos;
+    for (int i = 0; i < 4; ++i) {
+        Idioma = i;
+        const QString p = TextoNoSePuedeAbrirPagina(QStringLiteral("  Becas  ")),
+                      d = TextoNoSePuedeAbrirDocumento(QStringLiteral("Becas.pdf"));
+        EXPECT_TRUE(p.contains(QStringLiteral("\u00abBecas\u00bb"))) << i;
+        EXPECT_TRUE(d.contains(QStringLiteral("\u00abBecas.pdf\u00bb"))) << i;
+        EXPECT_TRUE(p.contains(QLatin1Char('\r')) && d.contains(QLatin1Char('\r'))) << "two lines";
+        paginas << p;
+        documentos << d;
+    }
+    Idioma = idioma;
+    EXPECT_EQ(paginas.size(), 4) << "one wording per language";
+    EXPECT_EQ(documentos.size(), 4);
 }
 
 TEST_F(OtrosEstudios_, TerceraFilaAbreElDocumentoDeDeportes)
@@ -90,13 +153,13 @@ TEST_F(OtrosEstudios_, TerceraFilaAbreElDocumentoDeDeportes)
     EXPECT_EQ(abridor.g.documentos, QStringList{local});
     EXPECT_TRUE(abridor.g.urls.isEmpty());
 
-    // The local opener fails: the web copy; a failure of both is not reported.
+    // The local opener fails: the web copy; a failure of both is told in one message.
     abridor.g.documentos.clear();
     abridor.g.resultados = {false, false};
     Clic(2);
     EXPECT_EQ(abridor.g.documentos, QStringList{local});
     EXPECT_EQ(abridor.g.urls, QStringList{web});
-    EXPECT_TRUE(avisos.mensajes().isEmpty());
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoNoSePuedeAbrirDocumento(QStringLiteral("DeportesCentros.pdf"))});
     EXPECT_FALSE(Visible(f->BotImprimir));
 }
 
@@ -227,6 +290,8 @@ TEST_F(OtrosEstudios_, EnlaceAlRegistroDeTitulos)
     } casos[] = {
         {"RegistroTitulos=registro.example\r\n", "http://registro.example/ListadoTitulos/"},
         {"RegistroTitulos=https://registro.example/\r\n", "https://registro.example/ListadoTitulos/"},
+        // An address that names a page, as the label shows it, opens that page.
+        {"RegistroTitulos=https://registro.example/ruct/home\r\n", "https://registro.example/ruct/home"},
         {"RegistroTitulos=\r\n", nullptr},
     };
     for (const auto &c : casos) {
@@ -263,7 +328,7 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
     f->PanelMenu2->show();
     f->botinfo1Click();
     EXPECT_TRUE(Visible(f->PanelGradosT));
-    EXPECT_EQ(f->PanelGradosT->geometry(), f->rect());
+    EXPECT_EQ(f->PanelGradosT->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(f->ImageGrados->size(), f->PanelGradosT->size());
     const QImage fondo = f->ImageGrados->ImagenActual();
     EXPECT_EQ(fondo.pixelColor(5, 0), QColor(255, 255, 255));
@@ -283,6 +348,39 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
     EXPECT_EQ(f->BotAcabarG->text(), QStringLiteral("T222"));
     EXPECT_EQ(PasoGrado, 0);
     EXPECT_TRUE(f->Timergrado->isActive());
+}
+
+TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
+{
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    DestruirVentanasGrados(f7, f);
+    CrearVentanasGrados(f7, f);
+    AltoPantalla = alto;
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->show();
+    f->botinfo1Click();
+    ASSERT_LE(f->height(), 600);
+    EXPECT_EQ(f->PanelGradosT->size(), QSize(1024, 768)) << "the panel scrolls with the window";
+    QScrollBar *barra = nullptr;
+    for (QScrollBar *b : f->findChildren<QScrollBar *>())
+        if (b->parent() == f.get() && b->orientation() == Qt::Vertical && b->isVisible())
+            barra = b;
+    ASSERT_NE(barra, nullptr);
+    barra->setValue(barra->maximum());
+    // Below the horizontal bar, if any, the scrolled view shows the foot of the panel.
+    int altoVisto = f->height();
+    for (QScrollBar *b : f->findChildren<QScrollBar *>())
+        if (b->parent() == f.get() && b->orientation() == Qt::Horizontal && b->isVisible())
+            altoVisto = b->y();
+    for (QWidget *w : {static_cast<QWidget *>(f->BotAvanza), static_cast<QWidget *>(f->BotAcabarG),
+                       static_cast<QWidget *>(f->LabelGTexto)}) {
+        EXPECT_TRUE(f->PanelGradosT->rect().contains(w->geometry())) << "not cut off by the panel";
+        const int arriba = w->mapTo(f.get(), QPoint(0, 0)).y();
+        EXPECT_GE(arriba, 0);
+        EXPECT_LE(arriba + w->height(), altoVisto) << "reachable once scrolled down";
+    }
+    f->hide();
 }
 
 TEST_F(OtrosEstudios_, PasosDeLaExplicacion)

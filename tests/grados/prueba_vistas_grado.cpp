@@ -15,6 +15,7 @@
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
+#include "grados/form_corte.h"
 #include "grados/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresion.h"
@@ -277,7 +278,8 @@ TEST_F(Vistas, EtiquetaDelMapaDeGrados)
         ZonaMapa[x][40] = 2;
     f->mapaMouseMove(30, 40);
     EXPECT_EQ(f->PanelMapa->text(), QStringLiteral("Comunidad 2"));
-    EXPECT_EQ(f->PanelMapa->pos(), QPoint(30, 170));
+    EXPECT_EQ(f->PanelMapa->pos(), f->mapa->pos() + QPoint(30, 40)) << "at the pointer";
+    EXPECT_TRUE(f->PanelMapa->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the map";
     EXPECT_EQ(f->PanelMapa->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_EQ(f->PanelMapa->font().pixelSize(), 12);
     EXPECT_EQ(f->mapa->cursor().shape(), Qt::PointingHandCursor);
@@ -389,9 +391,12 @@ TEST_F(Vistas, FilaSinUniversidadesNoHaceNada)
     f->BotRetrocederClick();
     ClicMapa(5);
     ASSERT_EQ(Filas(f->ListComunidad), QStringList{"T292"});
+    EXPECT_EQ(f->PanelSelTit->text(), QString()) << "another community: the last university goes";
+    EXPECT_EQ(f->GridNotas->rowCount(), 0);
     ClicFila(f->ListComunidad, 0);
-    EXPECT_EQ(UniversidadSel, 1) << "the previous university is not listed again";
-    EXPECT_EQ(f->PanelSelTit->text(), Relleno("Universidad de Granada", 35));
+    EXPECT_EQ(UniversidadSel, 0) << "the previous university is not listed again";
+    EXPECT_EQ(f->GridNotas->rowCount(), 0);
+    EXPECT_TRUE(f->BotIntUni->isHidden());
     // Nor printed.
     Impresora::PrepararPrueba(false);
     f->BotImprimirClick();
@@ -963,6 +968,111 @@ TEST_F(Vistas, MapaDeEstrellasSegunLaNavegacion)
     f->BotUniClick();
     f->BotPondeMouseUp();
     EXPECT_TRUE(f7->isHidden());
+}
+
+TEST_F(Vistas, CadaVistaDelMenuVaciaLoQueNoRellena)
+{
+    Ofrece(6, 2, 60);
+    const struct {
+        const char *vista;
+        void (TForm1::*clic)();
+        QString titulo;
+    } casos[] = {
+        {"universities", &TForm1::BotMenuUniClick, QString()},
+        {"other studies", &TForm1::BotMenuDeporClick, QString()},
+        {"double degrees", &TForm1::BotMenuDoblesClick, QStringLiteral("T242")},
+        {"master's degrees", &TForm1::BotMasterClick, QStringLiteral("T551")},
+        {"degree list", &TForm1::BotMenuGradosClick, QString()},
+    };
+    for (const auto &c : casos) {
+        // A degree's universities on screen, then back to the menu.
+        f->BotMenuGradosClick();
+        GradoSel = 6;
+        f->BotUniClick();
+        for (QWidget *w : {static_cast<QWidget *>(f->BotUni), static_cast<QWidget *>(f->BotCorte)})
+            w->show();
+        ASSERT_GT(f->GridNotas->rowCount(), 0);
+        ASSERT_FALSE(f7->isHidden());
+        f->PanelMenu->show();
+        (f.get()->*c.clic)();
+        EXPECT_EQ(f->PanelSelTit->text(), c.titulo) << c.vista;
+        EXPECT_EQ(f->GridNotas->rowCount(), 0) << c.vista;
+        EXPECT_FALSE(Visible(f->GridNotas)) << c.vista;
+        EXPECT_TRUE(f7->isHidden()) << c.vista << ": no star map of the last degree";
+        EXPECT_FALSE(Visible(f->BotUni) || Visible(f->BotCorte)) << c.vista << ": no buttons of the last degree";
+        f->BotRetrocederClick();
+        ModoMaster = ModoOtros = ModoDobles = ModoGrados = VistaGrados = false;
+    }
+}
+
+TEST_F(Vistas, VolverDeLaVentanaDeCorteMuestraElGrado)
+{
+    TForm6 corte;
+    Form6 = &corte;
+    Ofrece(6, 2, 60);
+    f->BotMenuGradosClick();
+    GradoSel = 6;
+    f->BotUniClick();
+    const QString titulo = f->PanelSelTit->text();
+    for (QWidget *w : {static_cast<QWidget *>(f->BotUni), static_cast<QWidget *>(f->BotCorte)})
+        w->show();
+    const struct {
+        const char *desde;
+        void (TForm1::*vista)();
+        void (TForm1::*boton)();
+        void (TForm6::*cerrar)();
+        bool rellena;
+    } casos[] = {
+        {"double degrees, cut-off", &TForm1::BotDoblesCarMouseUp, &TForm1::BotCorteMouseUp, &TForm6::BotCerrar3Click, true},
+        {"universities, weighting", &TForm1::BotUniClick, &TForm1::BotPondeMouseUp, &TForm6::Botcerrar4Click, true},
+        {"profile, cut-off", &TForm1::BotSalClick, &TForm1::BotCorteMouseUp, &TForm6::BotCerrar3Click, false},
+    };
+    for (const auto &c : casos) {
+        (f.get()->*c.vista)();
+        (f.get()->*c.boton)();
+        ASSERT_TRUE(f7->isHidden());
+        (corte.*c.cerrar)();
+        EXPECT_TRUE(corte.isHidden());
+        if (c.rellena) {
+            EXPECT_EQ(f->PanelSelTit->text(), titulo) << c.desde;
+            EXPECT_TRUE(Visible(f->GridNotas)) << c.desde;
+            EXPECT_GT(f->GridNotas->rowCount(), 0) << c.desde;
+            EXPECT_FALSE(f7->isHidden()) << c.desde << ": the star map is back";
+        } else {
+            EXPECT_TRUE(Visible(f->RichSalidas)) << c.desde << ": the profile stays";
+            EXPECT_FALSE(Visible(f->GridNotas));
+        }
+    }
+    Form6 = nullptr;
+}
+
+TEST_F(Vistas, ElTituloDelGradoNoQuedaBajoElMapaDeEstrellas)
+{
+    Ofrece(6, 2, 60);
+    f->show();
+    const int entero = f->PanelSelTit->contentsRect().width();
+    auto visto = [this]() {
+        const QRect r = f->PanelSelTit->contentsRect();
+        return QRect(f->PanelSelTit->mapToGlobal(r.topLeft()), r.size());
+    };
+    for (bool arriba : {false, true}) {
+        f->BotMenuGradosClick();  // the detail column moves down in the degree browser
+        if (arriba)
+            f->BotRetrocederClick();  // and back up with the star map still shown
+        GradoSel = 6;
+        f->BotUniClick();
+        ASSERT_TRUE(f7->isVisible());
+        ASSERT_TRUE(QRect(f->PanelSelTit->mapToGlobal(QPoint(0, 0)), f->PanelSelTit->size())
+                        .intersects(f7->frameGeometry()))
+            << "the star map lies over the caption's panel";
+        EXPECT_FALSE(visto().intersects(f7->frameGeometry())) << arriba;
+        EXPECT_GE(visto().width(), 200) << arriba;
+        EXPECT_TRUE(f->PanelSelTit->wordWrap());
+    }
+    f->BotCorteMouseUp();  // hides the star map
+    EXPECT_EQ(f->PanelSelTit->contentsRect().width(), entero)
+        << "the whole panel once the map is gone";
+    f->hide();
 }
 
 TEST_F(Vistas, LineasWebDeLasArtes)

@@ -226,7 +226,17 @@ class FicherosEntregados(unittest.TestCase):
 
     def test_direcciones(self):
         lineas = lineas_latin1("direcciones")
-        self.assertEqual(lineas, [k + "=" for k in generar_ajustes.CLAVES_DIRECCIONES])
+        self.assertEqual(lineas, generar_ajustes.contenido_direcciones())
+        valores = dict(l.split("=", 1) for l in lineas)
+        self.assertEqual(list(valores), generar_ajustes.CLAVES_DIRECCIONES)
+        # The maker's own settings ship empty; every shipped address is https.
+        for clave in ("SitioFabricante", "DirectorioEstudios", "ClaveActualizador"):
+            self.assertEqual(valores[clave], "", clave)
+        for clave in ("RegistroTitulos", "PaginasEstadisticas", "PaginaCertificados", "PaginaObservatorio"):
+            self.assertTrue(valores[clave], clave)
+            for direccion in valores[clave].split():
+                self.assertTrue(direccion.startswith("https://"), direccion)
+        self.assertEqual(len(valores["PaginasEstadisticas"].split()), 2)
 
 
 if __name__ == "__main__":

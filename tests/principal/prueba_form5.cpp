@@ -4,6 +4,7 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "cuestionarios/profe_datos.h"
 #include "datos.h"
@@ -492,14 +493,15 @@ TEST_F(Guia, ListaDeProgramasDeMejora)
     ElegirRuta(true);
     f->BotDiversiClick();
     // The stored lines are 60 bytes long ("í" takes two); a longer line is cut to 58 characters.
-    const QStringList esperado = {Relleno(QStringLiteral("Primera línea"), 57), QString(58, QLatin1Char('x'))};
+    // The list shows them without their padding.
+    const QStringList esperado = {QStringLiteral("Primera línea"), QString(58, QLatin1Char('x'))};
     EXPECT_EQ(Elementos(f->ListBox1), esperado);
-    EXPECT_EQ(Listado2[1].q(), esperado[0]);
+    EXPECT_EQ(Listado2[1].q(), Relleno(QStringLiteral("Primera línea"), 57));
     EXPECT_EQ(Listado2[2].q(), esperado[1]);
     EXPECT_TRUE(Mostrado(f->PanelDiversifi));
     EXPECT_EQ(f->PanelDiversifi->geometry(), QRect(410, 0, 280, 200));
     EXPECT_EQ(f->BotCerrar->pos(), QPoint(208, 174));
-    EXPECT_EQ(f->ListBox1->geometry(), QRect(0, 0, 280, 200));
+    EXPECT_EQ(f->ListBox1->geometry(), QRect(0, 0, 280, 174)) << "the close button below the list, not over it";
     // Shown again, the list is not repeated.
     f->BotDiversiClick();
     EXPECT_EQ(Elementos(f->ListBox1), esperado);
@@ -517,8 +519,7 @@ TEST_F(Guia, ListasDeLaFPALaUniversidad)
 {
     ElegirRuta(false);
     f->BotFP2->click();
-    EXPECT_EQ(Elementos(f->ListFP2), (QStringList{"T480", "T481", "T482", "T483", Relleno("Segunda", 58),
-                                                  Relleno("Tercera", 58)}));
+    EXPECT_EQ(Elementos(f->ListFP2), (QStringList{"T480", "T481", "T482", "T483", "Segunda", "Tercera"}));
     EXPECT_TRUE(Mostrado(f->PanelFP2));
     EXPECT_EQ(f->PanelFP2->pos(), QPoint(400, 0));
     EXPECT_EQ(f->PanelFP2->height(), 240);
@@ -540,6 +541,66 @@ TEST_F(Guia, ListasDeLaFPALaUniversidad)
     f->BotFP->click();
     f->FormActivate();
     EXPECT_FALSE(Mostrado(f->PanelFP2));
+}
+
+TEST_F(Guia, ListasSinDesplazamientoLateralNiFlechasTapadas)
+{
+    ElegirRuta(false);
+    Imagen *const flechas[] = {f->Image6, f->Image7, f->Image8};
+    struct Caso {
+        QPushButton *TForm5::*boton;
+        QFrame *TForm5::*panel;
+        QListWidget *TForm5::*lista;
+        QPushButton *TForm5::*cerrar;
+        bool eso;
+    } casos[] = {{&TForm5::BotFP, &TForm5::PanelFP2, &TForm5::ListFP2, &TForm5::BotCerrar2, false},
+                 {&TForm5::BotFP2, &TForm5::PanelFP2, &TForm5::ListFP2, &TForm5::BotCerrar2, false},
+                 {&TForm5::BotDiversi, &TForm5::PanelDiversifi, &TForm5::ListBox1, &TForm5::BotCerrar, true}};
+    for (const auto &c : casos) {
+        if (c.eso)
+            ElegirRuta(true);
+        (f->*c.boton)->click();
+        QFrame *panel = f->*c.panel;
+        QListWidget *lista = f->*c.lista;
+        ASSERT_TRUE(Mostrado(panel));
+        EXPECT_EQ(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_TRUE(lista->wordWrap()) << "long lines wrap instead of being cut";
+        EXPECT_LE(lista->geometry().bottom(), (f->*c.cerrar)->y()) << "the close button covers no item";
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_FALSE(lista->item(i)->text().endsWith(QLatin1Char(' '))) << i;
+        if (!c.eso)
+            for (Imagen *fl : flechas)
+                EXPECT_FALSE(panel->geometry().intersects(fl->geometry())) << "an arrow under the list panel";
+        (f->*c.cerrar)->click();
+    }
+    // The ESO arrows stay clear of their list panel too.
+    f->BotDiversiClick();
+    for (Imagen *fl : {f->Image2, f->Image3, f->Image4})
+        EXPECT_FALSE(f->PanelDiversifi->geometry().intersects(fl->geometry()));
+}
+
+TEST_F(Guia, VolverDeOtroProgramaNoCierraLaLista)
+{
+    ElegirRuta(false);
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    f->BotFP->click();
+    ASSERT_TRUE(Mostrado(f->PanelFP2));
+    // Another program takes the focus, then the student comes back.
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    QApplication::processEvents();
+    f->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isActiveWindow());
+    EXPECT_TRUE(Mostrado(f->PanelFP2)) << "activation alone does not run FormActivate";
+    // A new showing does.
+    f->hide();
+    f->show();
+    EXPECT_FALSE(Mostrado(f->PanelFP2));
+    f->hide();
 }
 
 // ---- Ways in and out -----------------------------------------------------------------------------
@@ -658,7 +719,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BFpTitGsAsis, f->BConsejoAsis}) {
+    for (QPushButton *b : {f->BGarantia, f->BFpTitGsAsis}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -699,6 +760,31 @@ TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }
+}
+
+TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    f->BotBachi->click();
+    f->TimerComienzoTimer();
+    f->TimerComienzoTimer();
+    f->Image8Click();
+    for (int i = 0; i < 26; ++i)
+        f->TimerVuela2Timer();
+    ASSERT_TRUE(Mostrado(f->BConsejoAsis));
+    f->BConsejoAsis->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_TRUE(FormCon->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    FormCon->MenuRetroConClick();
+    EXPECT_FALSE(FormCon->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Mostrado(f->PanelBachi));
+    EXPECT_TRUE(Mostrado(f->BConsejoAsis));
 }
 
 TEST_F(Guia, BotonesDeItinerariosYVuelta)

@@ -7,6 +7,7 @@
 #include "cuestionarios/profe.h"
 #include "cuestionarios/profe_datos.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "etiqueta.h"
 #include "imagen.h"
@@ -285,14 +286,14 @@ TEST_F(VentanaPrincipal, CreacionTextosYColores)
     // The guide window, created later, sets the delay to 0; the main window's creation sets 30 s.
     EXPECT_EQ(RetardoAyudas(), 0);
     {
+        AjusteFuente = -2;  // as a high-dpi desktop once had it
         Tform0 otra;
         EXPECT_EQ(RetardoAyudas(), 30000);
+        EXPECT_EQ(AjusteFuente, 0) << "screen fonts are pixel sizes on every desktop";
     }
     PonerRetardoAyudas(0);
     EXPECT_FALSE(DesdeAsistente);
     EXPECT_TRUE(EntradaAnimadaGM);
-    const bool muchosPuntos = f->screen()->logicalDotsPerInch() > 100;
-    EXPECT_EQ(AjusteFuente, muchosPuntos ? -2 : 0);
     EXPECT_TRUE(f->PanelConfig->isHidden());
     EXPECT_TRUE(f->cas->isChecked());
     EXPECT_EQ(f->anda->geometry(), QRect(50, 235, 56, 168));
@@ -376,6 +377,7 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
         {&Tform0::LabelItiClick, 4, nullptr, 170, 4, 0},
         {&Tform0::LabelFPipClick, 6, nullptr, 170, 6, 0},
         {&Tform0::LabelProfeClick, 7, nullptr, 510, 2, 305},
+        {&Tform0::LabelCuesBClick, 8, nullptr, 510, 3, 305},
         {&Tform0::LabelCuesEClick, 9, nullptr, 510, 4, 305},
         {&Tform0::LabelAsistenteClick, 11, nullptr, 510, 6, 305},
     };
@@ -426,6 +428,15 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(Form1->PanelMenu->isHidden());
             EXPECT_FALSE(f->isVisible());
             Form1->hide();
+        } else if (c.num == 8) {
+            // The advice door opens the advice test on its menu and hides the main window.
+            ASSERT_NE(FormCon, nullptr);
+            EXPECT_TRUE(FormCon->isVisible());
+            EXPECT_FALSE(FormCon->PanelMenuCon->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            FormCon->MenuRetroConClick();
+            EXPECT_FALSE(FormCon->isVisible());
+            EXPECT_TRUE(f->isVisible()) << "its way back leads to the main window";
         } else if (c.num == 2) {
             // The catalogue door shows the titles catalogue and hides the main window.
             ASSERT_NE(FormCat, nullptr);
@@ -531,6 +542,57 @@ TEST_F(VentanaPrincipal, PanelDeIdioma)
     EXPECT_EQ(static_cast<int>(leer()[58]), 1);
     f->ButtonRetroConfClick();
     EXPECT_TRUE(f->PanelConfig->isHidden());
+}
+
+TEST_F(VentanaPrincipal, PanelDeIdiomaAbreEnElIdiomaEnUso)
+{
+    const QString ruta = CarpetaDatos + QStringLiteral("opega92");
+    QRadioButton *Tform0::*radios[] = {&Tform0::cas, &Tform0::cat, &Tform0::gal, &Tform0::eus};
+    for (int idioma : {1, 2, 3, 0}) {
+        Idioma = idioma;
+        f->cas->setChecked(true);  // as the last save left it
+        f->LabelConfigClick();
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ((f->*radios[r])->isChecked(), r == idioma) << "language " << idioma << " radio " << r;
+        // Saving without touching the radios keeps the language.
+        avisos.g.mensajes.clear();
+        f->ButtonGrabarClick();
+        EXPECT_EQ(Idioma, idioma);
+        QFile a(ruta);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_EQ(static_cast<int>(a.readAll().at(58)), idioma);
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << "no reminder: the language did not change";
+    }
+}
+
+TEST_F(VentanaPrincipal, EscapeDuranteLaAperturaYNo)
+{
+    f->show();
+    for (int zoom : {0, 3}) {
+        f->show();
+        f->LabelFPMClick();
+        for (int k = 0; k < 5; ++k)
+            f->TimerPuertaTimer();
+        for (int k = 0; k < zoom; ++k)
+            f->TimerZoomTimer();
+        if (zoom == 0) {
+            // Cut during the door frames: the frame is on screen.
+            f->TimerZoom->stop();
+            f->TimerPuerta->start();
+            f->anda->show();
+        }
+        const QRect r = f->RectanguloZoom();
+        AlAbrirseModal([&](QWidget *) { Form4->ShadowNo->click(); });
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->BotRetroce, &k);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->TimerPuerta->isActive() || f->TimerZoom->isActive());
+        EXPECT_TRUE(AyudaActiva(f->LabelFPM)) << zoom << ": the door's hint is back";
+        EXPECT_TRUE(f->anda->isHidden()) << zoom;
+        EXPECT_EQ(f->CapaZoom.ColorPixel(r.left() + 20, r.bottom() - 2).alpha(), 0) << zoom << ": the zoom is gone";
+        EXPECT_EQ(f->CapaZoom.ColorPixel(f->LabelFPip->x() + 5, f->LabelFPip->y() + 5).alpha(), 0)
+            << "the next door's label is not covered";
+    }
 }
 
 TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)
@@ -660,6 +722,10 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());
     EXPECT_GT(AnchoTesela, 0);
     EXPECT_GT(AltoTesela, 0);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
     // The itineraries window is made, with the questionnaires and the grado medio tables loaded.
     ASSERT_NE(Form2, nullptr);
     EXPECT_GT(NumCuestiones, 35);

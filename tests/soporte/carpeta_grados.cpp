@@ -62,11 +62,13 @@ CarpetaGrados::CarpetaGrados()
     f["cas/itinerar"] = Lineas({"itinerar 1", "itinerar 2"});
     f["cas/fp"] = Lineas({"-fp familia 1", "fp 2", "fp 3", "-|fp familia 2", "fp 5", "-!fp fin", "fp 7"});
     f["cas/reqfp"] = Lineas({"reqfp 1"});
-    f["cas/asignafp"] = Bloques("asignafp", 2, 26);
+    f["cas/asignafp"] = Bloques("asignafp", 7, 26); // one block per line of "fp"
     f["cas/asignaot"] = Bloques("asignaot", 2, 51);
     f["cas/activida"] = Lineas({"AC01 activida 1", "AC02 activida 2", "AC03 activida 3"});
     f["cas/familias"] = Familias();
     // profesio: 1-4 code, 6-9 code, 11-50 name, 51-56 phrase numbers
+    f["cas/cualidad"] = Lineas({"cualidad 1", "cualidad 2", "cualidad 3"});
+    f["cas/interes"] = Lineas({"interes 1", "interes 2", "interes 3"});
     f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
     // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
@@ -92,10 +94,15 @@ CarpetaGrados::CarpetaGrados()
     QByteArray fps;
     for (int j = 1; j <= 24; ++j)
         fps += QByteArray::number(100 + j) + (j < 24 ? ";" : "");
-    f["datfpsphp"] = Lineas({fps});
+    // One line per line of "fp".
+    QByteArray lineasFps;
+    for (int t = 1; t <= 7; ++t)
+        lineasFps += fps + "\r\n";
+    f["datfpsphp"] = lineasFps;
     // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
     f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
-    f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD"});
+    // One group per line of "lugar".
+    f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD", "02dobles universidad 2"});
 
     // Files of the itineraries window: 40 ESO questions (weight class and answer type digits first),
     // the grado medio questionnaire (11 statements, 3 items), the grado medio titles with their

@@ -50,6 +50,12 @@ class ComprobacionesTextos(unittest.TestCase):
         ("etiqueta de respuesta de 13 bytes", {127: "Bastantísimo"}, True),
         ("línea de globo de 36 bytes", {22: "z" * 36}, True),
         ("espacio duro final permitido", {284: "Alumno:<nbsp>"}, False),
+        # Captions of the statistics window's document buttons fit their button.
+        ("botón de 89 píxeles: cabe", {604: "Notas medias"}, False),
+        ("botón de 89 píxeles: no cabe", {604: "Movilidad de estudiantes"}, True),
+        ("botón de 112 píxeles: cabe", {603: "Precios públicos"}, False),
+        ("botón de 112 píxeles: no cabe", {603: "Precios grado y máster"}, True),
+        ("el mismo texto cabe donde no hay botón", {607: "Precios grado y máster"}, False),
     ]
 
     def test_casos(self):

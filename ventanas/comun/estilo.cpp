@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyleOptionSlider>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -34,10 +36,36 @@ namespace {
 
 int retardoAyudas = 700;
 
-// Application style that takes the hint delay from RetardoAyudas().
+// Application style that takes the hint delay from RetardoAyudas() and draws the scroll bars in
+// the house colours.
 class EstiloRumbora : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *barra = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !barra)
+            return;
+        // Over the base style's groove and handle; its arrows stay.
+        const QRect canal = subControlRect(control, barra, SC_ScrollBarGroove, widget);
+        painter->save();
+        painter->fillRect(canal, ColorCanalScroll());
+        painter->setPen(ColorCanalScroll().darker(115));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(canal.adjusted(0, 0, -1, -1));
+        if (barra->maximum > barra->minimum && (barra->state & State_Enabled)) {
+            const QRect asa = subControlRect(control, barra, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+            const bool activa = (barra->activeSubControls & SC_ScrollBarSlider) &&
+                                (barra->state & (State_MouseOver | State_Sunken));
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(ColorDesdeBGR(0x00C87511).darker(120));
+            painter->setBrush(activa ? ColorAsaScrollActiva() : ColorAsaScroll());
+            painter->drawRoundedRect(QRectF(asa).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        }
+        painter->restore();
+    }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -231,6 +259,10 @@ void PonerColorTexto(QWidget *w, const QColor &c)
     if (auto *b = qobject_cast<BotonDegradado *>(w))
         b->PonerColorTexto(c);
 }
+
+QColor ColorCanalScroll() { return ColorDesdeBGR(0x00F4EEE6); }
+QColor ColorAsaScroll() { return ColorDesdeBGR(0x00F1B061); }
+QColor ColorAsaScrollActiva() { return ColorDesdeBGR(0x00C87511); }
 
 QColor ColorFondoDe(const QWidget *w) { return w->palette().color(QPalette::Window); }
 QColor ColorTextoDe(const QWidget *w) { return w->palette().color(QPalette::WindowText); }

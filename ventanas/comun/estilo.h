@@ -17,7 +17,8 @@ class BotonDegradado;
 class Imagen;
 
 // ---- Program-wide window state ---------------------------------------------------------------
-// Font-size correction: -2 on screens of more than 100 dots per inch, else 0 (set by the main window).
+// Font-size correction, kept 0 by the main window: screen fonts are pixel sizes whatever the
+// desktop's dots per inch.
 extern int AjusteFuente;
 // Set while the student goes through the windows from the guide; back controls then return there.
 extern bool DesdeAsistente;
@@ -42,6 +43,12 @@ void PonerColorFondo(QWidget *w, const QColor &c);  // background, filled
 void PonerColorTexto(QWidget *w, const QColor &c);
 QColor ColorFondoDe(const QWidget *w);
 QColor ColorTextoDe(const QWidget *w);
+// Every scroll bar of the program, drawn by the application style: a light groove and a handle in
+// the blue of the gradient buttons (darker under the pointer or pressed), so the handle always
+// stands out from its groove and from the list beside it.
+QColor ColorCanalScroll();
+QColor ColorAsaScroll();
+QColor ColorAsaScrollActiva();
 
 // ---- Window size and place --------------------------------------------------------------------
 constexpr int AnchoVentana = 1024;

@@ -382,7 +382,8 @@ void TForm1::ListarEspecialidadPlasticas()
         ListSel->clear();
         return;
     }
-    TimerSlide->stop();
+    // The unrolling starts again; one still under way keeps its target, so a quick second click
+    // does not take the half-grown height for the panel's own.
     MostrarFilasArtes(filas);
     DesplegarPanel(PanelSel, 1);
 }

@@ -6,6 +6,7 @@
 #include "lectores.h"
 #include "texto.h"
 
+#include <algorithm>
 #include <string>
 
 int NumAgrupaciones = 0;
@@ -71,6 +72,79 @@ void LimitarLineas(int &num, int maximo, const QString &ruta)
         num = maximo;
         AvisarFaltaFichero(ruta);
     }
+}
+
+// ---- Structure rules of the degree files --------------------------------------------------------
+// A file that breaks its rule is damaged and treated like a missing one (the one failure rule:
+// datos/fichero.h). Each rule is checked right after its file is read.
+
+// Lines of a file held in memory.
+int ContarLineas(const QByteArray &contenido)
+{
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    int n = 0;
+    while (lineas.siguiente(l))
+        ++n;
+    return n;
+}
+
+// "carreran": one degree name a line, 1..350 of them, plain text. (More than 350 lines is reported
+// by LimitarLineas.) `contenido` is the file as read.
+bool CarreranCorrecto(const QByteArray &contenido)
+{
+    return NumGrados >= 1 && TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+}
+
+// "fp": family headings and titles, 1..200 lines (a title's code is its line and there are 200 title
+// rows), plain text, beginning with a heading (every title belongs to the heading above it).
+bool FpCorrecto(const QByteArray &contenido)
+{
+    return NumTitulosGS >= 1 && NumTitulosGS <= 200 && contenido.startsWith('-') &&
+           TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+}
+
+// "asignafp": blocks of 26 lines, at least one; whether there is one block per title of "fp" is
+// told once "datfpsphp" is read (CuentasDeAcuerdo).
+int LineasAsignafp = 0;
+bool AsignafpCorrecto(const QByteArray &contenido)
+{
+    LineasAsignafp = ContarLineas(contenido);
+    return LineasAsignafp >= 26 && LineasAsignafp % 26 == 0 &&
+           TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+}
+
+// "lugar": the universities, 1..255 lines (a university is a byte in "datcarnphp"), each with its
+// community 1..19 in columns 1-2 and its name, plain text.
+bool LugarCorrecto(const QByteArray &contenido)
+{
+    if (NumNombresLugar < 1 || NumNombresLugar > 255 ||
+        !TextoLegible(std::string_view(contenido.constData(), contenido.size())))
+        return false;
+    for (int i = 1; i <= NumNombresLugar; ++i)
+        if (ComunidadLugar[i] < 1 || ComunidadLugar[i] > 19 || EsBlanco((*NombresLugar)[i].vista()))
+            return false;
+    return true;
+}
+
+// Three files that must agree on one count (the degrees of "carreran", the lines of "datgradosphp"
+// and the thirds of "datcarnphp"; the titles of "fp", the blocks of "asignafp" and the lines of
+// "datfpsphp"). The file that disagrees with the other two is the damaged one; when all three
+// disagree, the two that follow the first are. -1 stands for a count that the file itself cannot
+// give (a line count that is not a whole number of blocks). True when the first file is damaged.
+bool CuentasDeAcuerdo(const QString &primero, int a, const QString &segundo, int b, const QString &tercero, int c)
+{
+    if (a == b && b == c)
+        return false;
+    if (b == c) {
+        AvisarFicheroDanado(primero);
+        return true;
+    }
+    if (a != b)
+        AvisarFicheroDanado(segundo);
+    if (a != c)
+        AvisarFicheroDanado(tercero);
+    return false;
 }
 
 std::string_view Recortar(std::string_view s)
@@ -181,14 +255,21 @@ void CargarListasIdioma()
     CargarMaterias(RutaIdioma("materiasp"), Materias, NumMaterias);
     CargarLista(RutaIdioma("carreran"), NombresGrados, NumGrados, AnchoLista);
     LimitarLineas(NumGrados, MaxGrados, RutaIdioma("carreran"));
+    if (!FicheroAvisado(RutaIdioma("carreran")))
+        ComprobarFichero(RutaIdioma("carreran"), CarreranCorrecto(BufferLectura()));
     CargarCarrerasNuevas(RutaIdioma("carrenue"), NumNombresLocales);
     CargarLista(RutaIdioma("carreranb"), NombresAgrupaciones, NumAgrupaciones, AnchoLista);
     CargarLista(RutaIdioma("otros"), OtrosEstudios, NumOtrosEstudios, AnchoListaCorta);
     CargarLista(RutaIdioma("itinerar"), NombresItinerarios, NumItinerarios, AnchoLista);
     CargarLista(RutaIdioma("fp"), TitulosGS, NumTitulosGS, AnchoListaFP);
     CargarCabeceras(RutaIdioma("fp"), FamiliasGS, NumFamiliasGS, AnchoListaFP, LineaFamiliaGS);
+    if (!FicheroAvisado(RutaIdioma("fp")))
+        ComprobarFichero(RutaIdioma("fp"), FpCorrecto(BufferLectura()));
     CargarLista(RutaIdioma("reqfp"), RequisitosFP, NumRequisitosFP, AnchoListaCorta);
+    LineasAsignafp = -1;
     CargarAsignaturas(RutaIdioma("asignafp"), AsignaturasGS, NumTitulosGS);
+    if (!FicheroAvisado(RutaIdioma("asignafp")))
+        ComprobarFichero(RutaIdioma("asignafp"), AsignafpCorrecto(BufferLectura()));
     CargarAsignaturasOtras(RutaIdioma("asignaot"), NumOtrosEstudios);
     CargarListaSimple(RutaIdioma("activida"), ListaActividades, NumActividades, AnchoLista);
     NumItinerarios = 12;
@@ -219,10 +300,14 @@ void CompletarListasIdioma()
     ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = false;
 }
 
-void CargarDatosCarpeta()
+bool CargarDatosCarpeta()
 {
+    bool idiomaCorrecto = true;
     CargarLista(RutaCarpeta("comunida"), Comunidades, NumLineasComunidades, AnchoListaCorta);
     CargarLugares(RutaCarpeta("lugar"), NumNombresLugar);
+    bool lugarCorrecto = !FicheroAvisado(RutaCarpeta("lugar"));
+    if (lugarCorrecto)
+        lugarCorrecto = ComprobarFichero(RutaCarpeta("lugar"), LugarCorrecto(BufferLectura()));
     CargarComuInt(RutaCarpeta("comuint"), NumWebComunidad);
     static const char *const listasLugares[4] = {"lu1", "lu2", "lu3", "lu4"};
     for (int g = 1; g <= 4; ++g)
@@ -230,11 +315,39 @@ void CargarDatosCarpeta()
     CargarCuestionario(RutaCarpeta("cuestiocua"), CualidadesItinerario);
     CargarCuestionario(RutaCarpeta("cuestioint"), InteresesItinerario);
     CargarCuestionario(RutaCarpeta("cuestioeso"), PreguntasArea);
+
     CargarDatosCarreras(RutaCarpeta("datcarnphp"));
+    const bool carnLeido = !FicheroAvisado(RutaCarpeta("datcarnphp"));
+    const int lineasCarn = carnLeido ? LineasLeidas() : -1;
+    // "lugar" holds every university that "datcarnphp" names.
+    if (carnLeido && lugarCorrecto) {
+        int mayor = 0;
+        for (int d = 1; d <= NumGrados && d <= MaxGrados; ++d)
+            for (int j = 1; j <= (*UnivGrado)[d][0] && j <= 100; ++j)
+                mayor = std::max(mayor, static_cast<int>((*UnivGrado)[d][j]));
+        lugarCorrecto = ComprobarFichero(RutaCarpeta("lugar"), mayor <= NumNombresLugar);
+    }
+
     CargarDatosGrados(RutaCarpeta("datgradosphp"));
+    // One line of "datgradosphp" and three of "datcarnphp" per degree of "carreran".
+    if (!FicheroAvisado(RutaCarpeta("datgradosphp")) && carnLeido)
+        idiomaCorrecto &= !CuentasDeAcuerdo(RutaIdioma("carreran"), NumGrados, RutaCarpeta("datgradosphp"),
+                                            LineasLeidas(), RutaCarpeta("datcarnphp"),
+                                            lineasCarn % 3 == 0 ? lineasCarn / 3 : -1);
     for (int d = 1; d <= NumGrados && d <= MaxGrados; ++d)
         RamaGrado[d] = DatosGrados[d][1];
+
     CargarDatosFPS(RutaCarpeta("datfpsphp"));
+    // One block of "asignafp" and one line of "datfpsphp" per line of "fp".
+    if (!FicheroAvisado(RutaCarpeta("datfpsphp")))
+        idiomaCorrecto &= !CuentasDeAcuerdo(RutaIdioma("fp"), NumTitulosGS, RutaIdioma("asignafp"),
+                                            LineasAsignafp % 26 == 0 ? LineasAsignafp / 26 : -1,
+                                            RutaCarpeta("datfpsphp"), LineasLeidas());
     CargarLugTit(RutaCarpeta("datluggsphp"), LugTitGS);
+
     CargarDobles(RutaCarpeta("dobles"), NumGruposDobles);
+    // A group of "dobles" per line of "lugar" (one per university).
+    if (lugarCorrecto && !FicheroAvisado(RutaCarpeta("dobles")))
+        ComprobarFichero(RutaCarpeta("dobles"), NumGruposDobles == NumNombresLugar);
+    return idiomaCorrecto;
 }

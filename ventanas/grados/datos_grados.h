@@ -96,5 +96,7 @@ void SepararActividades();
 // After a clean per-language load: the block marks of the title list and the entries 0 that stand
 // for "nothing selected".
 void CompletarListasIdioma();
-// The data-folder tables, in their load order, and RamaGrado.
-void CargarDatosCarpeta();
+// The data-folder tables, in their load order, and RamaGrado. Files that must agree on a count are
+// checked against each other here; false when that shows a per-language file ("carreran", "fp",
+// "asignafp") to be damaged: like a missing per-language file, it ends the program.
+bool CargarDatosCarpeta();

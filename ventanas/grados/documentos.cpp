@@ -1,6 +1,7 @@
 #include "documentos.h"
 
 #include "abridor.h"
+#include "avisos.h"
 #include "comun/direcciones.h"
 #include "datos.h"
 
@@ -13,7 +14,7 @@ void AbrirDocumentoDatos(const QString &carpeta, const QString &nombre, const QS
     if (Abridor::AbrirDocumento(CarpetaDatos + carpeta + nombre))
         return;
     const QString sitio = SitioFabricante();
-    if (sitio.isEmpty())
+    if (!sitio.isEmpty() && Abridor::AbrirUrl(sitio + rutaWeb + QString::fromLatin1(QUrl::toPercentEncoding(nombre))))
         return;
-    Abridor::AbrirUrl(sitio + rutaWeb + QString::fromLatin1(QUrl::toPercentEncoding(nombre)));
+    Avisos::Mensaje(TextoNoSePuedeAbrirDocumento(nombre));
 }

@@ -5,6 +5,6 @@
 #include <QString>
 
 // Opens CarpetaDatos + carpeta + nombre with the desktop's document opener; when that fails, opens
-// the maker's web site + rutaWeb + nombre (the name percent-encoded) with the URL opener. Nothing is
-// reported when neither works, nor is the web tried without a maker's site.
+// the maker's web site + rutaWeb + nombre (the name percent-encoded) with the URL opener (not tried
+// without a maker's site). When neither opens, one message box names the document.
 void AbrirDocumentoDatos(const QString &carpeta, const QString &nombre, const QString &rutaWeb);

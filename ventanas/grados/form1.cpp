@@ -232,6 +232,8 @@ void TForm1::Disenar()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    // The selected degree's caption keeps clear of the floating star map wherever it moves.
+    PanelSelTit->installEventFilter(this);
 
     connect(TimerSlide, &QTimer::timeout, this, &TForm1::TimerSlideTimer);
     connect(BotMenuGrados, &QAbstractButton::clicked, this, &TForm1::BotMenuGradosClick);
@@ -309,8 +311,12 @@ void TForm1::FormCreate()
         return;
     }
 
-    // 7. The data-folder tables.
-    CargarDatosCarpeta();
+    // 7. The data-folder tables. A per-language list that they show to be damaged ends the program
+    // as a missing one does.
+    if (!CargarDatosCarpeta()) {
+        TerminarAplicacion();
+        return;
+    }
 
     // 8.
     ModoDobles = false;
@@ -446,15 +452,15 @@ void TForm1::ButEstadisticasClick()
 void TForm1::botinfo2Click()
 {
     const QString sitio = SitioFabricante();
-    if (!sitio.isEmpty())
-        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=Selectividad"));
+    AbrirPagina(sitio.isEmpty() ? QString() : sitio + QStringLiteral("/vialdo/static.php?page=Selectividad"),
+                botinfo2->text());
 }
 
 void TForm1::botinfo3Click()
 {
     const QString sitio = SitioFabricante();
-    if (!sitio.isEmpty())
-        Abridor::AbrirUrl(sitio + QStringLiteral("/vialdo/static.php?page=BecasUniversitarias"));
+    AbrirPagina(sitio.isEmpty() ? QString() : sitio + QStringLiteral("/vialdo/static.php?page=BecasUniversitarias"),
+                botinfo3->text());
 }
 
 void TForm1::BotMenuInfoMouseMove()
@@ -498,6 +504,9 @@ void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if ((objeto == PanelSelTit || objeto == Panelinicio) &&
+        (evento->type() == QEvent::Move || evento->type() == QEvent::Show))
+        ApartarTituloDelMapa();
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
         if (objeto == BotMenuInfo)
             BotMenuInfoMouseMove();
@@ -527,6 +536,35 @@ void TForm1::LimpiarPaneles()
     ListSel->hide();
     PanelSelTit->setText(QString());
     PanelMenu->show();
+}
+
+void TForm1::ApartarTituloDelMapa()
+{
+    int margen = 0;
+    if (Form7 && Form7->isVisible() && PanelSelTit->isVisibleTo(this)) {
+        const QRect titulo(PanelSelTit->mapToGlobal(QPoint(0, 0)), PanelSelTit->size());
+        const QRect mapaEstrellas = Form7->frameGeometry();
+        if (titulo.intersects(mapaEstrellas) && mapaEstrellas.left() > titulo.left())
+            margen = titulo.right() - mapaEstrellas.left() + 1 + 6;
+    }
+    PanelSelTit->setWordWrap(margen > 0);
+    PanelSelTit->setContentsMargins(0, 0, margen, 0);
+}
+
+void TForm1::VaciarPanelDetalle()
+{
+    PanelSelTit->setText(QString());
+    ListSel->clear();
+    listSel2->clear();
+    GridNotas->clearContents();
+    GridNotas->setRowCount(0);
+    RichSalidas->clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{ListSel, listSel2, GridNotas, RichSalidas, LabelMaster,
+                                                       LabelMaster2, PanelCarSel, BotUni, BotReq, BotSal,
+                                                       BotDoblesCar, BotCorte, BotPonde, BotIntUni, BotImprimirN,
+                                                       BotImprimir})
+        w->hide();
+    ::OcultarMapaEstrellas();
 }
 
 void TForm1::DesplegarPanel(QWidget *panel, int modo) { ::DesplegarPanel(Despliegue, TimerSlide, panel, modo); }

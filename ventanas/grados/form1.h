@@ -120,6 +120,13 @@ public:
     void BotRetrocederClick();
     void ButtonRetroNClick();
     void LimpiarPaneles();
+    // What a view opened from the menu finds in the detail panel: no caption, no list, no
+    // degree's buttons and no star map left over from the view before; each view then shows
+    // what it fills.
+    void VaciarPanelDetalle();
+    // The floating star map sits over the top right of this window: while it covers part of
+    // PanelSelTit, the caption is laid out (wrapped) in the part that stays in sight.
+    void ApartarTituloDelMapa();
     void DesplegarPanel(QWidget *panel, int modo);
     void TimerSlideTimer();
     // Drop-down menus following the pointer.
@@ -170,6 +177,9 @@ public:
     void BotReqClick();
     void BotCorteMouseUp();
     void BotPondeMouseUp();
+    // The cut-off and weighting window has closed over this one: a degree panel that those buttons
+    // left empty shows the degree's universities again, with its caption and star map.
+    void VolverDeVentanaCorte();
     void GridNotasDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionada);
     void ListSelDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     void GridNotasDblClick();

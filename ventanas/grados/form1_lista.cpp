@@ -156,6 +156,9 @@ void TForm1::BotMenuGradosClick()
     // 2.
     ModoGrados = true;
     VistaGrados = true;
+    // Entered from the menu, no degree is chosen yet.
+    if (Visible(PanelMenu))
+        VaciarPanelDetalle();
     PanelMenu->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelTree, Listramas})
         w->show();
@@ -253,7 +256,9 @@ void TForm1::listgradosDrawCell(QPainter *p, int fila, int columna, const QRect 
     const QString texto = item ? item->text() : QString();
     QFont f = listgrados->font();
     const QPalette &pal = listgrados->palette();
-    if (columna == 1) {
+    // The narrow column marks its own rows only: the "+" of a degree with other names in blue; a
+    // heading's band goes on across it; any other row is drawn as the degree beside it.
+    if (columna == 1 && !texto.trimmed().isEmpty() && !FilaCabecera[fila + 1]) {
         p->fillRect(r, ColorDesdeBGR(0x00FF0000));
         p->setPen(ColorDesdeBGR(0x00FFFFFF));
         p->setFont(f);
@@ -271,6 +276,8 @@ void TForm1::listgradosDrawCell(QPainter *p, int fila, int columna, const QRect 
     p->fillRect(r, seleccionada ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
     p->setPen(seleccionada ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
     p->setFont(f);
+    if (columna == 1)
+        return;
     ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
     p->drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignTop, texto);
 }

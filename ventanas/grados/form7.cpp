@@ -87,6 +87,15 @@ void TForm7::closeEvent(QCloseEvent *evento)
     hide();
 }
 
+bool TForm7::event(QEvent *evento)
+{
+    const bool r = QWidget::event(evento);
+    const QEvent::Type t = evento->type();
+    if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move) && Form1)
+        Form1->ApartarTituloDelMapa();
+    return r;
+}
+
 int ListarDoblesComunidad(int grado, int comunidad)
 {
     int n = 0;

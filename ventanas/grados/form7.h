@@ -26,6 +26,9 @@ public:
 protected:
     // The close box only hides the window; its timer goes on.
     void closeEvent(QCloseEvent *evento) override;
+    // Showing, hiding or moving the map makes the degrees window lay its selected degree's caption
+    // clear of it.
+    bool event(QEvent *evento) override;
 };
 
 extern TForm7 *Form7;

@@ -1,6 +1,7 @@
 #include "form_corte.h"
 
 #include "grados/documentos.h"
+#include "grados/form1.h"
 #include "grados/vistas_grado.h"
 
 #include "comun/dibujo.h"
@@ -291,17 +292,24 @@ void TForm6::ListUnisDblClick()
 void TForm6::BotCerrar3Click()
 {
     PanelCorte->hide();
-    hide();
+    Cerrar();
 }
 
 void TForm6::Botcerrar4Click()
 {
     PanelPonderacion->hide();
-    hide();
+    Cerrar();
 }
 
 void TForm6::closeEvent(QCloseEvent *evento)
 {
     evento->ignore();
+    Cerrar();
+}
+
+void TForm6::Cerrar()
+{
     hide();
+    if (Form1)
+        Form1->VolverDeVentanaCorte();
 }

@@ -72,6 +72,8 @@ protected:
 private:
     void Disenar();
     void BotonUmbral(QPushButton *boton, int umbral);
+    // Hides the window; the degrees window beneath shows its degree again.
+    void Cerrar();
 };
 
 extern TForm6 *Form6;

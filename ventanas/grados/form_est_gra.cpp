@@ -436,9 +436,7 @@ void TFormEstGra::closeEvent(QCloseEvent *evento)
 
 void TFormEstGra::LabelWebClick()
 {
-    const QString pagina = PaginaEstadisticas(1);
-    if (!pagina.isEmpty())
-        Abridor::AbrirUrl(pagina);
+    AbrirPagina(PaginaEstadisticas(1), LabelWeb->text());
 }
 
 void TFormEstGra::LabelWebMouseMove() { PonerSubrayado(LabelWeb, true); }
@@ -502,7 +500,5 @@ void TFormEstGra::ButtonMas31Click()
 
 void TFormEstGra::ButtonMas32Click()
 {
-    const QString pagina = PaginaEstadisticas(2);
-    if (!pagina.isEmpty())
-        Abridor::AbrirUrl(pagina);
+    AbrirPagina(PaginaEstadisticas(2), ButtonMas32->text());
 }

@@ -42,6 +42,7 @@ void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles, const QString &familia)
     etiqueta->setPalette(pal);
     // A style sheet left by the house style would hide the palette's colour.
     etiqueta->setStyleSheet(QString());
+    etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
     etiqueta->hide();
 }
 
@@ -52,7 +53,7 @@ void MoverSobreMapa(QWidget *mapa, QLabel *etiqueta, int X, int Y, const Paramet
     etiqueta->setVisible(true);
     etiqueta->resize(AnchoEtiquetaMapa, etiqueta->height());
     ComunidadMapa = ZonaMapa[X][Y];
-    etiqueta->move(X, Y + parametros.etiquetaY);
+    etiqueta->move(X + parametros.etiquetaX, Y + parametros.etiquetaY);
     etiqueta->raise();
     if (!EsComunidad(ComunidadMapa)) {
         etiqueta->setText(QString());

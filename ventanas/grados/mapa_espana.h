@@ -43,8 +43,11 @@ struct ParametrosMapa {
     bool cursorSegunComunidad = true;
     // Characters of the community name the label shows; 0 for AnchoLista.
     int anchoNombre = 0;
+    // Added to X: a map placed away from its parent's left edge keeps the label at the pointer.
+    int etiquetaX = 0;
 };
-// The degrees window and the FP básica window.
+// The FP básica window (and the degrees window, which places the label at the pointer over its map
+// wherever the map sits in its panel).
 inline constexpr ParametrosMapa ParametrosMapaGrados{130, true};
 // The floating star map.
 inline constexpr ParametrosMapa ParametrosMapaEstrellas{0, false};
@@ -63,7 +66,8 @@ inline bool EsComunidad(int c) { return c >= PrimeraComunidad && c <= UltimaComu
 QString NombreComunidadMapa(int c, int ancho = 0);
 
 // The look of a hover label: yellow, bold `familia` of `pixeles` pixels, raised border of 2 pixels,
-// plain text, hidden.
+// plain text, hidden. The pointer passes through it to the map beneath, so a label at the pointer
+// takes no clicks or moves from the map.
 void EstiloEtiquetaMapa(QLabel *etiqueta, int pixeles, const QString &familia = QStringLiteral("Times New Roman"));
 
 // One pointer move at picture point (X, Y) over the map control `mapa` with its hover label.

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
+#include <QUrl>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -49,16 +50,21 @@ bool LineaEnBlanco(const QString &linea)
     return true;
 }
 
-// An outside address setting followed by a fixed path; empty when the setting is empty.
+// An outside address setting followed by a fixed path; empty when the setting is empty. A setting
+// that already names a page (an address with a path, as the label beside the link shows it) is
+// opened as it stands.
 QString DireccionConRuta(const QString &ajuste, const QString &ruta)
 {
     QString base = Direccion(ajuste);
     if (base.isEmpty())
         return {};
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
     if (!base.contains(QStringLiteral("://")))
         base.prepend(QStringLiteral("http://"));
+    const QString camino = QUrl(base).path();
+    if (!camino.isEmpty() && camino != QStringLiteral("/"))
+        return base;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
     return base + ruta;
 }
 
@@ -304,6 +310,7 @@ void TForm1::BotMenuDeporClick()
     ModoPlasticas = VistaGrados = ModoDobles = false;
 
     PanelMenu->hide();
+    VaciarPanelDetalle();
     for (QWidget *w : std::initializer_list<QWidget *>{ListSel, PanelSel, PanelSelTit})
         w->show();
     ListComunidad->clear();
@@ -338,9 +345,8 @@ void TForm1::OtrosEstudiosClick(int fila)
                    {"  3", "/centros/centros-estudios-no-reglados/"}};
     for (const auto &p : paginas) {
         if (t == QLatin1String(p.clave)) {
-            const QString url = DireccionConRuta(QStringLiteral("DirectorioEstudios"), QString::fromLatin1(p.ruta));
-            if (!url.isEmpty())
-                Abridor::AbrirUrl(url);
+            AbrirPagina(DireccionConRuta(QStringLiteral("DirectorioEstudios"), QString::fromLatin1(p.ruta)),
+                        texto.mid(3));
             return;
         }
     }
@@ -399,6 +405,8 @@ void TForm1::BotMasterClick()
     ModoMaster = true;
     PanelMenu->hide();
     PanelMenu2->hide();
+    if (!ModoImpresion)
+        VaciarPanelDetalle();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, LabelMaster, LabelMaster2})
         w->show();
     PonerAyuda(LabelMaster2, QStringLiteral("Clic~Clic - ") + Texto[174]);
@@ -463,16 +471,15 @@ void TForm1::BotMasterClick()
 
 void TForm1::LabelMaster2MouseUp()
 {
-    const QString url = DireccionConRuta(QStringLiteral("RegistroTitulos"), QStringLiteral("/ListadoTitulos/"));
-    if (!url.isEmpty())
-        Abridor::AbrirUrl(url);
+    AbrirPagina(DireccionConRuta(QStringLiteral("RegistroTitulos"), QStringLiteral("/ListadoTitulos/")), Texto[173]);
 }
 
 // ---- New-degrees explainer ---------------------------------------------------------------------------
 
 void TForm1::botinfo1Click()
 {
-    PanelGradosT->setGeometry(0, 0, width(), height());
+    // The whole 1024 x 768 client area, also on a low screen where the window scrolls over it.
+    PanelGradosT->setGeometry(0, 0, Panelinicio->width(), Panelinicio->height());
     PanelGradosT->show();
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());

@@ -9,6 +9,7 @@
 
 #include "abridor.h"
 #include "comun/estilo.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "datos.h"
 #include "enteros.h"
@@ -51,7 +52,14 @@ struct FilaNotas {
 
 // ---- Map of the degrees window ----------------------------------------------------------------------
 
-void TForm1::mapaMouseMove(int X, int Y) { MoverSobreMapa(mapa, PanelMapa, X, Y, ParametrosMapaGrados); }
+void TForm1::mapaMouseMove(int X, int Y)
+{
+    // The label's top left corner at the pointer, over the map where it sits in PanelEstrellas.
+    ParametrosMapa p = ParametrosMapaGrados;
+    p.etiquetaX = mapa->x();
+    p.etiquetaY = mapa->y();
+    MoverSobreMapa(mapa, PanelMapa, X, Y, p);
+}
 
 void TForm1::mapaClick()
 {
@@ -81,6 +89,8 @@ void TForm1::BotMenuUniClick()
     ModoGrados = true;
     PanelMenu->hide();
     PanelMenu2->hide();
+    VaciarPanelDetalle();
+    ListComunidad->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelSel, PanelSelTit, BotRetroceder})
         w->show();
     ListSel->setCursor(Qt::PointingHandCursor);
@@ -98,6 +108,13 @@ void TForm1::ListarUniversidadesComunidad()
         LugarFila[n] = static_cast<std::uint8_t>(j);
     }
     NumFilasLugar = n;
+    // Another community: the last university's degrees go with it.
+    PanelSelTit->setText(QString());
+    GridNotas->clearContents();
+    GridNotas->setRowCount(0);
+    BotIntUni->hide();
+    BotImprimir->hide();
+    UniversidadSel = 0;
     PanelMapa->hide();
     ListComunidad->clear();
     ListComunidad->show();
@@ -277,7 +294,9 @@ void TForm1::BotIntUniMouseUp()
 {
     if (UniversidadSel < 1 || UniversidadSel > NumNombresLugar)
         return;
-    Abridor::AbrirUrl(QStringLiteral("http://www.") + WebLugar[UniversidadSel].q());
+    const QString web = WebLugar[UniversidadSel].q().trimmed();
+    AbrirPagina(web.isEmpty() ? QString() : QStringLiteral("http://www.") + web,
+                QuitarBlancosDerecha(NombresLugar[UniversidadSel].q()));
 }
 
 // ---- Double degrees by degree ------------------------------------------------------------------------------
@@ -299,6 +318,7 @@ void TForm1::BotMenuDoblesClick()
 
     ModoFPSuperior = false;
     PanelMenu->hide();
+    VaciarPanelDetalle();
     PanelSelTit->setText(Texto[242]);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelSel, BotRetroceder})
         w->show();

@@ -13,6 +13,7 @@
 #include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
@@ -671,6 +672,16 @@ void TForm1::BotPondeMouseUp()
     AbrirVentanaCorte(true);
 }
 
+void TForm1::VolverDeVentanaCorte()
+{
+    if (ModoImpresion || !Visible(PanelSel) || !Visible(BotCorte) || GradoSel < 1 || GradoSel > NumGrados)
+        return;
+    if (Visible(RichSalidas) || Visible(ListSel) || Visible(GridNotas))
+        return;
+    listSel2->hide();
+    BotUniClick();
+}
+
 // ---- Drawing ---------------------------------------------------------------------------------------------
 
 void TForm1::GridNotasDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionada)
@@ -743,7 +754,7 @@ void TForm1::ListSelDblClick()
         return;
     const QString t = item->text().trimmed();
     if (t.startsWith(QStringLiteral("http")))
-        Abridor::AbrirUrl(t);
+        AbrirPagina(t, t);
 }
 
 void TForm1::ListSelMouseMove()

@@ -6,6 +6,7 @@
 #include "creacion.h"
 #include "datos.h"
 #include "tform0.h"
+#include "traducciones.h"
 
 #include <QApplication>
 #include <QThread>
@@ -17,6 +18,7 @@ bool IniciarVentanas(const QString &carpetaPrograma, bool conPausas)
     IniciarDatos(carpetaPrograma);
     if (ErrorDatos)
         return false;
+    CargarTraduccionesQt(Idioma);
 
     Bienvenida = new TBienvenida;
     PonerColorFondo(Bienvenida, ColoresTema.ColorFondo);

@@ -2,6 +2,7 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/profe.h"
@@ -41,7 +42,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
     {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
-    {"FormCon", nullptr, nullptr, false, 0, false},       // advice test
+    {"FormCon", &Crear<TFormCon, FormCon>, &Destruir<TFormCon, FormCon>, false, 0, false},  // advice test
     {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", &Crear<TForm3, Form3>, &Destruir<TForm3, Form3>, false, 60, false},  // FP grado medio

@@ -4,6 +4,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "datos.h"
 #include "etiqueta.h"
@@ -12,6 +13,7 @@
 #include "fp/form3.h"
 #include "grados/form1.h"
 #include "imagen.h"
+#include "texto.h"
 #include "tform0.h"
 
 #include <QCloseEvent>
@@ -154,11 +156,21 @@ int AnadirTextosInforma(const char *codigo, int n)
     return n;
 }
 
+// The items without the blanks that pad them to the file's width; the list wraps them.
 void LlenarLista(QListWidget *lista, int n)
 {
     lista->clear();
     for (int i = 1; i <= n; ++i)
-        lista->addItem(Listado2[i].q());
+        lista->addItem(QuitarBlancosDerecha(Listado2[i].q()));
+}
+
+// A list panel: the list above, its close button in the strip below it.
+void ColocarLista(QFrame *panel, QListWidget *lista, QPushButton *cerrar)
+{
+    const int abajo = panel->height() - cerrar->height() - 4;
+    lista->setGeometry(0, 0, panel->width(), abajo);
+    cerrar->move(panel->width() - cerrar->width() - 4, abajo);
+    cerrar->raise();
 }
 
 } // namespace
@@ -232,9 +244,11 @@ void TForm5::Disenar()
         r.area->hide();
         r.mosaico = new Imagen(r.area);
         r.mosaico->setGeometry(0, 0, 409, 345);
-        r.etArriba = EtiquetaPaso(r.area, 180, 0);
-        r.etMedio = EtiquetaPaso(r.area, 180, 110);
-        r.etAbajo = EtiquetaPaso(r.area, 180, 280);
+        // The step labels and their arrows leave the right part of the route free for the list
+        // panels that open there (from x 360).
+        r.etArriba = EtiquetaPaso(r.area, 136, 0);
+        r.etMedio = EtiquetaPaso(r.area, 136, 110);
+        r.etAbajo = EtiquetaPaso(r.area, 136, 280);
         r.aviso = Rotulo(r.area, 8, 200, 160, 40);
         r.aviso->setWordWrap(true);
         r.aviso->setAlignment(Qt::AlignCenter);
@@ -242,9 +256,9 @@ void TForm5::Disenar()
         r.movil = Rotulo(r.amarillo, 4, TamPaso.height(), TamPaso.width() - 8, 40, false);
         r.movil->setWordWrap(true);
         r.movil->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        r.flArriba = Flecha(r.panel, 352, 36, flecha);
-        r.flMedio = Flecha(r.panel, 352, 150, flecha);
-        r.flAbajo = Flecha(r.panel, 352, 320, flecha);
+        r.flArriba = Flecha(r.panel, 304, 36, flecha);
+        r.flMedio = Flecha(r.panel, 304, 150, flecha);
+        r.flAbajo = Flecha(r.panel, 304, 320, flecha);
         r.heli = new Imagen(r.panel);
         r.heli->hide();
     }
@@ -275,8 +289,14 @@ void TForm5::Disenar()
     PanelFP2 = Panel(PanelBachi, 360, 0, 300, 190, false);
     ListFP2 = new QListWidget(PanelFP2);
     BotCerrar2 = Boton(PanelFP2, 228, 164, 68, 22, true);
-    for (QListWidget *l : {ListBox1, ListFP2})
+    for (QListWidget *l : {ListBox1, ListFP2}) {
         l->setGeometry(0, 0, 280, 200);
+        // Long items wrap to the panel's width: no sideways scrolling under the close button.
+        l->setWordWrap(true);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setResizeMode(QListView::Adjust);
+        l->setTextElideMode(Qt::ElideNone);
+    }
 
     BotRetroAsis = Boton(this, 272, 645, 145, 33, true);
 
@@ -428,15 +448,9 @@ void TForm5::FormCreate()
 void TForm5::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The window becomes active when it is shown; also without a window manager that activates it.
+    // Only when the window is shown: coming back from another program or from a dialog leaves an
+    // open list as it was.
     if (!e->spontaneous())
-        FormActivate();
-}
-
-void TForm5::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
 
@@ -757,7 +771,6 @@ void TForm5::BotProfeClick()
     profe->show();
 }
 void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
-void TForm5::BConsejoAsisClick() { PararTemporizadores(); }
 
 void TForm5::BitiClick()
 {
@@ -789,6 +802,15 @@ void TForm5::BiCarClick()
     Form1->show();
 }
 
+void TForm5::BConsejoAsisClick()
+{
+    PararTemporizadores();
+    if (!FormCon)
+        return;
+    Salir();
+    FormCon->show();
+}
+
 // ---- Lists inside the guide ---------------------------------------------------------------------
 
 void TForm5::BotDiversiClick()
@@ -797,9 +819,7 @@ void TForm5::BotDiversiClick()
     PanelDiversifi->setGeometry(410, 0, 280, 200);
     PanelDiversifi->show();
     PanelDiversifi->raise();
-    BotCerrar->move(208, 174);
-    ListBox1->setGeometry(0, 0, PanelDiversifi->width(), PanelDiversifi->height());
-    BotCerrar->raise();
+    ColocarLista(PanelDiversifi, ListBox1, BotCerrar);
     // Filled afresh each time: a second click does not repeat the lines.
     LlenarLista(ListBox1, n);
 }
@@ -808,10 +828,7 @@ namespace {
 void ColocarPanelFP2(TForm5 *f, int x, int alto)
 {
     f->PanelFP2->setGeometry(x, 0, f->PanelFP2->width(), alto);
-    f->ListFP2->setGeometry(0, 0, f->PanelFP2->width(), alto);
-    // The close button keeps its place at the panel's lower right corner.
-    f->BotCerrar2->move(f->PanelFP2->width() - f->BotCerrar2->width() - 4, alto - f->BotCerrar2->height() - 4);
-    f->BotCerrar2->raise();
+    ColocarLista(f->PanelFP2, f->ListFP2, f->BotCerrar2);
     f->PanelFP2->show();
     f->PanelFP2->raise();
 }

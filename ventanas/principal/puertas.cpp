@@ -21,6 +21,7 @@
 #include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "imagen.h"
 
@@ -65,6 +66,10 @@ bool AbrirVentanaPuerta(int numPuerta)
             return false;
         profe->BotCuestioClick();
         profe->show();
+        form0->hide();
+        return true;
+    case 8:
+        FormCon->show();
         form0->hide();
         return true;
     case 9:

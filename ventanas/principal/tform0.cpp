@@ -362,8 +362,8 @@ void Tform0::FormCreate()
         e->adjustSize();
 
     // 9. Program-wide settings.
-    const QScreen *pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
+    // Screen fonts are fixed pixel sizes whatever the desktop's dpi: no later window shrinks them.
+    AjusteFuente = 0;
     DesdeAsistente = false;
     EntradaAnimadaGM = true;
     PonerRetardoAyudas(30000);
@@ -389,11 +389,19 @@ void Tform0::FormShow()
 
 bool Tform0::FormCloseQuery()
 {
+    const bool abriendo = TimerPuerta->isActive() || TimerZoom->isActive();
     TimerPuerta->stop();
     piloto->stop();
     TimerZoom->stop();
     TimerTexto->stop();
-    return PreguntarSalida(this);
+    const bool cerrar = PreguntarSalida(this);
+    if (!cerrar && abriendo && puertaAbierta_) {
+        // An opening cut short by the question: its frame and zoom go, the door's hint comes back.
+        anda->hide();
+        MostrarAyuda(puertaAbierta_, true);
+        BorrarZoom();
+    }
+    return cerrar;
 }
 
 void Tform0::FormClose()
@@ -610,6 +618,9 @@ void Tform0::mosaicoMouseMove()
 
 void Tform0::LabelConfigClick()
 {
+    // The panel opens on the language in use, so saving without a choice keeps it.
+    QRadioButton *radios[] = {cas, cat, gal, eus};
+    radios[Idioma >= 0 && Idioma <= 3 ? Idioma : 0]->setChecked(true);
     PanelConfig->show();
     PanelConfig->raise();
 }

@@ -1,0 +1,250 @@
+// The advice test's report: the buffer for printing and for saving, both prints to PDF, the saved
+// file, and what refusing or cancelling does.
+#include "ventana_consejo_prueba.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace consejo_prueba;
+
+namespace {
+
+class InformeConsejo : public VentanaConsejo {
+protected:
+    void SetUp() override
+    {
+        VentanaConsejo::SetUp();
+        if (HasFatalFailure())
+            return;
+        AnchoLista = 60;
+        f->show();
+        // Qualities 6 and interests 6: the mean ranks itineraries 5, 11 and 6 first.
+        Test(true, {6});
+        f->VerResulClick();
+        f->acabarCuaClick();
+        Test(false, {6});
+        f->VerResulClick();
+        f->acabarCuaClick();
+        f->MenuMediaClick();
+    }
+    QString Pdf() const { return dir.ruta(QStringLiteral("informe.pdf")); }
+
+    // The expected lines 0..50 of the rankings.
+    QStringList Rankings(const QString &nombre) const
+    {
+        QStringList l{QStringLiteral("T284") + nombre, QStringLiteral("T596 T597"), QString(),
+                      QString(26, QLatin1Char(' ')) + QStringLiteral("T279"), QString()};
+        for (int r = 1; r <= 12; ++r)
+            l << QStringLiteral("     ") + LineasCualidades[r].q();
+        l << QString() << QString() << QString(26, QLatin1Char(' ')) + QStringLiteral("T280") << QString();
+        for (int r = 1; r <= 12; ++r)
+            l << QStringLiteral("     ") + LineasIntereses[r].q();
+        l << QString() << QString() << QString(11, QLatin1Char(' ')) + QStringLiteral("T285") << QString();
+        for (int r = 1; r <= 12; ++r)
+            l << QStringLiteral("     ") + LineasMedia[r].q();
+        l << QString() << QString(44, QLatin1Char(' ')) + QStringLiteral("T598");
+        return l;
+    }
+    // The expected studies of the three best itineraries of the fixture's mean.
+    QStringList Estudios() const
+    {
+        QStringList l{QStringLiteral("T340"), QString()};
+        for (int r = 1; r <= 3; ++r) {
+            const int t = IndiceFilaConsejo[r];
+            l << QuitarBlancosDerecha(NombresItinerarios[t].q()) << QString() << QStringLiteral("T327");
+            for (int d = 1; d <= 3; ++d)
+                if (DatosGrados[d][3] == t || DatosGrados[d][4] == t)
+                    l << QStringLiteral(" Grado %1").arg(d);
+            if (t == 11)
+                l << QStringLiteral("T386") << QString() << QStringLiteral("T387") << QStringLiteral("T388")
+                  << QStringLiteral("T389");
+            else
+                l << QString() << QStringLiteral("T326");
+            for (int g = 1; g <= 3; ++g)
+                for (int j = 1; j <= 4; ++j)
+                    if (DatosTitulosGS[g][j] == t) {
+                        l << QStringLiteral(" Título %1").arg(g);
+                        break;
+                    }
+            l << QString() << QString(29, QLatin1Char('_')) << QString();
+        }
+        return l;
+    }
+};
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(InformeConsejo, LosTresMejoresSonLosDeLaMedia)
+{
+    // Means: 5 -> (7.525 + 10.1) / 2, 11 -> (0.05 + 10.1) / 2, 6 -> (8.02 + 0.1) / 2, the rest less.
+    EXPECT_EQ(IndiceFilaConsejo[1], 5);
+    EXPECT_EQ(IndiceFilaConsejo[2], 11);
+    EXPECT_EQ(IndiceFilaConsejo[3], 6);
+}
+
+TEST_F(InformeConsejo, GrabadoLineaALinea)
+{
+    const QString fichero = dir.ruta(QStringLiteral("Ana.TXT"));
+    dialogo.g.respuestas = {dir.ruta(QStringLiteral("Ana"))};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->grabarClick();
+    EXPECT_EQ(NombreConsejo, QStringLiteral("Ana"));
+    ASSERT_EQ(dialogo.g.peticiones.size(), 1);
+    EXPECT_EQ(dialogo.g.peticiones[0].sufijo, QStringLiteral("TXT"));
+    EXPECT_EQ(dialogo.g.peticiones[0].carpeta, Carpetas::Documentos());
+    EXPECT_EQ(dialogo.g.peticiones[0].nombre, QStringLiteral("Ana"));
+
+    // The buffer: the rankings in lines 0..50, the studies from line 51.
+    const QStringList esperado = Rankings(QStringLiteral("Ana")) + Estudios();
+    EXPECT_EQ(NumImpLineas, esperado.size() - 1);
+    EXPECT_EQ(Buffer(0, NumImpLineas), esperado);
+    // Itinerary 5 has degree 3 and title 2; itinerary 11 degrees 1 and 2 (2 once, though both of
+    // its columns hold 11) and the lines about its missing FP titles.
+    EXPECT_EQ(esperado.count(QStringLiteral(" Grado 3")), 1);
+    EXPECT_EQ(esperado.count(QStringLiteral(" Título 2")), 1);
+    EXPECT_EQ(esperado.count(QStringLiteral(" Grado 2")), 1);
+    EXPECT_EQ(esperado.count(QStringLiteral("T386")), 1);
+
+    // The file: lines 1.. of the buffer, UTF-8, "\n" after each; the name is not in it.
+    QByteArray bytes;
+    for (int i = 1; i < esperado.size(); ++i)
+        bytes += esperado[i].toUtf8() + '\n';
+    EXPECT_EQ(Leer(fichero), bytes);
+    EXPECT_TRUE(Leer(fichero).startsWith("T596 T597\n"));
+    EXPECT_FALSE(Leer(fichero).contains("Ana"));
+    EXPECT_TRUE(Leer(fichero).contains("Dise\xC3\xB1o 4"));
+    EXPECT_FALSE(Mostrado(f->ListResul));
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T22"));
+    EXPECT_TRUE(f->TimerAyuda->isActive());
+}
+
+TEST_F(InformeConsejo, GrabadoCanceladoONombreRehusado)
+{
+    // A refused name saves nothing and does not restart the balloon.
+    LineasAyuda[1] = QStringLiteral("antes");
+    ResponderForm4({{QStringLiteral("Ana"), false}});
+    f->grabarClick();
+    EXPECT_TRUE(dialogo.g.peticiones.isEmpty());
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
+
+    // A cancelled dialog writes nothing but the balloon restarts with code 19. The proposed name is
+    // made safe; an empty name asks again with the last name given.
+    ResponderForm4({{QString(), true}, {QStringLiteral(".a/b"), true}});
+    f->grabarClick();
+    EXPECT_EQ(NombreConsejo, QStringLiteral(".a/b"));
+    ASSERT_EQ(dialogo.g.peticiones.size(), 1);
+    EXPECT_EQ(dialogo.g.peticiones[0].nombre, QStringLiteral("_a_b"));
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T22"));
+    EXPECT_TRUE(Mostrado(f->ListResul));
+    EXPECT_TRUE(QDir(dir.ruta()).entryList({QStringLiteral("*.TXT")}, QDir::Files).isEmpty());
+
+    // The prompt starts with the last name given.
+    AlAbrirseModal([](QWidget *) {
+        EXPECT_EQ(Form4->EditNombre->text(), QStringLiteral(".a/b"));
+        Form4->ShadowNoClick();
+    });
+    f->grabarClick();
+
+    // A file that cannot be written: the message and no file.
+    const QString ruta = dir.ruta(QStringLiteral("falta/Ana.TXT"));
+    dialogo.g.respuestas = {ruta};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->grabarClick();
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+    ASSERT_EQ(avisos.mensajes().size(), 1);
+    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + ruta);
+}
+
+TEST_F(InformeConsejo, ImpresoEnUnaColumna)
+{
+    Impresora::PrepararPrueba(true, Pdf());
+    avisos.g.respuestas = {false};  // no second print
+    ResponderForm4({{QStringLiteral("Ana Pérez"), true}});
+    f->ImpResulClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    ASSERT_EQ(avisos.g.preguntas.size(), 1);
+    EXPECT_EQ(avisos.g.preguntas[0], QStringLiteral("T274 ??"));
+    const QString texto = TextoPdf(Pdf());
+    EXPECT_TRUE(texto.contains(QStringLiteral("T284Ana Pérez"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("T596 T597")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("T285")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Diseño 4")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("T598")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("T340"))) << "the studies were not printed";
+    // After printing, the buffer starts again at line 0 with the studies.
+    const QStringList estudios = Estudios();
+    EXPECT_EQ(NumImpLineas, estudios.size() - 1);
+    EXPECT_EQ(Buffer(0, NumImpLineas), estudios);
+    EXPECT_EQ(LineasAyuda[2].q(), QStringLiteral("T410"));
+}
+
+TEST_F(InformeConsejo, ImpresoEnTresColumnas)
+{
+    // Enough degrees for a report of more than 75 lines, so the studies go to three columns.
+    NumGrados = 60;
+    for (int d = 1; d <= 60; ++d) {
+        NombresGrados[d] = QStringLiteral("Grado %1").arg(d).leftJustified(60);
+        DatosGrados[d][3] = 5;
+        DatosGrados[d][4] = d <= 3 ? 6 : 0;
+    }
+    Impresora::PrepararPrueba(true, Pdf());
+    avisos.g.respuestas = {true};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->ImpResulClick();
+    EXPECT_GT(NumImpLineas, 75);
+    EXPECT_EQ(NumNegritas, 0) << "the print used the bold marks";
+    const QString texto = TextoPdf(Pdf());
+    EXPECT_TRUE(texto.contains(QStringLiteral("T340"))) << "the studies' heading is the page title";
+    EXPECT_TRUE(texto.contains(QStringLiteral("Grado 60")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("_____________________________")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {Pdf()});
+    info.waitForFinished(30000);
+    const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
+    ASSERT_TRUE(m.hasMatch()) << salida.toStdString();
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "three columns print across the page";
+}
+
+TEST_F(InformeConsejo, ImpresionCancelada)
+{
+    Impresora::PrepararPrueba(false);
+    LineasAyuda[1] = QStringLiteral("antes");
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->ImpResulClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    EXPECT_TRUE(avisos.g.preguntas.isEmpty());
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes")) << "no balloon after a refused print";
+}
+
+TEST_F(InformeConsejo, TrasLosGradosElInformeNoCambia)
+{
+    dialogo.g.respuestas = {dir.ruta(QStringLiteral("uno"))};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->grabarClick();
+    const QByteArray antes = Leer(dir.ruta(QStringLiteral("uno.TXT")));
+    ASSERT_FALSE(antes.isEmpty());
+    f->acabarCuaClick();
+    f->MenuRetroConClick();
+    // The degrees window fills its grid, rewriting its row map, Listado2 and the scratch tables.
+    Form1->show();
+    Form1->BotMenuGradosClick();
+    Form1->Listramas->setCurrentRow(0);
+    Form1->ListramasClick();
+    Form1->hide();
+    ResponderForm4({{std::nullopt, false}});
+    f->show();
+    f->MenuMediaClick();
+    dialogo.g.respuestas = {dir.ruta(QStringLiteral("dos"))};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->grabarClick();
+    EXPECT_EQ(Leer(dir.ruta(QStringLiteral("dos.TXT"))), antes);
+}

@@ -1,0 +1,166 @@
+// The advice test's report: the three rankings (qualities, interests, mean) and the studies of the
+// three best itineraries of the last ranking shown, printed in one column and then, when the student
+// wants, in three columns; or saved as a text file without the student's name.
+#include "formcon.h"
+
+#include "grados/datos_grados.h"
+#include "grados/vistas_grado.h"
+
+#include "avisos.h"
+#include "carpetas.h"
+#include "comun/form4.h"
+#include "datos.h"
+#include "dialogo_guardar.h"
+#include "enteros.h"
+#include "impresion.h"
+#include "impresora.h"
+#include "texto.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
+
+QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
+
+// Sets line `i` of the report.
+void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
+
+} // namespace
+
+void TFormCon::DetallesInforme(int &i)
+{
+    // A new report (i = 0) takes the heading as its title, line 0.
+    if (i == 0)
+        Linea(0, Texto[340]);
+    else
+        AnadirLinea(i, Texto[340]);
+    AnadirLinea(i, QString());
+    const int grados = std::clamp(NumGrados, 0, MaxGrados);
+    const int titulos = std::clamp(NumTitulosGS, 0, 200);
+    NumNegritas = 0;
+    for (int r = 1; r <= 3; ++r) {
+        const int t = IndiceFilaConsejo[r];
+        if (t < 1 || t > MaxItinerariosConsejo)
+            continue;
+        AnadirLinea(i, SinBlancos(NombresItinerarios[t]));
+        AnotarNegrita(i);
+        AnadirLinea(i, QString());
+        AnadirLinea(i, Texto[327]);
+        for (int d = 1; d <= grados; ++d)
+            if (DatosGrados[d][3] == t || DatosGrados[d][4] == t)
+                AnadirLinea(i, QStringLiteral(" ") + SinBlancos(NombresGrados[d]));
+        if (t == 11) {
+            AnadirLinea(i, Texto[386]);
+            AnadirLinea(i, QString());
+            AnadirLinea(i, Texto[387]);
+            AnadirLinea(i, Texto[388]);
+            AnadirLinea(i, Texto[389]);
+        } else {
+            AnadirLinea(i, QString());
+            AnadirLinea(i, Texto[326]);
+        }
+        for (int g = 1; g <= titulos; ++g) {
+            bool tiene = false;
+            for (int j = 1; j <= 4; ++j)
+                tiene = tiene || DatosTitulosGS[g][j] == t;
+            if (tiene)
+                AnadirLinea(i, QStringLiteral(" ") + SinBlancos(TitulosGS[g]));
+        }
+        AnadirLinea(i, QString());
+        AnadirLinea(i, QString(29, QLatin1Char('_')));
+        AnadirLinea(i, QString());
+    }
+}
+
+void TFormCon::InformeConsejo(bool &abandono)
+{
+    abandono = false;
+    // 1. The name, asked every time with the last one given.
+    if (!PedirNombreAlumno(NombreConsejo, abandono))
+        return;
+
+    // 2. The three rankings.
+    NumNegritas = 0;
+    const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
+    Linea(0, Texto[284] + NombreConsejo);
+    Linea(1, Texto[596] + QStringLiteral(" ") + Texto[597]);
+    Linea(2, QString());
+    Linea(3, Blancos(26) + Texto[279]);
+    Linea(4, QString());
+    for (int r = 1; r <= 12; ++r)
+        Linea(4 + r, r <= n ? Blancos(5) + LineasCualidades[r].q() : QString());
+    Linea(17, QString());
+    Linea(18, QString());
+    Linea(19, Blancos(26) + Texto[280]);
+    Linea(20, QString());
+    for (int r = 1; r <= 12; ++r)
+        Linea(20 + r, r <= n ? Blancos(5) + LineasIntereses[r].q() : QString());
+    Linea(33, QString());
+    Linea(34, QString());
+    Linea(35, Blancos(11) + Texto[285]);
+    Linea(36, QString());
+    for (int r = 1; r <= 12; ++r)
+        Linea(36 + r, r <= n ? Blancos(5) + LineasMedia[r].q() : QString());
+    Linea(49, QString());
+    Linea(50, Blancos(44) + Texto[598]);
+    for (int l : {3, 19, 35})
+        AnotarNegrita(l);
+    int i = 50;
+    NumImpLineas = i;
+
+    // 3. Printed, the rankings make their own pages and the studies start a new report.
+    if (!GrabandoInforme) {
+        if (!Impresora::Dialogo(this)) {
+            abandono = true;
+            return;
+        }
+        ImprimirTexto(*ImpLineas, 50, true, 12);
+        i = 0;
+    }
+
+    // 4. The studies of the three best itineraries.
+    DetallesInforme(i);
+    NumImpLineas = i;
+
+    // 5.
+    if (!GrabandoInforme && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??")))
+        ImprimirTresColumnas(*ImpLineas, i, false);
+}
+
+bool TFormCon::GrabarInforme(const QString &fichero)
+{
+    QStringList lineas;
+    const int n = std::clamp(NumImpLineas, 0, MaxLineasImpresion);
+    for (int l = 1; l <= n; ++l)
+        lineas << (*ImpLineas)[l].q();
+    return DialogoGuardar::GrabarLineas(fichero, lineas);
+}
+
+void TFormCon::ImpResulClick()
+{
+    GrabandoInforme = false;
+    bool abandono = false;
+    InformeConsejo(abandono);
+    if (!abandono)
+        ReiniciarAyudaConsejo(17);
+}
+
+void TFormCon::grabarClick()
+{
+    GrabandoInforme = true;
+    bool abandono = false;
+    InformeConsejo(abandono);
+    if (abandono)
+        return;
+    const QString fichero =
+        DialogoGuardar::Elegir(QStringLiteral("TXT"), Carpetas::Documentos(), NombreConsejo, this);
+    if (!fichero.isEmpty()) {
+        ListResul->hide();
+        GrabarInforme(fichero);
+    }
+    ReiniciarAyudaConsejo(19);
+}

@@ -684,9 +684,15 @@ def construir_itinerar(ctx):
         for numero in range(21, 60):
             fila = textos.get(numero, {})
             texto = ctx.texto(fila, col, 'itinerar') if fila else ''
-            comprobar_ancho(ctx, texto, 60, 35 if 22 <= numero <= 27 else 60,
+            # the itineraries window reads "itinerar" 54 characters wide
+            comprobar_ancho(ctx, texto, 54, 35 if 21 <= numero <= 27 else 60,
                             'itinerar line %d (%s)' % (numero, col))
             lineas.append(texto)
+        # A recommendation joins M7 + " o " + M6 or M4 + " o " + M3 on a 60-byte result line after six
+        # spaces and, for the second one, an "also" text of up to 11 bytes and a space.
+        for a, b in ((27, 26), (24, 23)):
+            if utf8(lineas[a - 1]) + utf8(lineas[b - 1]) > 39:
+                ctx.error('itinerar lines %d and %d (%s): together more than 39 bytes in UTF-8' % (a, b, col))
         return lineas
 
     lista_por_idioma(ctx, 'itinerar', construir)

@@ -737,6 +737,11 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
+
     // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
     ASSERT_NE(FormCat, nullptr);
     EXPECT_EQ(FormCat->ListFam->count(), 26);

@@ -2,9 +2,9 @@
 
 #include "bienvenida.h"
 #include "comun/form4.h"
-#include "cuestionarios/formcon.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
 #include "form5.h"
 #include "fp/catalogo.h"

@@ -45,6 +45,8 @@ struct Navegacion : ::testing::Test {
         Form8 = f8.get();
         fb = std::make_unique<FIniProPrueba>();
         FIniPro = fb.get();
+        // The grado superior window rewrote the place lists at its creation: the fixture again.
+        PrepararEntornoFP();
         for (QListWidget *l : {f3->ListPreFam, f8->ListPreFam, fb->ListPreFam, fb->ListSelFp})
             l->show();
     }

@@ -13,6 +13,7 @@
 #include "cuestionarios/form2.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -719,7 +720,7 @@ TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BFpTitGsAsis}) {
+    for (QPushButton *b : {f->BGarantia}) {
         SCOPED_TRACE(b->text().toStdString());
         f->TimerMueTexFleESO->start();
         b->show();
@@ -760,6 +761,34 @@ TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }
+}
+
+TEST_F(Guia, GradoSuperiorDesdeLaGuiaYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(false);
+    ASSERT_NE(Form8, nullptr);
+    Form8->PanelFP->hide();
+    f->BFpTitGsAsis->show();
+    f->BFpTitGsAsis->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form8->isVisible());
+    EXPECT_FALSE(Form8->PanelFP->isHidden());
+    EXPECT_TRUE(DesdeAsistente);
+    // Leaving the window goes back to the guide while the guide is active, else to the main window.
+    Form8->menuFP3Click();
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Form8->PanelFP->isHidden());
+    DesdeAsistente = false;
+    f->hide();
+    Form8->show();
+    Form8->menuFP3Click();
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)

@@ -18,6 +18,8 @@
 #include "principal/tform0.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form8.h"
+#include "fp/motor_fp.h"
 #include "fp/certifica_lista.h"
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
@@ -453,6 +455,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_EQ(Form2->botCuestio->isHidden(), c.num == 4);
             EXPECT_EQ(Form2->degradeIti->geometry(), QRect(0, 0, 1024, 768));
             Form2->hide();
+        } else if (c.num == 3) {
+            // The grado superior door opens the FP window on its start menu with the big title.
+            ASSERT_NE(Form8, nullptr);
+            EXPECT_TRUE(Form8->isVisible());
+            EXPECT_FALSE(Form8->PanelFP->isHidden());
+            EXPECT_FALSE(Form8->LabelFP1->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            Form8->hide();
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -737,6 +747,12 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The grado superior window: the Barcelona-area list and the comarca and zone codes of the
+    // rewritten place lists.
+    ASSERT_NE(Form8, nullptr);
+    EXPECT_GT(Form8->listBarcelona->count(), 4);
+    EXPECT_FALSE(CodigoComarcaLugar[NumLugares[4]].vacia());
+    EXPECT_EQ(Form8->MenuFP1->text(), Texto[316]);
     // The advice test read its two lists.
     ASSERT_NE(FormCon, nullptr);
     EXPECT_GE(NumCualidades, 80);

@@ -46,6 +46,7 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     PanelMapa->resize(114, 16);
     ConectarMapas();
     AlMoverSobre(degradeMapa2, [this](int, int) { FormMouseMove(); });
+    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TForm3::BotRetrocederFPClick);
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
     Conectar();
     FormCreate();

@@ -95,7 +95,6 @@ void TForm3::Conectar()
     connect(botAsig, &QAbstractButton::clicked, this, &TForm3::botAsigClick);
     connect(BotTodoFP, &QAbstractButton::clicked, this, &TForm3::BotTodoFPClick);
     connect(BotImprimir, &QAbstractButton::clicked, this, &TForm3::BotImprimirClick);
-    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TForm3::BotRetrocederFPClick, Qt::UniqueConnection);
     connect(BitFleGMde, &QAbstractButton::clicked, this, &TForm3::BitFleGMdeClick);
     connect(BitFleGMiz, &QAbstractButton::clicked, this, &TForm3::BitFleGMizClick);
     connect(BotSalirCues, &QAbstractButton::clicked, this, &TForm3::BotSalirCuesClick);

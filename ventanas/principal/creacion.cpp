@@ -10,6 +10,7 @@
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form3.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
@@ -41,7 +42,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"FormEstGra", &Crear<TFormEstGra, FormEstGra>, &Destruir<TFormEstGra, FormEstGra>, false, 0, false},  // university statistics
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees
-    {"Form8", nullptr, nullptr, false, 30, false},        // FP grado superior
+    {"Form8", &Crear<TForm8, Form8>, &Destruir<TForm8, Form8>, false, 30, false},  // FP grado superior
     {"FormCon", &Crear<TFormCon, FormCon>, &Destruir<TFormCon, FormCon>, false, 0, false},  // advice test
     {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide

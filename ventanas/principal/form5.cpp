@@ -11,6 +11,7 @@
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form3.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "texto.h"
@@ -770,7 +771,15 @@ void TForm5::BotProfeClick()
     profe->BotCuestioClick();
     profe->show();
 }
-void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
+void TForm5::BFpTitGsAsisClick()
+{
+    PararTemporizadores();
+    if (!Form8)
+        return;
+    Salir();
+    Form8->PanelFP->show();
+    Form8->show();
+}
 
 void TForm5::BitiClick()
 {

@@ -26,11 +26,13 @@
 #include "imagen.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QTimer>
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form3.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -45,6 +47,14 @@ bool AbrirVentanaPuerta(int numPuerta)
         if (!FormCat)
             return false;
         FormCat->show();
+        form0->hide();
+        return true;
+    case 3:
+        if (!Form8)
+            return false;
+        Form8->LabelFP1->show();
+        Form8->PanelFP->show();
+        Form8->show();
         form0->hide();
         return true;
     case 4:

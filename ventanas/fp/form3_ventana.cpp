@@ -435,50 +435,14 @@ void TForm3::BotImprimirClick()
         AnadirInforme(QString());
         AnadirInforme(QStringLiteral("-") + Texto[317].toUpper());
         AnadirInforme(QString());
-        // 3.4 The communities.
-        const bool todas = !SeleccionImpresion;
-        const int n = todas ? 19 : std::clamp(NumComunidadesImp, 0, 19);
-        for (int k = 1; k <= n; ++k) {
-            const int c = todas ? k : ComunidadesImp[k];
-            if (!EsComunidad(c))
-                continue;
-            ComunidadSel = c;
-            ProvinciasComunidad(c);
-            const int g = GrupoPrimeraProvincia();
-            if (g)
-                ListarCentrosTitulo(NivelGM, LugTitGM[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
-        }
-        // 3.5 A long report over every community waits for the student's pick of communities.
-        if (ContImpLineas > 150 && todas) {
-            PanelImp->show();
-            PanelImp->raise();
-            PanelEstrellas->show();
-            for (int c = 1; c <= 19; ++c) {
-                ComunidadesImp[c] = 0;
-                ComunidadMarcadaImp[c] = false;
-            }
-            ListImp->clear();
-            SeleccionImpresion = true;
+        // 3.4 - 3.5 The communities; a long report over all 19 waits for the student's pick.
+        if (!InformeComunidadesTitulo(ContImpLineas)) {
             ImprimiendoLugaresGM = false;
             return;
         }
         // 3.6 The preview.
-        reja->hide();
-        listSelFP->show();
-        listSelFP->clear();
-        listSelFP->setFont(FuentePuntos(QStringLiteral("Courier New"), 10));
-        listSelFP->unsetCursor();
         NumNegritas = 3;
-        QStringList lineas;
-        for (int i = 1; i <= ContImpLineas; ++i) {
-            const QString l = (*ImpLineas)[i].q();
-            lineas << l;
-            if (l.startsWith(QStringLiteral("***")))
-                AnotarNegrita(i);
-        }
-        listSelFP->addItems(lineas);
-        listSelFP->resize(listSelFP->width(), AlturaListaSelGM);
-        SeleccionImpresion = false;
+        VistaPreviaInforme(ContImpLineas, AlturaListaSelGM);
     }
     // 5.
     ModoImpresion = false;

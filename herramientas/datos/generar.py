@@ -823,6 +823,50 @@ def orden_alfabetico(texto):
     return (plano.casefold(), texto)
 
 
+# Offers that cannot exist. The offers are sample content, but a student reads them as facts: no degree at a
+# university that cannot teach it. Online universities publish no cut-off mark.
+UNIVERSIDADES_EN_LINEA = {'uoc', 'uned', 'unir', 'udima', 'viu', 'ui1'}
+# Universities with a school of architecture.
+ESCUELAS_ARQUITECTURA = {'us', 'ugr', 'uma', 'upm', 'upc', 'upv', 'ua', 'uva', 'unav', 'ehu', 'udc', 'ulpgc',
+                         'uclm', 'unizar', 'uah', 'urjc', 'uem', 'ceu', 'nebrija', 'ucam', 'uax', 'url', 'uic',
+                         'uchceu', 'ucjc', 'upct', 'urv', 'usj', 'ie'}
+# Universities by the sea with a nautical or naval school.
+ESCUELAS_NAUTICAS = {'uca', 'udc', 'ull', 'upc', 'ehu', 'unican', 'uniovi'}
+OFERTA_SOLO_EN = {
+    'ing_naval_oceanica': {'udc'},
+    'ing_naval': ESCUELAS_NAUTICAS | {'upm', 'upct'},
+    'nautica': ESCUELAS_NAUTICAS,
+    'marina': ESCUELAS_NAUTICAS,
+    'ing_maritima': ESCUELAS_NAUTICAS,
+    'arquitectura': ESCUELAS_ARQUITECTURA,
+    # Degree names that belong to one university.
+    'biomedicina': {'us'},
+    'matematica_computacional': {'uji'},
+    # Theology: church universities only, never a public one.
+    'teologia': {'upsa', 'comillas', 'unav', 'deusto', 'ucv'},
+}
+OFERTA_NUNCA_EN = {
+    # Universities without a faculty of pharmacy.
+    'farmacia': {'uca', 'loyola', 'ubu', 'uva', 'uemc', 'upf', 'urv', 'unex', 'uvigo', 'uc3m', 'ua'},
+    'enfermeria': {'ie', 'mondragon'},
+    'fisioterapia': {'ie', 'mondragon'},
+    'maestro_infantil': {'uned'},
+    'maestro_primaria': {'uned'},
+    'derecho': {'mondragon'},
+}
+
+
+def comprobar_oferta_posible(ctx, grado, clave_uni, nota, donde):
+    """Refuses an offer that cannot exist (see OFERTA_SOLO_EN, OFERTA_NUNCA_EN) and a cut-off mark at an online
+    university."""
+    if grado in OFERTA_SOLO_EN and clave_uni not in OFERTA_SOLO_EN[grado]:
+        ctx.error('%s: %s cannot offer this degree' % (donde, clave_uni))
+    if clave_uni in OFERTA_NUNCA_EN.get(grado, ()):
+        ctx.error('%s: %s cannot offer this degree' % (donde, clave_uni))
+    if clave_uni in UNIVERSIDADES_EN_LINEA and nota != '-':
+        ctx.error('%s: %s is an online university and publishes no cut-off mark: "-"' % (donde, clave_uni))
+
+
 def nota_decimas(ctx, texto, donde):
     if texto == '-':
         return 10
@@ -997,6 +1041,7 @@ def construir_grados(ctx):
             if uni in vistas:
                 ctx.error('%s: university %s twice' % (donde, partes[0]))
             vistas.add(uni)
+            comprobar_oferta_posible(ctx, fila['grado'], partes[0], partes[1], donde)
             nota = nota_decimas(ctx, partes[1], donde)
             variante = 0
             if len(partes) == 3 and partes[2]:

@@ -13,6 +13,9 @@
 #include "cuestionarios/form2.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/fini_pro.h"
+#include "fp/motor_fp.h"
+#include "grados/mapa_espana.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -715,20 +718,43 @@ TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
     EXPECT_FALSE(FormCat->TimerAyu->isActive());
 }
 
-TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
+TEST_F(Guia, FpBasicaDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
 {
+    ASSERT_NE(FIniPro, nullptr);
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia}) {
-        SCOPED_TRACE(b->text().toStdString());
-        f->TimerMueTexFleESO->start();
-        b->show();
-        b->click();
-        EXPECT_FALSE(AlgunTemporizadorActivo());
-        EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
-        EXPECT_TRUE(DesdeAsistente);
-    }
+    ContAyuda = 3;
+    f->TimerMueTexFleESO->start();
+    f->BGarantia->show();
+    f->BGarantia->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(FIniPro->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    EXPECT_TRUE(ModoPorTitulo);
+    EXPECT_FALSE(ModoPorLugar);
+    EXPECT_EQ(ContAyuda, 3) << "the guide's button leaves the help counter alone";
+    for (QWidget *w : {static_cast<QWidget *>(FIniPro->ListSelFp), static_cast<QWidget *>(FIniPro->BotLug),
+                       static_cast<QWidget *>(FIniPro->BotRetrocederFP)})
+        EXPECT_TRUE(w->isVisibleTo(FIniPro));
+    // Back from the sector list: out of the window, to the guide.
+    FIniPro->BotRetrocederFP->click();
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    // A close request from a community's places steps back to the map and returns to the main
+    // window alone.
+    f->BGarantia->click();
+    ASSERT_TRUE(FIniPro->isVisible());
+    FIniPro->BotLugClick();
+    ComunidadMapa = 1;
+    FIniPro->mapaClick();
+    EXPECT_TRUE(FIniPro->mapa->isHidden());
+    EXPECT_TRUE(FIniPro->close());
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(form0->isVisible());
 }
 
 TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)

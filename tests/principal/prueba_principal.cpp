@@ -21,6 +21,8 @@
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "fp/certifica_lista.h"
+#include "fp/fini_pro.h"
+#include "fp/motor_fp.h"
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
@@ -471,6 +473,19 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 6) {
+            // The FP basica door opens the FP basica window on its sector list, by title.
+            ASSERT_NE(FIniPro, nullptr);
+            EXPECT_TRUE(FIniPro->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_TRUE(ModoPorTitulo);
+            EXPECT_FALSE(ModoPorLugar);
+            EXPECT_EQ(ContAyuda, 0);
+            for (QWidget *w : {static_cast<QWidget *>(FIniPro->ListSelFp), static_cast<QWidget *>(FIniPro->BotLug),
+                               static_cast<QWidget *>(FIniPro->BotRetrocederFP)})
+                EXPECT_TRUE(w->isVisibleTo(FIniPro));
+            EXPECT_EQ(FIniPro->ListSelFp->count(), 9);
+            FIniPro->hide();
         } else if (c.num == 7) {
             // The professions door starts the questionnaire on its introduction.
             ASSERT_NE(profe, nullptr);
@@ -766,6 +781,18 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
     EXPECT_GT(Flomce->ListExplica->count(), 2);
+    // The FP basica window: its loads, the nine sector groups, and door 6 opens it on them.
+    ASSERT_NE(FIniPro, nullptr);
+    EXPECT_GT(NumTitulosBasica, 26);
+    EXPECT_EQ(LineaFamiliaBas[0], 26);
+    EXPECT_EQ(FIniPro->ListSelFp->count(), 9);
+    EXPECT_FALSE(FIniPro->LabelFPIp1->text().isEmpty());
+    ASSERT_TRUE(AbrirVentanaPuerta(6));
+    EXPECT_TRUE(FIniPro->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    FIniPro->close();
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(form0->isVisible()) << "a close request returns to the main window";
 
     // The professions window: its files read, and door 7 leads through the three phases to results.
     ASSERT_NE(profe, nullptr);

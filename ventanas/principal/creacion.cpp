@@ -10,6 +10,7 @@
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form3.h"
+#include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
@@ -32,6 +33,13 @@ void Destruir()
     delete Instancia;
     Instancia = nullptr;
 }
+
+// The FP basica window styles itself and loads its data after it is made.
+void CrearFIniPro()
+{
+    FIniPro = new TFIniPro;
+    FIniPro->FormCreate();
+}
 } // namespace
 
 // One line a window. A window that joins the program fills in its creator and destroyer.
@@ -48,7 +56,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
     {"Form3", &Crear<TForm3, Form3>, &Destruir<TForm3, Form3>, false, 60, false},  // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
-    {"FIniPro", nullptr, nullptr, false, 80, false},      // FP básica
+    {"FIniPro", &CrearFIniPro, &Destruir<TFIniPro, FIniPro>, false, 80, false},  // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates
     {"profe", &Crear<Tprofe, profe>, &Destruir<Tprofe, profe>, false, 100, false},  // professions questionnaire
     {"FormCat", &Crear<TFormCat, FormCat>, &Destruir<TFormCat, FormCat>, false, 0, false},  // titles catalogue

@@ -11,6 +11,7 @@
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/form3.h"
+#include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
@@ -734,7 +735,15 @@ void TForm5::MostrarBotonesPaso()
 
 void TForm5::Salir() { hide(); }
 
-void TForm5::BGarantiaClick() { PararTemporizadores(); }
+void TForm5::BGarantiaClick()
+{
+    PararTemporizadores();
+    if (!FIniPro)
+        return;
+    Salir();
+    FIniPro->PrepararApertura();
+    FIniPro->show();
+}
 void TForm5::BDejarClick()
 {
     PararTemporizadores();

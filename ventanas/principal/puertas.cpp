@@ -31,6 +31,8 @@
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "datos.h"
+#include "fp/fini_pro.h"
 #include "fp/form3.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
@@ -70,6 +72,14 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form3->heli->stop();
         form0->hide();
         Form3->show();
+        return true;
+    case 6:
+        if (!FIniPro)
+            return false;
+        FIniPro->PrepararApertura();
+        ContAyuda = 0;
+        form0->hide();
+        FIniPro->show();
         return true;
     case 7:
         if (!profe)

@@ -842,6 +842,10 @@ OFERTA_SOLO_EN = {
     # Degree names that belong to one university.
     'biomedicina': {'us'},
     'matematica_computacional': {'uji'},
+    'ing_inf_servicios': {'uva'},
+    'ing_inf_ti': {'uniovi'},
+    'literatura_comparada': {'ucm'},
+    'ing_electronica_robotica': {'uma'},
     # Theology: church universities only, never a public one.
     'teologia': {'upsa', 'comillas', 'unav', 'deusto', 'ucv'},
 }

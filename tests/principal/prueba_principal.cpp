@@ -21,6 +21,7 @@
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "fp/certifica_lista.h"
+#include "fp/estadisticas.h"
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
 #include "grados/form1.h"
@@ -777,6 +778,11 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     ASSERT_NE(FormCat, nullptr);
     EXPECT_EQ(FormCat->ListFam->count(), 26);
     EXPECT_EQ(LineaFamiliaCat[0], 26);
+    // The charts window, created third, reads its titles, families and figures.
+    ASSERT_NE(Estadisticas, nullptr);
+    EXPECT_GT(NumListaEstadFP, 100);
+    EXPECT_EQ(NumLineasFamiEstad, 26);
+    EXPECT_EQ(NumFamiEstad, 26);
     // The LOMCE window, created last, finds its step texts and captions.
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());

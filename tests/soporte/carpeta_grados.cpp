@@ -110,6 +110,12 @@ CarpetaGrados::CarpetaGrados()
     f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
     // One group per line of "lugar".
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD", "02dobles universidad 2"});
+    // The family statistics: studies and jobs percentages of the 26 families.
+    QByteArray estad;
+    for (int n = 1; n <= 26; ++n)
+        estad += QByteArray::number(n / 2.0, 'f', 1).leftJustified(5, ' ') +
+                 QByteArray::number(n / 4.0, 'f', 1).rightJustified(5, ' ') + "\r\n";
+    f["fami_estad.txt"] = estad;
 
     // Files of the itineraries window: 40 ESO questions (weight class and answer type digits first),
     // the grado medio questionnaire (11 statements, 3 items), the grado medio titles with their

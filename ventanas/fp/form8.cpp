@@ -1,6 +1,7 @@
 #include "fp/form8.h"
 
 #include "fp/motor_fp.h"
+#include "fp/estadisticas.h"
 
 #include "abridor.h"
 #include "boton_degradado.h"
@@ -678,10 +679,41 @@ void TForm8::MenuFPTitEstClick()
     PanelEstadistica->show();
 }
 
-// The charts window joins the program in its own issue; until then these only choose the family.
-void TForm8::ButtonEstad1Click() {}
-void TForm8::ButtonEstad2Click() { FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS); }
-void TForm8::ButtonEstad3Click() { FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS); }
+// The statistics questions open their chart in the charts window, shown above this one.
+namespace {
+void MostrarEstadisticas()
+{
+    Estadisticas->show();
+    Estadisticas->raise();
+    Estadisticas->activateWindow();
+}
+} // namespace
+
+void TForm8::ButtonEstad1Click()
+{
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad1Click();
+    MostrarEstadisticas();
+}
+
+void TForm8::ButtonEstad2Click()
+{
+    FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS);
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad3Click();
+    MostrarEstadisticas();
+}
+
+void TForm8::ButtonEstad3Click()
+{
+    FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS);
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad4Click();
+    MostrarEstadisticas();
+}
 
 // ---- Reports -------------------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/estadisticas.h"
 #include "fp/form3.h"
 #include "fp/fini_pro.h"
 #include "fp/form8.h"
@@ -46,7 +47,7 @@ void CrearFIniPro()
 const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"form0", &Crear<Tform0, form0>, &Destruir<Tform0, form0>, false, 10, true},  // main window
     {"Form6", &Crear<TForm6, Form6>, &Destruir<TForm6, Form6>, false, 0, false},  // cut-off marks and weighting
-    {"Estadisticas", nullptr, nullptr, false, 0, false},  // studies-versus-jobs charts
+    {"Estadisticas", &Crear<TEstadisticas, Estadisticas>, &Destruir<TEstadisticas, Estadisticas>, false, 0, false},  // studies-versus-jobs charts
     {"FormEstGra", &Crear<TFormEstGra, FormEstGra>, &Destruir<TFormEstGra, FormEstGra>, false, 0, false},  // university statistics
     {"Form7", &Crear<TForm7, Form7>, &Destruir<TForm7, Form7>, false, 20, false},  // floating star map
     {"Form1", &Crear<TForm1, Form1>, &Destruir<TForm1, Form1>, false, 0, false},  // university degrees

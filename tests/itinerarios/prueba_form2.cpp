@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -466,6 +467,9 @@ TEST_F(Itinerarios, VueltasConYSinGuia)
         EXPECT_EQ(f->isVisible(), c.sigueVisible);
         EXPECT_EQ(form0->isVisible(), !c.sigueVisible && !c.guia);
         EXPECT_EQ(Form5->isVisible(), !c.sigueVisible && c.guia);
+        // The balloon of the test left behind does not greet the next visit; closing a test and
+        // staying in the window keeps it.
+        EXPECT_EQ(f->payuda->isHidden(), !c.sigueVisible);
     }
 }
 
@@ -584,3 +588,35 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
     f->FormKeyDown(Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
 }
+
+namespace {
+
+// On a low screen the window scrolls its client area. Going back after scrolling down and coming in
+// again keeps the content where the scroll bars say it is: scrolled back to the top, the top strip
+// and the panel start at the window's top edge, with no empty band above them.
+TEST_F(Itinerarios, VolverConLaVentanaDesplazadaNoDejaHuecoArriba)
+{
+    AltoPantalla = 600;
+    TForm2 *pequena = new TForm2;
+    ASSERT_TRUE(VentanaDesplazable(pequena));
+    pequena->show();
+    QScrollBar *vertical = nullptr;
+    for (QScrollBar *b : pequena->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            vertical = b;
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_GT(vertical->maximum(), 0);
+    vertical->setValue(vertical->maximum());
+    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->maximum());
+
+    pequena->BitAcabarLogseClick();
+    pequena->show();
+    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->value()) << "the content follows the scroll bar";
+    vertical->setValue(0);
+    EXPECT_EQ(pequena->PanelItiner->pos(), QPoint(0, 0));
+    EXPECT_EQ(pequena->PanelItiner->size(), QSize(AnchoVentana, AltoVentana));
+    delete pequena;
+    AltoPantalla = 768;
+}
+
+} // namespace

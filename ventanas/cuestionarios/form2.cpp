@@ -481,7 +481,10 @@ void TForm2::VolverAlOrigen()
 void TForm2::BitAcabarLogseClick()
 {
     TilArr->show();
-    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    // The panel fills the client area from where the scroll bars of a low screen have put it.
+    PanelItiner->resize(AnchoVentana, AltoVentana);
+    // The balloon speaks of the test just left; the next visit starts without it.
+    payuda->hide();
     VolverAlOrigen();
 }
 
@@ -692,6 +695,7 @@ void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
     if (DesdeAsistente && Form5) {
+        payuda->hide();
         Form5->show();
         hide();
     }

@@ -16,6 +16,8 @@
 #include "principal/tform0.h"
 #include "soporte.h"
 
+#include "fp/form3.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -374,7 +376,8 @@ TEST_F(Itinerarios, ContinuarTrasElCorto)
     }
     EXPECT_FALSE(f->AcabarCues->isHidden());
 
-    // Below 5: towards the grado medio questionnaire; this window stays on the screen, on its menu.
+    // Below 5: towards the grado medio questionnaire, shown over this window, which stays on the
+    // screen behind it, on its menu.
     CuadriculaCreada = CuestionarioCerrado = false;
     f->BotCuestio3Click();
     PuedeContinuar = false;
@@ -382,7 +385,11 @@ TEST_F(Itinerarios, ContinuarTrasElCorto)
     f->BotContinuarClick();
     EXPECT_TRUE(ModoCuesGM);
     EXPECT_TRUE(f->isVisible());
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form3->ListGM->isHidden());
     EsperarMenu();
+    Form3->BotSalirCuesClick();
 }
 
 // ---- Help balloon --------------------------------------------------------------------------------
@@ -466,13 +473,25 @@ TEST_F(Itinerarios, VueltasConYSinGuia)
     }
 }
 
-TEST_F(Itinerarios, BotonesDeVentanasQueAunNoEstan)
+TEST_F(Itinerarios, CuestionarioDeGradoMedioYVuelta)
 {
+    // BotCuestio2 forgets the name and gives this window's place to the grado medio window, open on
+    // its questionnaire; leaving the questionnaire comes back here.
+    ASSERT_NE(Form3, nullptr);
+    DesdeAsistente = false;
     f->show();
     NombreAlumno = QStringLiteral("Ana");
     f->BotCuestio2Click();
     EXPECT_TRUE(NombreAlumno.isEmpty());
     EXPECT_TRUE(ModoCuesGM);
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form3->ListGM->isHidden());
+    EXPECT_EQ(Form3->ListGM->count(), 11);
+    EXPECT_TRUE(Form3->botTit2->isHidden());
+    Form3->BotSalirCues->click();
+    EXPECT_FALSE(ModoCuesGM);
+    EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(f->isVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
+#include "fp/form3.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -443,12 +444,15 @@ void TForm2::BotCuestio1Click() { EmpezarTest(this, true); }
 void TForm2::BotCuestio3Click() { EmpezarTest(this, false); }
 
 // The grado medio questionnaire of the FP grado medio window: the name is forgotten and that window
-// opens on its questionnaire. Until the FP grado medio window is part of the program, this window
-// stays on the screen.
+// opens on its questionnaire.
 void TForm2::BotCuestio2Click()
 {
     NombreAlumno.clear();
     ModoCuesGM = true;
+    if (!Form3)
+        return;
+    hide();
+    Form3->show();
 }
 
 // The LOMCE pathway diagram takes this window's place; its back button returns here.
@@ -662,10 +666,11 @@ void TForm2::BotContinuarClick()
         NumPreguntasMostradas = NumCuestiones;
         MostrarCuestionario();
     } else {
-        // Towards the grado medio questionnaire of the FP grado medio window; until that window is
-        // part of the program this window stays on the screen, on its menu.
+        // Towards the grado medio questionnaire of the FP grado medio window, shown over this one.
         CerrarCuestionario();
         ModoCuesGM = true;
+        if (Form3)
+            Form3->show();
     }
     BotContinuar->hide();
 }

@@ -1,6 +1,7 @@
 // The FP grado medio window on the shipped data folder (offscreen): opening it from door 5 and its
 // longest place listing (the province with most centres, all levels on); the longest title report
 // (the title taught in most places, all 19 communities picked) printed to PDF.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "datos.h"
 #include "enteros.h"
@@ -76,14 +77,11 @@ BENCHMARK(BM_InformeTituloDiecinueveElegidasPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !Form3) {
-        std::fprintf(stderr, "the start failed\n");
-        return 1;
-    }
+    if (!IniciarEnCarpetaEnviada() || !Form3)
+        return ArranqueFallido();
     pdf = QDir::temp().filePath(QStringLiteral("bench_fpmedio.pdf"));
     PonerCodProvincia();
     // The province with most centres and the grado medio title taught in most places.
@@ -109,9 +107,7 @@ int main(int argc, char **argv)
             tituloMayor = t;
         }
     std::fprintf(stderr, "province %d%c, title %d\n", grupoMayor, claveMayor.toLatin1(), tituloMayor);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     QFile::remove(pdf);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The certificates of professionalism window: loading of its two files, the groups, families and
 // certificates views, the details, the print, the link, the help animation and the ways out.
+#include "lecturas_prueba.h"
 #include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
@@ -63,38 +64,6 @@ QByteArray CertificahPrueba()
     l << "         -Familia uno" << "E2C350 Descripci\xF3n A" << "X  200 Descripci\xF3n B"
       << "         -Familia dos" << "0  100 Descripci\xF3n C" << "         -Familia tres";
     return Lineas(l);
-}
-
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList Informe(int n)
-{
-    QStringList l;
-    for (int i = 0; i <= n; ++i)
-        l << (*ImpLineas)[i].q();
-    return l;
-}
-
-QList<int> Negritas()
-{
-    QList<int> l;
-    for (int i = 1; i <= NumNegritas; ++i)
-        l << NegritasImp[i];
-    return l;
 }
 
 // Shown within its window, whether or not the window itself is on the screen.

@@ -70,14 +70,10 @@ TEST(EstadisticasEnviadas, CuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_NE(Estadisticas, nullptr);
         ASSERT_NE(form0, nullptr);

@@ -1,6 +1,7 @@
 // Start of the browser without the three one-second pauses: data layer, welcome window and every
 // window of the creation order, then their freeing. On the shipped data folder when it is complete
 // beside the build, otherwise on the small test folder.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "carpeta_prueba.h"
 #include "datos.h"
@@ -32,11 +33,10 @@ BENCHMARK(BM_ArranqueSinPausas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     QTemporaryDir tmp;
-    const QString enviada = QStringLiteral(RUMBORA_BUILD);
+    const QString enviada = CarpetaProgramaEnviada();
     const bool completa = QFileInfo::exists(enviada + QStringLiteral("/rumbora18_19/opega92")) &&
                           QFileInfo::exists(enviada + QStringLiteral("/rumbora18_19/cas/textos")) &&
                           QFileInfo::exists(enviada + QStringLiteral("/rumbora18_19/parte"));
@@ -47,8 +47,6 @@ int main(int argc, char **argv)
         carpetaPrograma = tmp.path();
     }
     std::fprintf(stderr, "data folder: %s\n", qPrintable(carpetaPrograma + QStringLiteral("/rumbora18_19")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The certificates window and the titles catalogue on the shipped data folder: opening each and
 // showing its longest listing (the family with the most certificates; the family with the most
 // catalogue entries), and printing that listing to PDF.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "datos.h"
 #include "fp/catalogo.h"
@@ -129,17 +130,12 @@ BENCHMARK(BM_ImprimirCatalogoFamiliaMayorPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !Certifica || !FormCat) {
-        std::fprintf(stderr, "the browser did not start on the shipped data folder\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!IniciarEnCarpetaEnviada() || !Certifica || !FormCat)
+        return ArranqueFallido();
+    EjecutarBenchmarks(argc, argv);
     TerminarVentanas();
     return 0;
 }

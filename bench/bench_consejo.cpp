@@ -2,6 +2,7 @@
 // quality and showing the ranking; the whole report (one column, then three columns) to PDF.
 // With RUMBORA_PDF_CONSEJO set to a folder, the two printed layouts are left there as
 // "una_columna.pdf" and "tres_columnas.pdf".
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "comun/form4.h"
 #include "cuestionarios/formcon.h"
@@ -102,18 +103,13 @@ BENCHMARK(BM_InformeCompletoAPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     Avisos::Instalar(&avisos);
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !avisos.mensajes.isEmpty()) {
-        std::fprintf(stderr, "the browser did not start on the shipped data folder\n");
-        return 1;
-    }
+    if (!IniciarEnCarpetaEnviada() || !avisos.mensajes.isEmpty())
+        return ArranqueFallido();
     form0->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     const QString salida = qEnvironmentVariable("RUMBORA_PDF_CONSEJO");
     if (!salida.isEmpty()) {
         PrepararMedia();

@@ -1,6 +1,7 @@
 // The ESO questionnaire's results on the shipped data folder, offscreen: the full test's results of a
 // complete questionnaire (computation, list filled, laid out and painted; target under 50 ms) and the
 // results report printed to a PDF file (target under 1 s).
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "comun/form4.h"
 #include "cuestionarios/datos_cuestionarios.h"
@@ -25,7 +26,7 @@ namespace {
 bool PrepararTestCompleto()
 {
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !avisos.mensajes().isEmpty())
+    if (!IniciarEnCarpetaEnviada() || !avisos.mensajes().isEmpty())
         return false;
     AbrirVentanaPuerta(9);
     Form2->BotCuestio1Click();
@@ -84,11 +85,8 @@ BENCHMARK(BM_InformeResultadosPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     return 0;
 }

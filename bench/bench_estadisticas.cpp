@@ -1,6 +1,7 @@
 // The studies-versus-jobs charts on the shipped data folder (offscreen): the titles chart opened for
 // the title taught at the most places (counting over the four grado superior tables, drawing, and
 // the bar's animation to its end), and the comparison chart likewise.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "datos.h"
 #include "fp/estadisticas.h"
@@ -66,17 +67,12 @@ BENCHMARK(BM_GraficoComparativoHastaElFinDeLaAnimacion)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !Estadisticas) {
-        std::fprintf(stderr, "the browser did not start on the shipped data folder\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!IniciarEnCarpetaEnviada() || !Estadisticas)
+        return ArranqueFallido();
+    EjecutarBenchmarks(argc, argv);
     TerminarVentanas();
     return 0;
 }

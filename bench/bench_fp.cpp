@@ -2,6 +2,7 @@
 // listed with all levels on, and the title taught in most places over the 19 communities into a
 // report. The FP tables come from the start of the browser; the basica ones from the data layer's
 // readers.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "datos.h"
 #include "enteros.h"
@@ -112,14 +113,11 @@ BENCHMARK(BM_InformeTituloPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false)) {
-        std::fprintf(stderr, "the start failed\n");
-        return 1;
-    }
+    if (!IniciarEnCarpetaEnviada())
+        return ArranqueFallido();
     TitulosBasica.crear();
     CargarLista(CarpetaDatos + SubcarpetaIdioma + "fpba", *TitulosBasica, NumTitulosBasica, AnchoListaFP);
     CargarLugTit(CarpetaDatos + "datlugbasphp", LugTitBas);
@@ -148,9 +146,7 @@ int main(int argc, char **argv)
             tituloMayor = t;
         }
     std::fprintf(stderr, "province %d%c, title %d\n", grupoMayor, claveMayor.toLatin1(), tituloMayor);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     ventana = nullptr;
     return 0;
 }

@@ -1,6 +1,7 @@
 // The FP basica window on the shipped data folder: opening it from door 6 with its longest listings
 // (the province with the most basica centres; the title taught in the most places, with the
 // community listing the most of them), and its longest reports printed to PDF.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "datos.h"
 #include "enteros.h"
@@ -185,17 +186,12 @@ BENCHMARK(BM_InformeTituloMayorPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !FIniPro) {
-        std::fprintf(stderr, "the browser did not start on the shipped data folder\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!IniciarEnCarpetaEnviada() || !FIniPro)
+        return ArranqueFallido();
+    EjecutarBenchmarks(argc, argv);
     TerminarVentanas();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Opening the itineraries window from door 9 and showing the full questionnaire grid (every
 // question of "cuestion") on the shipped data folder, offscreen. Target: under 50 ms.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
@@ -17,7 +18,7 @@ namespace {
 void BM_PuertaNueveYCuestionarioCompleto(benchmark::State &st)
 {
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !avisos.mensajes().isEmpty()) {
+    if (!IniciarEnCarpetaEnviada() || !avisos.mensajes().isEmpty()) {
         st.SkipWithError("the start on the shipped data folder failed");
         return;
     }
@@ -46,11 +47,8 @@ BENCHMARK(BM_PuertaNueveYCuestionarioCompleto)->Unit(benchmark::kMillisecond)->M
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The LOMCE window on the shipped data folder, offscreen: opening it (creation and first showing),
 // stepping through the ten steps to the whole diagram and showing the calendar, with the painting
 // that follows.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "cuestionarios/flomce.h"
 #include "datos.h"
@@ -36,17 +37,14 @@ BENCHMARK(BM_LomcePasosYCalendario)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    IniciarDatos(QStringLiteral(RUMBORA_BUILD));
+    IniciarDatos(CarpetaProgramaEnviada());
     if (ErrorDatos || NumTextosInforma == 0) {
         std::fprintf(stderr, "the shipped data folder beside the build could not be read\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     return 0;
 }

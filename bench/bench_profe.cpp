@@ -1,6 +1,7 @@
 // The professions questionnaire on the shipped data folder, offscreen: door 7 opening the window
 // and the whole questionnaire up to the results, for the three long phrases that give the most
 // candidate short phrases with two picks in every group; then that report printed to PDF.
+#include "soporte_bench.h"
 #include "avisos.h"
 #include "comun/form4.h"
 #include "cuestionarios/profe.h"
@@ -94,18 +95,13 @@ BENCHMARK(BM_InformeAPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PlataformaBench();
     QApplication app(argc, argv);
     AvisosGrabados avisos;
-    if (!IniciarVentanas(QStringLiteral(RUMBORA_BUILD), false) || !avisos.mensajes().isEmpty()) {
-        std::fprintf(stderr, "the program did not start on the shipped data folder\n");
-        return 1;
-    }
+    if (!IniciarEnCarpetaEnviada() || !avisos.mensajes().isEmpty())
+        return ArranqueFallido();
     BuscarMayorEleccion();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EjecutarBenchmarks(argc, argv);
     TerminarVentanas();
     return 0;
 }

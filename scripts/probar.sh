@@ -15,7 +15,10 @@ eval "$(bash scripts/cola_impresion.sh)"
 CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRUMBORA_SANITIZADORES=ON -DRUMBORA_BENCH=OFF
 cmake --build build-san -j "$(nproc)"
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizadores.supp"
+# intercept_tls_get_addr=0: the leak checker of clang 14 misreads glibc 2.36's dynamic TLS blocks
+# (of libraries that Qt loads at run time) and crashes while scanning them at exit; without the
+# interception those blocks are not scanned, and every other leak is still reported.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/scripts/ub.supp"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/fugas.supp"
 (cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")

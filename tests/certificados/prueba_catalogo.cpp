@@ -1,5 +1,6 @@
 // The titles catalogue: the five lists of a family, the notes of families 1 and 5, the detail
 // panel of each level, the print and the ways out.
+#include "lecturas_prueba.h"
 #include "avisos.h"
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
@@ -35,14 +36,6 @@
 void PrintTo(const QString &s, std::ostream *os);
 
 namespace {
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 bool Mostrado(const QWidget *w) { return w->isVisibleTo(w->window()); }
 

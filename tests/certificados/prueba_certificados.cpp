@@ -1,5 +1,6 @@
 // The certificates of professionalism window: loading of its two files, the groups, families and
 // certificates views, the details, the print, the link, the help animation and the ways out.
+#include "lecturas_prueba.h"
 #include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
@@ -63,38 +64,6 @@ QByteArray CertificahPrueba()
     l << "         -Familia uno" << "E2C350 Descripci\xF3n A" << "X  200 Descripci\xF3n B"
       << "         -Familia dos" << "0  100 Descripci\xF3n C" << "         -Familia tres";
     return Lineas(l);
-}
-
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList Informe(int n)
-{
-    QStringList l;
-    for (int i = 0; i <= n; ++i)
-        l << (*ImpLineas)[i].q();
-    return l;
-}
-
-QList<int> Negritas()
-{
-    QList<int> l;
-    for (int i = 1; i <= NumNegritas; ++i)
-        l << NegritasImp[i];
-    return l;
 }
 
 // Shown within its window, whether or not the window itself is on the screen.
@@ -533,6 +502,81 @@ TEST_F(Certificados, ActivarSinMostrarseNoReiniciaLaAyuda)
     f->show();
     EXPECT_TRUE(f->TimerAyuda->isActive());
     EXPECT_TRUE(f->LabelAyu(1)->text().isEmpty());
+}
+
+TEST_F(Certificados, ClicEnOtraFamiliaMuestraSusCertificadosYLaFija)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+    ASSERT_TRUE(SeleccionFija);
+    // The pointer goes to the second family, fixed out, and clicks it without moving again.
+    Familia(2);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 2));
+    EXPECT_EQ(f->ListTitFP->currentRow(), 1);
+    EXPECT_EQ(FilaFamiliaHoverCert, 2);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"}) << "the clicked family's certificates";
+    EXPECT_TRUE(SeleccionFija) << "the clicked family stays";
+    Familia(1);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"});
+}
+
+TEST_F(Certificados, OtraFamiliaBajoElPunteroQuitaLosDetallesAnteriores)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    Certificado(2);
+    ASSERT_TRUE(Mostrado(f->PanelResul));
+    Familia(1);
+    EXPECT_TRUE(Mostrado(f->PanelResul)) << "the same family: its certificate stays";
+    Familia(2);
+    EXPECT_FALSE(Mostrado(f->PanelResul)) << "Cert B is not among the rows of family two";
+}
+
+TEST_F(Certificados, TitulosEntranAunqueSuBarraSeOcultaraDuranteElDeslizamiento)
+{
+    // The student chooses a group before the captions slide, hovers a family until the
+    // certificates' caption is in place, and comes back to the groups.
+    f->show();
+    Grupo(1);
+    Familia(1);
+    f->TimerAyu->start();
+    for (int i = 0; i < 300 && f->TimerAyu->isActive(); ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit3->x(), 80);
+    f->BotRetrocederFPClick();
+    ASSERT_TRUE(Mostrado(f->PanelSelTit0));
+    for (int i = 0; i < 300 && f->TimerAyu->isActive(); ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit1->x(), 30) << "the groups' caption inside its bar";
+    EXPECT_FALSE(f->TimerAyu->isActive());
+}
+
+TEST_F(Certificados, SalirAMitadDeLaAyudaNoLaDejaCorriendo)
+{
+    ASSERT_NE(Form5, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    DesdeAsistente = true;
+    ContAyuda = 0;
+    Form5->BDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    for (int c = 1; c <= 3; ++c)
+        f->TimerAyudaTimer();
+    // Back to the guide at once.
+    f->BotRetrocederFPClick();
+    ASSERT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_EQ(ContAyuda, 0) << "the shared step counter is free for the other balloons";
+    // In again from the guide: the help starts from its first line.
+    Form5->BDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->TimerAyuda->isActive());
+    f->TimerAyudaTimer();
+    EXPECT_EQ(f->LabelAyu(1)->text(), QStringLiteral("T562"));
 }
 
 // ---- Ways out -------------------------------------------------------------------------------------------

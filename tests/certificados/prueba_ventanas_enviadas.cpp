@@ -1,6 +1,7 @@
 // The certificates window and the titles catalogue on a copy of the shipped data folder, in the
 // four languages: every certificate shows its details, every catalogue entry opens its panel, and
 // a family prints.
+#include "lecturas_prueba.h"
 #include "avisos.h"
 #include "comun/aplicacion.h"
 #include "datos.h"
@@ -28,14 +29,6 @@ int Y(ListaDibujada *l, int r)
     return l->visualItemRect(l->item(r - 1)).center().y();
 }
 
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
 
 TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
@@ -43,14 +36,10 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         ASSERT_NE(Certifica, nullptr);

@@ -217,31 +217,7 @@ TEST(Actualizacion, UnreadableInicioStopsTheCheck)
 {
     if (geteuid() == 0) {
         // Root reads every file: this test runs again, from a copy of this program, as an unprivileged user.
-        const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"),
-                                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-        if (runuser.isEmpty())
-            GTEST_SKIP() << "running as root without runuser: an unreadable file cannot be tested";
-        CarpetaTemporal carpeta;
-        const QString copia = carpeta.ruta("prueba");
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copia));
-        const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        ASSERT_TRUE(QFile::setPermissions(carpeta.ruta(), todos));
-        ASSERT_TRUE(QFile::setPermissions(copia, todos & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther)));
-        QProcess p;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("TMPDIR"), carpeta.ruta());
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(entorno);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copia,
-                          QStringLiteral("--gtest_filter=Actualizacion.UnreadableInicioStopsTheCheck")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QByteArray salida = p.readAll();
-        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
-        EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test.")) << salida.toStdString();
-        EXPECT_FALSE(salida.contains("SKIPPED")) << salida.toStdString();
+        RepetirComoNadie(QStringLiteral("Actualizacion.UnreadableInicioStopsTheCheck"), "an unreadable file cannot be tested");
         return;
     }
     CarpetaTemporal carpeta;

@@ -253,11 +253,7 @@ TEST_F(InformeConsejo, TrasLosGradosElInformeNoCambia)
     f->acabarCuaClick();
     f->MenuRetroConClick();
     // The degrees window fills its grid, rewriting its row map, Listado2 and the scratch tables.
-    Form1->show();
-    Form1->BotMenuGradosClick();
-    Form1->Listramas->setCurrentRow(0);
-    Form1->ListramasClick();
-    Form1->hide();
+    GradosDeLaPrimeraRama();
     ResponderForm4({{std::nullopt, false}});
     f->show();
     f->MenuMediaClick();

@@ -537,11 +537,7 @@ TEST_F(VentanaConsejo, TablasPropiasTrasLosGrados)
     f->MenuRetroConClick();
 
     // The degrees window builds a grid of its own, which rewrites its row map and Listado2.
-    Form1->show();
-    Form1->BotMenuGradosClick();
-    Form1->Listramas->setCurrentRow(0);
-    Form1->ListramasClick();
-    Form1->hide();
+    GradosDeLaPrimeraRama();
 
     ResponderForm4({{std::nullopt, false}});
     f->show();

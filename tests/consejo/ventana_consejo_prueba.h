@@ -2,6 +2,7 @@
 // The whole browser started on the small test folder, with the advice window's data replaced by a
 // known set: 12 itineraries, 10 qualities, 6 interests, a few degrees and FP titles, and solid
 // stand-in pictures for the icons and the walker's frames.
+#include "lecturas_prueba.h"
 #include "avisos.h"
 #include "carpetas.h"
 #include "carpeta_prueba.h"
@@ -92,20 +93,14 @@ inline void EstadoInicialConsejo()
     DesdeAsistente = false;
 }
 
-inline QStringList Filas(const QListWidget *l)
+// The degrees window lists the degrees of its first branch in its grid, then hides.
+inline void GradosDeLaPrimeraRama()
 {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-inline QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    Form1->show();
+    Form1->BotMenuGradosClick();
+    Form1->Listramas->setCurrentRow(0);
+    Form1->ListramasClick();
+    Form1->hide();
 }
 
 inline QStringList Buffer(int desde, int hasta)

@@ -4,6 +4,7 @@
 // question of the first block (question k) and one of the rest (question 35 + k), six study-habit
 // areas among questions 14..25, area names that differ in their first characters, short modality
 // names and numbered advice lines, and FP grado superior titles linked to known areas.
+#include "lecturas_prueba.h"
 #include "avisos.h"
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
@@ -28,6 +29,8 @@
 void PrintTo(const QString &s, std::ostream *os);
 
 namespace eso {
+
+using ::TextoPdf;
 
 constexpr int Preguntas = 60;
 
@@ -98,14 +101,6 @@ inline QByteArray DatosFPS()
     };
     return fila({}) + "\r\n" + fila({5}) + "\r\n" + fila({0, 5, 13}) + "\r\n" + fila({}) + "\r\n" + fila({13}) +
            "\r\n" + fila({}) + "\r\n" + fila({3}) + "\r\n";
-}
-
-inline QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 inline QString FuentesPdf(const QString &ruta)

@@ -28,15 +28,11 @@ TEST(EsoEnviada, CuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     const char *carpetas[] = {"cas/", "catVal/", "galego/", "euskera/"};
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(centro::PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         TForm2 *v = Form2;
@@ -109,7 +105,7 @@ TEST(EsoEnviada, InformeImpresoEnCastellano)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     ASSERT_TRUE(IniciarVentanas(prog, false));
     TForm2 *v = Form2;
     v->show();

@@ -78,20 +78,6 @@ protected:
             l << Recortada(f->ListCar->item(i)->text());
         return l;
     }
-    QStringList Informe(int n) const
-    {
-        QStringList l;
-        for (int i = 0; i <= n; ++i)
-            l << (*ImpLineas)[i].q();
-        return l;
-    }
-    static QList<int> Negritas()
-    {
-        QList<int> l;
-        for (int i = 1; i <= NumNegritas; ++i)
-            l << NegritasImp[i];
-        return l;
-    }
 };
 
 TEST_F(ResultadosEso, TestCompletoMuestraResultadosYVuelveALaRejilla)

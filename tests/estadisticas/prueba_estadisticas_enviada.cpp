@@ -70,14 +70,10 @@ TEST(EstadisticasEnviadas, CuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_NE(Estadisticas, nullptr);
         ASSERT_NE(form0, nullptr);
@@ -214,7 +210,9 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
         c.boton->click();
         EXPECT_TRUE(Estadisticas->isVisible());
         EXPECT_TRUE(Form8->isVisible()) << "the grado superior window stays beneath";
-        EXPECT_EQ(Estadisticas->LabelEst1->text(), c.boton->text()) << "the chart of the question";
+        // The button shows its question on as many lines as it needs; the chart heads it on one.
+        EXPECT_EQ(Estadisticas->LabelEst1->text(), c.boton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')))
+            << "the chart of the question";
         EXPECT_EQ(ModoFamiliasEstad, c.familias);
         EXPECT_EQ(ModoComparativa, c.comparativa);
         EXPECT_EQ(FilaSelEstad, c.fila);

@@ -125,7 +125,8 @@ TEST_F(VentanaFP8, PreguntaDeSalidaParaDosTemporizadores)
         Form4 = new TForm4;
     f->TimerParpadeo->start();
     f->TimerEstrellas->start();
-    f->TimerSlide->start();
+    // The unrolling must not finish by itself while the question is open.
+    f->TimerSlide->start(3600 * 1000);
     AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
     EXPECT_FALSE(f->FormCloseQuery());
     EXPECT_FALSE(f->TimerParpadeo->isActive());

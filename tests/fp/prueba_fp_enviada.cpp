@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -73,14 +74,10 @@ TEST(FPEnviada, CuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         CargarBasica();
         PonerCodProvincia();
@@ -118,6 +115,18 @@ TEST(FPEnviada, CuatroIdiomas)
         // comarca and zone code names a comarca or zone.
         ASSERT_NE(Form8, nullptr);
         EXPECT_EQ(Form8->listBarcelona->count(), NombresComarcas.num - 41);
+        // The statistics questions are read whole on their buttons: each needs no more room than it has.
+        {
+            const struct {
+                QPushButton *boton;
+                int texto;
+            } preguntas[] = {{Form8->ButtonEstad1, 228}, {Form8->ButtonEstad2, 231}, {Form8->ButtonEstad3, 232}};
+            for (const auto &p : preguntas) {
+                EXPECT_EQ(p.boton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), Texto[p.texto]);
+                EXPECT_LE(p.boton->sizeHint().width(), p.boton->width()) << p.texto;
+                EXPECT_LE(p.boton->sizeHint().height(), p.boton->height()) << p.texto;
+            }
+        }
         std::set<QString> comarcas, zonas;
         for (int c = 1; c <= 60; ++c)
             comarcas.insert(NombresComarcas.codigos[c].q());

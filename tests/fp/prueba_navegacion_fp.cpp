@@ -353,6 +353,10 @@ TEST_F(Navegacion, FilasDibujadas)
     // Grado medio: a header row gets the highlight brush while headers are possible.
     f3->listSelFP->show();
     f3->listSelFP->resize(300, 100);
+    // On white, so that the highlight is told apart from the window's cream list colour.
+    QPalette blanco = f3->listSelFP->palette();
+    blanco.setColor(QPalette::Base, Qt::white);
+    f3->listSelFP->setPalette(blanco);
     f3->listSelFP->addItems({"Primera", "-Cabecera", "Texto"});
     MarcaCabecera = 100;
     QImage img = f3->listSelFP->grab().toImage();

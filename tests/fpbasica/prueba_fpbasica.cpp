@@ -1,6 +1,7 @@
 // The FP basica window started with the whole program: its creation and loads, the sector list,
 // the sections of a title on screen and in a report, the reports by title and by place (printed to
 // PDF and read back), the back steps and the close request from every view, door 6 and the guide.
+#include "lecturas_prueba.h"
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/aplicacion.h"
@@ -39,22 +40,6 @@ bool AbrirVentanaPuerta(int numPuerta);
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-
-QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 // The texts without their trailing spaces (the tables keep lines filled with spaces to their width).
 QStringList SinRelleno(const QStringList &l)
@@ -258,7 +243,7 @@ TEST_F(Basica, SinFpbaUnAvisoListasVaciasYLaVentanaFunciona)
 {
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     const QString ruta = prog + QStringLiteral("/rumbora18_19/cas/fpba");
     ASSERT_TRUE(QFile::remove(ruta));
     CarpetaDatos = prog + QStringLiteral("/rumbora18_19/");
@@ -604,14 +589,10 @@ TEST(BasicaIdiomas, CuatroIdiomas)
     AvisosGrabados avisos;
     CarpetaTemporal dir;
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
-        QFile fc(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(fc.open(QIODevice::ReadWrite));
-        fc.seek(PosIdioma);
-        fc.write(QByteArray(1, char(idioma)));
-        fc.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         // The rules of the shipped files that the window relies on.

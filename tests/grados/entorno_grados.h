@@ -2,6 +2,7 @@
 // The program-wide state a degrees-window test starts from: no error, no ending requested, the list
 // widths, a 768-pixel screen, a sample school, the degrees window's shared tables, a print buffer,
 // a plain blue map picture, the colour palette and interface texts that read "T<N>".
+#include "lecturas_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -40,24 +41,6 @@ inline void PrepararEntornoGrados()
     PonerColoresTema();
     for (int n = PrimerTexto; n <= UltimoTexto; ++n)
         Texto[n] = QStringLiteral("T%1").arg(n);
-}
-
-// The texts of a list's rows.
-inline QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-// The text of a PDF file, laid out as on its pages.
-inline QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The star map and the degrees window, made as their global instances `Form7` and `Form1`.

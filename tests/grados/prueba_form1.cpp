@@ -413,15 +413,11 @@ TEST_F(ProgramaGrados, SinMateriasElProgramaTerminaAlArrancar)
 TEST_F(ProgramaGrados, ArranqueConLaCarpetaDeDatosDelPrograma)
 {
     const QString prog = dir.ruta(QStringLiteral("prog"));
-    ASSERT_TRUE(CopiarArbol(CarpetaDatosFuente(), prog + QStringLiteral("/rumbora18_19")));
+    ASSERT_TRUE(CopiarCarpetaEnviada(prog));
     for (int idioma = 0; idioma < 4; ++idioma) {
         SCOPED_TRACE(idioma);
         // The language is a byte of the settings record.
-        QFile f(prog + QStringLiteral("/rumbora18_19/opega92"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(PosIdioma);
-        f.write(QByteArray(1, char(idioma)));
-        f.close();
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         ASSERT_TRUE(IniciarVentanas(prog, false));
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         EXPECT_FALSE(ErrorDatos);

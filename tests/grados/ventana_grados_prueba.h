@@ -1,5 +1,6 @@
 #pragma once
 // The degrees window over the small degree fixture, for the tests of its text views and reports.
+#include "lecturas_prueba.h"
 #include "carpeta_grados.h"
 #include "entorno_grados.h"
 #include "soporte.h"
@@ -41,22 +42,6 @@ void PrintTo(const QString &s, std::ostream *os);
 namespace {
 
 QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
-
-QStringList Informe(int n)
-{
-    QStringList l;
-    for (int i = 0; i <= n; ++i)
-        l << (*ImpLineas)[i].q();
-    return l;
-}
-
-QList<int> Negritas()
-{
-    QList<int> l;
-    for (int i = 1; i <= NumNegritas; ++i)
-        l << NegritasImp[i];
-    return l;
-}
 
 struct OtrosEstudios_ : ::testing::Test {
     CarpetaTemporal dir;

@@ -1,6 +1,7 @@
 #pragma once
 // The LOMCE window over small reference texts: the state a test starts from, the reference lines
 // stored as the start-up reader stores them, and one helper pair that makes and frees the window.
+#include "lecturas_prueba.h"
 #include "soporte.h"
 
 #include "comun/aplicacion.h"
@@ -84,14 +85,6 @@ inline void DestruirVentanaLomce(std::unique_ptr<TFlomce> &f)
     PasoActual = 0;
     ContParpadeoLomce = 0;
     ContFlecha = 0;
-}
-
-inline QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
 }
 
 // A control's own visible flag, whether or not its window is on screen.

@@ -24,6 +24,8 @@
 #include "principal/tform0.h"
 #include "soporte.h"
 
+#include "fp/form3.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -755,19 +757,35 @@ TEST_F(Guia, FpBasicaDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
     EXPECT_TRUE(form0->isVisible());
 }
 
-TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
+TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)
 {
+    // BtGM opens the grado medio window with the by-title button sliding in, twice in a row; its
+    // leave button comes back to the guide.
     form0->hide();
     AbrirVentanaPuerta(11);
-    ElegirRuta(true);
-    for (QPushButton *b : {f->BtGM}) {
-        SCOPED_TRACE(b->text().toStdString());
+    ASSERT_NE(Form3, nullptr);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ModoCuesGM = true;
         f->TimerMueTexFleESO->start();
-        b->show();
-        b->click();
-        EXPECT_FALSE(AlgunTemporizadorActivo());
-        EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
-        EXPECT_TRUE(DesdeAsistente);
+        f->BtGM->show();
+        f->BtGM->click();
+        EXPECT_FALSE(ModoCuesGM);
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_TRUE(Form3->isVisible());
+        EXPECT_TRUE(Form3->heli->isActive());
+        EXPECT_TRUE(Form3->ListGM->isHidden());
+        for (int t = 0; t < 36; ++t)
+            Form3->heliTimer();
+        EXPECT_FALSE(Form3->heli->isActive());
+        EXPECT_EQ(Form3->botTit2->pos(), QPoint(240, 130));
+        EXPECT_FALSE(Form3->botTit2->isHidden());
+        EXPECT_TRUE(Form3->botLug2->isHidden());
+        EXPECT_TRUE(Form3->botSalir->isHidden());
+        Form3->botSalirClick();
+        EXPECT_FALSE(Form3->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
     }
 }
 

@@ -30,6 +30,10 @@
 #include "cuestionarios/flomce.h"
 #include "soporte.h"
 
+#include "fp/form3.h"
+#include "fp/motor_fp.h"
+#include "cuestionarios/datos_cuestionarios.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -819,4 +823,25 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     profe->ListResulProfMouseMove(AltoFilaProf + 2);
     EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
     profe->hide();
+
+    // The grado medio window: door 5 shows its start menu; the by-title entry lists the nine
+    // family groups of "familias"; the questionnaire opens on its eleven statements.
+    ASSERT_NE(Form3, nullptr);
+    ASSERT_TRUE(AbrirVentanaPuerta(5));
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    for (QWidget *b : std::initializer_list<QWidget *>{Form3->botTit2, Form3->botLug2, Form3->botSalir})
+        EXPECT_FALSE(b->isHidden());
+    Form3->botTit2Click();
+    EXPECT_EQ(Form3->ListPreFam->count(), 9);
+    for (int g = 1; g <= 9; ++g)
+        EXPECT_FALSE(GruposFamiliasGM[g].nombre.q().isEmpty()) << g;
+    Form3->BotRetrocederFPClick();
+    Form3->botSalirClick();
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(Form3->isVisible());
+    ModoCuesGM = true;
+    Form3->show();
+    EXPECT_EQ(Form3->ListGM->count(), 11);
+    Form3->BotSalirCuesClick();
 }

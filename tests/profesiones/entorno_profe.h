@@ -3,6 +3,7 @@
 // phrases, 53 professions (52 and 53 carry the fixed links to the other-studies entries 49 and 50),
 // two degrees, one FP grado superior title and a grado medio title list read with the data layer's
 // readers. Interface texts read "T<N>".
+#include "lecturas_prueba.h"
 #include "carpeta_grados.h"
 #include "soporte.h"
 
@@ -123,14 +124,6 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
         OtrosEstudios[e] = Relleno60(QStringLiteral("Otro %1").arg(e));
 }
 
-inline QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
 inline QList<int> Seleccionadas(const QListWidget *l)
 {
     QList<int> r;
@@ -138,14 +131,6 @@ inline QList<int> Seleccionadas(const QListWidget *l)
         if (l->item(i)->isSelected())
             r << i;
     return r;
-}
-
-inline QString TextoPdf(const QString &ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct VentanaProfe : ::testing::Test {

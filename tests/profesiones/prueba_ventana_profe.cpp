@@ -1,5 +1,6 @@
 // The professions window driven through its handlers: the three phases, the results and their
 // hovering, the report and leaving.
+#include "lecturas_prueba.h"
 #include "entorno_profe.h"
 
 #include "principal/form5.h"
@@ -18,22 +19,6 @@
 namespace {
 
 QString Frase(int n) { return QuitarBlancosDerecha(FrasesCortas[n].q()); }
-
-QStringList Informe(int n)
-{
-    QStringList l;
-    for (int i = 0; i <= n; ++i)
-        l << (*ImpLineas)[i].q();
-    return l;
-}
-
-QList<int> Negritas()
-{
-    QList<int> l;
-    for (int i = 1; i <= NumNegritas; ++i)
-        l << NegritasImp[i];
-    return l;
-}
 
 } // namespace
 

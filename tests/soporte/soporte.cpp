@@ -1,9 +1,14 @@
 #include "soporte.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 CarpetaTemporal::CarpetaTemporal() { dir_.setAutoRemove(true); }
 
@@ -56,9 +61,51 @@ bool CopiarArbol(const QString &origen, const QString &destino)
     return true;
 }
 
+void RepetirComoNadie(const QString &filtro, const std::string &sinRunuser)
+{
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"),
+                                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (runuser.isEmpty())
+        GTEST_SKIP() << "running as root without runuser: " << sinRunuser;
+    CarpetaTemporal carpeta;
+    const QString copia = carpeta.ruta(QStringLiteral("prueba"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copia));
+    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(carpeta.ruta(), todos));
+    ASSERT_TRUE(QFile::setPermissions(copia, todos & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TMPDIR"), carpeta.ruta());
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(entorno);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copia,
+                      QStringLiteral("--gtest_filter=") + filtro});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray salida = p.readAll();
+    EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test.")) << salida.toStdString();
+    EXPECT_FALSE(salida.contains("SKIPPED")) << salida.toStdString();
+}
+
+bool CopiarCarpetaEnviada(const QString &programa)
+{
+    return CopiarArbol(CarpetaDatosFuente(), programa + QStringLiteral("/rumbora18_19"));
+}
+
 #include "centro.h"
 
 #include <QImage>
+
+bool EscribirIdiomaCentro(const QString &programa, int idioma)
+{
+    QFile f(programa + QStringLiteral("/rumbora18_19/opega92"));
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(centro::PosIdioma))
+        return false;
+    return f.write(QByteArray(1, static_cast<char>(idioma))) == 1;
+}
 
 QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int animacion)
 {

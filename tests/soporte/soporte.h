@@ -25,6 +25,15 @@ QString CarpetaDatosFuente();
 QString CarpetaBuild();
 // Copies a folder tree.
 bool CopiarArbol(const QString &origen, const QString &destino);
+// Copies the shipped data folder into "<programa>/rumbora18_19", as the installed program has it.
+bool CopiarCarpetaEnviada(const QString &programa);
+// Runs the test `filtro` of this program again as the unprivileged user "nobody" (root reads and
+// writes any file), from a copy in a temporary folder open to everyone, and expects it to pass there
+// and not to be skipped. Skips the calling test when runuser is missing: `sinRunuser` says what
+// cannot be tested then. The caller returns after it.
+void RepetirComoNadie(const QString &filtro, const std::string &sinRunuser);
+// Writes the language byte of the settings record "<programa>/rumbora18_19/opega92" in place.
+bool EscribirIdiomaCentro(const QString &programa, int idioma);
 
 // Builds a small but complete data folder "rumbora18_19/" under `carpetaPrograma`: the settings record
 // (school name `nombre`, language `idioma`), the language texts of every language folder (line N of

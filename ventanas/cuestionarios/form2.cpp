@@ -2,6 +2,7 @@
 
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
+#include "fp/form3.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -443,12 +444,15 @@ void TForm2::BotCuestio1Click() { EmpezarTest(this, true); }
 void TForm2::BotCuestio3Click() { EmpezarTest(this, false); }
 
 // The grado medio questionnaire of the FP grado medio window: the name is forgotten and that window
-// opens on its questionnaire. Until the FP grado medio window is part of the program, this window
-// stays on the screen.
+// opens on its questionnaire.
 void TForm2::BotCuestio2Click()
 {
     NombreAlumno.clear();
     ModoCuesGM = true;
+    if (!Form3)
+        return;
+    hide();
+    Form3->show();
 }
 
 // The LOMCE pathway diagram takes this window's place; its back button returns here.
@@ -477,7 +481,10 @@ void TForm2::VolverAlOrigen()
 void TForm2::BitAcabarLogseClick()
 {
     TilArr->show();
-    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    // The panel fills the client area from where the scroll bars of a low screen have put it.
+    PanelItiner->resize(AnchoVentana, AltoVentana);
+    // The balloon speaks of the test just left; the next visit starts without it.
+    payuda->hide();
     VolverAlOrigen();
 }
 
@@ -659,10 +666,11 @@ void TForm2::BotContinuarClick()
         NumPreguntasMostradas = NumCuestiones;
         MostrarCuestionario();
     } else {
-        // Towards the grado medio questionnaire of the FP grado medio window; until that window is
-        // part of the program this window stays on the screen, on its menu.
+        // Towards the grado medio questionnaire of the FP grado medio window, shown over this one.
         CerrarCuestionario();
         ModoCuesGM = true;
+        if (Form3)
+            Form3->show();
     }
     BotContinuar->hide();
 }
@@ -687,6 +695,7 @@ void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
     if (DesdeAsistente && Form5) {
+        payuda->hide();
         Form5->show();
         hide();
     }

@@ -33,6 +33,29 @@ TForm8 *Form8 = nullptr;
 
 using namespace controles_fp;
 
+namespace {
+// A question too long for one line of its button, broken at spaces into lines that fit the button.
+QString CaptionEnLineas(const QString &texto, const QPushButton *boton)
+{
+    const QFontMetrics fm(boton->font());
+    const int ancho = boton->width() - 16;
+    QStringList lineas;
+    QString linea;
+    for (const QString &palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString prueba = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
+            lineas << linea;
+            linea = palabra;
+        } else {
+            linea = prueba;
+        }
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+} // namespace
+
 TForm8::TForm8(QWidget *padre) : TVentanaFPMapas(NivelGS, padre)
 {
     Disenar();
@@ -459,9 +482,9 @@ void TForm8::FormCreate()
     LabelSelCom2->setText(Texto[560] + QLatin1Char(' ') + Texto[561]);
     BotAceptar->setText(Texto[19]);
     Labeltitulo->setText(Texto[307]);
-    ButtonEstad1->setText(Texto[228]);
-    ButtonEstad2->setText(Texto[231]);
-    ButtonEstad3->setText(Texto[232]);
+    ButtonEstad1->setText(CaptionEnLineas(Texto[228], ButtonEstad1));
+    ButtonEstad2->setText(CaptionEnLineas(Texto[231], ButtonEstad2));
+    ButtonEstad3->setText(CaptionEnLineas(Texto[232], ButtonEstad3));
 
     // 11. Colours.
     PonerColorTexto(labelCentro, ColoresTema.ColorAzulMarino);
@@ -745,51 +768,15 @@ void TForm8::MenuFpTit5Click()
     if (AnadirLinea(NumImpLineas, QStringLiteral("-") + Texto[317].toUpper()))
         AnotarNegrita(NumImpLineas);
     AnadirLinea(NumImpLineas, QString());
-    // 6. The communities: all 19, or those picked on the map in their order.
-    const bool elegidas = SeleccionImpresion;
-    const int num = elegidas ? std::clamp(NumComunidadesImp, 0, 19) : 19;
-    for (int k = 1; k <= num; ++k) {
-        const int c = elegidas ? ComunidadesImp[k] : k;
-        if (!EsComunidad(c))
-            continue;
-        ComunidadSel = c;
-        ProvinciasComunidad(c);
-        const int g = GrupoPrimeraProvincia();
-        if (g)
-            ListarCentrosTitulo(NivelGS, LugTitGS[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
-    }
-    // 7. A long report over all 19 communities: the student picks the communities first. A report
-    // built from the student's own picks always goes on, even when they are all 19.
-    if (NumImpLineas > 150 && !elegidas) {
-        PanelImp->show();
-        PanelEstrellas->show();
+    // 6-7. The communities: all 19, or those picked on the map in their order; a long report over
+    // all 19 waits for the student's pick.
+    if (!InformeComunidadesTitulo(NumImpLineas)) {
         PanelFpTit->hide();
         PanelFP->hide();
-        for (int c = 1; c <= 19; ++c) {
-            ComunidadesImp[c] = 0;
-            ComunidadMarcadaImp[c] = false;
-        }
-        ListImp->clear();
-        SeleccionImpresion = true;
         return;
     }
     // 8. The preview, then the print dialog.
-    reja->hide();
-    listSelFP->clear();
-    listSelFP->setFont(FuentePuntos(QStringLiteral("Courier New"), AjusteFuente + 10));
-    listSelFP->setCursor(Qt::ArrowCursor);
-    listSelFP->show();
-    int negritas = 0;
-    for (int l = 1; l <= NumImpLineas; ++l) {
-        const QString linea = (*ImpLineas)[l].q();
-        listSelFP->addItem(linea);
-        if (linea.startsWith(QLatin1String("***")) && NumNegritas < MaxNegritas) {
-            AnotarNegrita(l);
-            ++negritas;
-        }
-    }
-    listSelFP->resize(listSelFP->width(), AlturaListaSel);
-    SeleccionImpresion = false;
+    VistaPreviaInforme(NumImpLineas, AlturaListaSel);
     ModoImpresion = false;
     if (Impresora::Dialogo(this))
         ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);

@@ -10,6 +10,7 @@
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "fp/estadisticas.h"
+#include "fp/form3.h"
 #include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
@@ -54,7 +55,7 @@ const std::array<PasoCreacion, 17> OrdenCreacion = {{
     {"FormCon", &Crear<TFormCon, FormCon>, &Destruir<TFormCon, FormCon>, false, 0, false},  // advice test
     {"Form2", &Crear<TForm2, Form2>, &Destruir<TForm2, Form2>, false, 40, false},  // itineraries
     {"Form5", &Crear<TForm5, Form5>, &Destruir<TForm5, Form5>, false, 50, false},  // guide
-    {"Form3", nullptr, nullptr, false, 60, false},        // FP grado medio
+    {"Form3", &Crear<TForm3, Form3>, &Destruir<TForm3, Form3>, false, 60, false},  // FP grado medio
     {"Form4", &Crear<TForm4, Form4>, &Destruir<TForm4, Form4>, true, 70, false},  // shared prompt
     {"FIniPro", &CrearFIniPro, &Destruir<TFIniPro, FIniPro>, false, 80, false},  // FP básica
     {"Certifica", &Crear<TCertifica, Certifica>, &Destruir<TCertifica, Certifica>, false, 90, false},  // professional certificates

@@ -10,6 +10,7 @@
 #include "etiqueta.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form3.h"
 #include "fp/fini_pro.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
@@ -751,7 +752,17 @@ void TForm5::BDejarClick()
     Salir();
     Certifica->show();
 }
-void TForm5::BtGMClick() { PararTemporizadores(); }
+void TForm5::BtGMClick()
+{
+    PararTemporizadores();
+    if (!Form3)
+        return;
+    ModoCuesGM = false;
+    EntradaAnimadaGM = true;
+    Form3->heli->start();
+    Salir();
+    Form3->show();
+}
 void TForm5::CatTitClick()
 {
     PararTemporizadores();

@@ -27,11 +27,13 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
 #include "datos.h"
 #include "fp/fini_pro.h"
+#include "fp/form3.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 
@@ -62,6 +64,14 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 5:
+        if (!Form3)
+            return false;
+        EntradaAnimadaGM = false;
+        Form3->heli->stop();
+        form0->hide();
+        Form3->show();
         return true;
     case 6:
         if (!FIniPro)

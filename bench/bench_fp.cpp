@@ -9,12 +9,16 @@
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "lectores.h"
+#include "impresora.h"
 #include "principal/arranque.h"
+#include "principal/creacion.h"
+#include "principal/tform0.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include "grados/mapa_espana.h"
 #include "grados/vistas_grado.h"
@@ -58,6 +62,52 @@ void BM_InformeTituloDiecinueveComunidades(benchmark::State &st)
     st.counters["lineas"] = NumImpLineas;
 }
 BENCHMARK(BM_InformeTituloDiecinueveComunidades)->Unit(benchmark::kMillisecond);
+
+// Door 3 opens the grado superior window, the student goes by place and lists the province with
+// most centres with all levels on.
+void BM_PuertaTresYListadoMayor(benchmark::State &st)
+{
+    int filas = 0;
+    for (auto _ : st) {
+        AbrirVentanaPuerta(3);
+        ventana->MenuFP2Click();
+        TodoFPGS = true;
+        CentrosListados = true;
+        EsCataluna = EsMadrid = false;
+        LocalidadSel = 1;
+        ClaveProvinciaSel = QString(claveMayor);
+        GrupoProvinciaSel = QString::number(grupoMayor);
+        ventana->ListSelLugFP->clear();
+        ventana->ListSelLugFP->addItem(QStringLiteral("localidad"));
+        ventana->ListSelLugFP->setCurrentRow(0);
+        ventana->ListSelLugFPClick();
+        filas = ventana->reja->rowCount();
+        ventana->hide();
+        ventana->BotRetrocederFPClick();
+        ventana->BotRetrocederFPClick();
+    }
+    st.counters["filas"] = filas;
+}
+BENCHMARK(BM_PuertaTresYListadoMayor)->Unit(benchmark::kMillisecond);
+
+// The longest title report (the title taught in most places) over the 19 communities picked on
+// the map, printed to PDF.
+void BM_InformeTituloPdf(benchmark::State &st)
+{
+    QTemporaryDir dir;
+    Impresora::PrepararPrueba(true, dir.path() + QStringLiteral("/informe.pdf"));
+    TituloSelGS = tituloMayor;
+    for (auto _ : st) {
+        SeleccionImpresion = true;
+        NumComunidadesImp = 19;
+        for (int c = 1; c <= 19; ++c)
+            ComunidadesImp[c] = c;
+        ventana->MenuFpTit5Click();
+    }
+    st.counters["lineas"] = NumImpLineas;
+    Impresora::QuitarPrueba();
+}
+BENCHMARK(BM_InformeTituloPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,8 +124,7 @@ int main(int argc, char **argv)
     CargarLista(CarpetaDatos + SubcarpetaIdioma + "fpba", *TitulosBasica, NumTitulosBasica, AnchoListaFP);
     CargarLugTit(CarpetaDatos + "datlugbasphp", LugTitBas);
     PonerCodProvincia();
-    TForm8 f;
-    ventana = &f;
+    ventana = Form8;
     // The province with most centres and the grado superior title taught in most places.
     std::map<std::pair<int, char>, int> provincias;
     std::map<int, int> titulos;

@@ -24,6 +24,23 @@ def comunidades(ctx):
     return {int(f[0]): ctx.por_idioma(f, 1) for f in filas}
 
 
+def comprobar_telefono(tel, donde):
+    """Nine digits, or empty where the centre's own number is not known. A province prefix followed by zeros is
+    no number anybody answers: a student would dial it."""
+    if tel == '':
+        return
+    if len(tel) != 9 or not tel.isdigit():
+        falla('%s: telephone %r, nine digits or empty expected', donde, tel)
+    if set(tel[3:]) == {'0'}:
+        falla('%s: telephone %r is a prefix followed by zeros: leave it empty', donde, tel)
+
+
+def telefono_informe(tel):
+    """What the arts views write after a centre's name: the label only where there is a number."""
+    tel = tel.strip()
+    return '  -  Tel. ' + tel if tel else ''
+
+
 def linea_centro_plastica(f):
     com, nombre, tel, codigos, direccion = (f + [''] * 5)[:5]
     if not com.isdigit() or not 1 <= int(com) <= 19:
@@ -34,11 +51,10 @@ def linea_centro_plastica(f):
     for c in cods:
         if len(c) != 2 or not c.isdigit() or int(c) >= NUM_ESPECIALIDADES:
             falla('artes_centros.tsv: %r: specialty code %r, 00..16 expected', nombre, c)
-    if len(tel) != 9 or not tel.isdigit():
-        falla('artes_centros.tsv: %r: telephone %r, nine digits expected', nombre, tel)
+    comprobar_telefono(tel, 'artes_centros.tsv: %r' % nombre)
     if len(direccion) > 34 or not direccion[:1].isalpha():
         falla('artes_centros.tsv: %r: the address must begin with a letter and fit in 34 characters', nombre)
-    centro = '%02d' % int(com) + columnas(nombre, 22) + tel + ' ' + ''.join(cods)
+    centro = '%02d' % int(com) + columnas(nombre, 22) + columnas(tel, 9) + ' ' + ''.join(cods)
     return centro, direccion
 
 
@@ -98,11 +114,10 @@ def construir(ctx, salida):
                 falla('dramatico_centros.tsv: %r is longer than 24 characters', nombre)
             if not cods.isdigit() or not 1 <= len(cods) <= 7 or any(c not in '1234567' for c in cods):
                 falla('dramatico_centros.tsv: %r: specialty codes 1..7 expected', nombre)
-            if len(tel) != 9 or not tel.isdigit():
-                falla('dramatico_centros.tsv: %r: telephone %r, nine digits expected', nombre, tel)
+            comprobar_telefono(tel, 'dramatico_centros.tsv: %r' % nombre)
             if not web.startswith('http'):
                 falla('dramatico_centros.tsv: %r: the web address must begin with "http"', nombre)
-            l.append(columnas('-' + nombre, 25) + tel + ' ' * 6 + cods)
+            l.append(columnas('-' + nombre, 25) + columnas(tel, 9) + ' ' * 6 + cods)
             l.append(web)
         comprobar_artes(l, 'dramatico', coms, idi)
         salida[idi + '/dramatico'] = fichero(l, idi + '/dramatico', ANCHO)
@@ -148,7 +163,7 @@ def comprobar_artes(lineas, arte, coms, idioma):
             if int(cut[:2]) != previa:
                 filas.append('- ' + nombre_com[int(cut[:2])])
                 previa = int(cut[:2])
-            filas.append('  ' + cut[2:24].rstrip() + '  -  Tel. ' + cut[24:33])
+            filas.append('  ' + cut[2:24].rstrip() + telefono_informe(cut[24:33]))
             filas += ['esp'] * len(cods)
             filas.append(direccion)
     elif arte in ('musica', 'danza'):
@@ -182,7 +197,8 @@ def comprobar_artes(lineas, arte, coms, idioma):
                     falla('dramatico: centre %r has no specialty codes 1..7 from column 41', x)
                 filas.append(x[:25] + leyenda[0][1:])
                 filas += ['   esp'] * len(cods)
-                filas.append('Tel. ' + x[25:34])
+                if x[25:34].strip():
+                    filas.append('Tel. ' + x[25:34].strip())
                 anterior_centro = True
             elif x.startswith('http'):
                 if not anterior_centro:

@@ -684,9 +684,15 @@ def construir_itinerar(ctx):
         for numero in range(21, 60):
             fila = textos.get(numero, {})
             texto = ctx.texto(fila, col, 'itinerar') if fila else ''
-            comprobar_ancho(ctx, texto, 60, 35 if 22 <= numero <= 27 else 60,
+            # the itineraries window reads "itinerar" 54 characters wide
+            comprobar_ancho(ctx, texto, 54, 35 if 21 <= numero <= 27 else 60,
                             'itinerar line %d (%s)' % (numero, col))
             lineas.append(texto)
+        # A recommendation joins M7 + " o " + M6 or M4 + " o " + M3 on a 60-byte result line after six
+        # spaces and, for the second one, an "also" text of up to 11 bytes and a space.
+        for a, b in ((27, 26), (24, 23)):
+            if utf8(lineas[a - 1]) + utf8(lineas[b - 1]) > 39:
+                ctx.error('itinerar lines %d and %d (%s): together more than 39 bytes in UTF-8' % (a, b, col))
         return lineas
 
     lista_por_idioma(ctx, 'itinerar', construir)
@@ -815,6 +821,54 @@ def orden_alfabetico(texto):
     plano = ''.join(c for c in unicodedata.normalize('NFD', texto.replace('ñ', 'n~').replace('Ñ', 'N~'))
                     if not unicodedata.combining(c))
     return (plano.casefold(), texto)
+
+
+# Offers that cannot exist. The offers are sample content, but a student reads them as facts: no degree at a
+# university that cannot teach it. Online universities publish no cut-off mark.
+UNIVERSIDADES_EN_LINEA = {'uoc', 'uned', 'unir', 'udima', 'viu', 'ui1'}
+# Universities with a school of architecture.
+ESCUELAS_ARQUITECTURA = {'us', 'ugr', 'uma', 'upm', 'upc', 'upv', 'ua', 'uva', 'unav', 'ehu', 'udc', 'ulpgc',
+                         'uclm', 'unizar', 'uah', 'urjc', 'uem', 'ceu', 'nebrija', 'ucam', 'uax', 'url', 'uic',
+                         'uchceu', 'ucjc', 'upct', 'urv', 'usj', 'ie'}
+# Universities by the sea with a nautical or naval school.
+ESCUELAS_NAUTICAS = {'uca', 'udc', 'ull', 'upc', 'ehu', 'unican', 'uniovi'}
+OFERTA_SOLO_EN = {
+    'ing_naval_oceanica': {'udc'},
+    'ing_naval': ESCUELAS_NAUTICAS | {'upm', 'upct'},
+    'nautica': ESCUELAS_NAUTICAS,
+    'marina': ESCUELAS_NAUTICAS,
+    'ing_maritima': ESCUELAS_NAUTICAS,
+    'arquitectura': ESCUELAS_ARQUITECTURA,
+    # Degree names that belong to one university.
+    'biomedicina': {'us'},
+    'matematica_computacional': {'uji'},
+    'ing_inf_servicios': {'uva'},
+    'ing_inf_ti': {'uniovi'},
+    'literatura_comparada': {'ucm'},
+    'ing_electronica_robotica': {'uma'},
+    # Theology: church universities only, never a public one.
+    'teologia': {'upsa', 'comillas', 'unav', 'deusto', 'ucv'},
+}
+OFERTA_NUNCA_EN = {
+    # Universities without a faculty of pharmacy.
+    'farmacia': {'uca', 'loyola', 'ubu', 'uva', 'uemc', 'upf', 'urv', 'unex', 'uvigo', 'uc3m', 'ua'},
+    'enfermeria': {'ie', 'mondragon'},
+    'fisioterapia': {'ie', 'mondragon'},
+    'maestro_infantil': {'uned'},
+    'maestro_primaria': {'uned'},
+    'derecho': {'mondragon'},
+}
+
+
+def comprobar_oferta_posible(ctx, grado, clave_uni, nota, donde):
+    """Refuses an offer that cannot exist (see OFERTA_SOLO_EN, OFERTA_NUNCA_EN) and a cut-off mark at an online
+    university."""
+    if grado in OFERTA_SOLO_EN and clave_uni not in OFERTA_SOLO_EN[grado]:
+        ctx.error('%s: %s cannot offer this degree' % (donde, clave_uni))
+    if clave_uni in OFERTA_NUNCA_EN.get(grado, ()):
+        ctx.error('%s: %s cannot offer this degree' % (donde, clave_uni))
+    if clave_uni in UNIVERSIDADES_EN_LINEA and nota != '-':
+        ctx.error('%s: %s is an online university and publishes no cut-off mark: "-"' % (donde, clave_uni))
 
 
 def nota_decimas(ctx, texto, donde):
@@ -991,6 +1045,7 @@ def construir_grados(ctx):
             if uni in vistas:
                 ctx.error('%s: university %s twice' % (donde, partes[0]))
             vistas.add(uni)
+            comprobar_oferta_posible(ctx, fila['grado'], partes[0], partes[1], donde)
             nota = nota_decimas(ctx, partes[1], donde)
             variante = 0
             if len(partes) == 3 and partes[2]:

@@ -3,9 +3,11 @@
 //                                 puerta0-4.png, icono00-43.png
 //   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
 //   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png, profe_atras.png, profe_adelante.png
+//   ventanas/fp/imagenes/         heli_peque.png, gm_flecha_derecha.png, gm_flecha_izquierda.png
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
 #include "flechas_profe.h"
+#include "medio.h"
 #include "piezas.h"
 
 #include <QDir>
@@ -25,6 +27,7 @@ int main(int argc, char **argv) {
     const QString principal = QDir(raiz).filePath("ventanas/principal/imagenes/");
     const QString grados = QDir(raiz).filePath("ventanas/grados/imagenes/");
     const QString cuestionarios = QDir(raiz).filePath("ventanas/cuestionarios/imagenes/");
+    const QString fp = QDir(raiz).filePath("ventanas/fp/imagenes/");
 
     int escritos = 0;
     auto escribir = [&](const QImage &imagen, const QString &ruta) {
@@ -49,6 +52,9 @@ int main(int argc, char **argv) {
         escribir(d.imagen, cuestionarios + d.nombre + ".png");
     escribir(flechaProfe(false), cuestionarios + "profe_atras.png");
     escribir(flechaProfe(true), cuestionarios + "profe_adelante.png");
+    escribir(heliPeque(), fp + "heli_peque.png");
+    escribir(flechaMedio(true), fp + "gm_flecha_derecha.png");
+    escribir(flechaMedio(false), fp + "gm_flecha_izquierda.png");
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

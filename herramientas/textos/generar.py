@@ -296,6 +296,49 @@ def construir_referencia(nombre, filas, errores, codigos_pedidos,
     return salida, vistos
 
 
+# Lines 548-549 tell which degrees last longer than 240 ECTS and how long; the figures come from the degree
+# table of the data folder, and the text must agree with it.
+GRADOS_TAB = os.path.join(RAIZ, "herramientas", "datos", "fuentes", "grados.tab")
+LINEAS_GRADOS_LARGOS = (548, 549)
+
+
+def grados_largos(ruta=GRADOS_TAB):
+    """{Castilian degree name: credits} of the degrees of more than 240 ECTS."""
+    largos = {}
+    cabecera = None
+    with open(ruta, encoding="utf-8") as f:
+        for linea in f:
+            linea = linea.rstrip("\n")
+            if linea.startswith("#"):
+                cabecera = [c.strip() for c in linea[1:].split("|")]
+                continue
+            if not linea.strip():
+                continue
+            fila = dict(zip(cabecera, [c.strip() for c in linea.split("|")]))
+            if fila.get("ects") and int(fila["ects"]) > 240:
+                largos[fila["es"]] = int(fila["ects"])
+    return largos
+
+
+def comprobar_grados_largos(textos, largos, errores):
+    """The Castilian text of lines 548-549 names each long degree, and its
+    credit figures are those of the table, so that the other languages,
+    translated from it, say the same."""
+    texto = " ".join(textos["cas"][n - 1] for n in LINEAS_GRADOS_LARGOS)
+    for nombre in sorted(largos):
+        # "Fundamentos de la Arquitectura" is named "Arquitectura": the last
+        # word of a degree's name is enough.
+        if nombre.split()[-1] not in texto:
+            errores.append("textos %s: no nombra %s (%d créditos en grados.tab)"
+                           % (LINEAS_GRADOS_LARGOS, nombre, largos[nombre]))
+    cifras = {int(p) for p in texto.replace("(", " ").replace(")", " ").split()
+              if p.isdigit()}
+    if cifras != set(largos.values()):
+        errores.append("textos %s: créditos %s, grados.tab dice %s"
+                       % (LINEAS_GRADOS_LARGOS, sorted(cifras),
+                          sorted(set(largos.values()))))
+
+
 def construir(carpeta_fuentes=AQUI):
     """Returns ({(idioma, fichero): bytes}, [errores])."""
     errores = []
@@ -308,6 +351,8 @@ def construir(carpeta_fuentes=AQUI):
     except (OSError, ErrorFuente) as e:
         return {}, [str(e)]
     textos = construir_textos(filas_textos, errores)
+    if textos.get("cas") and os.path.exists(GRADOS_TAB):
+        comprobar_grados_largos(textos, grados_largos(), errores)
     informa, vistos = construir_referencia(
         "informa_l.tsv", filas_informa, errores, CODIGOS_INFORMA,
         LINEAS_POSICIONALES)

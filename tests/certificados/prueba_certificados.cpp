@@ -535,6 +535,81 @@ TEST_F(Certificados, ActivarSinMostrarseNoReiniciaLaAyuda)
     EXPECT_TRUE(f->LabelAyu(1)->text().isEmpty());
 }
 
+TEST_F(Certificados, ClicEnOtraFamiliaMuestraSusCertificadosYLaFija)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+    ASSERT_TRUE(SeleccionFija);
+    // The pointer goes to the second family, fixed out, and clicks it without moving again.
+    Familia(2);
+    f->ListTitFPMouseUp(5, Y(f->ListTitFP, 2));
+    EXPECT_EQ(f->ListTitFP->currentRow(), 1);
+    EXPECT_EQ(FilaFamiliaHoverCert, 2);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"}) << "the clicked family's certificates";
+    EXPECT_TRUE(SeleccionFija) << "the clicked family stays";
+    Familia(1);
+    EXPECT_EQ(Filas(f->ListFPExpli), QStringList{"Cert C"});
+}
+
+TEST_F(Certificados, OtraFamiliaBajoElPunteroQuitaLosDetallesAnteriores)
+{
+    f->show();
+    Grupo(1);
+    Familia(1);
+    Certificado(2);
+    ASSERT_TRUE(Mostrado(f->PanelResul));
+    Familia(1);
+    EXPECT_TRUE(Mostrado(f->PanelResul)) << "the same family: its certificate stays";
+    Familia(2);
+    EXPECT_FALSE(Mostrado(f->PanelResul)) << "Cert B is not among the rows of family two";
+}
+
+TEST_F(Certificados, TitulosEntranAunqueSuBarraSeOcultaraDuranteElDeslizamiento)
+{
+    // The student chooses a group before the captions slide, hovers a family until the
+    // certificates' caption is in place, and comes back to the groups.
+    f->show();
+    Grupo(1);
+    Familia(1);
+    f->TimerAyu->start();
+    for (int i = 0; i < 300 && f->TimerAyu->isActive(); ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit3->x(), 80);
+    f->BotRetrocederFPClick();
+    ASSERT_TRUE(Mostrado(f->PanelSelTit0));
+    for (int i = 0; i < 300 && f->TimerAyu->isActive(); ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit1->x(), 30) << "the groups' caption inside its bar";
+    EXPECT_FALSE(f->TimerAyu->isActive());
+}
+
+TEST_F(Certificados, SalirAMitadDeLaAyudaNoLaDejaCorriendo)
+{
+    ASSERT_NE(Form5, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    DesdeAsistente = true;
+    ContAyuda = 0;
+    Form5->BDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    for (int c = 1; c <= 3; ++c)
+        f->TimerAyudaTimer();
+    // Back to the guide at once.
+    f->BotRetrocederFPClick();
+    ASSERT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_EQ(ContAyuda, 0) << "the shared step counter is free for the other balloons";
+    // In again from the guide: the help starts from its first line.
+    Form5->BDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->TimerAyuda->isActive());
+    f->TimerAyudaTimer();
+    EXPECT_EQ(f->LabelAyu(1)->text(), QStringLiteral("T562"));
+}
+
 // ---- Ways out -------------------------------------------------------------------------------------------
 
 TEST_F(Certificados, CierreDejaUnaSolaVentana)

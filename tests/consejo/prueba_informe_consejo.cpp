@@ -89,6 +89,18 @@ TEST_F(InformeConsejo, LosTresMejoresSonLosDeLaMedia)
     EXPECT_EQ(IndiceFilaConsejo[3], 6);
 }
 
+TEST_F(InformeConsejo, RankingsConSusNegritas)
+{
+    NumNegritas = 7;
+    f->RankingsInforme(QStringLiteral("Ana"));
+    EXPECT_EQ(NumImpLineas, 50);
+    EXPECT_EQ(Buffer(0, 50), Rankings(QStringLiteral("Ana")));
+    ASSERT_EQ(NumNegritas, 3);
+    EXPECT_EQ((QList<int>{NegritasImp[1], NegritasImp[2], NegritasImp[3]}), (QList<int>{3, 19, 35}));
+    for (int l = 0; l <= 50; ++l)
+        EXPECT_LE((*ImpLineas)[l].q().toUtf8().size(), 65) << l;
+}
+
 TEST_F(InformeConsejo, GrabadoLineaALinea)
 {
     const QString fichero = dir.ruta(QStringLiteral("Ana.TXT"));
@@ -178,6 +190,12 @@ TEST_F(InformeConsejo, ImpresoEnUnaColumna)
     EXPECT_TRUE(texto.contains(QStringLiteral("Diseño 4")));
     EXPECT_TRUE(texto.contains(QStringLiteral("T598")));
     EXPECT_FALSE(texto.contains(QStringLiteral("T340"))) << "the studies were not printed";
+    // Fixed pitch.
+    QProcess fuentes;
+    fuentes.start(QStringLiteral("pdffonts"), {Pdf()});
+    fuentes.waitForFinished(30000);
+    const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
+    EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono"))) << listaFuentes.toStdString();
     // After printing, the buffer starts again at line 0 with the studies.
     const QStringList estudios = Estudios();
     EXPECT_EQ(NumImpLineas, estudios.size() - 1);

@@ -314,13 +314,12 @@ TEST_F(VentanaConsejo, DobleClicAbreElDetalle)
     f->VerResulClick();
     ASSERT_EQ(IndiceFilaConsejo[1], 2);
     QApplication::processEvents();
-    // A double click below the last row does nothing.
-    const QRect ultima = f->ListResul->visualRect(f->ListResul->model()->index(11, 0));
-    if (ultima.bottom() + 2 < f->ListResul->viewport()->height()) {
-        DobleClic(f->ListResul->viewport(), QPoint(100, ultima.bottom() + 2));
-        EXPECT_TRUE(Mostrado(f->ListResul));
-        EXPECT_FALSE(Mostrado(f->ListCarreras));
-    }
+    // A double click with no row does nothing.
+    f->ListResul->setCurrentIndex(QModelIndex());
+    f->ListResulClick();
+    EXPECT_TRUE(Mostrado(f->ListResul));
+    EXPECT_FALSE(Mostrado(f->ListCarreras));
+    EXPECT_TRUE(LineasDetalleConsejo.isEmpty());
     const QRect primera = f->ListResul->visualRect(f->ListResul->model()->index(0, 0));
     DobleClic(f->ListResul->viewport(), primera.center());
     EXPECT_TRUE(Mostrado(f->ListCarreras));

@@ -217,6 +217,16 @@ inline void PrepararEntornoFP()
     GruposFamiliasGM[2].familias[2] = 2;
     GruposFamiliasGM[2].familias[3] = 4;
     GruposFamiliasGM[6].familias[1] = 4;
+    // The grado medio window forms its copy from "familias" 30..38 when it is made.
+    ListaFamilias.crear();
+    for (int g = 1; g <= 9; ++g) {
+        const auto &f = GruposFamiliasGM[g].familias;
+        (*ListaFamilias)[29 + g] = QStringLiteral("%1%2%3")
+                                       .arg(f[1], 2, 10, QLatin1Char('0'))
+                                       .arg(f[2], 2, 10, QLatin1Char('0'))
+                                       .arg(f[3], 2, 10, QLatin1Char('0')) +
+                                   GruposFamiliasGM[g].nombre.q();
+    }
     GruposFamiliasBas[1].familias[1] = 1;
     GruposFamiliasBas[1].familias[2] = 3;
     GruposFamiliasBas[2].familias[1] = 2;

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -114,10 +115,22 @@ TEST(FPEnviada, CuatroIdiomas)
         ComprobarNivel(NivelBasica, conCentros);
         EXPECT_GT(conCentros, 100);
 
-        // After the place lists are rewritten, every comarca and zone code names a comarca or zone.
-        CargarComarcas(CarpetaDatos + "comarcas", NombresComarcas.num, 20);
-        CargarComarcasM(CarpetaDatos + "comarcasm", ZonasMadrid.num, 25);
-        RecodificarLugares();
+        // The place lists were rewritten once, by the grado superior window's creation: every
+        // comarca and zone code names a comarca or zone.
+        ASSERT_NE(Form8, nullptr);
+        EXPECT_EQ(Form8->listBarcelona->count(), NombresComarcas.num - 41);
+        // The statistics questions are read whole on their buttons: each needs no more room than it has.
+        {
+            const struct {
+                QPushButton *boton;
+                int texto;
+            } preguntas[] = {{Form8->ButtonEstad1, 228}, {Form8->ButtonEstad2, 231}, {Form8->ButtonEstad3, 232}};
+            for (const auto &p : preguntas) {
+                EXPECT_EQ(p.boton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), Texto[p.texto]);
+                EXPECT_LE(p.boton->sizeHint().width(), p.boton->width()) << p.texto;
+                EXPECT_LE(p.boton->sizeHint().height(), p.boton->height()) << p.texto;
+            }
+        }
         std::set<QString> comarcas, zonas;
         for (int c = 1; c <= 60; ++c)
             comarcas.insert(NombresComarcas.codigos[c].q());
@@ -147,14 +160,11 @@ TEST(FPEnviada, CuatroIdiomas)
             EXPECT_TRUE(miembros == 2 || miembros == 3) << "zone " << z;
             EXPECT_FALSE(NombreZonaMadrid(z).isEmpty()) << "zone " << z;
         }
-        // The community test still agrees with the listing on the rewritten lists.
-        ComprobarNivel(NivelGS, conCentros);
 
         // By place through the grado superior window: every community's provinces, the first
         // province's localities and the listing of its first locality; every comarca and zone.
         {
-            TForm8 f8;
-            Form8 = &f8;
+            TForm8 &f8 = *Form8;
             ModoLugarGS = true;
             TodoFPGS = false;
             SeleccionImpresion = false;
@@ -192,7 +202,6 @@ TEST(FPEnviada, CuatroIdiomas)
             EsMadrid = false;
             EXPECT_GT(comarcasConCentros, 5);
             EXPECT_GT(zonasConCentros, 5);
-            Form8 = nullptr;
         }
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
         TerminarVentanas();

@@ -65,6 +65,9 @@ struct Mapas : ::testing::Test {
         Form8 = f8.get();
         fb = std::make_unique<TFIniPro>();
         FIniPro = fb.get();
+        // The grado superior window rewrote the place lists at its creation: the fixture again.
+        PrepararEntornoFP();
+        ComarcasYZonas();
     }
     void TearDown() override
     {
@@ -189,7 +192,7 @@ TEST_F(Mapas, HoverDeEspanaPorNivel)
     EXPECT_EQ(f8->PanelMapa->text(), QString(50, QLatin1Char('x')) + "yyyyyyyy");  // the line holds 60 bytes
     // The label's own font per level.
     EXPECT_EQ(f3->PanelMapa->font().pixelSize(), 11);
-    EXPECT_EQ(f8->PanelMapa->font().pixelSize(), 12);
+    EXPECT_EQ(PuntosDeFuente(f8->PanelMapa->font()), 8);  // the window's own size over the map's
     EXPECT_EQ(fb->PanelMapa->font().pixelSize(), 15);
 }
 

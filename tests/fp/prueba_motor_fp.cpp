@@ -351,6 +351,8 @@ struct MotorVentanas : ::testing::Test {
         Form8 = f8.get();
         fb = std::make_unique<TFIniPro>();
         FIniPro = fb.get();
+        // The grado superior window rewrote the place lists at its creation: the fixture again.
+        PrepararEntornoFP();
     }
     void TearDown() override
     {

@@ -45,6 +45,8 @@ struct Navegacion : ::testing::Test {
         Form8 = f8.get();
         fb = std::make_unique<FIniProPrueba>();
         FIniPro = fb.get();
+        // The grado superior window rewrote the place lists at its creation: the fixture again.
+        PrepararEntornoFP();
         for (QListWidget *l : {f3->ListPreFam, f8->ListPreFam, fb->ListPreFam, fb->ListSelFp})
             l->show();
     }
@@ -351,6 +353,10 @@ TEST_F(Navegacion, FilasDibujadas)
     // Grado medio: a header row gets the highlight brush while headers are possible.
     f3->listSelFP->show();
     f3->listSelFP->resize(300, 100);
+    // On white, so that the highlight is told apart from the window's cream list colour.
+    QPalette blanco = f3->listSelFP->palette();
+    blanco.setColor(QPalette::Base, Qt::white);
+    f3->listSelFP->setPalette(blanco);
     f3->listSelFP->addItems({"Primera", "-Cabecera", "Texto"});
     MarcaCabecera = 100;
     QImage img = f3->listSelFP->grab().toImage();

@@ -87,7 +87,8 @@ QByteArray Plasticas()
         CentroPlas("01", "Escuela B", "922222222", "05        "),
         // An address that holds digits where a centre has its codes is not a centre.
         "Calle de la escuela B, con un nombre largo 05 06",
-        CentroPlas("01", "Escuela B2", "933333333", "0506"),
+        // No telephone: the rows show no "Tel." label.
+        CentroPlas("01", "Escuela B2", "", "0506"),
         "Calle B2",
         CentroPlas("02", "Escuela C", "944444444", "0505"),
         "Calle C",
@@ -117,7 +118,7 @@ QByteArray Dramatico()
     return Lineas({"Arte dram\xE1tico", "f1", "Especialidades de drama", "f2", "Centros:", "* (Arte Dram\xE1tico)",
                    "1Interpretaci\xF3n", "2Direcci\xF3n", "3Escenograf\xED" "a", "4Cuatro", "5Cinco", "6Seis", "7Siete",
                    CentroDrama("Escuela Uno", "910000000", "12a4"), "http://www.uno.es", "otra l\xEDnea",
-                   CentroDrama("Escuela Dos", "920000000", "7"), "http://www.dos.es"});
+                   CentroDrama("Escuela Dos", "", "7"), "http://www.dos.es"});
 }
 
 struct Artes : ::testing::Test {
@@ -302,7 +303,7 @@ TEST_F(Artes, CentrosDeUnaEspecialidadConSusComunidades)
                                      "   Escuela B  -  Tel. 922222222",
                                      "     Calle de la escuela B, con un nombre largo 05 06",
                                      "",
-                                     "   Escuela B2  -  Tel. 933333333",
+                                     "   Escuela B2",
                                      "     Calle B2",
                                      "",
                                      "- Comunidad 2",
@@ -386,7 +387,7 @@ TEST_F(Artes, ClicEnElMapaListaLosCentrosDeLaComunidad)
                                      "Especialidad 5",
                                      "     Calle de la escuela B, con un nombre largo 05 06",
                                      "",
-                                     "-  Escuela B2  -  Tel. 933333333",
+                                     "-  Escuela B2",
                                      "Especialidad 5",
                                      "Especialidad 6",
                                      "     Calle B2",
@@ -435,11 +436,11 @@ TEST_F(Artes, LugaresDeMusicaDanzaYDrama)
          {"- Comunidad 1", "  Conservatorio A, Sevilla", "http://www.a.es", "- Comunidad 2", "- Comunidad 3"}},
         {&TForm1::BotDanzaClick,
          {QStringLiteral("Andaluc\u00eda - CSD - M\u00e1laga"), QStringLiteral("Madrid - CSD - Madrid")}},
-        // Codes "12a4": the letter ends them.
+        // Codes "12a4": the letter ends them; a blank telephone gives no "Tel." row.
         {&TForm1::BotDramaticoClick,
          {QStringLiteral("-Escuela Uno              (Arte Dram\u00e1tico)"), QStringLiteral("   Interpretaci\u00f3n"),
           QStringLiteral("   Direcci\u00f3n"), "Tel. 910000000", "http://www.uno.es", "",
-          QStringLiteral("-Escuela Dos              (Arte Dram\u00e1tico)"), "   Siete", "Tel. 920000000",
+          QStringLiteral("-Escuela Dos              (Arte Dram\u00e1tico)"), "   Siete",
           "http://www.dos.es", ""}},
     };
     for (const Caso &c : casos) {
@@ -460,10 +461,10 @@ TEST_F(Artes, LosLugaresDeDramaSeAnadenAlInforme)
     NumImpLineas = 4;
     ModoImpresion = true;
     f->BotArtesLugClick();
-    ASSERT_EQ(NumImpLineas, 4 + 11);
+    ASSERT_EQ(NumImpLineas, 4 + 10);
     EXPECT_EQ(Impresas(5, 7), (QStringList{QStringLiteral("-Escuela Uno              (Arte Dram\u00e1tico)"),
                                            QStringLiteral("   Interpretaci\u00f3n"), QStringLiteral("   Direcci\u00f3n")}));
-    EXPECT_EQ(Impresas(15, 15), QStringList{""});
+    EXPECT_EQ(Impresas(14, 14), QStringList{""});
     EXPECT_EQ(FilasSinBlancos(f->ListSel), pantalla);  // nothing shown
 }
 
@@ -490,7 +491,7 @@ TEST_F(Artes, ImprimirLosCentrosDeArtesPlasticasCubreTodasLasComunidades)
                                              "  Escuela B  -  Tel. 922222222",
                                              "Especialidad 5",
                                              "     Calle de la escuela B, con un nombre largo 05 06",
-                                             "  Escuela B2  -  Tel. 933333333",
+                                             "  Escuela B2",
                                              "Especialidad 5",
                                              "Especialidad 6",
                                              "     Calle B2",

@@ -245,6 +245,12 @@ class GeneradorRechaza(unittest.TestCase):
         ('profesiones.tab', 'actor | MUSI |', 'actriz | MUSI |', 'must be profession 32'),
         ('materias.tab', 'biologia | Biología', 'biologia_x | Biología', 'must be subject 3'),
         ('oferta_grados.tab', 'uca/5.0', 'uca/14.5', 'outside 5.0..13.9'),
+        # offers that cannot exist: a pharmacy degree where there is no faculty, a public theology degree, a
+        # degree named after one university elsewhere, a cut-off mark at an online university
+        ('oferta_grados.tab', 'farmacia | us/9.4', 'farmacia | uca/9.0 us/9.4', 'uca cannot offer'),
+        ('oferta_grados.tab', 'teologia | upsa/-', 'teologia | us/6.0 upsa/-', 'us cannot offer'),
+        ('oferta_grados.tab', 'biomedicina | us/12.4', 'biomedicina | us/12.4 uc3m/12.0', 'uc3m cannot offer'),
+        ('oferta_grados.tab', 'psicologia | ', 'psicologia | unir/5.0 ', 'publishes no cut-off mark'),
         ('grados.tab', '| Bellas Artes | Belles Arts |', '| Bellas Artes y Diseño Gráfico, Ilustración y Comunicación Visual |'
          ' Belles Arts |', 'bytes in UTF-8'),
         ('cuestiones.tab', 'arte | 4 | 4 | Me gusta dibujar', 'h_entorno | 4 | 4 | Me gusta dibujar',

@@ -16,6 +16,8 @@
 #include "principal/tform0.h"
 #include "soporte.h"
 
+#include "fp/form3.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -373,7 +376,8 @@ TEST_F(Itinerarios, ContinuarTrasElCorto)
     }
     EXPECT_FALSE(f->AcabarCues->isHidden());
 
-    // Below 5: towards the grado medio questionnaire; this window stays on the screen, on its menu.
+    // Below 5: towards the grado medio questionnaire, shown over this window, which stays on the
+    // screen behind it, on its menu.
     CuadriculaCreada = CuestionarioCerrado = false;
     f->BotCuestio3Click();
     PuedeContinuar = false;
@@ -381,7 +385,11 @@ TEST_F(Itinerarios, ContinuarTrasElCorto)
     f->BotContinuarClick();
     EXPECT_TRUE(ModoCuesGM);
     EXPECT_TRUE(f->isVisible());
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form3->ListGM->isHidden());
     EsperarMenu();
+    Form3->BotSalirCuesClick();
 }
 
 // ---- Help balloon --------------------------------------------------------------------------------
@@ -459,16 +467,31 @@ TEST_F(Itinerarios, VueltasConYSinGuia)
         EXPECT_EQ(f->isVisible(), c.sigueVisible);
         EXPECT_EQ(form0->isVisible(), !c.sigueVisible && !c.guia);
         EXPECT_EQ(Form5->isVisible(), !c.sigueVisible && c.guia);
+        // The balloon of the test left behind does not greet the next visit; closing a test and
+        // staying in the window keeps it.
+        EXPECT_EQ(f->payuda->isHidden(), !c.sigueVisible);
     }
 }
 
-TEST_F(Itinerarios, BotonesDeVentanasQueAunNoEstan)
+TEST_F(Itinerarios, CuestionarioDeGradoMedioYVuelta)
 {
+    // BotCuestio2 forgets the name and gives this window's place to the grado medio window, open on
+    // its questionnaire; leaving the questionnaire comes back here.
+    ASSERT_NE(Form3, nullptr);
+    DesdeAsistente = false;
     f->show();
     NombreAlumno = QStringLiteral("Ana");
     f->BotCuestio2Click();
     EXPECT_TRUE(NombreAlumno.isEmpty());
     EXPECT_TRUE(ModoCuesGM);
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form3->ListGM->isHidden());
+    EXPECT_EQ(Form3->ListGM->count(), 11);
+    EXPECT_TRUE(Form3->botTit2->isHidden());
+    Form3->BotSalirCues->click();
+    EXPECT_FALSE(ModoCuesGM);
+    EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(f->isVisible());
 }
 
@@ -565,3 +588,35 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
     f->FormKeyDown(Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
 }
+
+namespace {
+
+// On a low screen the window scrolls its client area. Going back after scrolling down and coming in
+// again keeps the content where the scroll bars say it is: scrolled back to the top, the top strip
+// and the panel start at the window's top edge, with no empty band above them.
+TEST_F(Itinerarios, VolverConLaVentanaDesplazadaNoDejaHuecoArriba)
+{
+    AltoPantalla = 600;
+    TForm2 *pequena = new TForm2;
+    ASSERT_TRUE(VentanaDesplazable(pequena));
+    pequena->show();
+    QScrollBar *vertical = nullptr;
+    for (QScrollBar *b : pequena->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            vertical = b;
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_GT(vertical->maximum(), 0);
+    vertical->setValue(vertical->maximum());
+    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->maximum());
+
+    pequena->BitAcabarLogseClick();
+    pequena->show();
+    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->value()) << "the content follows the scroll bar";
+    vertical->setValue(0);
+    EXPECT_EQ(pequena->PanelItiner->pos(), QPoint(0, 0));
+    EXPECT_EQ(pequena->PanelItiner->size(), QSize(AnchoVentana, AltoVentana));
+    delete pequena;
+    AltoPantalla = 768;
+}
+
+} // namespace

@@ -13,12 +13,18 @@
 #include "cuestionarios/form2.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/fini_pro.h"
+#include "fp/motor_fp.h"
+#include "grados/mapa_espana.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
 #include "soporte.h"
+
+#include "fp/form3.h"
 
 #include <gtest/gtest.h>
 
@@ -712,20 +718,103 @@ TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
     EXPECT_FALSE(FormCat->TimerAyu->isActive());
 }
 
-TEST_F(Guia, BotonesDeVentanasQueAunNoEstanDejanLaGuia)
+TEST_F(Guia, FpBasicaDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
 {
+    ASSERT_NE(FIniPro, nullptr);
     form0->hide();
     AbrirVentanaPuerta(11);
     ElegirRuta(true);
-    for (QPushButton *b : {f->BGarantia, f->BtGM, f->BFpTitGsAsis}) {
-        SCOPED_TRACE(b->text().toStdString());
+    ContAyuda = 3;
+    f->TimerMueTexFleESO->start();
+    f->BGarantia->show();
+    f->BGarantia->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(FIniPro->isVisible());
+    EXPECT_TRUE(DesdeAsistente);
+    EXPECT_TRUE(ModoPorTitulo);
+    EXPECT_FALSE(ModoPorLugar);
+    EXPECT_EQ(ContAyuda, 3) << "the guide's button leaves the help counter alone";
+    for (QWidget *w : {static_cast<QWidget *>(FIniPro->ListSelFp), static_cast<QWidget *>(FIniPro->BotLug),
+                       static_cast<QWidget *>(FIniPro->BotRetrocederFP)})
+        EXPECT_TRUE(w->isVisibleTo(FIniPro));
+    // Back from the sector list: out of the window, to the guide.
+    FIniPro->BotRetrocederFP->click();
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    // A close request from a community's places steps back to the map and returns to the main
+    // window alone.
+    f->BGarantia->click();
+    ASSERT_TRUE(FIniPro->isVisible());
+    FIniPro->BotLugClick();
+    ComunidadMapa = 1;
+    FIniPro->mapaClick();
+    EXPECT_TRUE(FIniPro->mapa->isHidden());
+    EXPECT_TRUE(FIniPro->close());
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(form0->isVisible());
+}
+
+TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)
+{
+    // BtGM opens the grado medio window with the by-title button sliding in, twice in a row; its
+    // leave button comes back to the guide.
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ASSERT_NE(Form3, nullptr);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ModoCuesGM = true;
         f->TimerMueTexFleESO->start();
-        b->show();
-        b->click();
-        EXPECT_FALSE(AlgunTemporizadorActivo());
-        EXPECT_TRUE(f->isVisible()) << "no window to go to: the student stays in the guide";
-        EXPECT_TRUE(DesdeAsistente);
+        f->BtGM->show();
+        f->BtGM->click();
+        EXPECT_FALSE(ModoCuesGM);
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_TRUE(Form3->isVisible());
+        EXPECT_TRUE(Form3->heli->isActive());
+        EXPECT_TRUE(Form3->ListGM->isHidden());
+        for (int t = 0; t < 36; ++t)
+            Form3->heliTimer();
+        EXPECT_FALSE(Form3->heli->isActive());
+        EXPECT_EQ(Form3->botTit2->pos(), QPoint(240, 130));
+        EXPECT_FALSE(Form3->botTit2->isHidden());
+        EXPECT_TRUE(Form3->botLug2->isHidden());
+        EXPECT_TRUE(Form3->botSalir->isHidden());
+        Form3->botSalirClick();
+        EXPECT_FALSE(Form3->isVisible());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(form0->isVisible());
     }
+}
+
+TEST_F(Guia, GradoSuperiorDesdeLaGuiaYVuelta)
+{
+    form0->hide();
+    AbrirVentanaPuerta(11);
+    ElegirRuta(false);
+    ASSERT_NE(Form8, nullptr);
+    Form8->PanelFP->hide();
+    f->BFpTitGsAsis->show();
+    f->BFpTitGsAsis->click();
+    EXPECT_FALSE(AlgunTemporizadorActivo());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form8->isVisible());
+    EXPECT_FALSE(Form8->PanelFP->isHidden());
+    EXPECT_TRUE(DesdeAsistente);
+    // Leaving the window goes back to the guide while the guide is active, else to the main window.
+    Form8->menuFP3Click();
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(Form8->PanelFP->isHidden());
+    DesdeAsistente = false;
+    f->hide();
+    Form8->show();
+    Form8->menuFP3Click();
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(Guia, ConsejoDesdeLaGuiaYVuelta)

@@ -18,12 +18,21 @@
 #include "principal/tform0.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form8.h"
+#include "fp/motor_fp.h"
 #include "fp/certifica_lista.h"
+#include "fp/estadisticas.h"
+#include "fp/fini_pro.h"
+#include "fp/motor_fp.h"
 #include "grados/form1.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/flomce.h"
 #include "soporte.h"
+
+#include "fp/form3.h"
+#include "fp/motor_fp.h"
+#include "cuestionarios/datos_cuestionarios.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +458,14 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_EQ(Form2->botCuestio->isHidden(), c.num == 4);
             EXPECT_EQ(Form2->degradeIti->geometry(), QRect(0, 0, 1024, 768));
             Form2->hide();
+        } else if (c.num == 3) {
+            // The grado superior door opens the FP window on its start menu with the big title.
+            ASSERT_NE(Form8, nullptr);
+            EXPECT_TRUE(Form8->isVisible());
+            EXPECT_FALSE(Form8->PanelFP->isHidden());
+            EXPECT_FALSE(Form8->LabelFP1->isHidden());
+            EXPECT_FALSE(f->isVisible());
+            Form8->hide();
         } else if (c.num == 11) {
             // The guide door opens the guide with DesdeAsistente set.
             ASSERT_NE(Form5, nullptr);
@@ -457,6 +474,19 @@ TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
             EXPECT_FALSE(f->isVisible());
             Form5->hide();
             DesdeAsistente = false;
+        } else if (c.num == 6) {
+            // The FP basica door opens the FP basica window on its sector list, by title.
+            ASSERT_NE(FIniPro, nullptr);
+            EXPECT_TRUE(FIniPro->isVisible());
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_TRUE(ModoPorTitulo);
+            EXPECT_FALSE(ModoPorLugar);
+            EXPECT_EQ(ContAyuda, 0);
+            for (QWidget *w : {static_cast<QWidget *>(FIniPro->ListSelFp), static_cast<QWidget *>(FIniPro->BotLug),
+                               static_cast<QWidget *>(FIniPro->BotRetrocederFP)})
+                EXPECT_TRUE(w->isVisibleTo(FIniPro));
+            EXPECT_EQ(FIniPro->ListSelFp->count(), 9);
+            FIniPro->hide();
         } else if (c.num == 7) {
             // The professions door starts the questionnaire on its introduction.
             ASSERT_NE(profe, nullptr);
@@ -733,14 +763,42 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_EQ(Certifica->ListSelFp->count(), 9);
     EXPECT_GT(NumCertificados, 26);
     EXPECT_EQ(NumDetallesCertificados, NumCertificados);
+    // The grado superior window: the Barcelona-area list and the comarca and zone codes of the
+    // rewritten place lists.
+    ASSERT_NE(Form8, nullptr);
+    EXPECT_GT(Form8->listBarcelona->count(), 4);
+    EXPECT_FALSE(CodigoComarcaLugar[NumLugares[4]].vacia());
+    EXPECT_EQ(Form8->MenuFP1->text(), Texto[316]);
+    // The advice test read its two lists.
+    ASSERT_NE(FormCon, nullptr);
+    EXPECT_GE(NumCualidades, 80);
+    EXPECT_GT(NumIntereses, 0);
+
     // The catalogue: the 26 families and the 26 headers of its own load of "fpba".
     ASSERT_NE(FormCat, nullptr);
     EXPECT_EQ(FormCat->ListFam->count(), 26);
     EXPECT_EQ(LineaFamiliaCat[0], 26);
+    // The charts window, created third, reads its titles, families and figures.
+    ASSERT_NE(Estadisticas, nullptr);
+    EXPECT_GT(NumListaEstadFP, 100);
+    EXPECT_EQ(NumLineasFamiEstad, 26);
+    EXPECT_EQ(NumFamiEstad, 26);
     // The LOMCE window, created last, finds its step texts and captions.
     ASSERT_NE(Flomce, nullptr);
     EXPECT_FALSE(Flomce->LabelLOMCE->text().isEmpty());
     EXPECT_GT(Flomce->ListExplica->count(), 2);
+    // The FP basica window: its loads, the nine sector groups, and door 6 opens it on them.
+    ASSERT_NE(FIniPro, nullptr);
+    EXPECT_GT(NumTitulosBasica, 26);
+    EXPECT_EQ(LineaFamiliaBas[0], 26);
+    EXPECT_EQ(FIniPro->ListSelFp->count(), 9);
+    EXPECT_FALSE(FIniPro->LabelFPIp1->text().isEmpty());
+    ASSERT_TRUE(AbrirVentanaPuerta(6));
+    EXPECT_TRUE(FIniPro->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    FIniPro->close();
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(form0->isVisible()) << "a close request returns to the main window";
 
     // The professions window: its files read, and door 7 leads through the three phases to results.
     ASSERT_NE(profe, nullptr);
@@ -765,4 +823,25 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     profe->ListResulProfMouseMove(AltoFilaProf + 2);
     EXPECT_FALSE(profe->ListTit->toPlainText().isEmpty()) << "the first profession leads to some study";
     profe->hide();
+
+    // The grado medio window: door 5 shows its start menu; the by-title entry lists the nine
+    // family groups of "familias"; the questionnaire opens on its eleven statements.
+    ASSERT_NE(Form3, nullptr);
+    ASSERT_TRUE(AbrirVentanaPuerta(5));
+    ASSERT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    for (QWidget *b : std::initializer_list<QWidget *>{Form3->botTit2, Form3->botLug2, Form3->botSalir})
+        EXPECT_FALSE(b->isHidden());
+    Form3->botTit2Click();
+    EXPECT_EQ(Form3->ListPreFam->count(), 9);
+    for (int g = 1; g <= 9; ++g)
+        EXPECT_FALSE(GruposFamiliasGM[g].nombre.q().isEmpty()) << g;
+    Form3->BotRetrocederFPClick();
+    Form3->botSalirClick();
+    EXPECT_TRUE(form0->isVisible());
+    EXPECT_FALSE(Form3->isVisible());
+    ModoCuesGM = true;
+    Form3->show();
+    EXPECT_EQ(Form3->ListGM->count(), 11);
+    Form3->BotSalirCuesClick();
 }

@@ -83,6 +83,13 @@ CarpetaGrados::CarpetaGrados()
     f["lu2"] = Lineas({"lu2 1"});
     f["lu3"] = QByteArray();
     f["lu4"] = Lineas({"lu4 1"});
+    // The 41 comarcas (code, number, name) and the Barcelona-area entries; the Madrid zones.
+    QByteArray comarcas;
+    for (int c = 1; c <= 41; ++c)
+        comarcas += "5" + QByteArray(1, char('A' + (c - 1) % 26)) + QByteArray::number(c).rightJustified(2, '0') +
+                    "comarca " + QByteArray::number(c) + "\r\n";
+    f["comarcas"] = comarcas + Lineas({"5aarea 1", "5barea 2"});
+    f["comarcasm"] = Lineas({"8A01zona 1 a", "8B01zona 1 b", "8C02zona 2"});
     f["cuestiocua"] = Lineas({"2;1;2"});
     f["cuestioint"] = Lineas({"1;3"});
     f["cuestioeso"] = Lineas({"1;4", "2;5;6"});
@@ -103,6 +110,12 @@ CarpetaGrados::CarpetaGrados()
     f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
     // One group per line of "lugar".
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD", "02dobles universidad 2"});
+    // The family statistics: studies and jobs percentages of the 26 families.
+    QByteArray estad;
+    for (int n = 1; n <= 26; ++n)
+        estad += QByteArray::number(n / 2.0, 'f', 1).leftJustified(5, ' ') +
+                 QByteArray::number(n / 4.0, 'f', 1).rightJustified(5, ' ') + "\r\n";
+    f["fami_estad.txt"] = estad;
 
     // Files of the itineraries window: 40 ESO questions (weight class and answer type digits first),
     // the grado medio questionnaire (11 statements, 3 items), the grado medio titles with their

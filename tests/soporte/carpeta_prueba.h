@@ -74,14 +74,21 @@ inline void EscribirFicherosCertificados(const QString &carpetaDatos)
     }
 }
 
-// "fpba" of every language folder: the 26 family headers, each followed by one title.
+// "fpba" of every language folder: the 26 family headers, each followed by one title; "asignaba"
+// with a 26-line block per "fpba" line; "datlugbasphp" with one row per line of "lu1".."lu4".
 inline void EscribirFpBasicaPrueba(const QString &carpetaDatos)
 {
-    QByteArray fpba;
+    QByteArray fpba, asignaba;
     for (int f = 1; f <= 26; ++f)
         fpba += "-Familia " + QByteArray::number(f) + "\r\nB\xE1sico " + QByteArray::number(f) + "\r\n";
-    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
+    for (int t = 1; t <= 52; ++t)
+        for (int l = 0; l < 26; ++l)
+            asignaba += "asignaba " + QByteArray::number(t) + "." + QByteArray::number(l) + "\r\n";
+    for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"}) {
         EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("fpba"), fpba);
+        EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("asignaba"), asignaba);
+    }
+    EscribirFicheroPrueba(carpetaDatos + QStringLiteral("datlugbasphp"), "1;2\r\n0\r\n1;4\r\n0\r\n");
 }
 
 inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})

@@ -141,6 +141,44 @@ def cortar_bytes(texto, n):
     return texto.encode("utf-8")[:n].decode("utf-8", "ignore")
 
 
+class GradosLargos(unittest.TestCase):
+    """Lines 548-549 name the degrees of more than 240 ECTS with the credits
+    of the degree table."""
+
+    LARGOS = {"Medicina": 360, "Fundamentos de la Arquitectura": 300,
+              "Farmacia": 300}
+
+    def errores(self, l548, l549):
+        textos = {"cas": [""] * 547 + [l548, l549]}
+        errores = []
+        generar.comprobar_grados_largos(textos, self.LARGOS, errores)
+        return errores
+
+    def test_casos(self):
+        casos = [
+            ("agrees", "Medicina (360 créditos), Farmacia",
+             "y Arquitectura (300 créditos) duran más.", None),
+            ("a figure the table does not have", "Medicina, Farmacia",
+             "y Arquitectura (de 300 a 360 créditos y 330).", "créditos"),
+            ("a long degree left out", "Medicina (360 créditos)",
+             "y Arquitectura (300 créditos).", "Farmacia"),
+            ("a figure missing", "Medicina, Farmacia y Arquitectura",
+             "(300 créditos).", "créditos"),
+        ]
+        for desc, l548, l549, error in casos:
+            with self.subTest(desc):
+                errores = self.errores(l548, l549)
+                if error is None:
+                    self.assertEqual(errores, [])
+                else:
+                    self.assertTrue(any(error in e for e in errores), errores)
+
+    def test_tabla_real(self):
+        largos = generar.grados_largos()
+        self.assertEqual(largos.get("Medicina"), 360)
+        self.assertTrue(all(v > 240 for v in largos.values()))
+
+
 class FicherosDistribuidos(unittest.TestCase):
     def ruta(self, idioma, nombre):
         return os.path.join(RAIZ, "rumbora18_19", idioma, nombre)

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
+#include "fp/form3.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -10,6 +11,7 @@
 #include "comun/origen.h"
 #include "datos.h"
 #include "imagen.h"
+#include "lista_resultados.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
 #include "texto.h"
@@ -155,7 +157,8 @@ void TForm2::Disenar()
     BotCuestio3 = Boton(PanelMenu2, 15, 102, 310, AltoBoton);
 
     // Questionnaire: the grid and, in its place, the result list.
-    PanelCuestio = Panel(PanelItiner, 340, 232, 520, 524);
+    // Wide enough for the result list's 60-character lines.
+    PanelCuestio = Panel(PanelItiner, 340, 232, 660, 524);
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
     Gcuestio->setGeometry(10, 10, 540, 456);
     Gcuestio->verticalHeader()->hide();
@@ -177,16 +180,21 @@ void TForm2::Disenar()
     Gcuestio->resize(AnchoColumnaPregunta + AnchoColumnaRespuesta + AnchoColumnaNota +
                          Gcuestio->verticalScrollBar()->sizeHint().width() + 2 * Gcuestio->frameWidth(),
                      Gcuestio->height());
-    ListresCues = new QListWidget(PanelCuestio);
-    ListresCues->setGeometry(10, 10, 500, 456);
-    ListresCues->setUniformItemSizes(true);
+    auto *lista = new ListaResultados(PanelCuestio);
+    lista->dibujarLinea = [this](QPainter &p, int fila, const QRect &r, bool sel) {
+        ListresCuesDrawItem(p, fila, r, sel);
+    };
+    lista->dibujarEncima = [this](QPainter &p) { DibujarMarcoResultados(p); };
+    lista->ratonMovido = [this](int y) { ListresCuesMouseMove(y); };
+    ListresCues = lista;
+    ListresCues->setGeometry(10, 10, 640, 456);
     ListresCues->hide();
-    BotResCues = Pulsador(PanelCuestio, 10, 478, 150, 33, false);
-    AcabarCues = Pulsador(PanelCuestio, 170, 478, 150, 33, false);
-    ImpResul = Pulsador(PanelCuestio, 330, 478, 85, 33, false);
-    grabar = Pulsador(PanelCuestio, 425, 478, 85, 33, false);
+    BotResCues = Pulsador(PanelCuestio, 10, 478, 160, 33, false);
+    AcabarCues = Pulsador(PanelCuestio, 180, 478, 110, 33, false);
+    ImpResul = Pulsador(PanelCuestio, 300, 478, 160, 33, false);
+    grabar = Pulsador(PanelCuestio, 470, 478, 100, 33, false);
     BotContinuar = new QToolButton(PanelCuestio);
-    BotContinuar->setGeometry(330, 474, 56, 41);
+    BotContinuar->setGeometry(300, 474, 56, 41);
     BotContinuar->setIcon(QIcon(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
     BotContinuar->setIconSize(QSize(48, 32));
     BotContinuar->setAutoRaise(true);
@@ -197,7 +205,7 @@ void TForm2::Disenar()
     ListCar = new QListWidget(PanelCar);
     ListCar->setGeometry(8, 8, 384, 420);
     BotCerrar = Pulsador(PanelCar, 8, 438, 120, 33);
-    BotImpTit = Pulsador(PanelCar, 272, 438, 120, 33);
+    BotImpTit = Pulsador(PanelCar, 152, 438, 240, 33);
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setInterval(200);
@@ -215,6 +223,11 @@ void TForm2::Disenar()
     connect(BitAcabarLogse, &QAbstractButton::clicked, this, &TForm2::BitAcabarLogseClick);
     connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int, int) { GcuestioClick(); });
     connect(AcabarCues, &QAbstractButton::clicked, this, &TForm2::acabarCuesClick);
+    connect(BotResCues, &QAbstractButton::clicked, this, &TForm2::BotResCuesClick);
+    connect(ImpResul, &QAbstractButton::clicked, this, &TForm2::ImpResulClick);
+    connect(grabar, &QAbstractButton::clicked, this, &TForm2::grabarClick);
+    connect(ListresCues, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { ListresCuesClick(); });
+    connect(BotImpTit, &QAbstractButton::released, this, &TForm2::BotImpTitMouseUp);
     connect(BotContinuar, &QAbstractButton::clicked, this, &TForm2::BotContinuarClick);
     connect(ListCar, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { ListCarClick(); });
     connect(BotCerrar, &QAbstractButton::released, this, &TForm2::BotCerrarMouseUp);
@@ -299,6 +312,11 @@ void TForm2::CargarDatosCuestionarios()
     BotCuestio3->setText(Texto[91]);
     PonerAyuda(BotCuestio3, Texto[75]);
     LabelAviso->setText(Texto[283]);
+    // The hover notice shows over the result lines: a small box of its own colour, as wide as its text.
+    PonerColorFondo(LabelAviso, QColor(255, 255, 225));
+    LabelAviso->setFrameShape(QFrame::Box);
+    LabelAviso->setMargin(2);
+    LabelAviso->adjustSize();
 }
 
 void TForm2::FormActivate() {}
@@ -426,12 +444,15 @@ void TForm2::BotCuestio1Click() { EmpezarTest(this, true); }
 void TForm2::BotCuestio3Click() { EmpezarTest(this, false); }
 
 // The grado medio questionnaire of the FP grado medio window: the name is forgotten and that window
-// opens on its questionnaire. Until the FP grado medio window is part of the program, this window
-// stays on the screen.
+// opens on its questionnaire.
 void TForm2::BotCuestio2Click()
 {
     NombreAlumno.clear();
     ModoCuesGM = true;
+    if (!Form3)
+        return;
+    hide();
+    Form3->show();
 }
 
 // The LOMCE pathway diagram takes this window's place; its back button returns here.
@@ -460,7 +481,10 @@ void TForm2::VolverAlOrigen()
 void TForm2::BitAcabarLogseClick()
 {
     TilArr->show();
-    PanelItiner->setGeometry(0, 0, AnchoVentana, AltoVentana);
+    // The panel fills the client area from where the scroll bars of a low screen have put it.
+    PanelItiner->resize(AnchoVentana, AltoVentana);
+    // The balloon speaks of the test just left; the next visit starts without it.
+    payuda->hide();
     VolverAlOrigen();
 }
 
@@ -642,10 +666,11 @@ void TForm2::BotContinuarClick()
         NumPreguntasMostradas = NumCuestiones;
         MostrarCuestionario();
     } else {
-        // Towards the grado medio questionnaire of the FP grado medio window; until that window is
-        // part of the program this window stays on the screen, on its menu.
+        // Towards the grado medio questionnaire of the FP grado medio window, shown over this one.
         CerrarCuestionario();
         ModoCuesGM = true;
+        if (Form3)
+            Form3->show();
     }
     BotContinuar->hide();
 }
@@ -658,7 +683,7 @@ void TForm2::CerrarCuestionario()
     botCuestio->setEnabled(true);
     BitAcabarLogse->show();
     for (QWidget *w : std::initializer_list<QWidget *>{BotContinuar, PanelCar, PanelCuestio, ListresCues, BotResCues,
-                                                       AcabarCues, ImpResul, grabar})
+                                                       AcabarCues, ImpResul, grabar, LabelAviso})
         w->hide();
     PanelMenu->show();
     PanelMenu2->show();
@@ -670,6 +695,7 @@ void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
     if (DesdeAsistente && Form5) {
+        payuda->hide();
         Form5->show();
         hide();
     }

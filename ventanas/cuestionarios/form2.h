@@ -14,6 +14,7 @@ class Imagen;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QPainter;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -77,6 +78,14 @@ public:
     void ListCarClick();
     void BotCerrarMouseUp();
     void TimerAyudaTimer();
+    // Results, area detail, printing and saving (form2_resultados.cpp).
+    void BotResCuesClick();
+    void ListresCuesDrawItem(QPainter &p, int indice, const QRect &r, bool seleccionado);
+    void ListresCuesMouseMove(int y);
+    void ListresCuesClick();
+    void ImpResulClick();
+    void grabarClick();
+    void BotImpTitMouseUp();
     // Called by the guide right after it shows this window.
     void BotItinerariosClick();
 
@@ -89,6 +98,9 @@ public:
     void ReiniciarAyuda(int codigo);
     // Prepares the grid for the test just chosen (asks whether to restart a closed one).
     void MostrarCuestionario();
+    // Builds the results report in ImpLineas (the student's name as its title, an empty line, the
+    // result lines) with its bold lines; n is its last line. False, n = 0, while no test is started.
+    bool PrepararImpresion(int &n);
     // The balloon's controls in their order (eight labels, then the picture).
     QList<QWidget *> ControlesAyuda() const;
     // Rows of the grid that hold a question of the current grid.
@@ -106,6 +118,10 @@ private:
     void ColocarMenu();
     // Shows where the student came from (the guide or the main window) and hides this window.
     void VolverAlOrigen();
+    // Fills the result list with the result lines 1..n in its fixed-pitch font of size AjusteFuente + puntos.
+    void LlenarResultados(int n, int puntos);
+    // The rounded frame over the first lines while the list shows its first line at the top.
+    void DibujarMarcoResultados(QPainter &p);
     int filasLlenas_ = 0;
 };
 

@@ -177,6 +177,8 @@ public:
     void MarcarBoton(BotonDegradado *boton);
     void SeleccionarAyudaConsejo(int codigo);
     void ReiniciarAyudaConsejo(int codigo);
+    // Lines 0..50 of the report: the title with the name, the three rankings, lines 3, 19 and 35 bold.
+    void RankingsInforme(const QString &nombre);
     // Builds the report in ImpLineas and, when printing, prints it. `abandono` is set when the name
     // prompt or the print dialog is refused.
     void InformeConsejo(bool &abandono);

@@ -29,6 +29,14 @@ QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
 // Sets line `i` of the report.
 void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
+// Appends a report line after line `i` while the print buffer has room; from i = -1 the first line
+// is the report's title (line 0).
+void Anadir(int &i, const QString &linea)
+{
+    if (i < MaxLineasImpresion)
+        (*ImpLineas)[++i] = linea;
+}
+
 } // namespace
 
 void TFormCon::DetallesInforme(int &i)
@@ -76,17 +84,11 @@ void TFormCon::DetallesInforme(int &i)
     }
 }
 
-void TFormCon::InformeConsejo(bool &abandono)
+void TFormCon::RankingsInforme(const QString &nombre)
 {
-    abandono = false;
-    // 1. The name, asked every time with the last one given.
-    if (!PedirNombreAlumno(NombreConsejo, abandono))
-        return;
-
-    // 2. The three rankings.
     NumNegritas = 0;
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    Linea(0, Texto[284] + NombreConsejo);
+    Linea(0, Texto[284] + nombre);
     Linea(1, Texto[596] + QStringLiteral(" ") + Texto[597]);
     Linea(2, QString());
     Linea(3, Blancos(26) + Texto[279]);
@@ -109,6 +111,18 @@ void TFormCon::InformeConsejo(bool &abandono)
     Linea(50, Blancos(44) + Texto[598]);
     for (int l : {3, 19, 35})
         AnotarNegrita(l);
+    NumImpLineas = 50;
+}
+
+void TFormCon::InformeConsejo(bool &abandono)
+{
+    abandono = false;
+    // 1. The name, asked every time with the last one given.
+    if (!PedirNombreAlumno(NombreConsejo, abandono))
+        return;
+
+    // 2. The three rankings.
+    RankingsInforme(NombreConsejo);
     int i = 50;
     NumImpLineas = i;
 

@@ -20,6 +20,7 @@
 #include "texto.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -333,6 +334,19 @@ void TCertifica::showEvent(QShowEvent *e)
         FormActivate();
 }
 
+void TCertifica::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    // Left mid-animation, the help would go on advancing the step counter the other windows'
+    // balloons share, and start again half-way on the next opening.
+    if (TimerAyuda->isActive())
+        ContAyuda = 0;
+    TimerAyuda->stop();
+    TimerAyu->stop();
+}
+
 void TCertifica::FormActivate()
 {
     PanelSelTit0->setVisible(true);
@@ -366,12 +380,12 @@ void TCertifica::TimerAyuTimer()
         LabelTit1->move(LabelTit1->x() - 4, LabelTit1->y());
     if (!PanelSelTit1->isHidden() && LabelTit2->x() > 50)
         LabelTit2->move(LabelTit2->x() - 4, LabelTit2->y());
-    if (!PanelSelTit2->isHidden()) {
-        if (LabelTit3->x() >= 81)
-            LabelTit3->move(LabelTit3->x() - 4, LabelTit3->y());
-        if (LabelTit3->x() <= 80)
-            TimerAyu->stop();
-    }
+    if (!PanelSelTit2->isHidden() && LabelTit3->x() >= 81)
+        LabelTit3->move(LabelTit3->x() - 4, LabelTit3->y());
+    // A caption whose bar was hidden while the others slid in still waits outside its bar: the
+    // slide ends only when all three are in place.
+    if (LabelTit3->x() <= 80 && LabelTit1->x() <= 30 && LabelTit2->x() <= 50)
+        TimerAyu->stop();
 }
 
 int TCertifica::AltoFila(const ListaDibujada *lista)
@@ -445,6 +459,8 @@ void TCertifica::ListTitFPMouseMove(int, int y)
     const int fila = ListTitFP->FilaEnY(y);
     if (fila < 1 || fila > ListTitFP->count() || fila == FilaFamiliaHoverCert)
         return;
+    // The details of a certificate of the family shown before are not among the new rows.
+    PanelResul->hide();
     ListFPExpli->show();
     PanelSelTit2->show();
     const int arriba = ListTitFP->y() + (y / ListTitFP->AltoElemento()) * ListTitFP->AltoElemento();
@@ -475,7 +491,15 @@ void TCertifica::ListTitFPMouseUp(int, int y)
     const int fila = ListTitFP->FilaEnY(y);
     if (fila < 1 || fila > ListTitFP->count())
         return;
-    SeleccionFija = !SeleccionFija;
+    // A click on a family other than the one shown shows its certificates and fixes it; a click
+    // on the family shown fixes or frees it.
+    if (fila != FilaFamiliaHoverCert) {
+        SeleccionFija = false;
+        ListTitFPMouseMove(0, y);
+        SeleccionFija = true;
+    } else {
+        SeleccionFija = !SeleccionFija;
+    }
     BotImprimir->show();
     BotInternet->show();
     ListTitFP->SeleccionarSolo(fila - 1);

@@ -29,6 +29,7 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     NivelBasica.listaTitulos = ListTitFP;
     NivelBasica.botonTodoFP = nullptr;
     ConectarComunes();
+    ConectarBotones();
     PonerDelegado(ListPreFam, 33, [this](QPainter *p, int i, const QRect &r, bool s) { ListPreFamDrawItem(p, i, r, s); });
     PonerDelegado(ListSelFp, 27, [this](QPainter *p, int i, const QRect &r, bool s) { ListSelFpDrawItem(p, i, r, s); });
     PonerDelegado(ListTitFP, 22, [this](QPainter *p, int i, const QRect &r, bool s) { ListTitFPDrawItem(p, i, r, s); });
@@ -41,6 +42,7 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     EstiloEtiquetaMapa(PanelMapa, 15, QStringLiteral("Arial"));
     PanelMapa->resize(114, 16);
     AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
+    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -85,9 +87,9 @@ void TFIniPro::Disenar()
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(5, 128, 429, 16);
     Labeltitulo->hide();
-    ListTitFP = Lista(PanelSel, 5, 144, 429, 110);
+    ListTitFP = Lista(PanelSel, 5, 144, 429, 88);
     ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = Lista(PanelSel, 20, 264, 405, 76);
+    ListFPExpli = Lista(PanelSel, 20, 242, 405, 98);
     BotRequisitos = Boton(this, 480, 520, 105, 33);
     BotAsig = Boton(this, 591, 520, 105, 33);
     BotTra = Boton(this, 702, 520, 105, 33);
@@ -250,6 +252,11 @@ void TFIniPro::BotRetrocederFPClick()
             w->show();
         for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP})
             w->hide();
+        // The family view as the title step found it: its caption and buttons, not the title's.
+        PanelSelTit->setText(Texto[578]);
+        for (QWidget *w : std::initializer_list<QWidget *>{BotRequisitos, BotAsig, BotTra, BotImprimir})
+            w->hide();
+        BotLug->show();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
         return;

@@ -3,6 +3,10 @@
 // the three sections of a chosen title, the by-place entry and its report.
 #include "fp/ventana_fp.h"
 
+#include <QStringList>
+
+class QCloseEvent;
+
 class TFIniPro : public TVentanaFP {
     Q_OBJECT
 public:
@@ -27,14 +31,44 @@ public:
     void ListTitFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     void ListselDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     // The by-place entry, also run by a sector group without families.
-    virtual void BotLugClick() {}
+    virtual void BotLugClick();
+
+    // ---- Creation, sections of the chosen title, report, close (fipro.cpp) ------------------------------
+    // Styles the window and loads the basica tables; run once by the window's creation step.
+    void FormCreate();
+    void BotRequisitosClick();
+    void botAsigClick();
+    void BotTraClick();
+    void BotImprimirClick();
+    // The close request: one step back, then the window gives way to the main window (when the step
+    // has not already left it). The close goes ahead.
+    void FormCloseQuery();
+    // What the main window's door and the guide's button set before showing the window: the sector
+    // list of a fresh opening, with nothing left over from the previous visit.
+    void PrepararApertura();
 
     // ---- Map views, place navigation, back button ----------------------------------------------------
     void mapaClick() override;
     void BotRetrocederFPClick() override;
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     void Disenar();
+    void ConectarBotones();
+    // Lines of a section on screen (Listsel) or appended to the report.
+    void MostrarSeccion(const QString &titulo, const QStringList &lineas, bool alPrincipio);
 };
+
+// The basica tables of the window's creation, in their order: "datlugbasphp", "fpba", "asignaba",
+// the sector groups ("familias" lines 40..48), the family headers, and "lu2" into LugaresBasica.
+void CargarDatosBasica();
+// Column 45 of LugaresBasica blanked from the first line of key "8" to the line before the first line
+// of key "D" (nothing when either is missing).
+void BlanquearZonasBasica();
+// The lines of TextosInforma whose first two characters are `codigo`, each from its third character
+// cut to AnchoLista characters.
+QStringList LineasInforma(const char *codigo);
 
 extern TFIniPro *FIniPro;

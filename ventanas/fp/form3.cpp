@@ -12,6 +12,9 @@
 #include "texto.h"
 
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -22,10 +25,13 @@
 
 TForm3 *Form3 = nullptr;
 
+static void IniciarRecursosMedio() { Q_INIT_RESOURCE(form3); }
+
 using namespace controles_fp;
 
 TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
 {
+    IniciarRecursosMedio();
     Disenar();
     NivelGM.panel = PanelSelec;
     NivelGM.listaOculta = listSelFP;
@@ -39,8 +45,11 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     EstiloEtiquetaMapa(PanelMapa, 11, QStringLiteral("Arial"));
     PanelMapa->resize(114, 16);
     ConectarMapas();
-    AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
+    AlMoverSobre(degradeMapa2, [this](int, int) { FormMouseMove(); });
+    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TForm3::BotRetrocederFPClick);
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
+    Conectar();
+    FormCreate();
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -56,9 +65,10 @@ void TForm3::Disenar()
     LabelFP = Rotulo(this, 40, 40, 700, 48);
     LabelFPGM1 = Rotulo(this, 38, 88, 600, 24);
     LabelFPGM = Rotulo(this, 40, 90, 600, 24);
-    botTit2 = Boton(this, 240, 150, 300, 40, true);
-    botLug2 = Boton(this, 240, 210, 300, 40, true);
-    botSalir = Boton(this, 240, 270, 300, 40, true);
+    // The by-title button's place is where its slide-in from the guide ends.
+    botTit2 = Boton(this, 240, 130, 300, 40, true);
+    botLug2 = Boton(this, 240, 190, 300, 40, true);
+    botSalir = Boton(this, 240, 250, 300, 40, true);
 
     // Map views.
     PanelEstrellas = Panel(this, 72, 150, 281, 196);
@@ -115,23 +125,29 @@ void TForm3::Disenar()
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
     BotAceptar->setGeometry(56, 422, 80, 28);
 
-    // Interest questionnaire.
+    // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);
-    ListGM2 = Lista(this, 72, 150, 600, 420);
+    ListGM2 = Lista(this, 72, 150, 600, 390);
     ListGM2->setProperty("listaMarcas", true);
-    BitFleGMiz = new QToolButton(this);
-    BitFleGMiz->setGeometry(72, 590, 60, 40);
-    BitFleGMiz->hide();
-    BitFleGMde = new QToolButton(this);
-    BitFleGMde->setGeometry(612, 590, 60, 40);
-    BitFleGMde->hide();
-    BotSalirCues = Boton(this, 240, 590, 150, 33);
-    BotImprimirCuesGM = Boton(this, 400, 590, 150, 33);
-    LabAyuGM = Rotulo(this, 700, 150, 300, 120, false);
-    LabAyuGM->setWordWrap(true);
-    HeliPeque = Dibujo(this, 760, 280, 120, 80, false);
-    LabelPeque = Rotulo(this, 72, 360, 281, 20, false);
-    ListPeque = Lista(this, 72, 382, 281, 180);
+    auto flecha = [this](int x, const QString &dibujo) {
+        auto *b = new QToolButton(this);
+        b->setGeometry(x, 584, 44, 44);
+        b->setIcon(QIcon(QPixmap::fromImage(QImage(dibujo))));
+        b->setIconSize(QSize(32, 32));
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+        return b;
+    };
+    BitFleGMiz = flecha(72, QStringLiteral(":/fp/imagenes/gm_flecha_izquierda.png"));
+    BitFleGMde = flecha(628, QStringLiteral(":/fp/imagenes/gm_flecha_derecha.png"));
+    BotSalirCues = Boton(this, 240, 590, 157, 33);
+    BotImprimirCuesGM = Boton(this, 408, 590, 157, 33);
+    LabAyuGM = Rotulo(this, 700, 120, 300, 28, false);
+    HeliPeque = Dibujo(this, 760, 115, 80, 35, false);
+    HeliPeque->PonerImagen(QImage(QStringLiteral(":/fp/imagenes/heli_peque.png")));
+    LabelPeque = Rotulo(this, 70, 376, 300, 24, false);
+    ListPeque = Lista(this, 50, 406, 330, 170);
 
     heli = Temporizador(this, 1);
     TimerAyu = Temporizador(this, 100);

@@ -1,15 +1,79 @@
 #pragma once
 // The FP grado medio window: the grado medio instance of the FP engine (NivelGM), with its start
 // menu, title sections, all-levels toggle, report and interest questionnaire.
+#include "cuestionarios/datos_cuestionarios.h"
 #include "fp/ventana_fp.h"
+#include "tablas.h"
 
+#include <cstdint>
+
+class QCloseEvent;
 class QListWidget;
+class QShowEvent;
 class QToolButton;
+
+// ---- The interest questionnaire's state (program-wide) -------------------------------------------------
+extern bool FaseActividadesGM, FaseTitulosGM, TituloCuesVisible;
+// Chosen statements as code digits (1..9, 0 for the tenth).
+extern TablaFija<std::uint8_t, 1, 10> EnunciadosElegidos;
+extern int NumEnunciadosElegidos;
+// Activity (line of CuestionarioGM) of each checklist row; two rows an activity at most.
+constexpr int MaxFilasActividad = 2 * MaxItemsGM;
+extern TablaFija<std::int32_t, 1, MaxFilasActividad> ActividadFila;
+extern TablaFija<bool, 0, 1100> MarcaFilaGM;
+extern bool TeclaGM2, ClicCasillaGM2;
+extern int PasoReduce;
+// The report's length at the end of its statements part (kept by step 1 to 2).
+extern int FinEnunciadosGM;
+
+// The icon of ImageListIconos for statement row 0..11.
+int IconoFamiliaCues(int fila);
+// The codes of the requirement lines of grado medio title t ("13", "22", "23").
+QString CodigoRequisitosGM(int t);
 
 class TForm3 : public TVentanaFPMapas {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *padre = nullptr);
+
+    // ---- Creation, entries, start menu, leaving ------------------------------------------------------------
+    void FormCreate();
+    // Runs when the window is shown (not when it gets the focus back from a dialog or another program).
+    void FormActivate();
+    void heliTimer();
+    void botTit2Click();
+    void botLug2Click();
+    void botSalirClick();
+    // Stops the window's timers, then the exit question; true when the program is to end.
+    bool FormCloseQuery();
+    void FormClose();
+    void FormMouseMove();
+
+    // ---- A title's sections, all levels, the report -------------------------------------------------------
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    void BotTodoFPClick();
+
+    // ---- Interest questionnaire ---------------------------------------------------------------------------
+    void AbrirCuestionario();
+    void TimerAyuTimer();
+    void ListGMMouseUp(int x, int y);
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void ListGM2KeyDown();
+    void ListGM2ClickCheck();
+    void ListGM2Click();
+    void TimerReduceTimer();
+    void ListPequeClick(int x, int y);
+    void ListGMDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void ListPequeDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
+    void BotImprimirCuesGMClick();
+    void BotSalirCuesClick();
+
+    // Button slide state and the designed height of listSelFP.
+    int TicksHeli = 0, FaseHeli = 1, DesvioHeli = 0;
+    int AlturaListaSelGM = 0;
 
     // ---- Start menu, titles, frame -----------------------------------------------------------------
     BotonDegradado *botTit2, *botLug2, *botSalir;
@@ -43,14 +107,24 @@ public:
     void mapaClick() override;
     void BotRetrocederFPClick() override;
     // The report of the chosen title or place (the window's own Part); run again by the picker.
-    virtual void BotImprimirClick() {}
+    virtual void BotImprimirClick();
 
 protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     void TituloDesdeReja() override;
     void RepetirInformeTitulo() override { BotImprimirClick(); }
 
 private:
     void Disenar();
+    void Conectar();
+    void ConectarCuestionario();
+    // Shows a section's lines in listSelFP (caption, header marker) or appends them to the report.
+    void MostrarSeccion(const QStringList &lineas, const QString &titulo, int marca);
+    void RellenarEnunciados();
+    void SeleccionarDesdeMarcas();
+    void MostrarTituloCuestionario(int fila);
+    void ParaReduccion();
 };
 
 extern TForm3 *Form3;

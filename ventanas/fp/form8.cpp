@@ -1,8 +1,16 @@
 #include "fp/form8.h"
 
 #include "fp/motor_fp.h"
+#include "fp/estadisticas.h"
 
+#include "abridor.h"
 #include "boton_degradado.h"
+#include "comun/dibujo.h"
+#include "comun/form4.h"
+#include "enteros.h"
+#include "impresora.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "imagen.h"
@@ -17,11 +25,36 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QCloseEvent>
 #include <QTimer>
+#include <QUrl>
 
 TForm8 *Form8 = nullptr;
 
 using namespace controles_fp;
+
+namespace {
+// A question too long for one line of its button, broken at spaces into lines that fit the button.
+QString CaptionEnLineas(const QString &texto, const QPushButton *boton)
+{
+    const QFontMetrics fm(boton->font());
+    const int ancho = boton->width() - 16;
+    QStringList lineas;
+    QString linea;
+    for (const QString &palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString prueba = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
+            lineas << linea;
+            linea = palabra;
+        } else {
+            linea = prueba;
+        }
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+} // namespace
 
 TForm8::TForm8(QWidget *padre) : TVentanaFPMapas(NivelGS, padre)
 {
@@ -35,11 +68,29 @@ TForm8::TForm8(QWidget *padre) : TVentanaFPMapas(NivelGS, padre)
     PonerDelegado(listSelFP, 18, [this](QPainter *p, int i, const QRect &r, bool s) { listSelFPDrawItem(p, i, r, s); });
     AlSoltarRaton(ListTitFP, [this](int x, int y) { ListTitFPMouseUp(x, y); });
     connect(MenuFpTit1, &QAbstractButton::clicked, this, &TForm8::MenuFpTit1Click);
+    connect(MenuFpTit2, &QAbstractButton::clicked, this, &TForm8::MenuFpTit2Click);
+    connect(MenuFpTit3, &QAbstractButton::clicked, this, &TForm8::MenuFpTit3Click);
+    connect(MenuFpTit4, &QAbstractButton::clicked, this, &TForm8::MenuFpTit4Click);
+    connect(MenuFpTit5, &QAbstractButton::clicked, this, [this] { MenuFpTit5Click(); });
+    connect(MenuFpTit6, &QAbstractButton::clicked, this, &TForm8::MenuFpTit6Click);
+    connect(MenuFPTitEst, &QAbstractButton::clicked, this, &TForm8::MenuFPTitEstClick);
+    connect(MenuFP1, &QAbstractButton::clicked, this, &TForm8::MenuFP1Click);
+    connect(MenuFP2, &QAbstractButton::clicked, this, &TForm8::MenuFP2Click);
+    connect(MenuFP3, &QAbstractButton::clicked, this, &TForm8::menuFP3Click);
+    connect(ButtonEstad1, &QAbstractButton::clicked, this, &TForm8::ButtonEstad1Click);
+    connect(ButtonEstad2, &QAbstractButton::clicked, this, &TForm8::ButtonEstad2Click);
+    connect(ButtonEstad3, &QAbstractButton::clicked, this, &TForm8::ButtonEstad3Click);
+    connect(ButtonEstadTrabajo, &QAbstractButton::clicked, this, &TForm8::ButtonEstadTrabajoClick);
+    connect(BotImprimir, &QAbstractButton::clicked, this, &TForm8::BotImprimirClick);
+    connect(botTodaFP, &QAbstractButton::released, this, &TForm8::botTodaFPMouseUp);
+    connect(BotInternetC, &QAbstractButton::released, this, &TForm8::BotInternetCMouseUp);
+    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TForm8::BotRetrocederFPClick);
     NivelGS.parametrosMapa = &ParametrosMapaFP;
     EstiloEtiquetaMapa(PanelMapa, 12);
     PanelMapa->resize(115, 17);
     ConectarMapas();
     AlMoverSobre(degradeini, [this](int, int) { OcultarEtiquetaMapa(); });
+    FormCreate();
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -56,28 +107,26 @@ void TForm8::Disenar()
     labelCentro1 = Rotulo(this, 30, 4, 900, 24);
     labelCentro = Rotulo(this, 31, 5, 900, 24);
 
-    // Start menu and the section menu of a chosen title, under the map.
-    PanelFP = Panel(this, 88, 158, 340, 180, true);
-    MenuFP1 = Boton(PanelFP, 10, 10, 320, 40, true);
-    MenuFP2 = Boton(PanelFP, 10, 68, 320, 40, true);
-    MenuFP3 = Boton(PanelFP, 10, 126, 320, 40, true);
-    PanelFpTit = Panel(this, 88, 370, 340, 300);
-    MenuFpTit1 = Boton(PanelFpTit, 10, 8, 320, 33, true);
-    MenuFpTit2 = Boton(PanelFpTit, 10, 49, 320, 33, true);
-    MenuFpTit3 = Boton(PanelFpTit, 10, 90, 320, 33, true);
-    MenuFpTit4 = Boton(PanelFpTit, 10, 131, 320, 33, true);
-    MenuFpTit5 = Boton(PanelFpTit, 10, 172, 320, 33, true);
-    MenuFpTit6 = Boton(PanelFpTit, 10, 213, 320, 33, true);
-    MenuFPTitEst = Boton(PanelFpTit, 10, 254, 320, 33, true);
-    PanelEstadistica = Panel(this, 88, 680, 860, 70);
+    // The start menu and the section menu of a chosen title in the left column, under the map's
+    // place; the statistics questions under the work panel.
+    PanelFP = Panel(this, 88, 372, 281, 160, true);
+    MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
+    MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
+    MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
+    PanelFpTit = Panel(this, 88, 542, 281, 220);
+    BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
+                               &MenuFPTitEst};
+    for (int i = 0; i < 7; ++i)
+        *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
+    PanelEstadistica = Panel(this, 458, 636, 492, 128);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
-    ButtonEstad1->setGeometry(8, 6, 205, 56);
+    ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
-    ButtonEstad2->setGeometry(221, 6, 205, 56);
+    ButtonEstad2->setGeometry(249, 6, 237, 56);
     ButtonEstad3 = new QPushButton(PanelEstadistica);
-    ButtonEstad3->setGeometry(434, 6, 205, 56);
+    ButtonEstad3->setGeometry(6, 66, 237, 56);
     ButtonEstadTrabajo = new QPushButton(PanelEstadistica);
-    ButtonEstadTrabajo->setGeometry(647, 6, 205, 56);
+    ButtonEstadTrabajo->setGeometry(249, 66, 237, 56);
 
     // Map views.
     PanelEstrellas = Panel(this, 88, 158, 281, 196);
@@ -354,4 +403,441 @@ void TForm8::BotRetrocederFPClick()
     PanelFpTit->hide();
     BotRetrocederFP->hide();
     PanelFP->show();
+}
+
+// ---- Creation and leaving ----------------------------------------------------------------------------
+
+void TForm8::FormCreate()
+{
+    // 1. House style and the frame.
+    EstiloVentana(this);
+    TilArr->setGeometry(0, 0, 1024, 33);
+    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
+    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    degradeini->setGeometry(0, 0, 1024, 768);
+
+    // 2-5. The comarcas with the Barcelona-area list, and the place groups rewritten with their
+    // comarca and Madrid zone codes.
+    CargarComarcas(CarpetaDatos + QStringLiteral("comarcas"), NombresComarcas.num, 20);
+    listBarcelona->clear();
+    for (int k = 42; k <= NombresComarcas.num && k <= 60; ++k)
+        listBarcelona->addItem(QuitarBlancosDerecha(NombresComarcas.nombres[k].q()));
+    RecodificarComarcas();
+    CargarComarcasM(CarpetaDatos + QStringLiteral("comarcasm"), ZonasMadrid.num, 25);
+    RecodificarZonas();
+
+    // 6. Restyling by class.
+    EstiloPorClase e;
+    e.etiquetas = EstiloClase(10);
+    e.botones = EstiloClase(10);
+    e.botones.mano = true;
+    e.listas = EstiloClase(10);
+    e.listas.fondo = ColoresTema.ColorFondo;
+    e.rejillas = EstiloClase(10, true);
+    e.rejillas.fondo = QColor(Qt::cyan);
+    e.paneles = EstiloClase(10);
+    e.paneles.fondo = ColoresTema.ColorResalte;
+    e.altoBotonesDegradado = 30;
+    RestilarPorClase(this, e);
+    reja->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 13, true));
+    ListSelLugFP->setFont(FuentePixeles(QStringLiteral("MS Sans Serif"), 12, true));
+    listBarcelona->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 13));
+
+    // 7. Font sizes.
+    PonerFuentePuntos(Labeltitulo, 10);
+    PonerFuentePuntos(LabelSelCom1, 9);
+    PonerFuentePuntos(LabelSelCom2, 9);
+    PanelMapa->setFont(FuentePuntos(QStringLiteral("Times New Roman"), 8, true));
+    AlturaListaSel = listSelFP->height();
+
+    // 8. Pictures.
+    mapa->PonerImagen(*BmpMapa);
+    mapac->PonerImagen(*BmpMapaCat);
+    mapam->PonerImagen(*BmpMapaMad);
+    PintarMosaico(degradeini, *BmpSuelo);
+    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(TilDer, *BmpMarcoIzq);
+    PintarMosaico(TilIzq, *BmpMarcoDer);
+
+    // 9. The big title.
+    for (QLabel *l : {LabelFP0, LabelFP1}) {
+        PonerFuentePuntos(l, 31, true);
+        l->setText(Texto[513]);
+    }
+    PonerColorTexto(LabelFP0, ColoresTema.ColorAzulMarino);
+    PonerColorTexto(LabelFP1, ColorDesdeBGR(0x00FFFFFF));
+
+    // 10. Captions.
+    MenuFP1->setText(Texto[316]);
+    MenuFP2->setText(Texto[317]);
+    MenuFP3->setText(Texto[82]);
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+    BotRetrocederFP->setText(Texto[82]);
+    BotImprimir->setText(Texto[36]);
+    BotCerrar->setText(Texto[13]);
+    botTodaFP->setText(Texto[391]);
+    BotInternetC->setText(Texto[173]);
+    PonerAyuda(BotInternetC, Texto[174]);
+    LabelSelCom1->setText(Texto[558] + QLatin1Char(' ') + Texto[559]);
+    LabelSelCom2->setText(Texto[560] + QLatin1Char(' ') + Texto[561]);
+    BotAceptar->setText(Texto[19]);
+    Labeltitulo->setText(Texto[307]);
+    ButtonEstad1->setText(CaptionEnLineas(Texto[228], ButtonEstad1));
+    ButtonEstad2->setText(CaptionEnLineas(Texto[231], ButtonEstad2));
+    ButtonEstad3->setText(CaptionEnLineas(Texto[232], ButtonEstad3));
+
+    // 11. Colours.
+    PonerColorTexto(labelCentro, ColoresTema.ColorAzulMarino);
+    PonerColorTexto(labelCentro1, ColorDesdeBGR(0x00FFFFFF));
+    PonerColorFondo(this, ColoresTema.ColorFondo);
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, Labeltitulo})
+        PonerColorTexto(w, ColoresTema.ColorGranate);
+
+    // 12.
+    ModoFPSuperior = false;
+    ModoImpresion = false;
+    const QString centro = QuitarBlancosDerecha(Centro) + QStringLiteral(" - ") + QStringLiteral("2018/19");
+    for (QLabel *l : {labelCentro, labelCentro1}) {
+        PonerFuentePuntos(l, 15, true);
+        l->setText(centro);
+    }
+    PanelSelTit->setText(QString());
+}
+
+bool TForm8::FormCloseQuery()
+{
+    TimerParpadeo->stop();
+    TimerEstrellas->stop();
+    return PreguntarSalida(this);
+}
+
+// The window lives to the end of the program: closing frees nothing.
+void TForm8::FormClose() { hide(); }
+
+void TForm8::closeEvent(QCloseEvent *evento)
+{
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    FormClose();
+    evento->accept();
+}
+
+void TForm8::menuFP3Click()
+{
+    LabelFP1->hide();
+    PanelFP->hide();
+    ModoFPSuperior = false;
+    if (DesdeAsistente && Form5) {
+        Form5->show();
+        Form5->raise();
+        hide();
+        return;
+    }
+    if (form0)
+        form0->show();
+    hide();
+}
+
+void TForm8::MenuFP1Click()
+{
+    ListaGruposVisible = true;
+    RejaConTitulos = ModoLugarGS = SeleccionImpresion = false;
+    PanelFP->hide();
+    LabelFP1->hide();
+    PanelSel->show();
+    PanelSelTit->show();
+    PanelSelTit->setText(Texto[595]);
+    PanelCarSel->hide();
+    ModoFPSuperior = true;
+    PonerCodProvincia();
+    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, reja, ListTitFP, Labeltitulo})
+        w->hide();
+    ListPreFam->resize(ListPreFam->width(), 301);
+    ListPreFam->show();
+    LlenarGrupos(NivelGS);
+    listSelFP->clear();
+    listSelFP->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm8::MenuFP2Click()
+{
+    ModoFPSuperior = true;
+    ModoLugarGS = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, listSelFP, ListTitFP, Labeltitulo, reja, LabelFP1})
+        w->hide();
+    PanelSelTit->show();
+    PanelSelTit->setText(QString());
+    PanelSel->show();
+    PonerCodProvincia();
+    PanelFpTit->hide();
+    PanelFP->hide();
+    DibujarMapaLimpio();
+    PanelEstrellas->show();
+    BotRetrocederFP->show();
+    reja->setCursor(Qt::PointingHandCursor);
+    RejaConTitulos = true;
+}
+
+// ---- Sections of the chosen title ----------------------------------------------------------------------
+
+void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int seccion)
+{
+    const int t = TituloSelGS;
+    int n = 0;
+    auto linea = [&n](const QString &texto) {
+        if (n < MaxListado)
+            (*Listado)[++n] = texto;
+    };
+    switch (seccion) {
+    case 1:
+        PanelFpTit->hide();
+        PanelFP->hide();
+        BotRetrocederFP->show();
+        return;
+    case 2:
+        MarcaCabecera = 1001;
+        PanelSelTit->setText(Texto[277]);
+        for (int j = 5; j <= 17; ++j) {
+            const int v = DatosTitulosGS[t][j];
+            // A requirement number that names no line of "reqfp" is left out.
+            if (v >= 1 && v <= NumRequisitosFP)
+                linea(fuente[v].q());
+        }
+        if (t < InicioTitulosBarraGS) {
+            linea(QString());
+            linea(QStringLiteral("      **  ") + Texto[438] + QStringLiteral(" LOMCE **"));
+            for (int l = 1; l <= NumTextosInforma && l <= TablaTextos100::ultimo; ++l) {
+                const std::string_view v = TextosInforma[l].vista();
+                if (v.substr(0, 2) != "18")
+                    continue;
+                const std::string_view resto = CaracteresDesde(v, 3, AnchoLista);
+                linea(QStringLiteral(" ") + QString::fromUtf8(resto.data(), static_cast<qsizetype>(resto.size())));
+            }
+        }
+        break;
+    case 3: {
+        MarcaCabecera = 100;
+        PanelSelTit->setText(Texto[312]);
+        linea(QStringLiteral("     ") + Texto[271]);
+        for (int k = 1; k <= 25; ++k) {
+            if (k == 6 && !EsBlanco((*Listado)[6].vista()))
+                linea(QString());
+            linea((*AsignaturasGS)[t][k].q());
+        }
+        while (n >= 15 && EsBlanco((*Listado)[n].vista()))
+            --n;
+        break;
+    }
+    case 4:
+        MarcaCabecera = 1001;
+        PanelSelTit->setText(Texto[717]);
+        for (int k = 711; k <= 715; ++k)
+            linea(Texto[k]);
+        break;
+    default:
+        return;
+    }
+    if (imprimir) {
+        AnadirImpresion(n);
+        return;
+    }
+    listSelFP->show();
+    ::DesplegarPanel(Despliegue, TimerSlide, PanelSel, 0);
+    listSelFP->clear();
+    reja->hide();
+    listSelFP->setCursor(Qt::ArrowCursor);
+    for (int l = 1; l <= n; ++l)
+        listSelFP->addItem((*Listado)[l].q());
+    ::DesplegarPanel(Despliegue, TimerSlide, PanelSel, 1);
+}
+
+void TForm8::AnadirImpresion(int n)
+{
+    for (int l = 1; l <= n; ++l)
+        AnadirLinea(NumImpLineas, (*Listado)[l].q());
+}
+
+void TForm8::MenuFpTit2Click()
+{
+    ResaltarBotonMenu(MenuFpTit2);
+    ModoImpresion = false;
+    MostrarSeccionTitulo(*RequisitosFP, false, 2);
+}
+
+void TForm8::MenuFpTit3Click()
+{
+    ResaltarBotonMenu(MenuFpTit3);
+    ModoImpresion = false;
+    MostrarSeccionTitulo(*RequisitosFP, false, 3);
+}
+
+void TForm8::MenuFpTit4Click()
+{
+    ResaltarBotonMenu(MenuFpTit4);
+    ModoImpresion = false;
+    MostrarSeccionTitulo(*RequisitosFP, false, 4);
+}
+
+void TForm8::MenuFpTit6Click()
+{
+    ResaltarBotonMenu(MenuFpTit6);
+    ListTitFP->show();
+    Labeltitulo->show();
+    listSelFP->hide();
+    reja->hide();
+    ListPreFam->show();
+    ListaGruposVisible = false;
+    PanelFpTit->hide();
+    PanelFP->hide();
+    BotRetrocederFP->show();
+    PanelCarSel->setText(QString());
+    PanelSelTit->setText(Texto[578]);
+}
+
+void TForm8::MenuFPTitEstClick()
+{
+    ResaltarBotonMenu(MenuFPTitEst);
+    PanelEstadistica->show();
+}
+
+// The statistics questions open their chart in the charts window, shown above this one.
+namespace {
+void MostrarEstadisticas()
+{
+    Estadisticas->show();
+    Estadisticas->raise();
+    Estadisticas->activateWindow();
+}
+} // namespace
+
+void TForm8::ButtonEstad1Click()
+{
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad1Click();
+    MostrarEstadisticas();
+}
+
+void TForm8::ButtonEstad2Click()
+{
+    FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS);
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad3Click();
+    MostrarEstadisticas();
+}
+
+void TForm8::ButtonEstad3Click()
+{
+    FamiliaEstad = FamiliaEstadDeTitulo(TituloSelGS);
+    if (!Estadisticas)
+        return;
+    Estadisticas->labelEstad4Click();
+    MostrarEstadisticas();
+}
+
+// ---- Reports -------------------------------------------------------------------------------------------
+
+void TForm8::MenuFpTit5Click()
+{
+    // 1-2.
+    ResaltarBotonMenu(MenuFpTit5);
+    ModoFPSuperior = true;
+    ModoImpresion = true;
+    NumImpLineas = 0;
+    NumNegritas = 0;
+    (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") + Texto[47] +
+                      QStringLiteral(")");
+    // 3-4. The three sections under their bold headings.
+    const struct {
+        int texto, seccion;
+    } secciones[] = {{277, 2}, {312, 3}, {717, 4}};
+    for (const auto &s : secciones) {
+        if (s.seccion > 2)
+            AnadirLinea(NumImpLineas, QString());
+        if (AnadirLinea(NumImpLineas, QStringLiteral("- ") + Texto[s.texto]))
+            AnotarNegrita(NumImpLineas);
+        MostrarSeccionTitulo(*RequisitosFP, true, s.seccion);
+    }
+    // 5.
+    AnadirLinea(NumImpLineas, QString());
+    AnadirLinea(NumImpLineas, QStringLiteral("      ") + QString(24, QLatin1Char('_')));
+    AnadirLinea(NumImpLineas, QString());
+    if (AnadirLinea(NumImpLineas, QStringLiteral("-") + Texto[317].toUpper()))
+        AnotarNegrita(NumImpLineas);
+    AnadirLinea(NumImpLineas, QString());
+    // 6-7. The communities: all 19, or those picked on the map in their order; a long report over
+    // all 19 waits for the student's pick.
+    if (!InformeComunidadesTitulo(NumImpLineas)) {
+        PanelFpTit->hide();
+        PanelFP->hide();
+        return;
+    }
+    // 8. The preview, then the print dialog.
+    VistaPreviaInforme(NumImpLineas, AlturaListaSel);
+    ModoImpresion = false;
+    if (Impresora::Dialogo(this))
+        ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);
+}
+
+void TForm8::BotImprimirClick()
+{
+    // 1.
+    if (!EsCataluna && !EsMadrid && ListSelLugFP->currentRow() < 0 && !CentrosListados)
+        return;
+    // 2.
+    QString clave = ClaveProvinciaSel;
+    GrupoLugar = GrupoProvinciaSel;
+    QString nombre = NombreLugarSel;
+    if (EsCataluna) {
+        GrupoLugar = QStringLiteral("4");
+        ComunidadMapa = ComarcaSel;
+        nombre = QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
+    } else if (EsMadrid) {
+        // What the zone's listing shows: group 2 under the name "Madrid".
+        GrupoLugar = QStringLiteral("2");
+        nombre = QStringLiteral("Madrid");
+    }
+    (*ImpLineas)[0] = Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(nombre);
+    // 3.
+    NumImpLineas = 0;
+    NumNegritas = 0;
+    const int g = GrupoLugar.toInt();
+    if (g >= 1 && g <= 4)
+        ListarCentrosLugar(NivelGS, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g],
+                           clave.isEmpty() ? QChar() : clave[0], true);
+    // 4.
+    for (int i = 1; i <= NumImpLineas; ++i) {
+        const std::string_view v = (*ImpLineas)[i].vista();
+        const std::string_view c44 = CaracteresDesde(v, 1, 44);
+        (*ImpLineas)[i] = QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
+        if (v.substr(0, 1) == "-")
+            AnotarNegrita(i);
+    }
+    // 5.
+    if (Impresora::Dialogo(this))
+        ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);
+}
+
+void TForm8::botTodaFPMouseUp()
+{
+    CambioTodoFPGS = true;
+    TodoFPGS = !TodoFPGS;
+    reja->clearContents();
+    reja->setRowCount(1);
+    ListSelLugFPClick();
+}
+
+void TForm8::BotInternetCMouseUp()
+{
+    const int c = ComunidadSel;
+    if (!EsComunidad(c))
+        return;
+    // Only a plain http address with a host: an empty or damaged "comuint" text opens nothing.
+    const QUrl url(QStringLiteral("http://") + (*WebComunidad)[c].q(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
+        return;
+    Abridor::AbrirUrl(url.toString());
 }

@@ -3,10 +3,43 @@
 // start menu, the section menu of a chosen title, the statistics questions and its reports.
 #include "fp/ventana_fp.h"
 
+#include "tablas.h"
+
 class TForm8 : public TVentanaFPMapas {
     Q_OBJECT
 public:
     explicit TForm8(QWidget *padre = nullptr);
+
+    // ---- Creation and leaving ------------------------------------------------------------------------
+    // The designed height of listSelFP, restored after a report preview.
+    int AlturaListaSel = 0;
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void menuFP3Click();
+    void MenuFP1Click();
+    void MenuFP2Click();
+
+    // ---- Sections of the chosen title ----------------------------------------------------------------
+    // Builds section 1..4 of TituloSelGS in Listado and shows it in listSelFP, or appends it to the
+    // report when `imprimir`.
+    void MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int seccion);
+    // Listado lines 1..n appended to the report after NumImpLineas.
+    void AnadirImpresion(int n);
+    void MenuFpTit2Click();
+    void MenuFpTit3Click();
+    void MenuFpTit4Click();
+    void MenuFpTit6Click();
+    void MenuFPTitEstClick();
+    void ButtonEstad1Click();
+    void ButtonEstad2Click();
+    void ButtonEstad3Click();
+    void ButtonEstadTrabajoClick() {}
+
+    // ---- Place view and reports ------------------------------------------------------------------------
+    void BotImprimirClick();
+    void botTodaFPMouseUp();
+    void BotInternetCMouseUp();
 
     QLabel *LabelFP0, *LabelFP1, *labelCentro, *labelCentro1;
     Imagen *degradeini;
@@ -38,10 +71,11 @@ public:
     // ---- Map views, place navigation, back button ----------------------------------------------------
     void mapaClick() override;
     void BotRetrocederFPClick() override;
-    // The report of the chosen title (the window's own Part); run again by the picker.
-    virtual void MenuFpTit5Click() {}
+    // The report of the chosen title; run again by the community picker.
+    virtual void MenuFpTit5Click();
 
 protected:
+    void closeEvent(QCloseEvent *evento) override;
     void TituloDesdeReja() override;
     void RepetirInformeTitulo() override;
 

@@ -5,9 +5,11 @@
 #include "fp/ventana_fp.h"
 
 #include "boton_degradado.h"
+#include "comun/estilo.h"
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
+#include "impresion.h"
 #include "texto.h"
 
 #include <QLabel>
@@ -320,6 +322,52 @@ bool TVentanaFPMapas::PulsarParaInforme(int c)
         return false;
     ElegirComunidadInforme(c, ListImp);
     return true;
+}
+
+bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
+{
+    const bool elegidas = SeleccionImpresion;
+    const int num = elegidas ? std::clamp(NumComunidadesImp, 0, 19) : 19;
+    for (int k = 1; k <= num; ++k) {
+        const int c = elegidas ? ComunidadesImp[k] : k;
+        if (!EsComunidad(c))
+            continue;
+        ComunidadSel = c;
+        ProvinciasComunidad(c);
+        const int g = GrupoPrimeraProvincia();
+        if (g)
+            ListarCentrosTitulo(nivel_, (*nivel_.lugTit)[g], **Lugares[g], NumLugares[g], NumProvincias,
+                                PrimeraProvincia);
+    }
+    if (lineas <= 150 || elegidas)
+        return true;
+    PanelImp->show();
+    PanelImp->raise();
+    PanelEstrellas->show();
+    for (int c = 1; c <= 19; ++c) {
+        ComunidadesImp[c] = 0;
+        ComunidadMarcadaImp[c] = false;
+    }
+    ListImp->clear();
+    SeleccionImpresion = true;
+    return false;
+}
+
+void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
+{
+    reja->hide();
+    listSelFP->clear();
+    listSelFP->setFont(FuentePuntos(QStringLiteral("Courier New"), AjusteFuente + 10));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->show();
+    for (int l = 1; l <= lineas; ++l) {
+        const QString linea = (*ImpLineas)[l].q();
+        listSelFP->addItem(linea);
+        if (linea.startsWith(QLatin1String("***")))
+            AnotarNegrita(l);
+    }
+    listSelFP->resize(listSelFP->width(), alto);
+    SeleccionImpresion = false;
 }
 
 void TVentanaFPMapas::ListImpClick(int x, int y)

@@ -169,6 +169,12 @@ void ProvinciasComunidad(int c)
 
 void RecodificarLugares()
 {
+    RecodificarComarcas();
+    RecodificarZonas();
+}
+
+void RecodificarComarcas()
+{
     // Group 4: key "A" joins key "5"; from the first "5" line on, character 45 is the comarca.
     TablaLineas &g4 = *Lugares[4];
     const int n4 = std::min(NumLugares[4], TablaLineas::ultimo);
@@ -190,7 +196,10 @@ void RecodificarLugares()
             const char clave = Primero(g4[i].vista());
             CodigoComarcaLugar[i] = RelPrimero(clave).toStdString() + Blanquear(g4[i], 45);
         }
+}
 
+void RecodificarZonas()
+{
     // Group 2: key "H" joins key "8"; from the first "8" line to the line before the first "D",
     // character 45 is the Madrid zone.
     TablaLineas &g2 = *Lugares[2];
@@ -253,6 +262,14 @@ bool ComunidadOfreceTitulo(const NivelFP &n, int comunidad)
             return true;
     }
     return false;
+}
+
+int FamiliaEstad = 5;
+
+int FamiliaEstadDeTitulo(int t)
+{
+    const int f = DatosTitulosGS[t][24];
+    return f >= 1 && f <= 26 ? f : 5;
 }
 
 QString CabeceraComunidad(const NivelFP &n, int comunidad)

@@ -174,8 +174,16 @@ void ProvinciasComunidad(int c);
 // Rewrites place groups 4 and 2 and builds CodigoComarcaLugar and CodigoZonaLugar. Run once per
 // run by the grado superior window's creation.
 void RecodificarLugares();
+// Its two halves: group 4 and the comarca codes (after "comarcas" is read), group 2 and the Madrid
+// zone codes (after "comarcasm").
+void RecodificarComarcas();
+void RecodificarZonas();
 bool TituloEnProvincia(const NivelFP &n, QChar clave, const TablaLugTit &tabla, int num, const TablaLineas &lista);
 bool ComunidadOfreceTitulo(const NivelFP &n, int comunidad);
+// The family the studies-versus-jobs charts show, set by the grado superior window's statistics
+// buttons: column 24 of the title's DatosTitulosGS line, or 5 when it is not a family 1..26.
+extern int FamiliaEstad;
+int FamiliaEstadDeTitulo(int t);
 // The community heading of a title report.
 QString CabeceraComunidad(const NivelFP &n, int comunidad);
 

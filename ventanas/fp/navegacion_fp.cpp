@@ -188,7 +188,8 @@ bool ElegirSector(const NivelFP &n, int fila)
     int fil = 0;
     for (int k = 1; k <= 3; ++k) {
         const int f = (*n.grupos)[g].familias[k];
-        if (f > 0) {
+        // A number beyond the level's family headers names no family.
+        if (f > 0 && f <= NumFamiliasNivel(n)) {
             l->addItem(Desde(CabeceraFamilia(n, f), 2, AnchoListaFP));
             items[++fil] = f;
         }

@@ -103,6 +103,16 @@ public:
     void BotAceptarClick();
     void rejaDblClick();
 
+    // The communities part of a title report of grado medio or grado superior: the centres of the
+    // level's selected title in the 19 communities, or in those picked on the map in their order,
+    // appended after line `lineas`. A report of more than 150 lines over all 19 communities is not
+    // finished: the picker is shown with its picks cleared, SeleccionImpresion is set and the result
+    // is false. A report from the student's picks always goes on, even when all 19 are picked.
+    bool InformeComunidadesTitulo(int &lineas);
+    // The preview of report lines 1..lineas in listSelFP in fixed pitch, a bold mark for each
+    // community heading ("***"), the list back at its designed height `alto`; the pick is over.
+    void VistaPreviaInforme(int lineas, int alto);
+
 protected:
     // The map click's picking of a report community; true when it took the click.
     bool PulsarParaInforme(int c);

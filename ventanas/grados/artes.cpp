@@ -63,6 +63,14 @@ struct CentroPlasticas {
     QList<int> codigos;
 };
 
+// "  -  Tel. " + the telephone, or nothing when the centre's telephone field is blank: a label with
+// nothing after it would only send the reader looking for a number that is not there.
+QString ConTelefono(const QString &telefono)
+{
+    const QString t = telefono.trimmed();
+    return t.isEmpty() ? QString() : QStringLiteral("  -  Tel. ") + t;
+}
+
 std::optional<CentroPlasticas> LeerCentroPlasticas(const QString &linea)
 {
     const std::optional<int> c = ComunidadLinea(linea);
@@ -180,7 +188,10 @@ QStringList FilasLugaresDramatico(int num)
                 if (k >= 1 && k <= 7)
                     filas << QStringLiteral("   ") + LeyendaArtes[k].q();
             }
-            filas << QStringLiteral("Tel. ") + linea.mid(25, 9);
+            // A blank telephone field gives no "Tel." row.
+            const QString telefono = linea.mid(25, 9).trimmed();
+            if (!telefono.isEmpty())
+                filas << QStringLiteral("Tel. ") + telefono;
         } else if (linea.startsWith(QStringLiteral("http"))) {
             filas << linea << QString();
         }
@@ -198,7 +209,7 @@ QStringList FilasCentrosPlasticas(int comunidad, int num)
     RecorrerCentrosPlasticas(num, [&](const CentroPlasticas &c, const QString &direccion) {
         if (c.comunidad != comunidad)
             return;
-        filas << QStringLiteral("-  ") + c.nombre + QStringLiteral("  -  Tel. ") + c.telefono;
+        filas << QStringLiteral("-  ") + c.nombre + ConTelefono(c.telefono);
         for (int k : c.codigos)
             filas << LeyendaArtes[k].q();
         filas << QStringLiteral("     ") + direccion << QString();
@@ -218,7 +229,7 @@ QStringList FilasCentrosPlasticasImpresion(int num)
         if (c.comunidad != anterior)
             filas << QStringLiteral("- ") + NombreComunidadArtes(c.comunidad);
         anterior = c.comunidad;
-        filas << QStringLiteral("  ") + c.nombre + QStringLiteral("  -  Tel. ") + c.telefono;
+        filas << QStringLiteral("  ") + c.nombre + ConTelefono(c.telefono);
         for (int k : c.codigos)
             filas << LeyendaArtes[k].q();
         filas << QStringLiteral("     ") + direccion;
@@ -238,7 +249,7 @@ QStringList FilasEspecialidadPlasticas(int codigo, int num)
             if (c.comunidad != anterior)
                 filas << QStringLiteral("- ") + NombreComunidadArtes(c.comunidad);
             anterior = c.comunidad;
-            filas << QStringLiteral("   ") + c.nombre + QStringLiteral("  -  Tel. ") + c.telefono;
+            filas << QStringLiteral("   ") + c.nombre + ConTelefono(c.telefono);
             filas << QStringLiteral("     ") + direccion << QString();
         }
     });

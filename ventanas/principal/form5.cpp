@@ -10,6 +10,9 @@
 #include "etiqueta.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/form3.h"
+#include "fp/fini_pro.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"
 #include "texto.h"
@@ -732,7 +735,15 @@ void TForm5::MostrarBotonesPaso()
 
 void TForm5::Salir() { hide(); }
 
-void TForm5::BGarantiaClick() { PararTemporizadores(); }
+void TForm5::BGarantiaClick()
+{
+    PararTemporizadores();
+    if (!FIniPro)
+        return;
+    Salir();
+    FIniPro->PrepararApertura();
+    FIniPro->show();
+}
 void TForm5::BDejarClick()
 {
     PararTemporizadores();
@@ -741,7 +752,17 @@ void TForm5::BDejarClick()
     Salir();
     Certifica->show();
 }
-void TForm5::BtGMClick() { PararTemporizadores(); }
+void TForm5::BtGMClick()
+{
+    PararTemporizadores();
+    if (!Form3)
+        return;
+    ModoCuesGM = false;
+    EntradaAnimadaGM = true;
+    Form3->heli->start();
+    Salir();
+    Form3->show();
+}
 void TForm5::CatTitClick()
 {
     PararTemporizadores();
@@ -759,7 +780,15 @@ void TForm5::BotProfeClick()
     profe->BotCuestioClick();
     profe->show();
 }
-void TForm5::BFpTitGsAsisClick() { PararTemporizadores(); }
+void TForm5::BFpTitGsAsisClick()
+{
+    PararTemporizadores();
+    if (!Form8)
+        return;
+    Salir();
+    Form8->PanelFP->show();
+    Form8->show();
+}
 
 void TForm5::BitiClick()
 {

@@ -26,9 +26,15 @@
 #include "imagen.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QTimer>
 #include "form5.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "datos.h"
+#include "fp/fini_pro.h"
+#include "fp/form3.h"
+#include "fp/form8.h"
 #include "grados/form1.h"
 
 bool AbrirVentanaPuerta(int numPuerta)
@@ -45,11 +51,35 @@ bool AbrirVentanaPuerta(int numPuerta)
         FormCat->show();
         form0->hide();
         return true;
+    case 3:
+        if (!Form8)
+            return false;
+        Form8->LabelFP1->show();
+        Form8->PanelFP->show();
+        Form8->show();
+        form0->hide();
+        return true;
     case 4:
         form0->hide();
         Form2->show();
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
+        return true;
+    case 5:
+        if (!Form3)
+            return false;
+        EntradaAnimadaGM = false;
+        Form3->heli->stop();
+        form0->hide();
+        Form3->show();
+        return true;
+    case 6:
+        if (!FIniPro)
+            return false;
+        FIniPro->PrepararApertura();
+        ContAyuda = 0;
+        form0->hide();
+        FIniPro->show();
         return true;
     case 7:
         if (!profe)

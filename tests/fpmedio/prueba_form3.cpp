@@ -1,0 +1,406 @@
+// The FP grado medio window's own part on the fixture of entorno_medio.h: entries, the by-title
+// slide-in, sections, the all-levels toggle, the reports and the close request.
+#include "entorno_medio.h"
+
+#include "grados/mapa_espana.h"
+#include "grados/vistas_grado.h"
+#include "impresion.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace fp_prueba;
+using namespace medio_prueba;
+
+namespace {
+
+using Medio = VentanaMedio;
+
+QList<QWidget *> Menu(TForm3 *f) { return {f->botTit2, f->botLug2, f->botSalir}; }
+
+TEST_F(Medio, Creacion)
+{
+    EXPECT_EQ(f->LabelFP->text(), Texto[512]);
+    EXPECT_EQ(f->LabelFPGM->text(), QStringLiteral("IES Prueba  2018/19"));
+    EXPECT_EQ(f->windowTitle(), Texto[338] + "  IES Prueba");
+    EXPECT_EQ(f->AlturaListaSelGM, f->listSelFP->height());
+    EXPECT_EQ(f->PanelSelec->pos(), QPoint(408, 96));
+    EXPECT_EQ(f->PanelEstrellas->pos(), QPoint(72, 150));
+    // The family groups come from "familias" 30..38.
+    EXPECT_EQ(GruposFamiliasGM[2].familias[1], 3);
+    EXPECT_EQ(GruposFamiliasGM[2].nombre.q(), QStringLiteral("Grupo 2"));
+    EXPECT_FALSE(f->BitFleGMde->icon().isNull());
+    EXPECT_FALSE(f->BitFleGMiz->icon().isNull());
+    EXPECT_FALSE(f->heli->isActive());
+    EXPECT_FALSE(f->piloto->isActive());
+    EXPECT_FALSE(f->TimerVuela->isActive());
+}
+
+TEST_F(Medio, Entradas)
+{
+    struct Caso {
+        bool cuestionario, animada;
+        bool menu, lista;
+    } casos[] = {
+        {false, false, true, false},
+        {false, true, false, false},
+        {true, false, false, true},
+        {true, true, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.cuestionario << c.animada);
+        f->hide();
+        ModoCuesGM = c.cuestionario;
+        EntradaAnimadaGM = c.animada;
+        f->show();
+        for (QWidget *b : Menu(f.get()))
+            EXPECT_EQ(!b->isHidden(), c.menu);
+        EXPECT_EQ(!f->ListGM->isHidden(), c.lista);
+        EXPECT_EQ(EntradaAnimadaGM, c.animada && c.cuestionario) << "the animated entry is used up";
+        EXPECT_FALSE(f->degradeMapa2->isHidden());
+        if (c.cuestionario)
+            f->BotSalirCuesClick();
+    }
+}
+
+TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
+{
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        f->hide();
+        EntradaAnimadaGM = true;
+        f->heli->start();
+        f->show();
+        for (int t = 1; t <= 35; ++t) {
+            f->heliTimer();
+            if (t == 5)
+                EXPECT_EQ(f->botTit2->pos(), QPoint(75 - 300, 150));
+        }
+        EXPECT_TRUE(f->heli->isActive());
+        f->heliTimer();
+        EXPECT_FALSE(f->heli->isActive());
+        EXPECT_EQ(f->botTit2->pos(), QPoint(240, 130));
+        EXPECT_FALSE(f->botTit2->isHidden());
+        EXPECT_TRUE(f->botLug2->isHidden());
+        EXPECT_TRUE(f->botSalir->isHidden());
+    }
+}
+
+TEST_F(Medio, ActivarSinMostrarNoDevuelveElMenu)
+{
+    // Coming back from a dialog or another program activates the window without showing it.
+    f->show();
+    f->botTit2Click();
+    QEvent activar(QEvent::WindowActivate);
+    QApplication::sendEvent(f.get(), &activar);
+    for (QWidget *b : Menu(f.get()))
+        EXPECT_TRUE(b->isHidden());
+    // The refused exit question: timers stopped, the listing stays, the menu does not come back.
+    f->TimerEstrellas->start();
+    f->heli->start();
+    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    EXPECT_FALSE(f->close());
+    EXPECT_FALSE(f->TimerEstrellas->isActive());
+    EXPECT_FALSE(f->heli->isActive());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->ListPreFam->isHidden());
+    for (QWidget *b : Menu(f.get()))
+        EXPECT_TRUE(b->isHidden());
+}
+
+TEST_F(Medio, PorTituloYPorLugar)
+{
+    f->show();
+    f->botTit2Click();
+    EXPECT_TRUE(ModoPorTitulo);
+    EXPECT_FALSE(ModoPorLugar);
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[595]);
+    EXPECT_EQ(Filas(f->ListPreFam).size(), 9);
+    EXPECT_TRUE(f->listSelFP->isHidden());
+    f->BotRetrocederFPClick();
+    for (QWidget *b : Menu(f.get()))
+        EXPECT_FALSE(b->isHidden());
+    TodoFPGM = true;
+    f->botLug2Click();
+    EXPECT_TRUE(ModoPorLugar);
+    EXPECT_FALSE(TodoFPGM);
+    EXPECT_TRUE(RejaConTitulos);
+    EXPECT_FALSE(f->PanelEstrellas->isHidden());
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[190] + " - " + Texto[390]);
+    EXPECT_EQ(f->reja->rowCount(), 1);
+}
+
+TEST_F(Medio, BandasDeRequisitos)
+{
+    const char *lineas[] = {"13trece uno", "22veintidos", "13trece dos", "23veintitres", "99otra"};
+    NumTextosInforma = 5;
+    for (int i = 0; i < 5; ++i)
+        TextosInforma[i + 1] = std::string_view(lineas[i]);
+    struct Caso {
+        int t;
+        QStringList filas;
+    } casos[] = {
+        {7, {"trece uno", "trece dos"}},
+        {8, {"veintidos"}},
+        {11, {"veintidos"}},
+        {12, {"veintitres"}},
+    };
+    f->show();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.t);
+        TituloSelGM = c.t;
+        f->BotRequisitosClick();
+        EXPECT_EQ(Filas(f->listSelFP), c.filas);
+        EXPECT_EQ(MarcaCabecera, 1001);
+        EXPECT_TRUE(f->PanelSelTit->text().isEmpty());
+    }
+}
+
+TEST_F(Medio, PuestosYAsignaturas)
+{
+    f->show();
+    TituloSelGM = 2;
+    auto &bloque = (*AsignaturasGM)[2];
+    for (int k = 1; k <= 25; ++k)
+        bloque[k] = QStringLiteral("L%1").arg(k);
+    f->BotPuestoClick();
+    EXPECT_EQ(Filas(f->listSelFP), QStringList({"L1", "L2", "L3", "L4", "L5"}));
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[199]);
+    // Line 7 not blank: an empty line before it.
+    f->botAsigClick();
+    QStringList l = Filas(f->listSelFP);
+    ASSERT_EQ(l.size(), 21);
+    EXPECT_EQ(l.mid(0, 3), QStringList({"L6", "", "L7"}));
+    EXPECT_EQ(MarcaCabecera, 100);
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[312]);
+    // Line 7 blank: none.
+    bloque[7] = QStringLiteral("   ");
+    f->botAsigClick();
+    EXPECT_EQ(Filas(f->listSelFP).size(), 20);
+
+    // In a report: no inserted line, and at most eleven trailing blank lines go.
+    struct Caso {
+        int ultimaLlena;  // last non-blank line of the block (6..25)
+        int quitadas;
+    } casos[] = {{25, 0}, {24, 1}, {14, 11}, {10, 11}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ultimaLlena);
+        for (int k = 6; k <= 25; ++k)
+            bloque[k] = k <= c.ultimaLlena ? QStringLiteral("L%1").arg(k) : QString();
+        ImprimiendoLugaresGM = true;
+        ContImpLineas = 0;
+        f->botAsigClick();
+        ImprimiendoLugaresGM = false;
+        EXPECT_EQ(ContImpLineas, 2 + 20 - c.quitadas);
+        EXPECT_EQ((*ImpLineas)[2].q(), "** " + Texto[312] + " **");
+        EXPECT_EQ(NegritasImp[3], 2);
+        EXPECT_EQ((*ImpLineas)[3].q(), QStringLiteral("L6"));
+        EXPECT_EQ((*ImpLineas)[4].q(), QStringLiteral("L7"));
+    }
+}
+
+TEST_F(Medio, TodosLosNivelesEnProvinciaYComarca)
+{
+    RecodificarLugares();
+    f->show();
+    f->botLug2Click();
+    ProvinciasDePrueba();
+    // A province: the locality list again, the grid empty.
+    ComunidadMapa = 2;
+    f->mapaClick();
+    const int antes = f->ListSelLugFP->count();
+    f->BotTodoFPClick();
+    EXPECT_TRUE(TodoFPGM);
+    EXPECT_GE(f->ListSelLugFP->count(), antes);
+    EXPECT_EQ(f->reja->rowCount(), 1);
+    f->BotTodoFPClick();
+    EXPECT_FALSE(TodoFPGM);
+    EXPECT_EQ(f->ListSelLugFP->count(), antes);
+    // A comarca is listed again at once, with the other levels.
+    Fila(LugTitGM, 4, linea::Girona, {4});
+    EsCataluna = true;
+    ComarcaSel = 4;
+    f->ListSelLugFPClick();
+    const int solo = f->reja->rowCount();
+    f->BotTodoFPClick();
+    EXPECT_GT(f->reja->rowCount(), solo);
+}
+
+// ---- Reports ----------------------------------------------------------------------------------------------
+
+struct Informes : VentanaMedio {
+    QString pdf;
+    void SetUp() override
+    {
+        VentanaMedio::SetUp();
+        pdf = QDir::temp().filePath(QStringLiteral("rumbora_gm_%1.pdf").arg(QCoreApplication::applicationPid()));
+        for (int k = 1; k <= 25; ++k)
+            (*AsignaturasGM)[2][k] = QStringLiteral("L%1").arg(k);
+        NumTextosInforma = 1;
+        TextosInforma[1] = std::string_view("13requisito");
+        f->show();
+    }
+    void TearDown() override
+    {
+        QFile::remove(pdf);
+        VentanaMedio::TearDown();
+    }
+    // k more Almeria centres that teach title 2.
+    static void MasCentros(int k)
+    {
+        const int base = 4;
+        NumLugares[3] = base;
+        for (int i = 1; i <= k; ++i) {
+            (**Lugares[3])[base + i] = Lugar('A', QStringLiteral("Almeria"), 17, QStringLiteral("IES Extra %1").arg(i));
+            Fila(LugTitGM, 3, base + i, {2});
+        }
+        NumLugares[3] = base + k;
+    }
+    void PorTitulo()
+    {
+        f->botTit2Click();
+        ProvinciasDePrueba();
+        TituloSelGM = 2;
+        f->PanelCarSel->setText(QStringLiteral("Jardineria"));
+    }
+};
+
+TEST_F(Informes, PorTituloCortoLargoYSeleccion)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    const int base = ContImpLineas;
+    ASSERT_LT(base, 150);
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
+    EXPECT_EQ((*ImpLineas)[1].q(), "** " + Texto[29] + " **");
+    // Bold entries 1..3 are the headings; the community headings follow from entry 4.
+    EXPECT_EQ(NegritasImp[1], 1);
+    int comunidades = 0;
+    for (int i = 1; i <= ContImpLineas; ++i)
+        if ((*ImpLineas)[i].q().startsWith("***")) {
+            ++comunidades;
+            EXPECT_EQ(NegritasImp[3 + comunidades], i);
+        }
+    EXPECT_EQ(comunidades, 2);
+    EXPECT_EQ(NumNegritas, 3 + comunidades);
+    EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
+    EXPECT_EQ(f->listSelFP->height(), f->AlturaListaSelGM);
+    EXPECT_EQ(f->listSelFP->font().family(), QFont(QStringLiteral("Courier New")).family());
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+
+    // Exactly 150 lines: straight to the preview; 151: the picker.
+    struct Caso {
+        int lineas;
+        bool selector;
+    } casos[] = {{150, false}, {151, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lineas);
+        MasCentros(c.lineas - base);
+        SeleccionImpresion = false;
+        f->PanelImp->hide();
+        const int dialogos = Impresora::DialogosPedidos();
+        f->BotImprimirClick();
+        EXPECT_EQ(Impresora::DialogosPedidos(), dialogos + (c.selector ? 0 : 1));
+        EXPECT_EQ(!f->PanelImp->isHidden(), c.selector);
+        EXPECT_EQ(SeleccionImpresion, c.selector);
+        EXPECT_EQ(ModoImpresion, c.selector) << "the report waits for the pick";
+        if (!c.selector) {
+            EXPECT_EQ(ContImpLineas, c.lineas);
+        }
+    }
+    // The pick: Aragon, then Andalucia, in that order; nothing else.
+    for (int c : {2, 1, 2}) {
+        ComunidadMapa = c;
+        f->mapaClick();
+    }
+    EXPECT_EQ(f->ListImp->count(), 2);
+    f->BotAceptarClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 3);
+    EXPECT_FALSE(SeleccionImpresion);
+    QList<int> cabeceras;
+    for (int i = 1; i <= ContImpLineas; ++i)
+        if ((*ImpLineas)[i].q().startsWith("***"))
+            cabeceras << i;
+    ASSERT_EQ(cabeceras.size(), 2);
+    EXPECT_TRUE((*ImpLineas)[cabeceras[0]].q().contains(QStringLiteral("ARAG")));
+    EXPECT_GT(ContImpLineas, 150) << "a pick is printed whatever its length";
+}
+
+TEST_F(Informes, LasDiecinueveElegidasVanALaVistaPrevia)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(true, pdf);
+    MasCentros(200);
+    f->BotImprimirClick();
+    ASSERT_TRUE(SeleccionImpresion);
+    const int largo = ContImpLineas;
+    for (int c = 1; c <= 19; ++c) {
+        ComunidadMapa = c;
+        f->mapaClick();
+    }
+    f->BotAceptarClick();
+    EXPECT_FALSE(SeleccionImpresion);
+    EXPECT_TRUE(f->PanelImp->isHidden());
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    EXPECT_EQ(ContImpLineas, largo);
+    const QString texto = TextoPdf(pdf);
+    for (const QString &s : {QStringLiteral("Jardineria"), QStringLiteral("requisito"), QStringLiteral("IES Extra 200"),
+                             QStringLiteral("IES Cinco")})
+        EXPECT_TRUE(texto.contains(s)) << s.toStdString();
+}
+
+TEST_F(Informes, PorLugar)
+{
+    RecodificarLugares();
+    Fila(LugTitGM, 4, linea::Girona, {4});
+    Fila(LugTitGM, 2, linea::MadridA1, {2});
+    f->botLug2Click();
+    ProvinciasDePrueba();
+    Impresora::PrepararPrueba(true, pdf);
+    // A province with no row picked: nothing.
+    EsCataluna = EsMadrid = false;
+    f->ListSelLugFP->clear();
+    f->BotImprimirClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 0);
+    EXPECT_EQ(ContImpLineas, 0);
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+    // A comarca and a Madrid zone print without a row of the list.
+    struct Caso {
+        bool cataluna;
+        int lugar;
+        QString nombre, centro, titulo;
+    } casos[] = {
+        {true, 4, "Garrotxa", "Institut Girona", "Actividades comerciales"},
+        {false, 2, "Madrid", "IES Madrid A1", "Jardineria"},
+    };
+    int dialogos = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString());
+        EsCataluna = c.cataluna;
+        EsMadrid = !c.cataluna;
+        (c.cataluna ? ComarcaSel : ZonaSel) = c.lugar;
+        NumNegritas = 9;
+        f->BotImprimirClick();
+        EXPECT_EQ(Impresora::DialogosPedidos(), ++dialogos);
+        EXPECT_EQ((*ImpLineas)[0].q(), Texto[289] + ": " + c.nombre + " - " + Texto[113]);
+        EXPECT_EQ(NumNegritas, 0);
+        QString todo;
+        for (int i = 1; i <= ContImpLineas; ++i)
+            todo += (*ImpLineas)[i].q() + "\n";
+        EXPECT_TRUE(todo.contains(c.centro)) << todo.toStdString();
+        EXPECT_TRUE(todo.contains(c.titulo)) << todo.toStdString();
+        EXPECT_TRUE(TextoPdf(pdf).contains(c.centro));
+        EXPECT_FALSE(ImprimiendoLugaresGM);
+    }
+}
+
+} // namespace

@@ -171,6 +171,8 @@ TEST(EstadisticasEnviadas, CuatroIdiomas)
         }
         Estadisticas->ButtonRetroEstaClick();
         EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+        // The windows of each language are freed before the next start makes them again.
+        TerminarVentanas();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dialogo_guardar.h"
 #include "texto.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <unistd.h>
 
@@ -227,6 +229,16 @@ TEST_F(ResultadosEso, AvisoAlPasarSobreLasAreasClasificadas)
     ASSERT_FALSE(f->LabelAviso->isHidden());
     f->degradeItiMouseMove();
     EXPECT_TRUE(f->LabelAviso->isHidden());
+    // The wheel under a still pointer moves the ranked lines away: the notice does not stay over
+    // the advice lines that come under it.
+    f->ListresCuesMouseMove(330);
+    ASSERT_FALSE(f->LabelAviso->isHidden());
+    QWheelEvent rueda(QPointF(100, 330), f->ListresCues->viewport()->mapToGlobal(QPointF(100, 330)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->ListresCues->viewport(), &rueda);
+    ASSERT_GT(f->ListresCues->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(f->LabelAviso->isHidden());
+    f->ListresCues->verticalScrollBar()->setValue(0);
     // Back to the grid leaves no notice behind.
     f->ListresCuesMouseMove(330);
     f->BotResCuesClick();

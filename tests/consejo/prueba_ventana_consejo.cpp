@@ -262,7 +262,7 @@ TEST_F(VentanaConsejo, IconosDeLaRejilla)
         EXPECT_EQ(s, QStringLiteral(" 0.1"));
     QApplication::processEvents();
     const QImage img = f->ListResul->viewport()->grab().toImage();
-    const int iconos[13] = {0, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
+    const int iconos[13] = {0, 9, 23, 20, 36, 16, 1, 31, 27, 12, 13, 29, 25};
     for (int fila = 0; fila < 12; ++fila) {
         const QRect r = f->ListResul->visualRect(f->ListResul->model()->index(fila, 0));
         if (r.bottom() >= img.height())

@@ -1,6 +1,7 @@
 #include "formcon.h"
 
 #include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/puntos_eso.h"
 #include "grados/datos_grados.h"
 #include "grados/origen.h"
 #include "principal/form5.h"
@@ -183,10 +184,9 @@ void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
 
 int IconoItinerario(int itinerario)
 {
-    static constexpr int iconos[13] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
     if (itinerario < 1 || itinerario > 12)
         return -1;
-    return iconos[itinerario];
+    return IconoArea(itinerario);
 }
 
 // ---- The check lists ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QRegularExpression>
 
 using namespace consejo_prueba;
@@ -218,12 +219,19 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     f->ImpResulClick();
     EXPECT_GT(NumImpLineas, 75);
     EXPECT_EQ(NumNegritas, 0) << "the print used the bold marks";
-    const QString texto = TextoPdf(Pdf());
+    // Printed to a file, the second job has a file of its own beside the first: the rankings stay.
+    const QString rankings = TextoPdf(Pdf());
+    EXPECT_TRUE(rankings.contains(QStringLiteral("T284Ana"))) << rankings.toStdString();
+    EXPECT_TRUE(rankings.contains(QStringLiteral("T285")));
+    EXPECT_FALSE(rankings.contains(QStringLiteral("Grado 60")));
+    const QString segundo = dir.ruta(QStringLiteral("informe-2.pdf"));
+    const QString texto = TextoPdf(segundo);
     EXPECT_TRUE(texto.contains(QStringLiteral("T340"))) << "the studies' heading is the page title";
     EXPECT_TRUE(texto.contains(QStringLiteral("Grado 60")));
     EXPECT_TRUE(texto.contains(QStringLiteral("_____________________________")));
+    EXPECT_EQ(Impresora::Printer().outputFileName(), Pdf()) << "the next print dialog offers the first file";
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {Pdf()});
+    info.start(QStringLiteral("pdfinfo"), {segundo});
     info.waitForFinished(30000);
     const QString salida = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpressionMatch m =

@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace consejo_prueba;
 
 namespace {
@@ -238,6 +241,47 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
     ASSERT_TRUE(m.hasMatch()) << salida.toStdString();
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "three columns print across the page";
+}
+
+// A long name given at the prompt stays clear of the school year at the right of the page header.
+TEST_F(InformeConsejo, NombreLargoNoPisaElCursoDeLaCabecera)
+{
+    // The longest heading of the four languages before the name.
+    const QString antes = Texto[284];
+    Texto[284] = QStringLiteral("Alumne/a:") + QChar(0x00A0);
+    Impresora::PrepararPrueba(true, Pdf());
+    avisos.g.respuestas = {false};
+    ResponderForm4({{QStringLiteral("Nombre Muy Largo ").repeated(4).trimmed(), true}});
+    f->ImpResulClick();
+    Texto[284] = antes;
+    ASSERT_TRUE(QFileInfo::exists(Pdf()));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), Pdf(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    struct Palabra {
+        double x0, y0, x1;
+        QString texto;
+    };
+    QList<Palabra> palabras;
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        palabras.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    const auto curso = std::find_if(palabras.begin(), palabras.end(),
+                                    [](const Palabra &w) { return w.texto == QStringLiteral("2018/19"); });
+    ASSERT_NE(curso, palabras.end()) << html.toStdString();
+    int titulo = 0;
+    for (const Palabra &w : palabras) {
+        if (w.texto == curso->texto || std::abs(w.y0 - curso->y0) > 4)
+            continue;
+        ++titulo;
+        EXPECT_LT(w.x1, curso->x0) << w.texto.toStdString() << " runs into the school year";
+    }
+    EXPECT_GE(titulo, 3) << "the title with the name is on the school year's line";
 }
 
 TEST_F(InformeConsejo, ImpresionCancelada)

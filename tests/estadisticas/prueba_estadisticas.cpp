@@ -626,6 +626,29 @@ TEST_F(Estad, LaBarraCreceSePasaYSeDetiene)
     }
 }
 
+TEST_F(Estad, ComparativoCreceSinRestosDeLaCajaFinal)
+{
+    // The jobs value box of the finished chart lies one pixel lower than its bar; while the bar
+    // grows no piece of that box's outline stays under it.
+    Crear();
+    FamiliaEstad = 12;
+    f->labelEstad4Click();
+    const BarraDibujada a = BarraAnimada;
+    const int s0 = OrigenBarras + 10;
+    const QImage &img = Grafico2();
+    int n = 0;
+    while (f->Timer2->isActive() && n < 50) {
+        f->Timer2Timer();
+        ++n;
+        for (int x = s0; x <= a.fin + 15 + 50; ++x)
+            ASSERT_EQ(img.pixelColor(x, a.abajo), Fondo()) << "tick " << n << ", x " << x;
+    }
+    EXPECT_FALSE(f->Timer2->isActive());
+    // The grown bar and its box are all there.
+    EXPECT_EQ(UltimaColumna(img, s0, a.arriba + 5, Rojo), a.fin - 2);
+    EXPECT_TRUE(TextoEn(img, Fuente(), a.fin + 18, a.arriba + 2, QStringLiteral("6.0%"), Marino, Amarillo));
+}
+
 TEST_F(Estad, AlAcabarLaAnimacionElGraficoQuedaIgual)
 {
     Crear();
@@ -791,6 +814,31 @@ TEST_F(Estad, RetrocederParaLosTemporizadores)
     EXPECT_FALSE(f->Timer2->isActive());
     EXPECT_FALSE(f->isVisible());
     f->Button1Click();
+}
+
+TEST_F(Estad, CierreComoRetroceder)
+{
+    // The close box, also while a bar grows, stops the animation and leaves the window.
+    Crear();
+    struct Caso {
+        const char *nombre;
+        void (TEstadisticas::*abrir)();
+        QTimer *timer;
+    } casos[] = {{"titles", &TEstadisticas::labelEstad1Click, f->Timer1},
+                 {"families", &TEstadisticas::labelEstad3Click, f->Timer1},
+                 {"comparison", &TEstadisticas::labelEstad4Click, f->Timer2}};
+    TituloSelGS = 7;
+    FamiliaEstad = 4;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->show();
+        (f.get()->*c.abrir)();
+        ASSERT_TRUE(c.timer->isActive());
+        EXPECT_TRUE(f->close());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(f->Timer1->isActive());
+        EXPECT_FALSE(f->Timer2->isActive());
+    }
 }
 
 TEST_F(Estad, EnlaceDelObservatorio)

@@ -14,6 +14,7 @@
 #include "imagen.h"
 #include "texto.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -565,7 +566,9 @@ void TEstadisticas::CrecerBarra(QTimer *timer, int exceso, bool comparativa)
 
     c.PonerPincel(ColoresTema.ColorResalte);
     c.PonerPluma(ColoresTema.ColorResalte);
-    c.Rectangulo(s0, a.arriba, a.fin + HuecoCaja + AnchoCaja, a.abajo);
+    // The comparison chart draws the jobs value box one pixel lower than its bar: the erased area
+    // takes that row too, or the finished box's lower edge would hang under the growing bar.
+    c.Rectangulo(s0, a.arriba, a.fin + HuecoCaja + AnchoCaja, a.abajo + (comparativa ? 1 : 0));
 
     LargoAnimado += std::max(a.fin - s0, 30) / 10;
     int x = s0 + LargoAnimado;
@@ -613,6 +616,12 @@ void TEstadisticas::ButtonRetroEstaClick()
     hide();
     if (Form8)
         Form8->show();
+}
+
+void TEstadisticas::closeEvent(QCloseEvent *evento)
+{
+    ButtonRetroEstaClick();
+    evento->accept();
 }
 
 void TEstadisticas::LabelInfoClick()

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -419,6 +420,35 @@ TEST_F(Catalogo, InformeDeLaFamiliaLeidoDelPdf)
     for (const char *t : {"T103: familias 3", "T299", "-Grado 3", "-Básico 3.1", "IES Prueba"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("T580")));
+}
+
+TEST_F(Catalogo, FamiliaElegidaConLasTeclas)
+{
+    // A family made current with the keys shows its lists, and its report names it.
+    const auto estado = [this] {
+        QStringList e = Informe(f->InformeCatalogo());
+        for (ListaDibujada *l : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5})
+            e << QStringLiteral("|") << Filas(l);
+        return e;
+    };
+    struct Caso {
+        Qt::Key tecla;
+        int familia;
+    } casos[] = {{Qt::Key_Down, 4}, {Qt::Key_Up, 2}, {Qt::Key_End, 26}, {Qt::Key_Home, 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.familia);
+        Familia(c.familia);
+        const QStringList esperado = estado();
+        Familia(3);
+        f->ListCat1MouseUp(5, Y(f->ListCat1, 1));
+        ASSERT_TRUE(Mostrado(f->PanListSel));
+        QKeyEvent tecla(QEvent::KeyPress, c.tecla, Qt::NoModifier);
+        QApplication::sendEvent(f->ListFam, &tecla);
+        EXPECT_EQ(f->ListFam->currentRow(), c.familia - 1);
+        EXPECT_EQ(NumFamiliaCat, c.familia);
+        EXPECT_FALSE(Mostrado(f->PanListSel)) << "the panel of the family left";
+        EXPECT_EQ(estado(), esperado);
+    }
 }
 
 TEST_F(Catalogo, RetrocederYCierre)

@@ -206,6 +206,11 @@ void TFormCat::Disenar()
         ListFam->SeleccionarSolo(fila - 1);
         ListFamClick();
     });
+    // A family chosen with the keys is chosen as with a click: the lists and the report follow it.
+    connect(ListFam, &ListaDibujada::filaCambiadaConTeclado, this, [this](int fila) {
+        ListFam->SeleccionarSolo(fila);
+        ListFamClick();
+    });
     connect(ListCat1, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat1MouseUp);
     connect(ListCat2, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat2MouseUp);
     connect(ListCat3, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat3MouseUp);

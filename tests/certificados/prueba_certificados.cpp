@@ -3,6 +3,7 @@
 #include "lecturas_prueba.h"
 #include "abridor.h"
 #include "avisos.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
@@ -415,21 +416,28 @@ TEST_F(Certificados, EnlaceDelServicioDeEmpleo)
 {
     AbridorGrabado abridor;
     const QString ruta = QLatin1String(RutaPaginaCertificados);
+    // A missing address, or a page the desktop does not open, is told in one message naming the link.
     struct Caso {
         QByteArray ajuste;
+        bool abre;
         QStringList urls;
+        bool aviso;
     } casos[] = {
-        {"PaginaCertificados=\n", {}},
-        {"", {}},
-        {"PaginaCertificados=www.sepe.es\n", {"https://www.sepe.es" + ruta}},
-        {"PaginaCertificados=https://www.sepe.es/\n", {"https://www.sepe.es" + ruta}},
+        {"PaginaCertificados=\n", true, {}, true},
+        {"", true, {}, true},
+        {"PaginaCertificados=www.sepe.es\n", true, {"https://www.sepe.es" + ruta}, false},
+        {"PaginaCertificados=https://www.sepe.es/\n", true, {"https://www.sepe.es" + ruta}, false},
+        {"PaginaCertificados=https://www.sepe.es/\n", false, {"https://www.sepe.es" + ruta}, true},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.ajuste.toStdString());
+        SCOPED_TRACE(c.ajuste.toStdString() + (c.abre ? "" : " (not opened)"));
         abridor.g.urls.clear();
+        abridor.g.resultados = {c.abre};
+        avisos.g.mensajes.clear();
         EscribirFicheroPrueba(CarpetaDatos + QStringLiteral("direcciones"), "SitioFabricante=\n" + c.ajuste);
         f->BotInternetMouseUp();
         EXPECT_EQ(abridor.g.urls, c.urls);
+        EXPECT_EQ(avisos.mensajes(), c.aviso ? QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("T173"))} : QStringList());
     }
     EXPECT_EQ(f->BotInternet->text(), QStringLiteral("T173"));
 }

@@ -6,6 +6,7 @@
 #include "abridor.h"
 #include "avisos.h"
 #include "comun/aplicacion.h"
+#include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
@@ -845,21 +846,28 @@ TEST_F(Estad, EnlaceDelObservatorio)
 {
     Crear();
     AbridorGrabado abridor;
+    // A missing address, or a page the desktop does not open, is told in one message naming the link.
     struct Caso {
         QByteArray ajuste;
+        bool abre;
         QString url;
-    } casos[] = {{"", ""},
-                 {"http://www.ejemplo.es/", "http://www.ejemplo.es/educa/incual/ice_obsProfesional.html"},
-                 {"www.ejemplo.es", "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html"}};
+        bool aviso;
+    } casos[] = {{"", true, "", true},
+                 {"http://www.ejemplo.es/", true, "http://www.ejemplo.es/educa/incual/ice_obsProfesional.html", false},
+                 {"www.ejemplo.es", true, "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html", false},
+                 {"www.ejemplo.es", false, "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html", true}};
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ajuste.toStdString() + (c.abre ? "" : " (not opened)"));
         abridor.g.urls.clear();
+        abridor.g.resultados = {c.abre};
+        avisos.g.mensajes.clear();
         Escribir(QStringLiteral("direcciones"), "PaginaObservatorio=" + c.ajuste + "\r\n");
         QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
         QApplication::sendEvent(f->LabelInfo2, &soltar);
-        EXPECT_EQ(abridor.g.urls, c.url.isEmpty() ? QStringList() : QStringList{c.url}) << c.ajuste.constData();
+        EXPECT_EQ(abridor.g.urls, c.url.isEmpty() ? QStringList() : QStringList{c.url});
+        EXPECT_EQ(avisos.mensajes(), c.aviso ? QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("T43"))} : QStringList());
     }
-    EXPECT_TRUE(avisos.mensajes().isEmpty());
 
     // The struck-out hover, cleared over either panel.
     for (QWidget *panel : {static_cast<QWidget *>(f->PanelEst1), static_cast<QWidget *>(f->PanelEst2)}) {

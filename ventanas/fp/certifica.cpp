@@ -2,7 +2,6 @@
 
 #include "certifica_lista.h"
 
-#include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -575,13 +574,16 @@ void TCertifica::BotImprimirClick()
 void TCertifica::BotInternetMouseUp()
 {
     QString base = Direccion(QStringLiteral("PaginaCertificados"));
-    if (base.isEmpty())
-        return;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("https://"));
-    Abridor::AbrirUrl(base + QLatin1String(RutaPaginaCertificados));
+    QString direccion;
+    if (!base.isEmpty()) {
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("https://"));
+        direccion = base + QLatin1String(RutaPaginaCertificados);
+    }
+    // A page without an address, or one the desktop cannot open, is told in one message.
+    AbrirPagina(direccion, BotInternet->text());
 }
 
 void TCertifica::BotRetrocederFPClick()

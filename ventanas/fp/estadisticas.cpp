@@ -4,7 +4,6 @@
 #include "fp/motor_fp.h"
 #include "principal/tform0.h"
 
-#include "abridor.h"
 #include "avisos.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -627,13 +626,16 @@ void TEstadisticas::closeEvent(QCloseEvent *evento)
 void TEstadisticas::LabelInfoClick()
 {
     QString base = Direccion(QStringLiteral("PaginaObservatorio"));
-    if (base.isEmpty())
-        return;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("https://"));
-    Abridor::AbrirUrl(base + RutaObservatorio);
+    QString direccion;
+    if (!base.isEmpty()) {
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("https://"));
+        direccion = base + RutaObservatorio;
+    }
+    // A page without an address, or one the desktop cannot open, is told in one message.
+    AbrirPagina(direccion, LabelInfo2->text());
 }
 
 void TEstadisticas::LabelInfo2MouseMove()

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -449,6 +450,28 @@ TEST_F(Catalogo, FamiliaElegidaConLasTeclas)
         EXPECT_FALSE(Mostrado(f->PanListSel)) << "the panel of the family left";
         EXPECT_EQ(estado(), esperado);
     }
+}
+
+TEST_F(Catalogo, ArrastreQueAcabaFueraDeLasFilas)
+{
+    // Pressed on a family and dragged off the list: the family left highlighted is the one shown
+    // and printed.
+    f->show();
+    Familia(3);
+    QWidget *v = f->ListFam->viewport();
+    const auto raton = [v](QEvent::Type tipo, int y, Qt::MouseButtons botones) {
+        QMouseEvent e(tipo, QPointF(20, y), v->mapToGlobal(QPointF(20, y)), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    raton(QEvent::MouseButtonPress, Y(f->ListFam, 5), Qt::LeftButton);
+    raton(QEvent::MouseMove, Y(f->ListFam, 2), Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, -10, Qt::NoButton);
+    ASSERT_EQ(f->ListFam->currentRow(), 1) << "the drag moved the highlight";
+    EXPECT_EQ(NumFamiliaCat, 2);
+    EXPECT_EQ(Informe(f->InformeCatalogo()).value(0), QStringLiteral("T103: familias 2"));
+    const QStringList basica = Filas(f->ListCat4);
+    Familia(2);
+    EXPECT_EQ(Filas(f->ListCat4), basica);
 }
 
 TEST_F(Catalogo, RetrocederYCierre)

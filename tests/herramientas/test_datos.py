@@ -259,6 +259,11 @@ class GeneradorRechaza(unittest.TestCase):
         ('fp_titulos.tab', 'FX | deportivas', 'F | deportivas', 'no closing header'),
         ('dobles.tab', None, 'ual | ade | medicina | 6 a.\n', 'does not offer'),
         ('modulos_traduccion.tab', None, 'Cocina de autor | Cuina | Cociña | Sukaldaritza\n', 'is not a module'),
+        # a group row shows a fixed icon: the group must hold that icon's family (the lightning of Electricidad,
+        # the sprout of Agraria); the map pin row of básica opens the centres by place
+        ('grupos_familias.tab', '43 | 8 | 17 | 0 |', '43 | 17 | 0 | 0 |', 'icon of family 8'),
+        ('grupos_familias.tab', '30 | 3 | 19 | 22 |', '30 | 1 | 19 | 22 |', 'icon of family 3'),
+        ('grupos_familias.tab', '44 | 25 | 0 | 0 |', '44 | 0 | 0 | 0 |', 'belongs on line 48'),
         ('grados.tab', 'cafd | 3 | deporte | deporte salud |', 'cafd | 3 | deporte | deporte deporte |',
          'two different itineraries'),
     )

@@ -39,7 +39,9 @@ CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
 # Icons of the main window's 30 x 30 list: the icon the programme draws beside each family 1..26, and the icons
 # it draws, row by row, beside the family groups of "familias" lines 30..38 (grado superior and grado medio) and
 # 40..48 (básica sectors; icon 10, the map pin, is the centres-by-place row). A group must hold the family whose
-# icon it shows, so that the picture and the name say the same thing.
+# icon it shows, so that the picture and the name say the same thing. The grado superior and grado medio windows
+# add the arts headers to the sixth group (line 35, the palette) and the sports teachings to the first (line 30),
+# which therefore holds Actividades Físicas y Deportivas besides Agraria.
 ICONO_FAMILIA = (31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36, 19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42)
 ICONOS_GRUPOS_FP = (1, 2, 35, 12, 0, 9, 19, 16, 21)
 ICONOS_SECTORES_BASICA = (1, 2, 37, 33, 8, 19, 0, 42, 10)
@@ -190,6 +192,9 @@ def comprobar_iconos_grupos(ctx, por_linea):
                 ctx.error('grupos_familias.tab line %d: the centres-by-place row belongs on line 48' % (primera + fila))
                 continue
             familia = ICONO_FAMILIA.index(icono) + 1
+            if primera + fila == 30 and 1 not in numeros:
+                ctx.error('grupos_familias.tab line 30: the windows add the sports teachings (the last header of'
+                          ' "fp" and "fp2") to this group, so it must hold Actividades Físicas y Deportivas')
             if familia not in numeros:
                 ctx.error('grupos_familias.tab line %d (%s): its row shows the icon of family %d (%s), which is not'
                           ' in the group' % (primera + fila, g['es'], familia, ctx.familias[familia - 1]['es']
@@ -378,7 +383,10 @@ def construir_fp(ctx):
             if fila['tipo'] == 'T':
                 texto = ctx.texto(fila, col, 'fp')
             else:
-                marca = {'F': '-', 'FB': '-|', 'FX': '-!'}[fila['tipo']]
+                # Every header of the second block carries the bar: the grado superior window lists those
+                # headers under the arts group from their second character on.
+                marca = {'F': '-|' if cabecera_barra and t > cabecera_barra else '-', 'FB': '-|',
+                         'FX': '-!'}[fila['tipo']]
                 if fila['clave'].isdigit():
                     nombre = ctx.texto(nombres_familia[int(fila['clave'])], col, 'familias')
                 else:

@@ -281,6 +281,36 @@ TEST_F(Certificados, GruposSiguenAlPunteroSalvoConSeleccionFija)
     EXPECT_EQ(FilaGrupoHoverCert, 3);
 }
 
+TEST_F(Certificados, FamiliaFijadaNoSobreviveASuVista)
+{
+    // A family fixed by a click belongs to the family view: back in the groups, and on the next
+    // opening after another window fixed a row of its own, the groups follow the pointer.
+    struct Caso {
+        const char *nombre;
+        bool volver;  // fix a family and go back; else another window left the flag set
+    } casos[] = {{"back from a fixed family", true}, {"opened with the shared flag set", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FilaGrupoHoverCert = 0;
+        if (c.volver) {
+            f->show();
+            Grupo(2);
+            f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+            ASSERT_TRUE(SeleccionFija);
+            f->BotRetrocederFPClick();
+            ASSERT_TRUE(Mostrado(f->ListSelFp));
+        } else {
+            f->hide();
+            SeleccionFija = true;
+            f->show();
+        }
+        f->ListSelFpMouseMove(5, Y(f->ListSelFp, 4));
+        EXPECT_EQ(FilaGrupoHoverCert, 4);
+        EXPECT_EQ(f->ListSelFp->currentRow(), 3);
+        EXPECT_FALSE(SeleccionFija);
+    }
+}
+
 TEST_F(Certificados, DetallesDeUnCertificado)
 {
     f->show();

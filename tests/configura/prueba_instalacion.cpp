@@ -230,20 +230,28 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
 
 TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
 {
-    // The data folder of the target is a link to another folder: nothing may be written there.
-    CarpetaTemporal otra;
-    ASSERT_TRUE(QDir().mkpath(Destino()));
-    ASSERT_TRUE(QFile::link(otra.ruta(), Destino() + QStringLiteral("/rumbora18_19")));
-    Texto(1);
-    Carpeta(QString(), true);
-    Texto(1);
-    form1->botInstalarClick();
-    ASSERT_EQ(textos.size(), 2);
-    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
-    EXPECT_TRUE(textos[1].contains(Destino() + QStringLiteral("/rumbora18_19: es un enlace simbólico; no se sigue")))
-        << textos[1].toStdString();
-    EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+    // A folder of the target's data tree, at its top or below it, is a link to another folder:
+    // nothing may be written there, and the installation says which link it refused.
+    for (const QString rel : {QStringLiteral("rumbora18_19"), QStringLiteral("rumbora18_19/cas")}) {
+        SCOPED_TRACE(rel.toStdString());
+        QDir(Destino()).removeRecursively();
+        QFile::remove(Escritorio());
+        textos.clear();
+        CarpetaTemporal otra;
+        const QString enlace = Destino() + QLatin1Char('/') + rel;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(enlace).path()));
+        ASSERT_TRUE(QFile::link(otra.ruta(), enlace));
+        Texto(1);
+        Carpeta(QString(), true);
+        Texto(1);
+        form1->botInstalarClick();
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+        EXPECT_TRUE(textos[1].contains(enlace + QStringLiteral(": es un enlace simbólico; no se sigue")))
+            << textos[1].toStdString();
+        EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+    }
 }
 
 TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)

@@ -411,9 +411,7 @@ void TForm8::FormCreate()
 {
     // 1. House style and the frame.
     EstiloVentana(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, 0, 1024, 768);
 
     // 2-5. The comarcas with the Barcelona-area list, and the place groups rewritten with their
@@ -455,9 +453,7 @@ void TForm8::FormCreate()
     mapac->PonerImagen(*BmpMapaCat);
     mapam->PonerImagen(*BmpMapaMad);
     PintarMosaico(degradeini, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
 
     // 9. The big title.
     for (QLabel *l : {LabelFP0, LabelFP1}) {

@@ -154,6 +154,21 @@ def lista_por_idioma(ctx, nombre, construir):
     return copias
 
 
+def lista_textos(ctx, nombre, filas, caracteres, octetos, prefijo=None):
+    """The per-language file `nombre` of one translated text a row (the rows' column of each language, counted
+    as `nombre` when untranslated), after prefijo(fila) where given; each line within `caracteres`
+    characters and `octetos` bytes in UTF-8."""
+    def construir(col):
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = (prefijo(fila) if prefijo else '') + ctx.texto(fila, col, nombre)
+            comprobar_ancho(ctx, texto, caracteres, octetos, '%s line %d (%s)' % (nombre, n, col))
+            lineas.append(texto)
+        return lineas
+
+    return lista_por_idioma(ctx, nombre, construir)
+
+
 def claves_de(ctx, texto, indice, donde, maximo=None):
     """Numbers of the space-separated keys of a field; an unknown key is an error."""
     numeros = []
@@ -259,15 +274,7 @@ def construir_actividades(ctx):
             ctx.error('actividades.tab: code %r is not four characters' % fila['codigo'])
     ctx.actividades = indice_claves(filas, 'codigo', 'actividades.tab')
 
-    def construir(col):
-        lineas = []
-        for a, fila in enumerate(filas, 1):
-            texto = fila['codigo'] + ' ' + ctx.texto(fila, col, 'activida')
-            comprobar_ancho(ctx, texto, 60, 60, 'activida line %d (%s)' % (a, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'activida', construir)
+    lista_textos(ctx, 'activida', filas, 60, 60, lambda fila: fila['codigo'] + ' ')
 
 
 def construir_profesiones(ctx):
@@ -400,15 +407,7 @@ def construir_fp(ctx):
 
     lista_por_idioma(ctx, 'fp', construir)
 
-    def construir_req(col):
-        lineas = []
-        for r, fila in enumerate(requisitos, 1):
-            texto = ctx.texto(fila, col, 'reqfp')
-            comprobar_ancho(ctx, texto, 55, 60, 'reqfp line %d (%s)' % (r, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'reqfp', construir_req)
+    lista_textos(ctx, 'reqfp', requisitos, 55, 60)
 
     # Column 24 = the family of the titles of the first block. Headers and the titles of the second block
     # ("-|" and after: arts and sports education, which the catalogue presents through its own notes) keep 0:
@@ -807,15 +806,7 @@ def construir_cuestionarios(ctx):
             lineas.append(linea_contada(lista))
         ctx.raiz[cuestionario] = lineas
 
-        def construir_lista(col, filas=filas, fichero=fichero):
-            lineas = []
-            for n, fila in enumerate(filas, 1):
-                texto = ctx.texto(fila, col, fichero)
-                comprobar_ancho(ctx, texto, 60, 60, '%s line %d (%s)' % (fichero, n, col))
-                lineas.append(texto)
-            return lineas
-
-        lista_por_idioma(ctx, fichero, construir_lista)
+        lista_textos(ctx, fichero, filas, 60, 60)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -937,30 +928,14 @@ def construir_grados(ctx):
         if ctx.materias.get(clave) != numero:
             ctx.error('materias.tab: %r must be subject %d (fixed subject lists of the programme)' % (clave, numero))
 
-    def construir_materias(col):
-        lineas = []
-        for m, fila in enumerate(materias, 1):
-            texto = ctx.texto(fila, col, 'materiasp')
-            comprobar_ancho(ctx, texto, 70, 70, 'materiasp line %d (%s)' % (m, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'materiasp', construir_materias)
+    lista_textos(ctx, 'materiasp', materias, 70, 70)
 
     grupos = leer_tabla('grupos_grados.tab')
     ctx.grupos_grados = indice_claves(grupos, 'clave', 'grupos_grados.tab')
     if len(grupos) > 100:
         ctx.error('grupos_grados.tab: %d groups, at most 100' % len(grupos))
 
-    def construir_grupos(col):
-        lineas = []
-        for g, fila in enumerate(grupos, 1):
-            texto = ctx.texto(fila, col, 'carreranb')
-            comprobar_ancho(ctx, texto, 60, 60, 'carreranb line %d (%s)' % (g, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carreranb', construir_grupos)
+    lista_textos(ctx, 'carreranb', grupos, 60, 60)
 
     # Alphabetical order of the Castilian names: the programme's alphabetical tree shows "carreran" in file order
     # when the interface is Castilian.
@@ -1011,15 +986,7 @@ def construir_grados(ctx):
     ctx.codigos_grado = {fila['clave']: d for d, fila in enumerate(grados, 1)}
     ctx.raiz['datgradosphp'] = [';'.join(str(v) for v in fila) for fila in datos]
 
-    def construir_carreran(col):
-        lineas = []
-        for d, fila in enumerate(grados, 1):
-            texto = ctx.texto(fila, col, 'carreran')
-            comprobar_ancho(ctx, texto, 60, 60, 'carreran line %d (%s)' % (d, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carreran', construir_carreran)
+    lista_textos(ctx, 'carreran', grados, 60, 60)
 
     # universities
     universidades = leer_tabla('universidades.tab')
@@ -1053,15 +1020,7 @@ def construir_grados(ctx):
         if fila['grado'] not in ctx.grados:
             ctx.error('variantes_grados.tab %s: unknown degree %r' % (fila['clave'], fila['grado']))
 
-    def construir_carrenue(col):
-        lineas = []
-        for v, fila in enumerate(variantes, 1):
-            texto = ctx.texto(fila, col, 'carrenue')
-            comprobar_ancho(ctx, texto, 60, 120, 'carrenue line %d (%s)' % (v, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carrenue', construir_carrenue)
+    lista_textos(ctx, 'carrenue', variantes, 60, 120)
 
     # offers and cut-off marks
     oferta = {}

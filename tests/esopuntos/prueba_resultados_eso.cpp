@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -168,6 +169,31 @@ TEST_F(ResultadosEso, TestCortoAprobadoSigueConElCompleto)
     f->BotResCuesClick();
     EXPECT_EQ(FilasLista()[5], QStringLiteral("T152 10.0"));
     EXPECT_FALSE(f->grabar->isHidden());
+}
+
+// A double click on the results button shows the results: its second click (a press, the double-click
+// event and a release, on the same button, which now reads "back to the questionnaire") does not take
+// the student back to the grid at once.
+TEST_F(ResultadosEso, DobleClicEnResultadosLosMuestra)
+{
+    f->BotCuestio1Click();
+    Responder(3);
+    QPushButton *b = f->BotResCues;
+    const QPoint p = b->rect().center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), b->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    }
+    EXPECT_TRUE(ResultadosVisibles);
+    EXPECT_FALSE(f->ListresCues->isHidden());
+    EXPECT_TRUE(f->Gcuestio->isHidden());
+    EXPECT_FALSE(b->isDown());
+    // A single click later goes back to the grid.
+    b->click();
+    EXPECT_FALSE(ResultadosVisibles);
+    EXPECT_FALSE(f->Gcuestio->isHidden());
 }
 
 TEST_F(ResultadosEso, ListaDibujadaConGranatesIconosYMarcoArriba)

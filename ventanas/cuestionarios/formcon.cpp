@@ -2,6 +2,7 @@
 
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/puntos_eso.h"
+#include "cuestionarios/un_clic.h"
 #include "grados/datos_grados.h"
 #include "grados/origen.h"
 #include "principal/form5.h"
@@ -392,6 +393,9 @@ void TFormCon::Disenar()
 
     for (QWidget *w : std::initializer_list<QWidget *>{degradecon, PanelListCon, ListResul->viewport()})
         w->installEventFilter(this);
+    // The results and back-to-the-list buttons share one place.
+    SoloUnClic(VerResul);
+    SoloUnClic(revisa);
 
     connect(Menucua, &QAbstractButton::clicked, this, &TFormCon::MenucuaClick);
     connect(MenuGus, &QAbstractButton::clicked, this, &TFormCon::MenuGusClick);

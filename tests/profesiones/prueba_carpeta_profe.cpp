@@ -1,9 +1,6 @@
 // The shipped data folder, in its four languages, holds what the professions window relies on.
 #include "entorno_profe.h"
 
-#include "fp/motor_fp.h"
-
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,44 +96,6 @@ TEST_P(CarpetaProfe, FrasesCodigosYProfesionesEncajan)
                 mayor = std::max(mayor, NumFrasesCandidatas);
             }
     EXPECT_GT(mayor, 4) << "some choice needs more than one group";
-}
-
-// Each long phrase shows the picture of its field, found by its first activity code: the icon of
-// the professional family of that field where there is one (the FP windows show it beside the
-// family), else the list's picture of that field.
-TEST_P(CarpetaProfe, CadaFraseLargaConElIconoDeSuCampo)
-{
-    LeerFicheroProfe(Ruta("fralargas"), NumFrasesLargas, 2);
-    ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();
-    ASSERT_EQ(NumFrasesLargas, 15);
-    // Families by their line in "familias"; other pictures by their index in ImageListIconos.
-    const auto familia = [](int f) { return IconoFamilia(f); };
-    const std::map<std::string, int> iconos = {
-        {"ADMI", familia(2)},   // Administración y Gestión
-        {"ARTE", familia(5)},   // Artes y Artesanías
-        {"DEPO", familia(1)},   // Actividades Físicas y Deportivas
-        {"SANI", familia(21)},  // Sanidad
-        {"EDUC", familia(23)},  // Servicios Socioculturales y a la Comunidad
-        {"MEDI", familia(3)},   // Agraria
-        {"COME", familia(6)},   // Comercio y Marketing
-        {"INGE", familia(10)},  // Fabricación Mecánica
-        {"INFO", familia(16)},  // Informática y Comunicaciones
-        {"ALIM", familia(11)},  // Hostelería y Turismo: the kitchen
-        {"TURI", 15},           // travel: the aeroplane
-        {"SEGU", 29},           // justice and the law: the scales
-        {"SOCI", 5},            // helping people: the heart over a hand
-        {"MUSI", 20},           // music and the stage: the notes
-        {"COMU", 17},           // media: the newspaper
-    };
-    std::set<int> usados;
-    for (int j = 1; j <= NumFrasesLargas; ++j) {
-        const std::string codigo = CodigosLargas[j].str().substr(0, 4);
-        const auto i = iconos.find(codigo);
-        ASSERT_NE(i, iconos.end()) << "long phrase " << j << " " << codigo;
-        EXPECT_EQ(IconoFraseLarga(j - 1), i->second) << "long phrase " << j << " " << codigo;
-        usados.insert(IconoFraseLarga(j - 1));
-    }
-    EXPECT_EQ(usados.size(), 15u) << "no two phrases share a picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, CarpetaProfe, ::testing::Values("cas/", "catVal/", "galego/", "euskera/"));

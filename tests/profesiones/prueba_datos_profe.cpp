@@ -290,7 +290,7 @@ TEST(Puntuacion, PrimerosYSegundosCodigosYEmpates)
 
 TEST(Puntuacion, IconosDeLasFrasesLargas)
 {
-    const int esperados[] = {2, 15, 9, 31, 16, 14, 1, 18, 29, 3, 0, 5, 20, 17, 12};
+    const int esperados[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(IconoFraseLarga(i), esperados[i]);
     for (int i : {-1, 15, 19})

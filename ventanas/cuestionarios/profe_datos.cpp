@@ -154,9 +154,7 @@ void IndiceActividades()
 
 int IconoFraseLarga(int i)
 {
-    // The picture of each phrase's field: office, travel, creating, sport, health, teaching, the
-    // outdoors, cooking, the law, selling, machines, helping people, the stage, the media, computers.
-    static const int iconos[15] = {2, 15, 9, 31, 16, 14, 1, 18, 29, 3, 0, 5, 20, 17, 12};
+    static const int iconos[15] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
     return i >= 0 && i < 15 ? iconos[i] : -1;
 }
 

@@ -36,6 +36,17 @@ PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo'
 
 CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
 
+# Icons of the main window's 30 x 30 list: the icon the programme draws beside each family 1..26, and the icons
+# it draws, row by row, beside the family groups of "familias" lines 30..38 (grado superior and grado medio) and
+# 40..48 (básica sectors; icon 10, the map pin, is the centres-by-place row). A group must hold the family whose
+# icon it shows, so that the picture and the name say the same thing. The grado superior and grado medio windows
+# add the arts headers to the sixth group (line 35, the palette) and the sports teachings to the first (line 30),
+# which therefore holds Actividades Físicas y Deportivas besides Agraria.
+ICONO_FAMILIA = (31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36, 19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42)
+ICONOS_GRUPOS_FP = (1, 2, 35, 12, 0, 9, 19, 16, 21)
+ICONOS_SECTORES_BASICA = (1, 2, 37, 33, 8, 19, 0, 42, 10)
+ICONO_POR_LUGAR = 10
+
 
 class ErrorFuente(Exception):
     pass
@@ -179,6 +190,32 @@ def linea_contada(valores):
 # ---------------------------------------------------------------------------------------------------------------
 # Families, activities, professions
 
+def comprobar_iconos_grupos(ctx, por_linea):
+    """Each group row shows a fixed icon: the group must hold the family of that icon."""
+    for primera, iconos in ((30, ICONOS_GRUPOS_FP), (40, ICONOS_SECTORES_BASICA)):
+        for fila, icono in enumerate(iconos):
+            g = por_linea.get(primera + fila)
+            if g is None:
+                continue
+            numeros = [int(g[c]) for c in ('n1', 'n2', 'n3')]
+            if icono == ICONO_POR_LUGAR:
+                if numeros[0] != 0:
+                    ctx.error('grupos_familias.tab line %d: its row shows the map pin of the centres-by-place view,'
+                              ' so its first number must be 0' % (primera + fila))
+                continue
+            if numeros[0] == 0:
+                ctx.error('grupos_familias.tab line %d: the centres-by-place row belongs on line 48' % (primera + fila))
+                continue
+            familia = ICONO_FAMILIA.index(icono) + 1
+            if primera + fila == 30 and 1 not in numeros:
+                ctx.error('grupos_familias.tab line 30: the windows add the sports teachings (the last header of'
+                          ' "fp" and "fp2") to this group, so it must hold Actividades Físicas y Deportivas')
+            if familia not in numeros:
+                ctx.error('grupos_familias.tab line %d (%s): its row shows the icon of family %d (%s), which is not'
+                          ' in the group' % (primera + fila, g['es'], familia, ctx.familias[familia - 1]['es']
+                                             if len(ctx.familias) >= familia else '?'))
+
+
 def construir_familias(ctx):
     familias = leer_tabla('familias.tab')
     grupos = leer_tabla('grupos_familias.tab')
@@ -205,6 +242,7 @@ def construir_familias(ctx):
                 vistas.add(v)
     if 30 in por_linea and vistas != set(range(1, 27)):
         ctx.error('grupos_familias.tab: families missing from lines 30..38: %s' % sorted(set(range(1, 27)) - vistas))
+    comprobar_iconos_grupos(ctx, por_linea)
     ctx.grupos_familias = por_linea
 
     def construir(col):
@@ -352,7 +390,10 @@ def construir_fp(ctx):
             if fila['tipo'] == 'T':
                 texto = ctx.texto(fila, col, 'fp')
             else:
-                marca = {'F': '-', 'FB': '-|', 'FX': '-!'}[fila['tipo']]
+                # Every header of the second block carries the bar: the grado superior window lists those
+                # headers under the arts group from their second character on.
+                marca = {'F': '-|' if cabecera_barra and t > cabecera_barra else '-', 'FB': '-|',
+                         'FX': '-!'}[fila['tipo']]
                 if fila['clave'].isdigit():
                     nombre = ctx.texto(nombres_familia[int(fila['clave'])], col, 'familias')
                 else:

@@ -4,6 +4,7 @@
 // maps and the report's community picker (TVentanaFPMapas). A role that two windows name
 // differently (PanelSelec / PanelSel, ListTit / ListTitFP, listSelFP / Listsel) stays in each
 // window under its own name and reaches the engine through the window's NivelFP record.
+#include "comun/controles.h"
 #include "comun/despliegue.h"
 
 #include <QWidget>
@@ -138,8 +139,8 @@ void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 
 // Helpers to make controls at their design places.
 namespace controles_fp {
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false);
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h);
+using controles::Panel;
+using controles::PanelConTexto;
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
 QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
 QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);

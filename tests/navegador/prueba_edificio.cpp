@@ -6,6 +6,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
+#include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"
@@ -13,10 +14,12 @@
 #include "etiqueta.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/estadisticas.h"
 #include "fp/fini_pro.h"
 #include "fp/form3.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
+#include "grados/form_est_gra.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -125,9 +129,11 @@ protected:
         delete dir;
         dir = nullptr;
     }
+    // Starts the program in a language, or (-1) in the one its settings record keeps.
     void Iniciar(int idioma)
     {
-        ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
+        if (idioma >= 0)
+            ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
         AnularTerminacion();
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
@@ -251,4 +257,91 @@ TEST_F(EdificioEnviado, UnEstudianteConPrisa)
         }
         ComprobarEdificio(f, c.nombre);
     }
+}
+
+// Twenty times in a row every window, as a class uses the program all morning (the sanitizer build
+// runs it too: a window that frees or keeps something wrongly on closing shows on its reopening).
+TEST_F(EdificioEnviado, CadaVentanaVeinteVecesSeguidas)
+{
+    for (int idioma : {0, 3}) {
+        SCOPED_TRACE(idioma);
+        Iniciar(idioma);
+        for (int vez = 1; vez <= 20; ++vez) {
+            for (int n : Puertas) {
+                const std::string donde = "time " + std::to_string(vez) + " door " + std::to_string(n);
+                Abrir(n);
+                ASSERT_EQ(VentanasVisibles(), VentanaDePuerta(n)->metaObject()->className()) << donde;
+                if (n == 1) {
+                    // The university statistics and back.
+                    Form1->ButEstadisticasClick();
+                    EXPECT_EQ(VentanasVisibles(), "TFormEstGra") << donde;
+                    FormEstGra->ButtonRetroEstaClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm1") << donde;
+                } else if (n == 4) {
+                    // The LOMCE diagram and back.
+                    Form2->BotLOMCEClick();
+                    EXPECT_EQ(VentanasVisibles(), "TFlomce") << donde;
+                    Flomce->BitRetroClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm2") << donde;
+                } else if (n == 3) {
+                    // The studies-versus-jobs chart over the grado superior window, and back.
+                    Form8->ButtonEstad1Click();
+                    EXPECT_EQ(VentanasVisibles(), "TEstadisticas,TForm8") << donde;
+                    Estadisticas->ButtonRetroEstaClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm8") << donde;
+                }
+                AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+                Volver(n);
+                ComprobarEdificio(form0, donde);
+                ASSERT_FALSE(TerminacionPedida()) << donde;
+            }
+            form0->LabelDejarClick();
+            ASSERT_EQ(VentanasVisibles(), "TCertifica");
+            Certifica->BotRetrocederFPClick();
+            ComprobarEdificio(form0, "certificates, time " + std::to_string(vez));
+        }
+        Terminar();
+    }
+}
+
+// The language panel, then the doors: the choice is saved for the next start, the running program
+// keeps its language; a choice that cannot be saved is not the language the panel opens on next.
+TEST_F(EdificioEnviado, CambioDeIdiomaYLuegoLasPuertas)
+{
+    Iniciar(2);
+    Tform0 *f = form0;
+    const QString antes = f->LabelCarreras->text();
+    // A save that fails.
+    FicherosSoloLectura = true;
+    f->LabelConfigClick();
+    f->eus->setChecked(true);
+    f->ButtonGrabarClick();
+    FicherosSoloLectura = false;
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
+    EXPECT_EQ(Idioma, 2) << "nothing was saved";
+    f->LabelConfigClick();
+    EXPECT_TRUE(f->gal->isChecked()) << "the panel opens on the language the record keeps";
+    f->ButtonRetroConfClick();
+    // A save that works, then every door.
+    avisos.g.mensajes.clear();
+    f->LabelConfigClick();
+    f->cat->setChecked(true);
+    f->ButtonGrabarClick();
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")});
+    avisos.g.mensajes.clear();
+    for (int n : Puertas) {
+        const std::string donde = "door " + std::to_string(n);
+        Abrir(n);
+        EXPECT_EQ(VentanasVisibles(), VentanaDePuerta(n)->metaObject()->className()) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+        ComprobarEdificio(f, donde);
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+    EXPECT_EQ(f->LabelCarreras->text(), antes) << "the running program keeps its language";
+    Terminar();
+    // The next start speaks the saved language.
+    Iniciar(-1);
+    EXPECT_EQ(Idioma, 1);
+    EXPECT_NE(form0->LabelCarreras->text(), antes);
 }

@@ -655,7 +655,9 @@ void Tform0::ButtonGrabarClick()
         Idioma = 2;
     else if (eus->isChecked())
         Idioma = 3;
-    if (GrabarDatosCentro(CarpetaDatos + QStringLiteral("opega92")) && Idioma != anterior)
+    if (!GrabarDatosCentro(CarpetaDatos + QStringLiteral("opega92")))
+        Idioma = anterior;  // not saved: the panel opens again on the language the record keeps
+    else if (Idioma != anterior)
         Avisos::Mensaje(QStringLiteral("Recuerda que hay que reiniciar el Rumbora"));
     PanelConfig->hide();
 }

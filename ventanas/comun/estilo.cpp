@@ -304,28 +304,6 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
 
 bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
 
-void MarcosVentana(QWidget *ventana, Imagen *arriba, Imagen *izquierda, Imagen *derecha, Imagen *flechas)
-{
-    const int ancho = AnchoVentana, alto = AltoVentana;
-    (void)ventana;
-    if (arriba) {
-        arriba->resize(ancho, arriba->height());
-        PintarMosaico(arriba, *BmpSuelo);
-    }
-    if (izquierda) {
-        izquierda->resize(izquierda->width(), alto);
-        PintarMosaico(izquierda, *BmpMarcoIzq);
-    }
-    if (derecha) {
-        derecha->setGeometry(ancho - derecha->width(), derecha->y(), derecha->width(), alto);
-        PintarMosaico(derecha, *BmpMarcoDer);
-    }
-    if (flechas) {
-        flechas->resize(ancho, flechas->height());
-        PintarMosaico(flechas, *BmpMarcoAr);
-    }
-}
-
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
 {
     const auto hijos = ventana->findChildren<QWidget *>();

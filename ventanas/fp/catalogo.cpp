@@ -162,12 +162,7 @@ void TFormCat::Disenar()
 
     degradeMapa2 = new Imagen(this);
     degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, AnchoVentana, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     LabelAyu0 = Rotulo(this, 300, 38, 680, 22);
     LabelFami = Rotulo(this, 24, 64, 300, 22);
@@ -267,9 +262,7 @@ void TFormCat::FormCreate()
 
     // 6. Pictures.
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    PintarMosaico(TilDer, *BmpMarcoDer);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoDer);
 
     // 7. Captions.
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {

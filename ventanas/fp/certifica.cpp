@@ -205,12 +205,7 @@ void TCertifica::Disenar()
 
     Fondo = new Imagen(this);
     Fondo->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, AnchoVentana, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // The groups, then the families of a group, in the same place; the certificates of a family beside.
     PanelSelTit0 = Panel(this, 40, 56, 420, 30);
@@ -284,9 +279,7 @@ void TCertifica::FormCreate()
     // 1. House style and the frame pictures.
     EstiloVentana(this);
     PintarMosaico(Fondo, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    PintarMosaico(TilDer, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoDer);
 
     // 2. The two files.
     AnchoLeyendaCert = 28;

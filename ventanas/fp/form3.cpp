@@ -114,16 +114,7 @@ void TForm3::Disenar()
     BotRetrocederFP->setGeometry(740, 580, 157, 33);
 
     // Community picker of a long title report.
-    PanelImp = Panel(this, 377, 101, 193, 460);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
-    LabelSelCom1->setWordWrap(true);
-    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
-    LabelSelCom2->setWordWrap(true);
-    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
-    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 422, 80, 28);
+    CrearSelectorComunidades(377, 101);
 
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);

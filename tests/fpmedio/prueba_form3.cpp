@@ -334,6 +334,21 @@ TEST_F(Informes, PorTituloCortoLargoYSeleccion)
     EXPECT_GT(ContImpLineas, 150) << "a pick is printed whatever its length";
 }
 
+// The title's name blinks in its caption for a moment after the pick; a report asked for then
+// is headed by the name all the same.
+TEST_F(Informes, PorTituloConElNombreApagadoPorElParpadeo)
+{
+    PorTitulo();
+    ContParpadeo = 0;
+    f->TimerParpadeoTimer();
+    f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
+    ContParpadeo = 0;
+}
+
 TEST_F(Informes, LasDiecinueveElegidasVanALaVistaPrevia)
 {
     PorTitulo();

@@ -349,6 +349,28 @@ TEST_F(Informes, PorTituloConElNombreApagadoPorElParpadeo)
     ContParpadeo = 0;
 }
 
+// Back from the community picker ends the pick: the panel goes and a community clicked on the map
+// lists the title's centres on screen again.
+TEST_F(Informes, AtrasDesdeElSelectorTerminaLaEleccion)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    MasCentros(200);
+    f->BotImprimirClick();
+    ASSERT_TRUE(SeleccionImpresion);
+    ASSERT_FALSE(f->PanelImp->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->PanelImp->isHidden());
+    EXPECT_FALSE(SeleccionImpresion);
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+    f->PanelEstrellas->show();
+    ComunidadMapa = 1;
+    f->mapaClick();
+    EXPECT_EQ(f->ListImp->count(), 0);
+    EXPECT_GT(f->reja->rowCount(), 1) << "the community's centres, not a pick";
+}
+
 TEST_F(Informes, LasDiecinueveElegidasVanALaVistaPrevia)
 {
     PorTitulo();

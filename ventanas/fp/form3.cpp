@@ -287,6 +287,7 @@ void TForm3::TituloDesdeReja()
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
+    DejarSeleccionInforme();
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();

@@ -1,5 +1,6 @@
 #include "estilo.h"
 #include "fuentes.h"
+#include "icono_programa.h"
 
 #include "boton_degradado.h"
 #include "datos.h"
@@ -211,6 +212,7 @@ void PrepararAplicacion()
 {
     SustituirFuentes();
     InstalarEstilo();
+    QApplication::setWindowIcon(IconoPrograma::Icono());
 }
 
 int PixelesDePuntos(int puntos) { return static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)); }

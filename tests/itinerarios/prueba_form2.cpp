@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -242,6 +243,36 @@ TEST_F(Itinerarios, ClicCambiaEtiquetaYEstrellasIntroSoloLaEtiqueta)
     // A row never clicked shows empty answers and counts as answer 1.
     EXPECT_EQ(Celda(4, 1), QString());
     EXPECT_EQ(Respuestas[4], 1);
+}
+
+// A hurried double click on a test button of the sub-menu: its second click lands on the grid that
+// took the sub-menu's place, as a lone double-click event. It answers nothing. A double click begun on
+// a row changes its answer once.
+TEST_F(Itinerarios, DobleClicQueEmpiezaFueraDeLaRejillaNoResponde)
+{
+    f->show();
+    f->botCuestioClick();
+    const auto enviar = [this](std::initializer_list<QEvent::Type> tipos, int fila) {
+        QWidget *v = f->Gcuestio->viewport();
+        const QPoint p = f->Gcuestio->visualRect(f->Gcuestio->model()->index(fila, 0)).center();
+        for (QEvent::Type t : tipos) {
+            const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(p), v->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+            QApplication::sendEvent(v, &e);
+        }
+    };
+    // The first click starts the full test; the sub-menu goes and the grid is under the pointer.
+    f->BotCuestio1->click();
+    ASSERT_FALSE(f->Gcuestio->isHidden());
+    enviar({QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}, 1);
+    EXPECT_EQ(Respuestas[2], 1);
+    EXPECT_EQ(Celda(2, 1), QString());
+    // A double click on a row, as the platform sends it: press, release, double click, release.
+    enviar({QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+            QEvent::MouseButtonRelease},
+           2);
+    EXPECT_EQ(Respuestas[3], 2);
+    EXPECT_EQ(Celda(3, 1), QStringLiteral("T133"));
 }
 
 // ---- The test's life -----------------------------------------------------------------------------

@@ -11,7 +11,7 @@ ANCHO_NOMBRE = 59         # key + name in 60 characters
 ANCHO_DESCRIPCION = 83    # from column 8 of a 90-byte line
 CORTE_CATALOGO = 30       # the catalogue splits a longer description at the first blank after this
 REQUISITOS_POR_NIVEL = {1: '0', 2: 'E2C', 3: 'B3S'}
-ANCHO_LEYENDA = 28        # characters of a legend text that the certificates window shows
+ANCHO_LEYENDA = 25        # characters of a legend text that the printed list keeps (28 are shown)
 
 
 def comprobar_descripcion(texto, donde):
@@ -88,8 +88,8 @@ def construir(ctx, salida):
             lineas.append(g[1].ljust(8) + g[2 + k])
         for f in leyenda:
             if len(f[1 + k]) > ANCHO_LEYENDA:
-                falla('cert_leyenda.tsv %s (%s): %r is longer than the %d characters shown', f[0], idi, f[1 + k],
-                      ANCHO_LEYENDA)
+                falla('cert_leyenda.tsv %s (%s): %r is longer than the %d characters shown and printed', f[0], idi,
+                      f[1 + k], ANCHO_LEYENDA)
             detalles.append(f[0] + f[1 + k])
         for fam in familias:
             lineas.append(fam['clave'] + '-' + fam['nombre'][idi])

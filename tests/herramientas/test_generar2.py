@@ -124,6 +124,8 @@ class RechazosDelGenerador(unittest.TestCase):
         ('legend code twice', 'cert_leyenda.tsv', reemplazar('\nS\t', '\nM\t'), 'distinct'),
         ('legend text longer than shown', 'cert_leyenda.tsv',
          reemplazar('Graduado en ESO\t', 'Graduado en Educación Secundaria\t'), 'characters shown'),
+        ('legend text longer than printed', 'cert_leyenda.tsv',
+         reemplazar('Graduado en ESO\t', 'Graduado en ESO o FP Básica\t'), 'characters shown and printed'),
         ('básica title in a family of no sector', 'fpb_titulos.tsv',
          cambiar_fila('fpb_instalaciones_electrotecnicas\t', 1, '9'), 'no básica sector'),
         ('arts centre with six codes', 'artes_centros.tsv',

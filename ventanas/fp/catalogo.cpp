@@ -191,11 +191,15 @@ void TFormCat::Disenar()
     ListSel->PonerDibujo([this](QPainter *p, int i, const QRect &r, bool s) { ListSelDrawItem(p, i, r, s); });
     connect(ListFam, &ListaDibujada::ratonSoltado, this, [this](int, int y) {
         const int fila = ListFam->FilaEnY(y);
-        if (fila < 1 || fila > ListFam->count())
+        if (fila < 1 || fila > ListFam->count()) {
+            // A drag that ended off the rows left another family highlighted.
+            SeguirFamiliaResaltada();
             return;
+        }
         ListFam->SeleccionarSolo(fila - 1);
         ListFamClick();
     });
+    connect(ListFam, &ListaDibujada::filaCambiadaConTeclado, this, &TFormCat::SeguirFamiliaResaltada);
     connect(ListCat1, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat1MouseUp);
     connect(ListCat2, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat2MouseUp);
     connect(ListCat3, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat3MouseUp);
@@ -343,6 +347,15 @@ void TFormCat::ListFamClick()
         ListCat5->addItem(Listado2[k].q().trimmed());
     if (n > 0)
         ListCat5->setCurrentRow(0);
+}
+
+void TFormCat::SeguirFamiliaResaltada()
+{
+    const int s = ListFam->currentRow() + 1;
+    if (s < 1 || s > ListFam->count() || Caracter(ListaFamilias[s].q(), 1) == FamiliaCat)
+        return;
+    ListFam->SeleccionarSolo(s - 1);
+    ListFamClick();
 }
 
 void TFormCat::ListarCatalogo(int modo, const TablaLineas &fuente, int cuenta, int &n)

@@ -2,7 +2,6 @@
 
 #include "certifica_lista.h"
 
-#include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -342,6 +341,8 @@ void TCertifica::hideEvent(QHideEvent *e)
 
 void TCertifica::FormActivate()
 {
+    // The groups follow the pointer, whatever another window left in the shared flag.
+    SeleccionFija = false;
     PanelSelTit0->setVisible(true);
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
@@ -568,13 +569,16 @@ void TCertifica::BotImprimirClick()
 void TCertifica::BotInternetMouseUp()
 {
     QString base = Direccion(QStringLiteral("PaginaCertificados"));
-    if (base.isEmpty())
-        return;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("https://"));
-    Abridor::AbrirUrl(base + QLatin1String(RutaPaginaCertificados));
+    QString direccion;
+    if (!base.isEmpty()) {
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("https://"));
+        direccion = base + QLatin1String(RutaPaginaCertificados);
+    }
+    // A page without an address, or one the desktop cannot open, is told in one message.
+    AbrirPagina(direccion, BotInternet->text());
 }
 
 void TCertifica::BotRetrocederFPClick()
@@ -582,8 +586,11 @@ void TCertifica::BotRetrocederFPClick()
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit1, PanelSelTit2, ListTitFP, ListFPExpli, BotImprimir,
                                                        BotInternet})
         w->hide();
-    // The groups view shows no details of a certificate of the family view.
+    // The groups view shows no details of a certificate of the family view, and a family fixed
+    // there is fixed no more: the group list follows the pointer again, and the shared flag does
+    // not freeze the lists of the window shown next.
     PanelResul->hide();
+    SeleccionFija = false;
     if (ListSelFp->isHidden()) {
         ListSelFp->show();
         PanelSelTit0->show();

@@ -556,6 +556,39 @@ TEST_F(Basica, VolverDelTituloALaFamiliaSinLosBotonesDelTitulo)
         EXPECT_TRUE(w->isVisibleTo(f));
 }
 
+// The back button pressed as the student presses it: one press, one step back.
+TEST_F(Basica, UnaPulsacionDelBotonRetrocederEsUnPaso)
+{
+    Abrir();
+    // From a title's centres to the titles of its family, in the window.
+    Sector(0);
+    Familia(0);
+    Titulo(0);
+    Comunidad(1);
+    f->BotRetrocederFP->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->ListTitFP->isVisibleTo(f));
+    EXPECT_TRUE(f->ListSelFp->isVisibleTo(f));
+    EXPECT_FALSE(form0->isVisible());
+
+    // From the localities of a province to the provinces, the map still hidden.
+    f->close();
+    Abrir();
+    f->BotLugClick();
+    Comunidad(1);
+    const QStringList provincias = SinRelleno(Filas(f->ListSelLugFP));
+    ASSERT_GT(provincias.size(), 1);
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(CentrosListados);
+    f->BotRetrocederFP->click();
+    EXPECT_FALSE(CentrosListados);
+    EXPECT_EQ(SinRelleno(Filas(f->ListSelLugFP)), provincias);
+    EXPECT_TRUE(f->ListSelLugFP->isVisibleTo(f));
+    EXPECT_FALSE(f->mapa->isVisibleTo(f));
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(Basica, LaPuertaAbreEnLosSectoresSinRestosDeLaVisitaAnterior)
 {
     Abrir();

@@ -118,6 +118,48 @@ TEST_F(VentanaFP8, MenuDeInicio)
     EXPECT_FALSE(RejaConTitulos);
 }
 
+// Back from the groups or from a chosen title's section menu to the start menu: the menu shows
+// alone, without the emptied work panel and caption bars of the view left.
+TEST_F(VentanaFP8, AtrasAlMenuDeInicioSinElPanelDeTrabajo)
+{
+    Crear();
+    f->show();
+    auto fila = [](QListWidget *l, int r) { return l->visualItemRect(l->item(r)).center(); };
+    for (bool conTitulo : {false, true}) {
+        SCOPED_TRACE(conTitulo);
+        f->PanelFP->show();
+        f->MenuFP1Click();
+        QPoint p = fila(f->ListPreFam, 0);
+        f->ListPreFamMouseUp(p.x(), p.y());
+        p = fila(f->ListPreFam, 1);
+        f->ListPreFamMouseUp(p.x(), p.y());
+        ASSERT_GT(f->ListTitFP->count(), 0);
+        if (conTitulo) {
+            p = fila(f->ListTitFP, 0);
+            f->ListTitFPMouseUp(p.x(), p.y());
+            ASSERT_TRUE(f->PanelFpTit->isVisible());
+        } else {
+            // The back row: the groups again.
+            p = fila(f->ListPreFam, 0);
+            f->ListPreFamMouseUp(p.x(), p.y());
+            ASSERT_TRUE(ListaGruposVisible);
+        }
+        ASSERT_TRUE(f->BotRetrocederFP->isVisible());
+        f->BotRetrocederFP->click();
+        EXPECT_TRUE(f->PanelFP->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(f->PanelSel), static_cast<QWidget *>(f->PanelSelTit),
+                           static_cast<QWidget *>(f->PanelCarSel), static_cast<QWidget *>(f->PanelFpTit),
+                           static_cast<QWidget *>(f->BotRetrocederFP)})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        // The start menu's entries work from there.
+        f->MenuFP1Click();
+        EXPECT_TRUE(f->PanelSel->isVisible());
+        EXPECT_TRUE(f->ListPreFam->isVisible());
+        EXPECT_EQ(f->PanelSelTit->text(), Texto[595]);
+        f->BotRetrocederFP->click();
+    }
+}
+
 TEST_F(VentanaFP8, PreguntaDeSalidaParaDosTemporizadores)
 {
     Crear();

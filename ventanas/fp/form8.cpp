@@ -395,8 +395,10 @@ void TForm8::BotRetrocederFPClick()
         return;
     }
     ListPreFam->resize(ListPreFam->width(), 301);
-    // The family list goes with the titles: the start menu shows alone.
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam})
+    // The family list goes with the titles, and the work panel and its caption bars with them: the
+    // start menu shows alone, as when the window opened.
+    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam, PanelSel,
+                                                       PanelSelTit, PanelCarSel})
         w->hide();
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());

@@ -106,6 +106,13 @@ TEST_F(Navegacion, GruposUnoYSeisConFamiliasExtra)
         EXPECT_EQ(c.v->PanelSelTit->text(), Texto[578]);
     }
     EXPECT_TRUE(f8->PanelFP->isHidden());
+
+    // Only the first header of the block after the plain families carries the "|" mark in the title
+    // lists; the headers after it begin with their name, which shows whole.
+    (*FamiliasGM)[6] = QStringLiteral("Ceramica");
+    VolverAGrupos(f3->Nivel());
+    ClicFamilias(f3.get(), 5);
+    EXPECT_EQ(Filas(f3->ListPreFam), QStringList({Texto[82], "Informatica", "Artes", "Ceramica"}));
 }
 
 TEST_F(Navegacion, FamiliasYTitulos)

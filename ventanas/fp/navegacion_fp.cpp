@@ -106,8 +106,12 @@ void ElegirGrupo(const NivelFP &n, int fila)
             items[++fil] = f;
         }
     }
+    // The extra headers are shown without the mark that opens their block ("|", or "!" for the last
+    // family); the headers that follow the first one of the block carry no mark and show whole.
     auto extra = [&](int f) {
-        l->addItem(Desde(CabeceraFamilia(n, f), 2, AnchoLista));
+        const QString cabecera = CabeceraFamilia(n, f);
+        const bool marca = cabecera.startsWith(QLatin1Char('|')) || cabecera.startsWith(QLatin1Char('!'));
+        l->addItem(Desde(cabecera, marca ? 2 : 1, AnchoLista));
         items[++fil] = f;
         l->resize(l->width(), n.altoListaAmplia);
     };

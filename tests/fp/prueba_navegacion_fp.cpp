@@ -336,10 +336,14 @@ TEST_F(Navegacion, IconosDeFamilia)
     EXPECT_EQ(IconoFamilia(27), 0);
     EXPECT_EQ(IconoFamilia(26), 42);
     EXPECT_EQ(IconoFamilia(-3), 42);
-    EXPECT_EQ(IconoGrupo(2), 35);
-    EXPECT_EQ(IconoGrupo(9), 1);
-    EXPECT_EQ(IconoSector(8), 10);
-    EXPECT_EQ(IconoSector(-1), 1);
+    // A group shows the icon of its first family; a group without families its row's icon.
+    EXPECT_EQ(IconoGrupo(NivelGS, 1), IconoFamilia(3));
+    EXPECT_EQ(IconoGrupo(NivelGM, 1), IconoFamilia(3));
+    EXPECT_EQ(IconoGrupo(NivelGS, 2), 35);
+    EXPECT_EQ(IconoGrupo(NivelGS, 9), 1);
+    EXPECT_EQ(IconoGrupo(NivelBasica, 0), IconoFamilia(1));
+    EXPECT_EQ(IconoGrupo(NivelBasica, 8), 10);
+    EXPECT_EQ(IconoGrupo(NivelBasica, -1), 1);
 }
 
 // How many pixels of a picture have roughly the colour c.

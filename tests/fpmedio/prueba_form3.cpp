@@ -135,6 +135,40 @@ TEST_F(Medio, PorTituloYPorLugar)
     EXPECT_EQ(f->reja->rowCount(), 1);
 }
 
+// Back from a title's view to the titles of its family: the family view as the title step found it,
+// not the caption of the section last shown.
+TEST_F(Medio, AtrasALosTitulosDeLaFamilia)
+{
+    f->show();
+    f->botTit2Click();
+    QPoint p = Punto(f->ListPreFam, 1);
+    f->ListPreFamMouseUp(p.x(), p.y());
+    p = Punto(f->ListPreFam, 2);
+    f->ListPreFamMouseUp(p.x(), p.y());
+    ASSERT_GT(f->ListTit->count(), 0);
+    const QString etiqueta = f->Labeltitulo->text();
+    const QString caption = f->PanelSelTit->text();
+    EXPECT_EQ(caption, Texto[578]);
+    p = Punto(f->ListTit, 0);
+    f->ListTitMouseUp(p.x(), p.y());
+    ASSERT_TRUE(f->PanelEstrellas->isVisible());
+    f->botAsigClick();
+    ASSERT_EQ(f->PanelSelTit->text(), Texto[312]);
+    f->BotRetrocederFP->click();
+    EXPECT_TRUE(f->ListTit->isVisible());
+    EXPECT_TRUE(f->ListPreFam->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), caption);
+    EXPECT_TRUE(f->Labeltitulo->isVisible());
+    EXPECT_EQ(f->Labeltitulo->text(), etiqueta);
+    EXPECT_FALSE(f->PanelCarSel->isVisible());
+    EXPECT_FALSE(f->listSelFP->isVisible());
+    // Another title of the family from there.
+    p = Punto(f->ListTit, 0);
+    f->ListTitMouseUp(p.x(), p.y());
+    EXPECT_TRUE(f->PanelCarSel->isVisible());
+    EXPECT_TRUE(f->PanelEstrellas->isVisible());
+}
+
 TEST_F(Medio, BandasDeRequisitos)
 {
     const char *lineas[] = {"13trece uno", "22veintidos", "13trece dos", "23veintitres", "99otra"};

@@ -352,6 +352,10 @@ void TForm3::BotRetrocederFPClick()
         ListPreFam->show();
         ListTit->show();
         ListaGruposVisible = false;
+        // The family view as the title step left it: its caption and label, no title bar.
+        PanelSelTit->setText(Texto[578]);
+        Labeltitulo->show();
+        PanelCarSel->hide();
         return;
     }
     // 6. Back to the start menu.

@@ -6,6 +6,7 @@
 #include "boton_degradado.h"
 #include "comun/form4.h"
 #include "fp/form8.h"
+#include "imagen.h"
 #include "impresora.h"
 #include "soporte.h"
 
@@ -351,6 +352,31 @@ TEST_F(InformeFP8, CientoCincuentaYUnaAbrenElSelector)
             cabeceras << L(i);
     EXPECT_EQ(cabeceras, QStringList({"***  MADRID***", "***  ANDALUCÍA***", "***  ARAGÓN***"}));
     EXPECT_FALSE(SeleccionImpresion);
+}
+
+// While the communities are picked the work panel gives the picker its room; it comes back with the
+// preview.
+TEST_F(InformeFP8, ElSelectorNoTapaElPanelDeTrabajo)
+{
+    f->show();
+    Centros(200);
+    f->MenuFpTit3Click();
+    f->MenuFpTit5Click();
+    ASSERT_TRUE(f->PanelImp->isVisible());
+    QStringList tapados;
+    for (QObject *o : f->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w != f->PanelImp && w->isVisible() && w->geometry().intersects(f->PanelImp->geometry()) &&
+            w != f->degradeini && w != f->TilArr && w != f->TilIzq && w != f->TilDer)
+            tapados << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+    }
+    EXPECT_EQ(tapados, QStringList());
+    ComunidadMapa = 1;
+    f->mapaClick();
+    f->BotAceptar->click();
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    EXPECT_TRUE(f->listSelFP->isVisible());
+    EXPECT_EQ(f->listSelFP->count(), NumImpLineas);
 }
 
 TEST_F(InformeFP8, LasDiecinueveElegidasSeImprimen)

@@ -304,6 +304,61 @@ struct Informes : VentanaMedio {
     }
 };
 
+// The controls shown now that the community picker covers (frames and background aside).
+QStringList BajoElSelector(TVentanaFPMapas *v, std::initializer_list<QWidget *> fondo)
+{
+    QStringList r;
+    const QRect zona = v->PanelImp->geometry();
+    for (QObject *o : v->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == v->PanelImp || !w->isVisibleTo(v) || std::find(fondo.begin(), fondo.end(), w) != fondo.end())
+            continue;
+        if (w->geometry().intersects(zona))
+            r << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+                     QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+    }
+    return r;
+}
+
+// The community picker of a long report: nothing of the title's view under it, the title's view
+// back with the preview, and the back button ends the picking.
+TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    MasCentros(160);
+    f->botAsigClick();
+    for (bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar);
+        f->BotImprimirClick();
+        ASSERT_TRUE(f->PanelImp->isVisible());
+        ASSERT_TRUE(SeleccionImpresion);
+        EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        ComunidadMapa = 1;
+        f->mapaClick();
+        EXPECT_EQ(f->ListImp->count(), 1);
+        EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        if (aceptar) {
+            f->BotAceptar->click();
+            EXPECT_TRUE(f->PanelSelec->isVisible());
+            EXPECT_TRUE(f->listSelFP->isVisible());
+            EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
+        } else {
+            f->BotRetrocederFP->click();
+            EXPECT_FALSE(f->PanelImp->isVisible());
+            EXPECT_FALSE(SeleccionImpresion);
+            EXPECT_FALSE(ModoImpresion);
+            EXPECT_FALSE(ImprimiendoLugaresGM);
+            EXPECT_TRUE(f->PanelSelec->isVisible());
+            // A community clicked now shows its centres.
+            f->mapaClick();
+            EXPECT_TRUE(f->reja->isVisible());
+            EXPECT_GT(f->reja->rowCount(), 1);
+        }
+    }
+}
+
 TEST_F(Informes, PorTituloCortoLargoYSeleccion)
 {
     PorTitulo();

@@ -113,17 +113,18 @@ void TForm3::Disenar()
     BotTodoFP = Boton(this, 574, 580, 157, 33);
     BotRetrocederFP->setGeometry(740, 580, 157, 33);
 
-    // Community picker of a long title report.
-    PanelImp = Panel(this, 377, 101, 193, 460);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
+    // Community picker of a long title report, between the school line and the section buttons (the
+    // work panel gives it its room while it is shown).
+    PanelImp = Panel(this, 377, 118, 193, 418);
+    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 56);
     LabelSelCom1->setWordWrap(true);
     LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
+    ListImp = Lista(PanelImp, 6, 64, 181, 270, true);
+    LabelSelCom2 = Rotulo(PanelImp, 6, 338, 181, 40);
     LabelSelCom2->setWordWrap(true);
     LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 422, 80, 28);
+    BotAceptar->setGeometry(56, 382, 80, 28);
 
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);
@@ -244,8 +245,9 @@ void TForm3::TrasListarCentrosTitulo(int filas)
 
 void TForm3::mapaClick()
 {
-    // 1-4.
-    PanelSelec->show();
+    // 1-4. (While the communities of a report are picked, the picker has the work panel's room.)
+    if (!SeleccionImpresion)
+        PanelSelec->show();
     const int c = ComunidadMapa;
     if (!EsComunidad(c))
         return;
@@ -295,6 +297,11 @@ void TForm3::TituloDesdeReja()
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
+    // A report's community pick in progress: the back button ends it, nothing printed.
+    if (TerminarSeleccionInforme()) {
+        ImprimiendoLugaresGM = false;
+        return;
+    }
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();

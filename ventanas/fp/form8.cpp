@@ -339,6 +339,11 @@ void TForm8::RepetirInformeTitulo()
 
 void TForm8::BotRetrocederFPClick()
 {
+    // A report's community pick in progress: the back button ends it, nothing printed.
+    if (TerminarSeleccionInforme()) {
+        PanelFpTit->show();
+        return;
+    }
     ModoImpresion = false;
     PanelSelTit->setText(QString());
     BotImprimir->hide();

@@ -343,6 +343,8 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
         return true;
     PanelImp->show();
     PanelImp->raise();
+    // The picker takes the room of the work panel, whose view is not the report's.
+    nivel_.panel->hide();
     PanelEstrellas->show();
     for (int c = 1; c <= 19; ++c) {
         ComunidadesImp[c] = 0;
@@ -387,7 +389,25 @@ void TVentanaFPMapas::BotAceptarClick()
     }
     NumComunidadesImp = ListImp->count();
     ListImp->clear();
+    nivel_.panel->show();
     RepetirInformeTitulo();
+}
+
+bool TVentanaFPMapas::TerminarSeleccionInforme()
+{
+    if (!SeleccionImpresion && PanelImp->isHidden())
+        return false;
+    PanelImp->hide();
+    ListImp->clear();
+    for (int c = 1; c <= 19; ++c) {
+        ComunidadesImp[c] = 0;
+        ComunidadMarcadaImp[c] = false;
+    }
+    NumComunidadesImp = 0;
+    SeleccionImpresion = false;
+    *nivel_.modoImpresion = false;
+    nivel_.panel->show();
+    return true;
 }
 
 void TVentanaFPMapas::rejaDblClick()

@@ -101,6 +101,9 @@ public:
     void BotCerrarClick();
     void ListImpClick(int x, int y);
     void BotAceptarClick();
+    // Ends a community pick in progress without printing (the back button): the picker goes and the
+    // work panel comes back. False when no pick was in progress.
+    bool TerminarSeleccionInforme();
     void rejaDblClick();
 
     // The communities part of a title report of grado medio or grado superior: the centres of the

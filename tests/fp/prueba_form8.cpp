@@ -478,6 +478,39 @@ TEST_F(VentanaFP8, TodosLosNiveles)
     EsCataluna = false;
 }
 
+// Back to the map clears the all-levels toggle: the button's caption offers all levels again when the
+// next community shows it.
+TEST_F(VentanaFP8, TodosLosNivelesDeVueltaAlMapa)
+{
+    Crear();
+    PrepararEntornoFP();
+    ComarcasYZonas();
+    RecodificarLugares();
+    f->show();
+    f->MenuFP2Click();
+    ZonaMapa[20][20] = 2;
+    f->mapaMouseMove(20, 20);
+    f->mapaClick();
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    f->botTodaFPMouseUp();
+    ASSERT_TRUE(TodoFPGS);
+    ASSERT_EQ(f->botTodaFP->text(), Texto[392]);
+    f->BotRetrocederFPClick();  // the provinces
+    f->BotRetrocederFPClick();  // the map
+    ASSERT_FALSE(f->PanelEstrellas->isHidden());
+    EXPECT_FALSE(TodoFPGS);
+    for (int c : {2, 9}) {
+        SCOPED_TRACE(c);
+        ZonaMapa[20][20] = static_cast<std::uint8_t>(c);
+        f->mapaMouseMove(20, 20);
+        f->mapaClick();
+        EXPECT_TRUE(f->botTodaFP->isVisible());
+        EXPECT_EQ(f->botTodaFP->text(), Texto[391]);
+        f->BotRetrocederFPClick();
+    }
+}
+
 TEST_F(VentanaFP8, EnlaceDeAdmision)
 {
     Crear();

@@ -304,6 +304,8 @@ void TForm8::mapaClick()
     for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam})
         w->hide();
     BotInternetC->show();
+    // The toggle's caption offers what a click will give (the back step to the map clears the toggle).
+    botTodaFP->setText(TodoFPGS ? Texto[392] : Texto[391]);
     botTodaFP->show();
     EsCataluna = c == 9;
     EsMadrid = c == 13;

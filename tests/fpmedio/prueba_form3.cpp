@@ -359,6 +359,26 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
     }
 }
 
+// The report's preview is drawn the same whichever section the student looked at before printing.
+TEST_F(Informes, LaVistaPreviaNoDependeDeLaSeccionAnterior)
+{
+    PorTitulo();
+    (*AsignaturasGM)[2][8] = QStringLiteral("-modulo con guion");
+    TextosInforma[2] = std::string_view("13-requisito con guion");
+    NumTextosInforma = 2;
+    Impresora::PrepararPrueba(false);
+    QImage vistas[2];
+    int k = 0;
+    for (auto seccion : {&TForm3::BotRequisitosClick, &TForm3::botAsigClick}) {
+        (f.get()->*seccion)();
+        f->BotImprimirClick();
+        ASSERT_GT(f->listSelFP->count(), 5);
+        f->listSelFP->scrollToTop();
+        vistas[k++] = f->listSelFP->grab().toImage();
+    }
+    EXPECT_TRUE(vistas[0] == vistas[1]);
+}
+
 TEST_F(Informes, PorTituloCortoLargoYSeleccion)
 {
     PorTitulo();

@@ -440,8 +440,9 @@ void TForm3::BotImprimirClick()
             ImprimiendoLugaresGM = false;
             return;
         }
-        // 3.6 The preview.
+        // 3.6 The preview, drawn plain (no header rows), whatever section was shown before.
         NumNegritas = 3;
+        MarcaCabecera = 1001;
         VistaPreviaInforme(ContImpLineas, AlturaListaSelGM);
     }
     // 5.

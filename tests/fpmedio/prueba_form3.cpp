@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
 
 using namespace fp_prueba;
@@ -373,8 +374,14 @@ TEST_F(Informes, LaVistaPreviaNoDependeDeLaSeccionAnterior)
         (f.get()->*seccion)();
         f->BotImprimirClick();
         ASSERT_GT(f->listSelFP->count(), 5);
-        f->listSelFP->scrollToTop();
-        vistas[k++] = f->listSelFP->grab().toImage();
+        // The rows as the list draws them, top to bottom.
+        const int n = f->listSelFP->count();
+        QImage img(400, 18 * n, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (int r = 0; r < n; ++r)
+            f->listSelFPDrawItem(&p, r, QRect(0, 18 * r, 400, 18), false);
+        vistas[k++] = img;
     }
     EXPECT_TRUE(vistas[0] == vistas[1]);
 }

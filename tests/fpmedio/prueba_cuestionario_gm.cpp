@@ -231,6 +231,26 @@ TEST_F(Cuestionario, ClicsEnLaListaDeMarcas)
     EXPECT_EQ(Marcadas(f->ListGM2), QStringList({"Actividad uno", "Actividad dos"}));
 }
 
+// A student who only ticks the boxes goes on to the titles with the forward arrow: the ticked row is
+// the list's current row, as a click on its text makes it.
+TEST_F(Cuestionario, SoloCasillasMarcadasYLaFlechaSigue)
+{
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    ASSERT_TRUE(f->ListGM2->isVisible());
+    ASSERT_EQ(f->ListGM2->currentRow(), -1);
+    QWidget *vp = f->ListGM2->viewport();
+    const QRect fila0 = f->ListGM2->visualItemRect(f->ListGM2->item(0));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(fila0.left() + 10, fila0.center().y()));
+    ASSERT_EQ(Marcadas(f->ListGM2), QStringList({"Actividad uno"}));
+    f->BitFleGMde->click();
+    EXPECT_TRUE(FaseTitulosGM);
+    EXPECT_TRUE(f->ListGM->isVisible());
+    EXPECT_FALSE(f->ListGM2->isVisible());
+    EXPECT_EQ(Filas(f->ListGM), QStringList({"Jardineria"}));
+}
+
 TEST_F(Cuestionario, TituloElegidoYListaPequena)
 {
     AbrirCuestionario();

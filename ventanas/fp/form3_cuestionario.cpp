@@ -107,9 +107,14 @@ void TForm3::ConectarCuestionario()
     ListPeque->setCursor(Qt::PointingHandCursor);
     AlSoltarRaton(ListPeque, [this](int x, int y) { ListPequeClick(x, y); });
     ListGM2->installEventFilter(new TeclasLista(this));
-    connect(ListGM2, &QListWidget::itemChanged, this, [this] {
-        if (!CambiandoMarca)
-            ListGM2ClickCheck();
+    connect(ListGM2, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (CambiandoMarca)
+            return;
+        ListGM2ClickCheck();
+        // The box's row becomes the current row, as a click on its text makes it: the forward arrow
+        // asks for one.
+        if (item && ListGM2->currentItem() != item)
+            ListGM2->setCurrentItem(item);
     });
     connect(ListGM2, &QListWidget::itemClicked, this, &TForm3::ListGM2Click);
     connect(ListGM2, &QListWidget::currentRowChanged, this, [this] {

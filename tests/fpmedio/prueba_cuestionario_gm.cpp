@@ -251,6 +251,54 @@ TEST_F(Cuestionario, SoloCasillasMarcadasYLaFlechaSigue)
     EXPECT_EQ(Filas(f->ListGM), QStringList({"Jardineria"}));
 }
 
+// A community clicked while the result list is still shrinking keeps its centres on screen when the
+// shrinking ends.
+TEST_F(Cuestionario, ComunidadPulsadaMientrasSeEncogeLaLista)
+{
+    // Without a click the shrinking ends on the title's empty section list, whatever grid a listing
+    // by place left in the window before the questionnaire.
+    f->show();
+    f->botLug2Click();
+    ASSERT_FALSE(f->reja->isHidden());
+    f->hide();
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    for (int t = 0; t < 100 && f->TimerReduce->isActive(); ++t)
+        f->TimerReduceTimer();
+    EXPECT_TRUE(f->listSelFP->isVisible());
+    EXPECT_FALSE(f->reja->isVisible());
+    f->BotSalirCuesClick();
+    f->hide();
+
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    ASSERT_TRUE(f->TimerReduce->isActive());
+    f->TimerReduceTimer();
+    ProvinciasDePrueba();
+    ComunidadMapa = 1;
+    f->mapaClick();
+    ASSERT_TRUE(f->reja->isVisible());
+    const int filas = f->reja->rowCount();
+    ASSERT_GT(filas, 1);
+    for (int t = 0; t < 100 && f->TimerReduce->isActive(); ++t)
+        f->TimerReduceTimer();
+    ASSERT_FALSE(f->TimerReduce->isActive());
+    EXPECT_TRUE(f->ListPeque->isVisible());
+    EXPECT_TRUE(f->reja->isVisible());
+    EXPECT_EQ(f->reja->rowCount(), filas);
+    EXPECT_FALSE(f->listSelFP->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[323]);
+    EXPECT_TRUE(f->BotImprimirCuesGM->isVisible());
+}
+
 TEST_F(Cuestionario, TituloElegidoYListaPequena)
 {
     AbrirCuestionario();

@@ -297,6 +297,17 @@ TEST_F(Cuestionario, ComunidadPulsadaMientrasSeEncogeLaLista)
     EXPECT_FALSE(f->listSelFP->isVisible());
     EXPECT_EQ(f->PanelSelTit->text(), Texto[323]);
     EXPECT_TRUE(f->BotImprimirCuesGM->isVisible());
+
+    // Clicked while the title's name blinks off: the report still names the title.
+    f->TimerParpadeo->start();
+    for (int t = 0; t < 10 && !f->PanelCarSel->text().isEmpty(); ++t)
+        f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    const int antes = ContImpLineas;
+    f->mapaClick();
+    ASSERT_GT(ContImpLineas, antes + 3);
+    EXPECT_EQ((*ImpLineas3)[antes + 2].q(), Texto[592]);
+    EXPECT_EQ((*ImpLineas3)[antes + 3].q(), QStringLiteral("Jardineria"));
 }
 
 TEST_F(Cuestionario, TituloElegidoYListaPequena)

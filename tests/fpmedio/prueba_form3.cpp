@@ -386,6 +386,19 @@ TEST_F(Informes, LaVistaPreviaNoDependeDeLaSeccionAnterior)
     EXPECT_TRUE(vistas[0] == vistas[1]);
 }
 
+// Printed while the title's name blinks off: the report still carries the title.
+TEST_F(Informes, ElNombreDelTituloAunqueParpadee)
+{
+    PorTitulo();
+    f->TimerParpadeo->start();
+    for (int t = 0; t < 10 && !f->PanelCarSel->text().isEmpty(); ++t)
+        f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
+}
+
 TEST_F(Informes, PorTituloCortoLargoYSeleccion)
 {
     PorTitulo();

@@ -231,7 +231,8 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
     NegritasImp[4] = ContImpLineas;
-    AnadirLinea(*ImpLineas3, ContImpLineas, PanelCarSel->text());
+    // The title's name itself: the caption bar is empty half of the time while the name blinks.
+    AnadirLinea(*ImpLineas3, ContImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());

@@ -122,12 +122,7 @@ void TForm2::Disenar()
     degradeIti = new Imagen(PanelItiner);
     degradeIti->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradeIti->setMouseTracking(true);
-    TilArr = new Imagen(PanelItiner);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(PanelItiner);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(PanelItiner);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(PanelItiner, TilArr, TilIzq, TilDer);
 
     LabelAno = Rotulo(PanelItiner, 40, 44, 420, 104);
     LabelNom = Rotulo(PanelItiner, 40, 150, 550, 40);
@@ -244,9 +239,7 @@ void TForm2::FormCreate()
     // 1. House style with this window's values.
     EstiloVentana(this);
     degradeIti->setGeometry(degradeIti->x(), degradeIti->y(), 1024, 768);
-    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
-    TilIzq->setGeometry(TilIzq->x(), TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(TilDer->x(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(10);
     e.botones = EstiloClase(10);
@@ -264,9 +257,7 @@ void TForm2::FormCreate()
     PonerFuentePuntos(LabelNom, 14);
     ListresCues->setFont(FuentePuntos(QStringLiteral("Courier New"), 10));
     PintarMosaico(degradeIti, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
 
     // 2. School year and the centre's name.
     LabelAno->setText(Texto[175] + QLatin1Char('\n') + QStringLiteral("2018/19"));

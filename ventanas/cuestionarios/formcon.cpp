@@ -309,12 +309,7 @@ void TFormCon::Disenar()
     degradecon = new Imagen(this);
     degradecon->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradecon->setMouseTracking(true);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzqC = new Imagen(this);
-    TilIzqC->setGeometry(0, 33, 16, 735);
-    TilDerC = new Imagen(this);
-    TilDerC->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzqC, TilDerC);
     // The white label lies 2 pixels below and to the right of the navy one: its shadow.
     labelCentro1 = Rotulo(this, 42, 46, 900, 28);
     labelCentro = Rotulo(this, 40, 44, 900, 28);
@@ -426,9 +421,7 @@ void TFormCon::FormCreate()
     // House style.
     EstiloVentana(this);
     PintarMosaico(degradecon, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzqC, *BmpMarcoIzq);
-    PintarMosaico(TilDerC, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzqC, *BmpMarcoIzq, TilDerC, *BmpMarcoDer);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(10);
     e.botones = EstiloClase(10);

@@ -130,12 +130,7 @@ void Tprofe::Disenar()
     degradeMapa2 = new Imagen(this);
     degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradeMapa2->setMouseTracking(true);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // Phase 1: the long phrases and the unrolling panel over them.
     ListCues = Lista(this, 40, 50, 944, 460, QAbstractItemView::MultiSelection);
@@ -214,9 +209,7 @@ void Tprofe::FormCreate()
     // House style: the background tiled with the floor picture and the three strips.
     EstiloVentana(this);
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
     EstiloPorClase e;

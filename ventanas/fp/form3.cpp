@@ -115,16 +115,7 @@ void TForm3::Disenar()
 
     // Community picker of a long title report, between the school line and the section buttons (the
     // work panel gives it its room while it is shown).
-    PanelImp = Panel(this, 377, 118, 193, 418);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 56);
-    LabelSelCom1->setWordWrap(true);
-    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 64, 181, 270, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 338, 181, 40);
-    LabelSelCom2->setWordWrap(true);
-    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
-    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 382, 80, 28);
+    CrearSelectorComunidades(377, 118, 418);
 
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);

@@ -179,9 +179,7 @@ void TForm3::FormCreate()
     mapac->PonerImagen(*BmpMapaCat);
     mapam->PonerImagen(*BmpMapaMad);
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
     // 11.
     ImprimiendoLugaresGM = false;
     setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);

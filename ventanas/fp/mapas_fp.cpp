@@ -425,6 +425,21 @@ void TVentanaFPMapas::rejaDblClick()
     TituloDesdeRejilla = false;
 }
 
+void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
+{
+    using namespace controles_fp;
+    PanelImp = Panel(this, x, y, 193, alto);
+    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
+    LabelSelCom1->setWordWrap(true);
+    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
+    ListImp = Lista(PanelImp, 6, 70, 181, alto - 160, true);
+    LabelSelCom2 = Rotulo(PanelImp, 6, alto - 85, 181, 40);
+    LabelSelCom2->setWordWrap(true);
+    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
+    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
+    BotAceptar->setGeometry(56, alto - 38, 80, 28);
+}
+
 void TVentanaFPMapas::ConectarMapas()
 {
     connect(mapac, &Imagen::ratonMovido, this, [this](QMouseEvent *e) {

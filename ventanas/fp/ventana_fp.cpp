@@ -3,6 +3,7 @@
 #include "fp/motor_fp.h"
 
 #include "boton_degradado.h"
+#include "comun/dibujo.h"
 #include "datos.h"
 #include "grados/mapa_espana.h"
 #include "imagen.h"
@@ -221,9 +222,7 @@ TVentanaFP::~TVentanaFP()
 void TVentanaFP::CrearControlesComunes()
 {
     using namespace controles_fp;
-    TilArr = Dibujo(this, 0, 0, 1024, 33);
-    TilIzq = Dibujo(this, 0, 33, 16, 735);
-    TilDer = Dibujo(this, 1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
     PanelSelTit = PanelConTexto(this, 0, 0, 10, 10);
     PanelCarSel = PanelConTexto(this, 0, 0, 10, 10);
     reja = Rejilla(this, 0, 0, 10, 10, 10, 10);

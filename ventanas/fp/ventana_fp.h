@@ -122,6 +122,9 @@ protected:
     // The window's part of a title reached from the grid, and its title report handler.
     virtual void TituloDesdeReja() = 0;
     virtual void RepetirInformeTitulo() = 0;
+    // The report's community picker PanelImp (hidden) at (x, y), `alto` pixels high, with its captions,
+    // list and button.
+    void CrearSelectorComunidades(int x, int y, int alto = 460);
     void ConectarMapas();
 };
 

@@ -122,12 +122,7 @@ void TForm1::Disenar()
 
     degradeini = new Imagen(Panelinicio);
     degradeini->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(Panelinicio);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(Panelinicio);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(Panelinicio);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(Panelinicio, TilArr, TilIzq, TilDer);
     labelCentro1 = Rotulo(Panelinicio, 31, 5, 900, 24);
     labelCentro = Rotulo(Panelinicio, 30, 4, 900, 24);
 
@@ -256,9 +251,7 @@ void TForm1::FormCreate()
 {
     // 1. House style and the frame pictures.
     EstiloVentana(this);
-    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
-    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, degradeini->y(), 1024, 768);
 
     // 2. Design tops for the way back, and the window state.
@@ -273,9 +266,7 @@ void TForm1::FormCreate()
     // 3. Pictures.
     mapa->PonerImagen(*BmpMapa);
     PintarMosaico(degradeini, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoIzq);
 
     // 4. Captions and the per-language lists.
     CargarDatosIdioma();

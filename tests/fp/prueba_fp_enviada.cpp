@@ -93,7 +93,7 @@ TEST(FPEnviada, CuatroIdiomas)
         for (const NivelFP *n : {&NivelGS, &NivelGM, &NivelBasica})
             for (int g = 1; g <= 9; ++g) {
                 const auto &f = (*n->grupos)[g].familias;
-                const int icono = IconoGrupo(*n, g - 1);
+                const int icono = n == &NivelBasica ? IconoSector(g - 1) : IconoGrupo(g - 1);
                 if (f[1] == 0) {
                     EXPECT_EQ(icono, 10) << n->clase << " group " << g;
                     continue;

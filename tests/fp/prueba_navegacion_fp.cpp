@@ -88,13 +88,6 @@ TEST_F(Navegacion, GruposUnoYSeisConFamiliasExtra)
         EXPECT_EQ(c.v->PanelSelTit->text(), Texto[578]);
     }
     EXPECT_TRUE(f8->PanelFP->isHidden());
-
-    // Only the first header of the block after the plain families carries the "|" mark in the title
-    // lists; the headers after it begin with their name, which shows whole.
-    (*FamiliasGM)[6] = QStringLiteral("Ceramica");
-    VolverAGrupos(f3->Nivel());
-    ClicFamilias(f3.get(), 5);
-    EXPECT_EQ(Filas(f3->ListPreFam), QStringList({Texto[82], "Informatica", "Artes", "Ceramica"}));
 }
 
 TEST_F(Navegacion, FamiliasYTitulos)
@@ -318,14 +311,10 @@ TEST_F(Navegacion, IconosDeFamilia)
     EXPECT_EQ(IconoFamilia(27), 0);
     EXPECT_EQ(IconoFamilia(26), 42);
     EXPECT_EQ(IconoFamilia(-3), 42);
-    // A group shows the icon of its first family; a group without families its row's icon.
-    EXPECT_EQ(IconoGrupo(NivelGS, 1), IconoFamilia(3));
-    EXPECT_EQ(IconoGrupo(NivelGM, 1), IconoFamilia(3));
-    EXPECT_EQ(IconoGrupo(NivelGS, 2), 35);
-    EXPECT_EQ(IconoGrupo(NivelGS, 9), 1);
-    EXPECT_EQ(IconoGrupo(NivelBasica, 0), IconoFamilia(1));
-    EXPECT_EQ(IconoGrupo(NivelBasica, 8), 10);
-    EXPECT_EQ(IconoGrupo(NivelBasica, -1), 1);
+    EXPECT_EQ(IconoGrupo(2), 35);
+    EXPECT_EQ(IconoGrupo(9), 1);
+    EXPECT_EQ(IconoSector(8), 10);
+    EXPECT_EQ(IconoSector(-1), 1);
 }
 
 // How many pixels of a picture have roughly the colour c.

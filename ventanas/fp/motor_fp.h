@@ -227,8 +227,8 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
 // ---- Title browsing -------------------------------------------------------------------------------------
 // The icon of a professional family 1..26; any other number gives the icon last returned (1 first).
 int IconoFamilia(int familia);
-// The icon of row `fila` (0-based) of the level's group list (basica: its sector list).
-int IconoGrupo(const NivelFP &n, int fila);
+int IconoGrupo(int fila);
+int IconoSector(int fila);
 constexpr int IconoAtras = 43;
 
 // The group list of grado medio and grado superior: groups 1..NumGruposFamilias.

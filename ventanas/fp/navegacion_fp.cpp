@@ -52,31 +52,25 @@ bool FilaDeLista(const QListWidget *l, int fila) { return l && fila >= 0 && fila
 
 } // namespace
 
-namespace {
-const int IconosFamilias[27] = {0,  31, 2,  1,  32, 9,  3,  28, 33, 34, 0,  18, 37, 36,
-                                19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8,  42};
-} // namespace
-
 int IconoFamilia(int familia)
 {
+    static const int iconos[27] = {0,  31, 2,  1,  32, 9,  3,  28, 33, 34, 0,  18, 37, 36,
+                                   19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8,  42};
     static int ultimo = 1;
     if (familia >= 1 && familia <= 26)
-        ultimo = IconosFamilias[familia];
+        ultimo = iconos[familia];
     return ultimo;
 }
 
-int IconoGrupo(const NivelFP &n, int fila)
+int IconoGrupo(int fila)
 {
-    // A group pictures its first family, whatever order "familias" gives the groups; the row's icon
-    // stays for a group without families (basica's centres by place: the map pin).
-    if (n.grupos && fila >= 0 && fila < MaxGruposFamilias) {
-        const int f = (*n.grupos)[fila + 1].familias[1];
-        if (f >= 1 && f <= 26)
-            return IconosFamilias[f];
-    }
-    static const int grupos[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-    static const int sectores[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
-    const int *iconos = n.nivel == Nivel::Basica ? sectores : grupos;
+    static const int iconos[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
+    return fila >= 0 && fila < 9 ? iconos[fila] : 1;
+}
+
+int IconoSector(int fila)
+{
+    static const int iconos[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
     return fila >= 0 && fila < 9 ? iconos[fila] : 1;
 }
 
@@ -112,12 +106,8 @@ void ElegirGrupo(const NivelFP &n, int fila)
             items[++fil] = f;
         }
     }
-    // The extra headers are shown without the mark that opens their block ("|", or "!" for the last
-    // family); the headers that follow the first one of the block carry no mark and show whole.
     auto extra = [&](int f) {
-        const QString cabecera = CabeceraFamilia(n, f);
-        const bool marca = cabecera.startsWith(QLatin1Char('|')) || cabecera.startsWith(QLatin1Char('!'));
-        l->addItem(Desde(cabecera, marca ? 2 : 1, AnchoLista));
+        l->addItem(Desde(CabeceraFamilia(n, f), 2, AnchoLista));
         items[++fil] = f;
         l->resize(l->width(), n.altoListaAmplia);
     };
@@ -320,7 +310,7 @@ void DibujarFilaFamilia(const NivelFP &n, QPainter *p, int fila, const QRect &r,
     if (n.nivel == Nivel::Basica) {
         icono = fila >= 0 && fila <= 2 ? IconoFamilia(Items(n)[fila + 1]) : 1;
     } else if (ListaGruposVisible) {
-        icono = IconoGrupo(n, fila);
+        icono = IconoGrupo(fila);
     } else if (fila == 0) {
         icono = IconoAtras;
     } else {
@@ -332,7 +322,7 @@ void DibujarFilaFamilia(const NivelFP &n, QPainter *p, int fila, const QRect &r,
 
 void DibujarFilaSector(QPainter *p, int fila, const QRect &r, const QString &texto)
 {
-    DibujarIcono30(p, r.left() + 2, r.top(), IconoGrupo(NivelBasica, fila));
+    DibujarIcono30(p, r.left() + 2, r.top(), IconoSector(fila));
     Escribir(p, r.left() + 50, r.top() + 6, r, texto);
 }
 

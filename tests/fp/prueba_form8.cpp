@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -371,6 +372,10 @@ TEST_F(InformeFP8, ElSelectorNoTapaElPanelDeTrabajo)
             tapados << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
     }
     EXPECT_EQ(tapados, QStringList());
+    // On a 600-pixel screen the window scrolls: the picker and its button show without scrolling
+    // (a horizontal scroll bar takes the bottom of the screen).
+    const int visible = 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LT(f->PanelImp->geometry().bottom(), visible);
     ComunidadMapa = 1;
     f->mapaClick();
     f->BotAceptar->click();

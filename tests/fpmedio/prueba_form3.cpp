@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace fp_prueba;
@@ -336,6 +337,8 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
         ASSERT_TRUE(f->PanelImp->isVisible());
         ASSERT_TRUE(SeleccionImpresion);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // On a 600-pixel screen the window scrolls: the picker shows whole without scrolling.
+        EXPECT_LT(f->PanelImp->geometry().bottom(), 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         ComunidadMapa = 1;
         f->mapaClick();
         EXPECT_EQ(f->ListImp->count(), 1);

@@ -170,8 +170,8 @@ void TForm8::Disenar()
     BotRetrocederFP->setGeometry(369, 464, 117, 33);
     BotRetrocederFP->hide();
 
-    // Community picker of a long title report.
-    CrearSelectorComunidades(377, 152);
+    // Community picker of a long title report, short enough to show whole on a 600-pixel screen.
+    CrearSelectorComunidades(377, 152, 418);
 
     mapa->PonerImagen(*BmpMapa);
     mapac->PonerImagen(*BmpMapaCat);

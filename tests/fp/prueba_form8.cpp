@@ -417,13 +417,16 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     EXPECT_EQ(Impresora::DialogosPedidos(), pedidos);
     EXPECT_EQ(L(0), QStringLiteral("antes"));
 
-    // A comarca: its name in the title.
+    // A comarca: its name in the title. A title longer than the place column prints whole.
+    const QString largo = QStringLiteral("Paisajismo y Medio Rural, un nombre de titulo largo");
+    (*TitulosGS)[2] = largo;
     EsCataluna = true;
     ComarcaSel = 3;
     f->BotImprimirClick();
     EXPECT_EQ(L(0), Texto[289] + ": Osona");
     EXPECT_EQ(NumImpLineas, 6);
     EXPECT_EQ(L(1), ("-" + Cuerpo(4, linea::Vic)).left(44) + "Publico  ");
+    EXPECT_EQ(QuitarBlancosDerecha(L(2)), largo);
     EXPECT_EQ(NegritasImp[1], 1);
     EXPECT_EQ(NegritasImp[2], 4);
     EXPECT_EQ(NumNegritas, 2);

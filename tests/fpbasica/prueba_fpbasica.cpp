@@ -475,6 +475,16 @@ TEST_F(Basica, InformePorLugar)
     EXPECT_EQ(NumImpLineas, enPantalla);
     EXPECT_EQ(NumNegritas, 0);
     EXPECT_EQ((*ImpLineas)[1].q(), (primera.left(44) + (*ImpLineas2)[1].q()).left(65));
+    // The title rows (no second column) print whole, as the grid shows them.
+    int largos = 0;
+    for (int i = 1; i <= NumImpLineas; ++i) {
+        const QString celda = f->reja->item(i - 1, 0) ? f->reja->item(i - 1, 0)->text() : QString();
+        if (celda.startsWith(QLatin1Char('-')) || QuitarBlancosDerecha(celda).size() <= 44)
+            continue;
+        ++largos;
+        EXPECT_EQ(QuitarBlancosDerecha((*ImpLineas)[i].q()), QuitarBlancosDerecha(celda.left(65))) << i;
+    }
+    EXPECT_GT(largos, 0);
     const QString texto = TextoPdf(pdf);
     EXPECT_TRUE(texto.contains(primera.mid(1).left(20).trimmed())) << texto.toStdString();
 }

@@ -512,8 +512,10 @@ TEST_F(Informes, PorLugar)
         QString nombre, centro, titulo;
     } casos[] = {
         {true, 4, "Garrotxa", "Institut Girona", "Actividades comerciales"},
-        {false, 2, "Madrid", "IES Madrid A1", "Jardineria"},
+        {false, 2, "Madrid", "IES Madrid A1", "Jardineria con un nombre de titulo largo de verdad"},
     };
+    // A title longer than the place column prints whole.
+    (*TitulosGM)[2] = QStringLiteral("Jardineria con un nombre de titulo largo de verdad");
     int dialogos = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre.toStdString());

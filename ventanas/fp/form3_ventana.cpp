@@ -420,8 +420,11 @@ void TForm3::BotImprimirClick()
         ListSelLugFPClick();
         // 4.
         NumNegritas = 0;
+        // A place row keeps 44 characters before its second column; a title row, which has none,
+        // prints whole.
         for (int i = 1; i <= ContImpLineas; ++i)
-            (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
+            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
+                (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name itself: the caption bar is empty half of the time while the name blinks.

@@ -804,12 +804,16 @@ void TForm8::BotImprimirClick()
     if (g >= 1 && g <= 4)
         ListarCentrosLugar(NivelGS, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g],
                            clave.isEmpty() ? QChar() : clave[0], true);
-    // 4.
+    // 4. A place row keeps 44 characters before its second column; a title row, which has none,
+    // prints whole.
     for (int i = 1; i <= NumImpLineas; ++i) {
         const std::string_view v = (*ImpLineas)[i].vista();
-        const std::string_view c44 = CaracteresDesde(v, 1, 44);
-        (*ImpLineas)[i] = QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
-        if (v.substr(0, 1) == "-")
+        if (!(*ImpLineas2)[i].q().trimmed().isEmpty()) {
+            const std::string_view c44 = CaracteresDesde(v, 1, 44);
+            (*ImpLineas)[i] =
+                QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
+        }
+        if ((*ImpLineas)[i].vista().substr(0, 1) == "-")
             AnotarNegrita(i);
     }
     // 5.

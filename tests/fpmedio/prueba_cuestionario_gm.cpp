@@ -297,17 +297,31 @@ TEST_F(Cuestionario, ComunidadPulsadaMientrasSeEncogeLaLista)
     EXPECT_FALSE(f->listSelFP->isVisible());
     EXPECT_EQ(f->PanelSelTit->text(), Texto[323]);
     EXPECT_TRUE(f->BotImprimirCuesGM->isVisible());
+}
 
-    // Clicked while the title's name blinks off: the report still names the title.
-    f->TimerParpadeo->start();
-    for (int t = 0; t < 10 && !f->PanelCarSel->text().isEmpty(); ++t)
-        f->TimerParpadeoTimer();
+// A community clicked while the picked title's name is blinked off: the report's centres block
+// still names the title.
+TEST_F(Cuestionario, CentrosDelInformeConElNombreApagadoPorElParpadeo)
+{
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    ASSERT_EQ(TituloSelGM, 2);
+    ContParpadeo = 0;
+    f->TimerParpadeoTimer();
+    f->TimerParpadeoTimer();
     ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
     const int antes = ContImpLineas;
+    ProvinciasDePrueba();
+    ComunidadMapa = 2;
     f->mapaClick();
     ASSERT_GT(ContImpLineas, antes + 3);
     EXPECT_EQ((*ImpLineas3)[antes + 2].q(), Texto[592]);
     EXPECT_EQ((*ImpLineas3)[antes + 3].q(), QStringLiteral("Jardineria"));
+    ContParpadeo = 0;
 }
 
 TEST_F(Cuestionario, TituloElegidoYListaPequena)

@@ -323,7 +323,7 @@ QStringList BajoElSelector(TVentanaFPMapas *v, std::initializer_list<QWidget *> 
 }
 
 // The community picker of a long report: nothing of the title's view under it, the title's view
-// back with the preview, and the back button ends the picking.
+// back with the preview or with the back button.
 TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
 {
     PorTitulo();
@@ -349,16 +349,10 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
             EXPECT_TRUE(f->listSelFP->isVisible());
             EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
         } else {
+            // Back ends the pick (below): the work panel comes back with the title's view.
             f->BotRetrocederFP->click();
             EXPECT_FALSE(f->PanelImp->isVisible());
-            EXPECT_FALSE(SeleccionImpresion);
-            EXPECT_FALSE(ModoImpresion);
-            EXPECT_FALSE(ImprimiendoLugaresGM);
             EXPECT_TRUE(f->PanelSelec->isVisible());
-            // A community clicked now shows its centres.
-            f->mapaClick();
-            EXPECT_TRUE(f->reja->isVisible());
-            EXPECT_GT(f->reja->rowCount(), 1);
         }
     }
 }
@@ -387,19 +381,6 @@ TEST_F(Informes, LaVistaPreviaNoDependeDeLaSeccionAnterior)
         vistas[k++] = img;
     }
     EXPECT_TRUE(vistas[0] == vistas[1]);
-}
-
-// Printed while the title's name blinks off: the report still carries the title.
-TEST_F(Informes, ElNombreDelTituloAunqueParpadee)
-{
-    PorTitulo();
-    f->TimerParpadeo->start();
-    for (int t = 0; t < 10 && !f->PanelCarSel->text().isEmpty(); ++t)
-        f->TimerParpadeoTimer();
-    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
-    Impresora::PrepararPrueba(false);
-    f->BotImprimirClick();
-    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
 }
 
 TEST_F(Informes, PorTituloCortoLargoYSeleccion)
@@ -464,6 +445,43 @@ TEST_F(Informes, PorTituloCortoLargoYSeleccion)
     ASSERT_EQ(cabeceras.size(), 2);
     EXPECT_TRUE((*ImpLineas)[cabeceras[0]].q().contains(QStringLiteral("ARAG")));
     EXPECT_GT(ContImpLineas, 150) << "a pick is printed whatever its length";
+}
+
+// The title's name blinks in its caption for a moment after the pick; a report asked for then
+// is headed by the name all the same.
+TEST_F(Informes, PorTituloConElNombreApagadoPorElParpadeo)
+{
+    PorTitulo();
+    ContParpadeo = 0;
+    f->TimerParpadeoTimer();
+    f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
+    ContParpadeo = 0;
+}
+
+// Back from the community picker ends the pick: the panel goes and a community clicked on the map
+// lists the title's centres on screen again.
+TEST_F(Informes, AtrasDesdeElSelectorTerminaLaEleccion)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    MasCentros(200);
+    f->BotImprimirClick();
+    ASSERT_TRUE(SeleccionImpresion);
+    ASSERT_FALSE(f->PanelImp->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->PanelImp->isHidden());
+    EXPECT_FALSE(SeleccionImpresion);
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+    f->PanelEstrellas->show();
+    ComunidadMapa = 1;
+    f->mapaClick();
+    EXPECT_EQ(f->ListImp->count(), 0);
+    EXPECT_GT(f->reja->rowCount(), 1) << "the community's centres, not a pick";
 }
 
 TEST_F(Informes, LasDiecinueveElegidasVanALaVistaPrevia)

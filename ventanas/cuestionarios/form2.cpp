@@ -5,6 +5,7 @@
 #include "fp/form3.h"
 
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -36,16 +37,8 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->setVisible(visible);
-    return p;
-}
+using controles::Panel;
+using controles::Rotulo;
 
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
 {
@@ -61,14 +54,6 @@ QPushButton *Pulsador(QWidget *padre, int x, int y, int w, int h, bool visible =
     b->setAutoDefault(false);
     b->setVisible(visible);
     return b;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 // Size of the centre's name by its length in characters.

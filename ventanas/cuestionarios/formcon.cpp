@@ -7,6 +7,7 @@
 #include "principal/tform0.h"
 
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -237,6 +238,8 @@ void ListaMarcas::keyPressEvent(QKeyEvent *e)
 
 namespace {
 
+using controles::Rotulo;
+
 class DelegadoResultados : public QStyledItemDelegate {
 public:
     explicit DelegadoResultados(TFormCon *f) : QStyledItemDelegate(f), f_(f) {}
@@ -248,14 +251,6 @@ public:
 private:
     TFormCon *f_;
 };
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
 
 QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
 {

@@ -3,6 +3,7 @@
 #include "certifica.h"
 #include "certifica_lista.h"
 
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -41,6 +42,8 @@ int AnchoLeyendaCat = 28;
 
 namespace {
 
+using controles::Rotulo;
+
 constexpr int AltoFilaFamilia = 30;
 constexpr int AltoPanelDetalle = 250;
 constexpr int CorteDescripcion = 30;
@@ -78,14 +81,6 @@ QStringList Bloque(const TablaAsignaturas &tabla, int titulo)
     for (int l = 1; l <= 5; ++l)
         r << tabla[titulo][l].q();
     return r;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)

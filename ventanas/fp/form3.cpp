@@ -222,7 +222,7 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
     NegritasImp[4] = ContImpLineas;
-    // The title's name itself: the caption bar is empty half of the time while the name blinks.
+    // The title's name, not the caption, whose blink may have it blank at this moment.
     AnadirLinea(*ImpLineas3, ContImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
@@ -290,7 +290,7 @@ void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
     // A report's community pick in progress: the back button ends it, nothing printed.
-    if (TerminarSeleccionInforme()) {
+    if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
         return;
     }

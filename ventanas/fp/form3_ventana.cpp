@@ -427,7 +427,7 @@ void TForm3::BotImprimirClick()
                 (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
-        // The title's name itself: the caption bar is empty half of the time while the name blinks.
+        // The title's name as its caption shows it once the blink is over.
         (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()) + QStringLiteral(" (") + Texto[113] +
                           QLatin1Char(')');
         (*ImpLineas2)[0].vaciar();

@@ -333,7 +333,7 @@ void TForm8::RepetirInformeTitulo()
 void TForm8::BotRetrocederFPClick()
 {
     // A report's community pick in progress: the back button ends it, nothing printed.
-    if (TerminarSeleccionInforme()) {
+    if (DejarSeleccionInforme()) {
         PanelFpTit->show();
         return;
     }

@@ -393,7 +393,7 @@ void TVentanaFPMapas::BotAceptarClick()
     RepetirInformeTitulo();
 }
 
-bool TVentanaFPMapas::TerminarSeleccionInforme()
+bool TVentanaFPMapas::DejarSeleccionInforme()
 {
     if (!SeleccionImpresion && PanelImp->isHidden())
         return false;

@@ -21,30 +21,6 @@
 
 namespace controles_fp {
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->setVisible(visible);
-    return p;
-}
-
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QLabel(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setAlignment(Qt::AlignCenter);
-    p->setTextFormat(Qt::PlainText);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
-
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible)
 {
     auto *b = new BotonDegradado(padre);

@@ -4,6 +4,7 @@
 // maps and the report's community picker (TVentanaFPMapas). A role that two windows name
 // differently (PanelSelec / PanelSel, ListTit / ListTitFP, listSelFP / Listsel) stays in each
 // window under its own name and reaches the engine through the window's NivelFP record.
+#include "comun/controles.h"
 #include "comun/despliegue.h"
 
 #include <QWidget>
@@ -101,9 +102,6 @@ public:
     void BotCerrarClick();
     void ListImpClick(int x, int y);
     void BotAceptarClick();
-    // Ends a community pick in progress without printing (the back button): the picker goes and the
-    // work panel comes back. False when no pick was in progress.
-    bool TerminarSeleccionInforme();
     void rejaDblClick();
 
     // The communities part of a title report of grado medio or grado superior: the centres of the
@@ -122,6 +120,9 @@ protected:
     // The window's part of a title reached from the grid, and its title report handler.
     virtual void TituloDesdeReja() = 0;
     virtual void RepetirInformeTitulo() = 0;
+    // The back button out of the community picker: the pick ends without a report (the picker goes,
+    // the work panel comes back, map clicks list centres again). False when no pick was in progress.
+    bool DejarSeleccionInforme();
     // The report's community picker PanelImp (hidden) at (x, y), `alto` pixels high, with its captions,
     // list and button.
     void CrearSelectorComunidades(int x, int y, int alto = 460);
@@ -142,8 +143,8 @@ void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 
 // Helpers to make controls at their design places.
 namespace controles_fp {
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false);
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h);
+using controles::Panel;
+using controles::PanelConTexto;
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
 QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
 QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);

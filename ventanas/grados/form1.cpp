@@ -7,6 +7,7 @@
 #include "abridor.h"
 #include "boton_degradado.h"
 #include "comun/aplicacion.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -32,30 +33,9 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
-
-// A panel that shows a caption.
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QLabel(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setAlignment(Qt::AlignCenter);
-    p->setTextFormat(Qt::PlainText);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
+using controles::Panel;
+using controles::PanelConTexto;
+using controles::Rotulo;
 
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = true)
 {
@@ -63,14 +43,6 @@ BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible =
     b->setGeometry(x, y, w, h);
     b->setVisible(visible);
     return b;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)

@@ -568,15 +568,8 @@ void TCertifica::BotImprimirClick()
 
 void TCertifica::BotInternetMouseUp()
 {
-    QString base = Direccion(QStringLiteral("PaginaCertificados"));
-    QString direccion;
-    if (!base.isEmpty()) {
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        if (!base.contains(QStringLiteral("://")))
-            base.prepend(QStringLiteral("https://"));
-        direccion = base + QLatin1String(RutaPaginaCertificados);
-    }
+    const QString direccion =
+        DireccionEnSitio(QStringLiteral("PaginaCertificados"), QLatin1String(RutaPaginaCertificados));
     // A page without an address, or one the desktop cannot open, is told in one message.
     AbrirPagina(direccion, BotInternet->text());
 }

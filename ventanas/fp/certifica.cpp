@@ -56,16 +56,6 @@ constexpr int AltoFilaFamilia = 16;
 constexpr int AltoFilaCertificado = 17;
 constexpr int CortePeticionImpresion = 25;
 
-// Characters desde..hasta (1-based, inclusive) of a text; empty beyond its end.
-QString Caracteres(const QString &texto, int desde, int hasta)
-{
-    if (desde < 1)
-        desde = 1;
-    if (desde > texto.size() || hasta < desde)
-        return {};
-    return texto.mid(desde - 1, hasta - desde + 1);
-}
-
 QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size() ? texto[n - 1] : QChar(); }
 
 QString Linea(int i) { return LineasCertificados[i].q(); }

@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 Tprofe *profe = nullptr;
 
@@ -52,6 +55,65 @@ private:
     Tprofe *ventana_;
 };
 
+// The short-phrase list. The student changes its selection one phrase at a time: a click or the
+// space bar toggles the phrase under it, while dragging over rows and "select all" change nothing.
+// Every change the student makes is reported as a click, so that the window's rules on the picks
+// hold whichever way they were made.
+class ListaFrases : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> alCambiar;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        antes_ = Seleccion();
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        antes_ = Seleccion();
+        QListWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (e->buttons() == Qt::NoButton)
+            QListWidget::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QListWidget::mouseReleaseEvent(e);
+        Avisar();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->matches(QKeySequence::SelectAll)) {
+            e->accept();
+            return;
+        }
+        antes_ = Seleccion();
+        QListWidget::keyPressEvent(e);
+        Avisar();
+    }
+
+private:
+    QList<int> Seleccion() const
+    {
+        QList<int> filas;
+        for (int i = 0; i < count(); ++i)
+            if (item(i)->isSelected())
+                filas << i;
+        return filas;
+    }
+    void Avisar()
+    {
+        if (Seleccion() != antes_ && alCambiar)
+            alCambiar();
+        antes_ = Seleccion();
+    }
+    QList<int> antes_;
+};
+
 QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
 {
     auto *p = new QFrame(padre);
@@ -74,9 +136,10 @@ QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool ajuste = false)
     return l;
 }
 
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
+template <class L = QListWidget>
+L *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
 {
-    auto *l = new QListWidget(padre);
+    auto *l = new L(padre);
     l->setGeometry(x, y, w, h);
     l->setSelectionMode(modo);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -147,7 +210,9 @@ void Tprofe::Disenar()
     // Phases 2 and 3: the group heading and the short-phrase list.
     PanelSelTit0 = Panel(this, 40, 50, 944, 40);
     LabelTit0 = Rotulo(PanelSelTit0, 864, 8, 780, 26);
-    ListSel = Lista(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    auto *frases = Lista<ListaFrases>(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    frases->alCambiar = [this] { ListSelClick(); };
+    ListSel = frases;
     BotFraRet = Flecha(this, 40, 692, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
     BotFraSig = Flecha(this, 104, 692, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
 
@@ -198,7 +263,6 @@ void Tprofe::Disenar()
     connect(BotFraRet, &QAbstractButton::clicked, this, &Tprofe::BotFraRetClick);
     connect(BotAcabar, &QAbstractButton::clicked, this, &Tprofe::BotAcabarClick);
     connect(BotImp, &QAbstractButton::clicked, this, &Tprofe::BotImpClick);
-    connect(ListSel, &QListWidget::itemClicked, this, [this] { ListSelClick(); });
     connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
     connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
     connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);

@@ -221,7 +221,8 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
     NegritasImp[4] = ContImpLineas;
-    AnadirLinea(*ImpLineas3, ContImpLineas, PanelCarSel->text());
+    // The title's name, not the caption, whose blink may have it blank at this moment.
+    AnadirLinea(*ImpLineas3, ContImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
@@ -286,6 +287,7 @@ void TForm3::TituloDesdeReja()
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
+    DejarSeleccionInforme();
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();

@@ -331,6 +331,7 @@ void TForm8::RepetirInformeTitulo()
 void TForm8::BotRetrocederFPClick()
 {
     ModoImpresion = false;
+    DejarSeleccionInforme();
     PanelSelTit->setText(QString());
     BotImprimir->hide();
     const bool mapaVisible = !PanelEstrellas->isHidden();

@@ -370,6 +370,16 @@ void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
     SeleccionImpresion = false;
 }
 
+void TVentanaFPMapas::DejarSeleccionInforme()
+{
+    if (!SeleccionImpresion)
+        return;
+    PanelImp->hide();
+    ListImp->clear();
+    SeleccionImpresion = false;
+    ModoImpresion = false;
+}
+
 void TVentanaFPMapas::ListImpClick(int x, int y)
 {
     const QModelIndex i = ListImp->indexAt(QPoint(x, y));

@@ -393,6 +393,35 @@ TEST_F(MotorVentanas, SinCentrosUnaFilaYElPitidoDeBasica)
     EXPECT_EQ((*Listado)[1].q(), Texto[292]);
 }
 
+// A report goes over every community: one without centres adds nothing to the report and leaves the
+// screen as it was (no grid saying there is none, no beep, no line in the hidden list).
+TEST_F(MotorVentanas, SinCentrosEnUnInformeNadaCambiaEnPantalla)
+{
+    for (const NivelFP *n : {&NivelGS, &NivelBasica}) {
+        SCOPED_TRACE(n->clase);
+        TVentanaFP *v = n->ventana;
+        QListWidget *oculta = n->listaOculta;
+        v->reja->hide();
+        oculta->clear();
+        oculta->addItem(QStringLiteral("vista previa"));
+        oculta->show();
+        v->PanelSelTit->setText(QStringLiteral("antes"));
+        *n->tituloSel = n == &NivelGS ? 11 : 6;
+        ProvinciasComunidad(1);
+        *n->modoImpresion = true;
+        *n->contadorInforme = 7;
+        ListarCentrosTitulo(*n, (*n->lugTit)[3], n == &NivelGS ? *Lugares3 : *LugaresBasica, NumLugares[3],
+                            NumProvincias, PrimeraProvincia);
+        *n->modoImpresion = false;
+        EXPECT_EQ(*n->contadorInforme, 7);
+        EXPECT_TRUE(v->reja->isHidden());
+        EXPECT_FALSE(oculta->isHidden());
+        EXPECT_EQ(Filas(oculta), QStringList{"vista previa"});
+        EXPECT_EQ(v->PanelSelTit->text(), QStringLiteral("antes"));
+    }
+    EXPECT_EQ(avisos.g.pitidos, 0);
+}
+
 TEST_F(MotorVentanas, CentrosDeUnTituloEnLaRejilla)
 {
     TituloSelGS = 2;

@@ -330,12 +330,16 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
 {
     const std::vector<FilaReja> filas = FilasCentrosTitulo(n, tabla, lista, num, numProv, primeraProv);
     const int r = static_cast<int>(filas.size());
-    if (*n.modoImpresion && r > 0) {
-        int &i = *n.contadorInforme;
-        AnadirLinea(i, CabeceraComunidad(n, ComunidadSel));
-        AnadirLinea(i, QString());
-        for (const FilaReja &f : filas)
-            AnadirLinea(i, f.c1 + f.c2);
+    if (*n.modoImpresion) {
+        // A report: the community's centres are appended; a community without any adds nothing, and
+        // the screen is left to the report's preview or community picker.
+        if (r > 0) {
+            int &i = *n.contadorInforme;
+            AnadirLinea(i, CabeceraComunidad(n, ComunidadSel));
+            AnadirLinea(i, QString());
+            for (const FilaReja &f : filas)
+                AnadirLinea(i, f.c1 + f.c2);
+        }
         return;
     }
     TVentanaFP *v = n.ventana;

@@ -162,9 +162,20 @@ TEST_F(Motor, ComunidadOfreceTituloEnLas19)
 
 TEST_F(Motor, CabeceraDeComunidad)
 {
-    EXPECT_EQ(CabeceraComunidad(NivelGM, 1), QStringLiteral("***  ANDALUCíA  ***"));
-    EXPECT_EQ(CabeceraComunidad(NivelBasica, 1), QStringLiteral("***  ANDALUCíA  ***"));
-    EXPECT_EQ(CabeceraComunidad(NivelGS, 1), QStringLiteral("***  ANDALUCÍA***"));
+    // Every letter of the name is upper-cased, accented ones included, at the three levels;
+    // only the closing differs.
+    struct Caso {
+        const NivelFP *nivel;
+        int comunidad;
+        const char *cabecera;
+    } casos[] = {
+        {&NivelGM, 1, "***  ANDALUCÍA  ***"},     {&NivelGM, 2, "***  ARAGÓN  ***"},
+        {&NivelBasica, 1, "***  ANDALUCÍA  ***"}, {&NivelBasica, 2, "***  ARAGÓN  ***"},
+        {&NivelGS, 1, "***  ANDALUCÍA***"},       {&NivelGS, 2, "***  ARAGÓN***"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CabeceraComunidad(*c.nivel, c.comunidad), QString::fromUtf8(c.cabecera))
+            << c.nivel->clase << " community " << c.comunidad;
 }
 
 // ---- ListarCentrosTitulo ------------------------------------------------------------------------------------

@@ -383,7 +383,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_FALSE(ModoImpresionBas);
     const QString titulo = QuitarBlancosDerecha((*TitulosBasica)[TituloSelBas].q());
     EXPECT_EQ((*ImpLineas)[0].q(), titulo + " (" + Texto[263] + ")");
-    const QString cabecera = QStringLiteral("***  ANDALUCíA") + QString(21, ' ') + QStringLiteral("  ***");
+    const QString cabecera = QStringLiteral("***  ANDALUCÍA") + QString(21, ' ') + QStringLiteral("  ***");
     QStringList lineas;
     for (int i = 1; i <= NumImpLineas; ++i)
         lineas << (*ImpLineas)[i].q();
@@ -423,7 +423,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono-Bold"))) << listaFuentes.toStdString();
     const QString texto = TextoPdf(pdf);
-    for (const QString &s : {titulo, QStringLiteral("ANDALUCíA"), Texto[323], f->reja->item(0, 0)->text().trimmed()})
+    for (const QString &s : {titulo, QStringLiteral("ANDALUCÍA"), Texto[323], f->reja->item(0, 0)->text().trimmed()})
         EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
 
     // A new title forgets the community.

@@ -274,14 +274,10 @@ int FamiliaEstadDeTitulo(int t)
 
 QString CabeceraComunidad(const NivelFP &n, int comunidad)
 {
-    const QString nombre = QCar((*Comunidades)[comunidad].vista(), 3, 30);
-    if (n.cabeceraTodasLetras)
-        return QStringLiteral("***  ") + nombre.toUpper() + QStringLiteral("***");
-    QString ascii = nombre;
-    for (QChar &ch : ascii)
-        if (ch.unicode() >= 'a' && ch.unicode() <= 'z')
-            ch = QChar(ch.unicode() - 32);
-    return QStringLiteral("***  ") + ascii + QStringLiteral("  ***");
+    // Every letter is upper-cased, accented ones too: an upper-cased name with a small "í" in it
+    // reads as a misprint. The levels differ only in the closing.
+    const QString nombre = QCar((*Comunidades)[comunidad].vista(), 3, 30).toUpper();
+    return QStringLiteral("***  ") + nombre + (n.cabeceraTodasLetras ? QStringLiteral("***") : QStringLiteral("  ***"));
 }
 
 // ---- ListarCentrosTitulo --------------------------------------------------------------------------------

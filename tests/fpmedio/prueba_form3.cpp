@@ -343,6 +343,13 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
         f->mapaClick();
         EXPECT_EQ(f->ListImp->count(), 1);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // The report button pressed again meanwhile waits for the pick.
+        const int pedidos = Impresora::DialogosPedidos();
+        f->BotImprimir->click();
+        EXPECT_TRUE(f->PanelImp->isVisible());
+        EXPECT_TRUE(SeleccionImpresion);
+        EXPECT_EQ(f->ListImp->count(), 1);
+        EXPECT_EQ(Impresora::DialogosPedidos(), pedidos);
         if (aceptar) {
             f->BotAceptar->click();
             EXPECT_TRUE(f->PanelSelec->isVisible());

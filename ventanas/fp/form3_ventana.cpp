@@ -396,6 +396,9 @@ void TForm3::botAsigClick()
 
 void TForm3::BotImprimirClick()
 {
+    // While the communities of a report are picked the button waits: the picker's Accept goes on.
+    if (!PanelImp->isHidden())
+        return;
     // 1.
     ImprimiendoLugaresGM = true;
     ModoImpresion = true;

@@ -113,6 +113,30 @@ TEST_F(VentanaProfe, RespuestasSiNoYTextoFinal)
     EXPECT_FALSE(f->TimerFrase->isActive());
 }
 
+// A hurried double click on the Yes that puts the closing text away: its second click reaches the long
+// phrases under the panel as a lone double-click event and selects nothing; a double click begun on a
+// phrase changes its selection as a click does.
+TEST_F(VentanaProfe, DobleClicEnElSiDelTextoFinalNoEligeFrase)
+{
+    f->show();
+    Responder({true, false, false, false});
+    f->BotSi->click();
+    ASSERT_TRUE(f->PanelFrase->isHidden());
+    QWidget *v = f->ListCues->viewport();
+    const auto enviar = [&](std::initializer_list<QEvent::Type> tipos, int fila) {
+        const QPoint p = f->ListCues->visualItemRect(f->ListCues->item(fila)).center();
+        for (QEvent::Type t : tipos) {
+            const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(p), v->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+            QApplication::sendEvent(v, &e);
+        }
+    };
+    enviar({QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}, 2);
+    EXPECT_EQ(Seleccionadas(f->ListCues), QList<int>{0});
+    enviar({QEvent::MouseButtonPress, QEvent::MouseButtonRelease}, 3);
+    EXPECT_EQ(Seleccionadas(f->ListCues), (QList<int>{0, 3})) << "a click still picks";
+}
+
 TEST_F(VentanaProfe, GruposElecionesYVueltaAtras)
 {
     Responder({true, false, true, false});

@@ -20,8 +20,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,7 +220,9 @@ void TForm2::Disenar()
     // Key preview: the grid and the lists pass their keys through the window first.
     for (QWidget *w : std::initializer_list<QWidget *>{Gcuestio, ListresCues, ListCar})
         w->installEventFilter(this);
-    Gcuestio->viewport()->installEventFilter(this);
+    // The grid takes the place of the sub-menu and shows behind the restart question: a double click
+    // begun on their buttons answers nothing.
+    SinDobleClicAjeno(Gcuestio);
     // The menu keeps its visible buttons together whatever the opener shows.
     for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
         w->installEventFilter(this);
@@ -353,23 +353,6 @@ void TForm2::keyPressEvent(QKeyEvent *e)
 
 bool TForm2::eventFilter(QObject *o, QEvent *e)
 {
-    // A double click whose first click went to something that then gave the grid its place (the
-    // test buttons of the sub-menu, the restart question's buttons) reaches the grid as a lone
-    // double-click event, which the grid would take as a click on the question under the pointer:
-    // it answers nothing. A double click begun on the grid changes the answer once, as before.
-    if (o == Gcuestio->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            pulsadaRejilla_ = static_cast<qint64>(static_cast<QMouseEvent *>(e)->timestamp());
-        } else if (e->type() == QEvent::MouseButtonDblClick) {
-            const qint64 t = static_cast<qint64>(static_cast<QMouseEvent *>(e)->timestamp());
-            const bool empezadoAqui =
-                pulsadaRejilla_ >= 0 && t - pulsadaRejilla_ <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
-            pulsadaRejilla_ = -1;
-            if (!empezadoAqui)
-                return true;
-        }
-        return QWidget::eventFilter(o, e);
-    }
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Escape) {

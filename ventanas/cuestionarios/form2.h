@@ -123,8 +123,6 @@ private:
     // The rounded frame over the first lines while the list shows its first line at the top.
     void DibujarMarcoResultados(QPainter &p);
     int filasLlenas_ = 0;
-    // Time of the last press on the grid, -1 for none (see eventFilter).
-    qint64 pulsadaRejilla_ = -1;
 };
 
 extern TForm2 *Form2;

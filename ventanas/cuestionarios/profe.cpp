@@ -1,6 +1,7 @@
 #include "profe.h"
 
 #include "cuestionarios/profe_datos.h"
+#include "cuestionarios/un_clic.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -256,6 +257,9 @@ void Tprofe::Disenar()
     }
     ListCues->viewport()->installEventFilter(this);
     ListSel->viewport()->installEventFilter(this);
+    // The long phrases lie under the phrase panel: a double click on its Yes that closes the panel
+    // selects no phrase.
+    SinDobleClicAjeno(ListCues);
 
     connect(BotSi, &QAbstractButton::clicked, this, &Tprofe::botSiClick);
     connect(BotNo, &QAbstractButton::clicked, this, &Tprofe::BotNoClick);

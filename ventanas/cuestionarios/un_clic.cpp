@@ -1,7 +1,11 @@
 #include "un_clic.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 
 namespace {
 
@@ -24,6 +28,35 @@ protected:
     }
 };
 
+class FiltroDobleClicAjeno : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            pulsada_ = static_cast<qint64>(static_cast<QMouseEvent *>(e)->timestamp());
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            const qint64 t = static_cast<qint64>(static_cast<QMouseEvent *>(e)->timestamp());
+            const bool propio =
+                pulsada_ >= 0 && t - pulsada_ <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            pulsada_ = -1;
+            if (!propio)
+                return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    qint64 pulsada_ = -1;  // time of the view's last press; -1 for none
+};
+
 } // namespace
 
 void SoloUnClic(QAbstractButton *boton) { boton->installEventFilter(new FiltroDobleClic(boton)); }
+
+void SinDobleClicAjeno(QAbstractItemView *vista)
+{
+    vista->viewport()->installEventFilter(new FiltroDobleClicAjeno(vista));
+}

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -269,6 +270,36 @@ TEST_F(ResultadosEso, AvisoAlPasarSobreLasAreasClasificadas)
     f->ListresCuesMouseMove(330);
     f->BotResCuesClick();
     EXPECT_TRUE(f->LabelAviso->isHidden());
+}
+
+// A double click on the right part of a ranked line: the first click opens the detail over it, the
+// second reaches the detail's list as a lone double-click event and does not close it again.
+TEST_F(ResultadosEso, DobleClicEnUnAreaDejaSuDetalleAbierto)
+{
+    TestCompleto();
+    QListWidget *lista = f->ListresCues;
+    const QRect fila = Fila(16);
+    const QPoint enLista(fila.right() - 40, fila.center().y());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, enLista);
+    ASSERT_FALSE(f->PanelCar->isHidden());
+    // What is under the pointer now: the detail's list.
+    const QPoint global = lista->viewport()->mapToGlobal(enLista);
+    QWidget *v = f->ListCar->viewport();
+    const QPoint p = v->mapFromGlobal(global);
+    ASSERT_TRUE(v->rect().contains(p));
+    // A detail as long as the shipped ones (the test data's are short): a row under the pointer.
+    while (!f->ListCar->itemAt(p) && f->ListCar->count() < 100)
+        f->ListCar->addItem(QStringLiteral("Grado"));
+    ASSERT_NE(f->ListCar->itemAt(p), nullptr);
+    for (QEvent::Type t : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), QPointF(global), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    }
+    EXPECT_FALSE(f->PanelCar->isHidden());
+    // A click on the detail's list still closes it.
+    QTest::mouseClick(v, Qt::LeftButton, {}, p);
+    EXPECT_TRUE(f->PanelCar->isHidden());
 }
 
 TEST_F(ResultadosEso, ClicEnCadaAreaClasificadaAbreSuDetalle)

@@ -190,6 +190,9 @@ void TForm2::Disenar()
     PanelCar = Panel(PanelItiner, 600, 232, 400, 480);
     ListCar = new QListWidget(PanelCar);
     ListCar->setGeometry(8, 8, 384, 420);
+    // The detail opens over the right part of the ranked lines: a double click on one opens it and
+    // does not close it at once.
+    SinDobleClicAjeno(ListCar);
     BotCerrar = Pulsador(PanelCar, 8, 438, 120, 33);
     BotImpTit = Pulsador(PanelCar, 152, 438, 240, 33);
 

@@ -31,14 +31,6 @@ QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
 // Sets line `i` of the report.
 void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
-// Appends a report line after line `i` while the print buffer has room; from i = -1 the first line
-// is the report's title (line 0).
-void Anadir(int &i, const QString &linea)
-{
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
-}
-
 // The file of the report's second print job when the printer writes to a file: beside the first,
 // with "-2" before its extension ("Ana.pdf" -> "Ana-2.pdf").
 QString FicheroSegundoTrabajo(const QString &fichero)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <array>
 #include <cmath>
 
 Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
@@ -99,6 +100,40 @@ bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea)
 }
 
 bool AnadirLinea(int &i, const QString &linea) { return AnadirLinea(*ImpLineas, i, linea); }
+
+namespace {
+// The whole titles of the buffers whose line 0 was set through PonerTituloInforme.
+struct TituloGuardado {
+    const BufferImpresion *buffer = nullptr;
+    QString titulo;
+};
+std::array<TituloGuardado, 4> titulosGuardados;
+} // namespace
+
+void PonerTituloInforme(BufferImpresion &b, const QString &titulo)
+{
+    b[0] = titulo;
+    TituloGuardado *hueco = &titulosGuardados.back();
+    for (auto &t : titulosGuardados)
+        if (t.buffer == &b || !t.buffer) {
+            hueco = &t;
+            break;
+        }
+    hueco->buffer = &b;
+    hueco->titulo = titulo;
+}
+
+QString TituloInforme(const BufferImpresion &b)
+{
+    for (const auto &t : titulosGuardados)
+        if (t.buffer == &b) {
+            Corta<BufferImpresion::Elemento::capacidad> inicio;
+            inicio = t.titulo;
+            if (inicio == b[0].vista())
+                return t.titulo;
+        }
+    return b[0].q();
+}
 
 void AnotarNegrita(int linea)
 {
@@ -205,6 +240,40 @@ int AnchoTexto(const QString &texto)
 }
 } // namespace
 
+namespace {
+// Writes `texto` at the position; a text wider than `ancho` pixels is narrowed to that width (its
+// height and baseline stay), so that it never reaches past its room.
+void EscribirAjustado(const QString &texto, int ancho)
+{
+    const int w = AnchoTexto(texto);
+    if (!lienzo || w <= ancho || ancho <= 0) {
+        EscribirEn(ImpPosX, texto);
+        return;
+    }
+    QFontMetrics fm(lienzo->font(), lienzo->device());
+    lienzo->save();
+    lienzo->translate(ImpPosX, ImpPosY + fm.ascent());
+    lienzo->scale(static_cast<double>(ancho) / w, 1.0);
+    lienzo->drawText(0, 0, texto);
+    lienzo->restore();
+}
+
+// The longest start of `texto` ending before a blank that is at most `ancho` pixels wide, and the rest
+// without its leading blanks. Without such a blank the first word makes the start.
+QStringList PartirEnDos(const QString &texto, int ancho)
+{
+    qsizetype corte = -1;
+    for (qsizetype i = texto.indexOf(QLatin1Char(' ')); i > 0; i = texto.indexOf(QLatin1Char(' '), i + 1)) {
+        if (corte >= 0 && AnchoTexto(texto.left(i)) > ancho)
+            break;
+        corte = i;
+    }
+    if (corte < 0)
+        return {texto, QString()};
+    return {texto.left(corte).trimmed(), texto.mid(corte).trimmed()};
+}
+} // namespace
+
 void ImpEscribe(const QString &texto) { EscribirEn(ImpPosX, texto); }
 void ImpEscribeCentrado(const QString &texto) { EscribirEn(ImpPosX - AnchoTexto(texto) / 2, texto); }
 void ImpEscribeDerecha(const QString &texto) { EscribirEn(ImpPosX - AnchoTexto(texto), texto); }
@@ -235,6 +304,41 @@ void MarcoCabecera(double derecha, double logoX, double logoY, double logoW, dou
 }
 } // namespace
 
+namespace {
+// The title of a header, bold, from 1.0 inch to the left of the school year (whose right end is at
+// `derecha`): on one line at `puntos` points, or smaller down to 10 points; when it does not fit at 10,
+// on two lines broken between words, at the largest size from 10 down to 7 that holds both. What still
+// does not fit at 7 points is narrowed to the room. A title is thus never cut.
+void EscribirTituloCabecera(const QString &titulo, double derecha, int puntos)
+{
+    TamanoFuente(10, true);
+    int izq, y, der, nada;
+    ImpPulgadasAPixels(1.0, 0.5, izq, y);
+    ImpPulgadasAPixels(derecha - 0.15, 0.5, der, nada);
+    const int ancho = der - AnchoTexto(QStringLiteral("2018/19")) - izq;
+    for (int p = puntos; p >= 10; --p) {
+        TamanoFuente(p, true);
+        if (AnchoTexto(titulo) <= ancho) {
+            ImpMueveA(1.0, 0.5);
+            ImpEscribe(titulo);
+            return;
+        }
+    }
+    QStringList partes;
+    for (int p = 10; p >= 7; --p) {
+        TamanoFuente(p, true);
+        partes = PartirEnDos(titulo, ancho);
+        if (AnchoTexto(partes[0]) <= ancho && AnchoTexto(partes[1]) <= ancho)
+            break;
+    }
+    const int salto = QFontMetrics(lienzo->font(), lienzo->device()).lineSpacing();
+    ImpMueveA(1.0, 0.42);
+    EscribirAjustado(partes[0], ancho);
+    ImpPosY += salto;
+    EscribirAjustado(partes[1], ancho);
+}
+} // namespace
+
 void CabeceraImpresion(const QString &centro, const QString &titulo)
 {
     if (!lienzo)
@@ -243,9 +347,7 @@ void CabeceraImpresion(const QString &centro, const QString &titulo)
     TamanoFuente(12, true);
     ImpMueveA(3.9, 0.2);
     ImpEscribeCentrado(centro);
-    TamanoFuente(12, true);
-    ImpMueveA(1.0, 0.5);
-    ImpEscribe(TituloLimpio(titulo));
+    EscribirTituloCabecera(TituloLimpio(titulo), 7.25, 12);
 }
 
 void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int pagina)
@@ -260,9 +362,7 @@ void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int p
     TamanoFuente(12, true);
     ImpMueveA(5.35, 0.2);
     ImpEscribeCentrado(centro);
-    TamanoFuente(11, true);
-    ImpMueveA(1.0, 0.5);
-    ImpEscribe(titulo);
+    EscribirTituloCabecera(titulo, 10.15, 11);
 }
 
 void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
@@ -275,7 +375,7 @@ void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
     const QString familia = fija ? QStringLiteral("Courier New") : QStringLiteral("Arial");
     Fuente(familia, tamano, false);
     IniciaImpresion(50, p + 8, 1.0);
-    CabeceraImpresion(Centro, b[0].q());
+    CabeceraImpresion(Centro, TituloInforme(b));
     Fuente(familia, tamano, false);
     int c = 0;
     for (int i = 1; i <= n; ++i) {
@@ -322,10 +422,16 @@ void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
     IniciaImpresion(columnasRejilla, R + 8, 1.0);
     int q = unaPagina ? 0 : 1;
     for (;;) {
-        CabeceraImpresionPagina(Centro, b[0].q(), q);
+        CabeceraImpresionPagina(Centro, TituloInforme(b), q);
         Fuente(familia, 8, false);
         int k = unaPagina ? 1 : (q - 1) * 3 * R + 1;
         const int columnas[3] = {M + 2, W + 2 * M, 2 * W + 3 * M};
+        // Each column's room: up to one grid cell before the next column (the last one: before the
+        // page's right edge). A longer line is narrowed into it rather than run into its neighbour.
+        auto celdaX = [](int celda) { return Redondear(static_cast<double>(ImpAnchoPagina) * celda / ImpColumnas); };
+        const int anchos[3] = {celdaX(columnas[1] - 1) - celdaX(columnas[0]),
+                               celdaX(columnas[2] - 1) - celdaX(columnas[1]),
+                               celdaX(columnasRejilla - 1) - celdaX(columnas[2])};
         for (int r = 1; r <= R; ++r, ++k) {
             for (int col = 0; col < 3; ++col) {
                 int linea = k + col * R;
@@ -333,7 +439,7 @@ void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
                 QString t = linea <= MaxLineasImpresion ? QuitarBlancosDerecha(b[linea].q()) : QString();
                 TamanoFuente(8, EsNegrita(linea));
                 ImpVeACelda(columnas[col], r + 5);
-                ImpEscribe(t);
+                EscribirAjustado(t, anchos[col]);
             }
         }
         if (unaPagina || q >= paginas)

@@ -19,6 +19,12 @@ extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
 bool AnadirLinea(int &i, const QString &linea);
 bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea);
 
+// The report's title. Line 0 keeps its first 65 bytes like every line; the whole title is kept beside
+// the buffer and is what the page header prints, as long as line 0 still holds its start (a line 0
+// written directly afterwards is printed as it stands).
+void PonerTituloInforme(BufferImpresion &b, const QString &titulo);
+QString TituloInforme(const BufferImpresion &b);
+
 // Lines printed in bold.
 constexpr int MaxNegritas = 200;
 extern TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;

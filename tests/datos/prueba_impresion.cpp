@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -397,4 +398,119 @@ TEST_F(Impresion, GeometriaDeLaCabeceraYDeLaRejilla)
             EXPECT_FALSE(tinta(px(mx + 10.75 * 72) - 10)); // inside the circle, left of the number
         }
     }
+}
+
+// A line of 65 characters, the longest a buffer holds: the three columns of a landscape page keep each
+// line inside its own column (a long line is narrowed, never cut nor run into the next column).
+TEST_F(Impresion, LineasLargasNoInvadenLaColumnaSiguiente)
+{
+    struct Caso {
+        const char *nombre;
+        bool fija;
+        int lineas;
+        int primera[3]; // first line of each column
+    } casos[] = {
+        {"fija", true, 120, {1, 41, 81}},
+        {"proporcional", false, 120, {1, 41, 81}},
+    };
+    // Wide letters, so that the proportional font is at its widest too.
+    auto linea = [](int i) {
+        QString t = QString("A%1 MANTENIMIENTO AEROMECANICO DE AVIONES CON MOTOR WWW").arg(i, 3, 10, QChar('0'));
+        return t + QString(" Z%1").arg(i, 3, 10, QChar('0')).rightJustified(65 - t.size(), QChar('M'));
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Impresora::Dialogo();
+        (*ImpLineas)[0] = std::string_view("Columnas");
+        for (int i = 1; i <= c.lineas; ++i)
+            (*ImpLineas)[i] = linea(i);
+        ASSERT_EQ((*ImpLineas)[1].q().size(), 65);
+        AnotarNegrita(2);
+        AnotarNegrita(42);
+        ImprimirTresColumnas(*ImpLineas, c.lineas, c.fija);
+        const QString guardar = qEnvironmentVariable("RUMBORA_PDF_DIR");
+        if (!guardar.isEmpty())
+            QFile::copy(pdf, guardar + "/columnas " + c.nombre + ".pdf");
+        const QList<Palabra> w = Palabras(pdf, 1);
+        const double derechaPapel = Impresora::Printer().pageRect(QPrinter::Point).right();
+        const int R = c.lineas / 3;
+        for (int r = 0; r < R; ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const int i = c.primera[col] + r;
+                const QString fin = QString("Z%1").arg(i, 3, 10, QChar('0'));
+                const Palabra ultima = Buscar(w, fin);
+                // Every word of the line is still there.
+                ASSERT_GT(ultima.x1, 0) << fin.toStdString();
+                const Palabra inicio = Buscar(w, QString("A%1").arg(i, 3, 10, QChar('0')));
+                EXPECT_NEAR(inicio.y0, ultima.y0, 0.5) << i;
+                const double limite =
+                    col < 2 ? Buscar(w, QString("A%1").arg(c.primera[col + 1] + r, 3, 10, QChar('0'))).x0 : derechaPapel;
+                EXPECT_LT(ultima.x1, limite) << "line " << i;
+            }
+        }
+        // The text stays readable: a line is narrowed by a fifth at most.
+        const Palabra a = Buscar(w, "A001"), z = Buscar(w, "Z001");
+        const double anchoColumna = Buscar(w, "A041").x0 - a.x0;
+        EXPECT_GT(z.x1 - a.x0, anchoColumna * 0.8);
+    }
+}
+
+// The title of a report prints whole in the header, inside the frame and left of the school year: on
+// one line while it fits, else smaller or on two lines.
+TEST_F(Impresion, TituloLargoEnteroEnLaCabecera)
+{
+    const QString medio = QString::fromUtf8("Diseño y Edición de Publicaciones Impresas y Multimedia (FP Grado Superior)");
+    const QString largo =
+        QString::fromUtf8("Mantenimiento Aeromecánico de Aviones con Motor de Turbina y de Pistón (FP Grado Superior)");
+    struct Caso {
+        const char *nombre;
+        QString titulo;
+        bool directo; // written straight into line 0, cut to its 65 bytes
+        int lineas;   // 10: one portrait column, 120: three landscape columns
+        int filasTitulo;
+    } casos[] = {
+        {"65 bytes, portrait", QString::fromUtf8("Diseño y Edición de Publicaciones Impresas y Multimedia (FP Gr"),
+         true, 10, 1},
+        {"medium, portrait", medio, false, 10, 2},
+        {"medium, landscape", medio, false, 120, 1},
+        {"long, portrait", largo, false, 10, 2},
+        {"long, landscape", largo, false, 120, 1},
+        {"one word", QString(90, QChar('W')), false, 10, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Impresora::Dialogo();
+        llenar(c.lineas);
+        if (c.directo)
+            (*ImpLineas)[0] = c.titulo;
+        else
+            PonerTituloInforme(*ImpLineas, c.titulo);
+        ImprimirTresColumnas(*ImpLineas, c.lineas, true);
+        const QString guardar = qEnvironmentVariable("RUMBORA_PDF_DIR");
+        if (!guardar.isEmpty())
+            QFile::copy(pdf, guardar + "/titulo " + c.nombre + ".pdf");
+        const QRectF area = Impresora::Printer().pageRect(QPrinter::Point);
+        const QList<Palabra> w = Palabras(pdf, 1);
+        const Palabra curso = Buscar(w, "2018/19");
+        const double arriba = area.top() + 0.1 * 72, abajo = area.top() + 0.8 * 72;
+        QSet<int> filas;
+        QString leido;
+        for (const QString &palabra : c.titulo.split(' ')) {
+            const Palabra p = Buscar(w, palabra);
+            ASSERT_GT(p.x1, 0) << palabra.toStdString();
+            EXPECT_GE(p.x0, area.left() + 1.0 * 72 - 1) << palabra.toStdString();
+            EXPECT_LT(p.x1, curso.x0) << palabra.toStdString();
+            EXPECT_GT(p.y0, arriba) << palabra.toStdString();
+            EXPECT_LT(p.y1, abajo) << palabra.toStdString();
+            filas.insert(qRound(p.y0));
+        }
+        EXPECT_EQ(filas.size(), c.filasTitulo);
+    }
+    // A line 0 written after the title prints as it stands.
+    PonerTituloInforme(*ImpLineas, largo);
+    EXPECT_EQ(TituloInforme(*ImpLineas), largo);
+    EXPECT_EQ((*ImpLineas)[0].size(), 65u);
+    (*ImpLineas)[0] = std::string_view("Otro");
+    EXPECT_EQ(TituloInforme(*ImpLineas), "Otro");
+    EXPECT_EQ(TituloInforme(*ImpLineas2), (*ImpLineas2)[0].q());
 }

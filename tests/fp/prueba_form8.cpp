@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -320,6 +321,23 @@ TEST_F(InformeFP8, CientoCincuentaLineasVanALaVistaPrevia)
     const QString texto = TextoPdf(pdf.ruta("informe.pdf"));
     EXPECT_TRUE(texto.contains(QStringLiteral("ANDALUCÍA"))) << texto.left(500).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("IES 1")));
+}
+
+TEST_F(InformeFP8, TituloLargoEnteroEnLaCabecera)
+{
+    // A long title and its level make more than the 65 bytes of a report line.
+    const QString nivel = Texto[47];
+    Texto[47] = QStringLiteral("FP Grado Superior");
+    (*TitulosGS)[2] = QString::fromUtf8("Diseño y Edición de Publicaciones Impresas y Multimedia");
+    CarpetaTemporal pdf;
+    Impresora::PrepararPrueba(true, pdf.ruta("informe.pdf"));
+    f->MenuFpTit5Click();
+    Texto[47] = nivel;
+    EXPECT_EQ(L(0), QString::fromUtf8("Diseño y Edición de Publicaciones Impresas y Multimedia (FP Gra"));
+    const QString texto = TextoPdf(pdf.ruta("informe.pdf"));
+    for (const char *palabra : {"Multimedia", "\\(FP", "Grado", "Superior\\)"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QLatin1String(palabra)))))
+            << palabra << "\n" << texto.left(600).toStdString();
 }
 
 TEST_F(InformeFP8, CientoCincuentaYUnaAbrenElSelector)

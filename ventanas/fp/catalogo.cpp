@@ -532,8 +532,8 @@ int TFormCat::InformeCatalogo()
 {
     NumNegritas = 0;
     const int s = ListFam->currentRow() + 1;
-    (*ImpLineas)[0] = QuitarBlancosDerecha(Texto[103]) + QStringLiteral(": ") +
-                      QuitarBlancosDerecha(Caracteres(ListaFamilias[s].q(), 2, 1 + AnchoLista));
+    PonerTituloInforme(*ImpLineas, QuitarBlancosDerecha(Texto[103]) + QStringLiteral(": ") +
+                                       QuitarBlancosDerecha(Caracteres(ListaFamilias[s].q(), 2, 1 + AnchoLista)));
     int i = 0;
     const std::array<std::pair<QLabel *, ListaDibujada *>, 5> listas{
         {{Label1, ListCat1}, {Label2, ListCat2}, {Label3, ListCat3}, {Label4, ListCat4}, {Label5, ListCat5}}};

@@ -306,8 +306,8 @@ void TFIniPro::BotImprimirClick()
             ModoImpresionBas = false;
             return;
         }
-        (*ImpLineas)[0] = Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombreLugarSel) +
-                          QStringLiteral(" - ") + Texto[263];
+        PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombreLugarSel) +
+                                           QStringLiteral(" - ") + Texto[263]);
         ListSelLugFPClick();
         // 3.
         NumNegritas = 0;
@@ -324,8 +324,8 @@ void TFIniPro::BotImprimirClick()
             return;
         }
         // The heading takes the title's name, which the caption shows once its blink is over.
-        (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosBasica)[TituloSelBas].q()) + QStringLiteral(" (") +
-                          Texto[263] + QStringLiteral(")");
+        PonerTituloInforme(*ImpLineas, QuitarBlancosDerecha((*TitulosBasica)[TituloSelBas].q()) +
+                                           QStringLiteral(" (") + Texto[263] + QStringLiteral(")"));
         BotRequisitosClick();
         AnadirLinea(NumImpLineas, QString());
         botAsigClick();

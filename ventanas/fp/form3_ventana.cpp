@@ -417,8 +417,8 @@ void TForm3::BotImprimirClick()
             ModoImpresion = false;
             return;
         }
-        (*ImpLineas)[0] = Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombreLugarSel) + QStringLiteral(" - ") +
-                          Texto[113];
+        PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombreLugarSel) +
+                                           QStringLiteral(" - ") + Texto[113]);
         (*ImpLineas2)[0].vaciar();
         ListSelLugFPClick();
         // 4.
@@ -431,8 +431,8 @@ void TForm3::BotImprimirClick()
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name as its caption shows it once the blink is over.
-        (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()) + QStringLiteral(" (") + Texto[113] +
-                          QLatin1Char(')');
+        PonerTituloInforme(*ImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()) + QStringLiteral(" (") +
+                                           Texto[113] + QLatin1Char(')'));
         (*ImpLineas2)[0].vaciar();
         BotRequisitosClick();
         BotPuestoClick();

@@ -744,8 +744,8 @@ void TForm8::MenuFpTit5Click()
     ModoImpresion = true;
     NumImpLineas = 0;
     NumNegritas = 0;
-    (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") + Texto[47] +
-                      QStringLiteral(")");
+    PonerTituloInforme(*ImpLineas, QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") +
+                                       Texto[47] + QStringLiteral(")"));
     // 3-4. The three sections under their bold headings.
     const struct {
         int texto, seccion;
@@ -796,7 +796,7 @@ void TForm8::BotImprimirClick()
         GrupoLugar = QStringLiteral("2");
         nombre = QStringLiteral("Madrid");
     }
-    (*ImpLineas)[0] = Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(nombre);
+    PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(nombre));
     // 3.
     NumImpLineas = 0;
     NumNegritas = 0;

@@ -386,7 +386,7 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     if (GradoSel < 1 || GradoSel > NumOtrosEstudios)
         return;
     NumNegritas = 0;
-    (*ImpLineas)[0] = Texto[290] + QStringLiteral(": ") + OtrosEstudios[GradoSel].q().trimmed();
+    PonerTituloInforme(*ImpLineas, Texto[290] + QStringLiteral(": ") + OtrosEstudios[GradoSel].q().trimmed());
     const int n = static_cast<int>(lineas.size());
     for (int i = 1; i <= n; ++i) {
         (*ImpLineas)[i] = lineas[i - 1];

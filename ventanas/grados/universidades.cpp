@@ -259,7 +259,8 @@ void TForm1::ListComunidadClick()
         if (ImprimirDobles) {
             ImprimirDobles = false;
             NumNegritas = 0;
-            (*ImpLineas)[0] = Texto[242] + QStringLiteral(": ") + QuitarBlancosDerecha(NombresGrados[d].q());
+            PonerTituloInforme(*ImpLineas,
+                               Texto[242] + QStringLiteral(": ") + QuitarBlancosDerecha(NombresGrados[d].q()));
             const int n = static_cast<int>(lineas.size());
             for (int i = 1; i <= n; ++i)
                 (*ImpLineas)[i] = lineas[i - 1];
@@ -410,7 +411,7 @@ void TForm1::ImprimirUniversidad()
         return;
     const int u = LugarFila[fila + 1];
     NumNegritas = 0;
-    (*ImpLineas)[0] = Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombresLugar[u].q());
+    PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombresLugar[u].q()));
     (*ImpLineas)[1] = QStringLiteral("    ") + Texto[48] + QString(24, QLatin1Char(' ')) + Texto[296];
     AnotarNegrita(1);
     int n = 1;

@@ -443,8 +443,9 @@ TEST_F(Itinerarios, GloboEscribeOchoLineasYVuelveACero)
         EXPECT_EQ(ContAyuda, k);
         EXPECT_EQ(ContLineaAyuda, k);
         EXPECT_EQ(static_cast<QLabel *>(controles[k - 1])->text(), QStringLiteral("T%1").arg(212 + k));
-        if (k < 8)
+        if (k < 8) {
             EXPECT_TRUE(static_cast<QLabel *>(controles[k])->text().isEmpty()) << "one line a tick";
+        }
         EXPECT_EQ(f->chica->ImagenActual().pixelColor(28, 84), ColorCuadro(k - 1));
     }
     f->TimerAyudaTimer();
@@ -598,8 +599,9 @@ TEST_F(Itinerarios, PreguntaDeSalida)
         f->close();
         EXPECT_EQ(f->isVisible(), !si);
         EXPECT_EQ(TerminacionPedida(), si);
-        if (!si)
+        if (!si) {
             EXPECT_TRUE(f->TimerAyuda->isActive()) << "no timer is stopped before asking";
+        }
     }
 }
 

@@ -300,8 +300,9 @@ TEST_F(Catalogo, DetalleDeGradoSuperiorYMedio)
         EXPECT_EQ(d[1], c.informa);
         EXPECT_EQ(d[2], QString());
         EXPECT_EQ(d.size(), c.bloque ? 9 : 3) << "family 5 shows no T271 and no block";
-        if (c.bloque)
+        if (c.bloque) {
             EXPECT_EQ(d[3], QStringLiteral(" T271"));
+        }
     }
 }
 

@@ -84,8 +84,9 @@ TEST(CertificadosEnviados, ReglasEnLosCuatroIdiomas)
             EXPECT_TRUE(ok);
             const QString e = d.mid(7, AnchoListaLarga);
             EXPECT_FALSE(e.trimmed().isEmpty());
-            if (e.size() > 30)
+            if (e.size() > 30) {
                 EXPECT_TRUE(e.indexOf(QLatin1Char(' '), 30) >= 0) << "a blank after character 30: " << e.toStdString();
+            }
         }
         EXPECT_EQ(cabeceras.size(), 26);
     }

@@ -232,7 +232,7 @@ TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
 {
     // A folder of the target's data tree, at its top or below it, is a link to another folder:
     // nothing may be written there, and the installation says which link it refused.
-    for (const QString rel : {QStringLiteral("rumbora18_19"), QStringLiteral("rumbora18_19/cas")}) {
+    for (const QString &rel : {QStringLiteral("rumbora18_19"), QStringLiteral("rumbora18_19/cas")}) {
         SCOPED_TRACE(rel.toStdString());
         QDir(Destino()).removeRecursively();
         QFile::remove(Escritorio());

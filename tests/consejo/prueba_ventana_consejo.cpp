@@ -458,8 +458,9 @@ TEST_F(VentanaConsejo, GloboEscribeYCuentaCompartida)
         // The walker's frame n - 1, on the window's colour.
         EXPECT_EQ(f->chica->ImagenActual().pixelColor(20, 60), ColorCuadro(n - 1));
         EXPECT_EQ(f->chica->ImagenActual().pixelColor(2, 2), ColoresTema.ColorFondo);
-        if (n < 8)
+        if (n < 8) {
             EXPECT_TRUE(f->EtiquetaAyuda(n + 1)->text().isEmpty());
+        }
     }
     f->TimerAyudaTimer();
     EXPECT_FALSE(f->TimerAyuda->isActive());

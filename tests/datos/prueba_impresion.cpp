@@ -83,8 +83,6 @@ struct Impresion : ::testing::Test {
     }
 };
 
-int Cuenta(const QString &texto, const QString &que) { return texto.count(que); }
-
 // A word of a PDF page and its box in points from the top left of the paper.
 struct Palabra {
     QString texto;

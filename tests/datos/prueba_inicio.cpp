@@ -79,8 +79,9 @@ TEST_F(Inicio, TablaDeFallos)
             esperados << QString(m).replace("%1", datosCaso);
         EXPECT_TRUE(ErrorDatos) << c.quitar;
         EXPECT_EQ(avisos.mensajes(), esperados) << c.quitar;
-        if (QString(c.quitar) != "cas/informa_l")
+        if (QString(c.quitar) != "cas/informa_l") {
             EXPECT_EQ(NumTextosInforma != -1, c.informaLeido) << c.quitar;
+        }
         LiberarDatos();
     }
 }

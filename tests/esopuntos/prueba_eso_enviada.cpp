@@ -52,8 +52,9 @@ TEST(EsoEnviada, CuatroIdiomas)
             for (int j = 1; j <= n; ++j) {
                 const int q = (*PreguntasArea)[k][j];
                 EXPECT_TRUE(q >= 1 && q <= NumCuestiones) << k << " " << q;
-                if (k >= 14)
+                if (k >= 14) {
                     EXPECT_LE(q, 35) << k;
+                }
             }
         }
         // The heading and modality names fit their 35 bytes; the advice lines the width read.
@@ -173,8 +174,9 @@ TEST(EsoEnviada, CadaAreaConElIconoDeSuCampo)
     QSet<int> iconos;
     for (int a = 1; a <= 13; ++a) {
         iconos.insert(IconoArea(a));
-        if (a <= 12)
+        if (a <= 12) {
             EXPECT_EQ(IconoItinerario(a), IconoArea(a)) << a;
+        }
     }
     EXPECT_EQ(iconos.size(), 13);
 }

@@ -474,8 +474,9 @@ TEST_F(Estad, FilasDelGraficoDeTitulos)
         const int y = 30 * c.fila, e = 450 + static_cast<int>(std::nearbyint((c.valor + 40) / 3.4));
         EXPECT_TRUE(Negro(img.pixelColor(460, y + 5)));
         EXPECT_TRUE(Negro(img.pixelColor(e - 1, y + 5))) << "the bar ends at " << e - 1;
-        if (e - 460 > 2)
+        if (e - 460 > 2) {
             EXPECT_EQ(img.pixelColor(e - 2, y + 5), Verde);
+        }
         EXPECT_EQ(img.pixelColor(e, y + 5), Fondo());
         EXPECT_TRUE(Negro(img.pixelColor(e + 5, y + 10))) << "tick line";
         EXPECT_TRUE(Negro(img.pixelColor(e + 15, y + 5))) << "box";
@@ -615,8 +616,9 @@ TEST_F(Estad, LaBarraCreceSePasaYSeDetiene)
             const int x = t->isActive() ? s0 + n * paso : a.fin;
             EXPECT_EQ(LargoAnimado, n * paso);
             // The bar as drawn now ends at x (its outline's last column is x - 1).
-            if (x - s0 > 2)
+            if (x - s0 > 2) {
                 EXPECT_EQ(UltimaColumna(img, s0, a.arriba + 5, color), x - 2) << n;
+            }
             EXPECT_TRUE(Negro(img.pixelColor(x + 15, a.arriba + 5))) << "box follows the bar " << n;
             mayor = std::max(mayor, x);
         }

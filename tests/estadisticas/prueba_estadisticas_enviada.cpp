@@ -134,8 +134,9 @@ TEST(EstadisticasEnviadas, CuatroIdiomas)
                 const int w = Estadisticas->chart1->Canvas().AnchoTexto(ListaEstadFP[i]);
                 const bool cabecera = ListaEstadFP[i].startsWith('-');
                 EXPECT_GE(450 - w - (cabecera ? 33 : 0), 0) << "row " << i << " fits";
-                if (cabecera)
+                if (cabecera) {
                     EXPECT_TRUE(Tinta(img, QRect(450 - w - 33, 30 * k - 10, 30, 30), fondo)) << "icon of " << i;
+                }
             }
             Animar(&TEstadisticas::Timer1Timer, Estadisticas->Timer1);
         }

@@ -329,8 +329,9 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
         f->reja->show();
         f->Listsel->scrollToBottom();
         (f->*c.clic)();
-        if (c.caption != 29)
+        if (c.caption != 29) {
             EXPECT_EQ(f->Listsel->verticalScrollBar()->value(), 0);
+        }
         EXPECT_EQ(f->PanelSelTit->text(), Texto[c.caption]);
         EXPECT_TRUE(f->reja->isHidden());
         EXPECT_FALSE(f->Listsel->isHidden());

@@ -80,8 +80,9 @@ TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
         f->show();
         for (int t = 1; t <= 35; ++t) {
             f->heliTimer();
-            if (t == 5)
+            if (t == 5) {
                 EXPECT_EQ(f->botTit2->pos(), QPoint(75 - 300, 150));
+            }
         }
         EXPECT_TRUE(f->heli->isActive());
         f->heliTimer();

@@ -1040,7 +1040,7 @@ TEST_F(Navegador, ArbolDeItinerarios)
 
 TEST_F(Navegador, ArbolAlfabetico)
 {
-    const char *nombres[7] = {"", "Zoologia", "Arte", "Ingenieria Zeta", "Ingenieria Alfa", "\xC3\x89" "bano",
+    const char *nombres[7] = {"", "Zoologia", "Arte", "Ingenieria Zeta", "Ingenieria Alfa", "\u00C9bano",
                               "Biologia"};
     for (int d = 1; d <= 6; ++d)
         nombrar(d, QString::fromUtf8(nombres[d]));

@@ -60,8 +60,9 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
         EXPECT_EQ(abridor.g.urls, c.url ? QStringList{QString::fromLatin1(c.url)} : QStringList{}) << c.fila;
         EXPECT_EQ(Visible(f->BotImprimir), c.bloque) << c.fila;
         EXPECT_EQ(GradoSel, c.bloque ? c.fila + 1 : 0) << c.fila;
-        if (c.bloque)
+        if (c.bloque) {
             EXPECT_EQ(f->PanelSelTit->text(), f->ListComunidad->item(c.fila)->text().trimmed());
+        }
     }
     EXPECT_EQ(Filas(f->ListSel), QStringList{Relleno("Idiomas en la escuela")});
     Clic(1);
@@ -431,8 +432,9 @@ TEST_F(OtrosEstudios_, PasosDeLaExplicacion)
             EXPECT_NE(f->LabelGTexto->text(), QString::fromLatin1(p.frase)) << p.paso;
         }
         Paso(f.get());
-        if (p.paso >= 3)
+        if (p.paso >= 3) {
             EXPECT_EQ(p.panel->width(), 0) << p.paso;
+        }
         EXPECT_EQ(f->LabelGTexto->text(), QString::fromLatin1(p.frase)) << p.paso;
         EXPECT_EQ(f->LabelGTexto->width(), 602) << p.paso;
     }

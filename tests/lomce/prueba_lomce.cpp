@@ -193,9 +193,10 @@ TEST_F(Lomce, CadaPasoMuestraSusElementosYVolverNoLosOculta)
         for (int p = 1; p <= paso; ++p)
             for (QWidget *w : porPaso[p])
                 EXPECT_TRUE(Visible(w)) << "step " << paso << ": " << w->objectName().toStdString() << " of step " << p;
-        if (paso < 8)
+        if (paso < 8) {
             for (QWidget *w : porPaso[8])
                 EXPECT_FALSE(Visible(w)) << "step " << paso;
+        }
         for (QWidget *w : alFinal)
             EXPECT_FALSE(Visible(w)) << "step " << paso << ": " << w->objectName().toStdString();
     }

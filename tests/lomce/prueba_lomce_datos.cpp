@@ -48,8 +48,9 @@ TEST_P(LomceDatosEnviados, TodoLoQueLaVentanaLeeTieneSusLineas)
         f->BitFleESO1Click(f.get()->*b.miembro);
         const QStringList filas = Filas(f->ListBit);
         EXPECT_GE(filas.size(), b.fuente == FuenteExplicacion::Materias ? 2 : 1) << b.nombre;
-        if (b.codigo2 > 0)
+        if (b.codigo2 > 0) {
             EXPECT_TRUE(filas.contains(QString())) << b.nombre << ": the row between the two codes";
+        }
         for (const QString &fila : filas)
             EXPECT_LE(fila.size(), AnchoLista) << b.nombre;
     }

@@ -135,8 +135,9 @@ protected:
     // Starts the program in a language, or (-1) in the one its settings record keeps.
     void Iniciar(int idioma)
     {
-        if (idioma >= 0)
+        if (idioma >= 0) {
             ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
+        }
         AnularTerminacion();
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();

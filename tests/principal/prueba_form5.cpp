@@ -251,8 +251,9 @@ TEST_F(Guia, PanelDeInicioYTextoQueSubeSinFin)
         } else {
             EXPECT_EQ(t->y(), tope - 2);
         }
-        if (t->y() <= 0)
+        if (t->y() <= 0) {
             EXPECT_EQ(f->ContTexto, 0);
+        }
         tope = t->y();
     }
     EXPECT_GE(vueltas, 3);
@@ -355,8 +356,9 @@ TEST_F(Guia, TextosDePasoDeAbajoArriba)
             SCOPED_TRACE(k + 1);
             // The labels of the later steps are still hidden; the earlier ones stay shown.
             for (int j = 0; j < 3; ++j)
-                if (j != k)
+                if (j != k) {
                     EXPECT_EQ(Mostrado(c.etiquetas[j]), j < k);
+                }
             int ticks = 0;
             QList<bool> flecha;
             while (f->PasoTexto == k + 1 && ticks < 500) {
@@ -379,8 +381,9 @@ TEST_F(Guia, TextosDePasoDeAbajoArriba)
                 EXPECT_EQ(flecha[i], ((i + 1) / 3) % 2 == 0) << "tick " << i + 1;
             EXPECT_TRUE(flecha.last());
             EXPECT_EQ(c.texto->y(), f->TopInicioTexto);
-            if (k < 2)
+            if (k < 2) {
                 EXPECT_EQ(c.texto->text(), c.etiquetas[k + 1]->text());
+            }
             EXPECT_TRUE(Mostrado(c.amarillo));
         }
         // After the third text the timer stops and the yellow panel goes.
@@ -572,9 +575,10 @@ TEST_F(Guia, ListasSinDesplazamientoLateralNiFlechasTapadas)
         EXPECT_LE(lista->geometry().bottom(), (f->*c.cerrar)->y()) << "the close button covers no item";
         for (int i = 0; i < lista->count(); ++i)
             EXPECT_FALSE(lista->item(i)->text().endsWith(QLatin1Char(' '))) << i;
-        if (!c.eso)
+        if (!c.eso) {
             for (Imagen *fl : flechas)
                 EXPECT_FALSE(panel->geometry().intersects(fl->geometry())) << "an arrow under the list panel";
+        }
         (f->*c.cerrar)->click();
     }
     // The ESO arrows stay clear of their list panel too.

@@ -511,7 +511,7 @@ void TForm1::BotSalClick()
     // 6. The section headings.
     static const char *const titulos[] = {
         "Salidas Profesionales", "Qu\xC3\xA9 estudiar\xC3\xA9", "Plan de Estudios", "Perfil del Alumno", "Perfil",
-        "Sortides professionals", "Asignaturas", "Sa\xC3\xAD" "das profesionais", "Pla d'estudis", "Salidas",
+        "Sortides professionals", "Asignaturas", "Sa\u00EDdas profesionais", "Pla d'estudis", "Salidas",
     };
     for (const char *t : titulos) {
         QTextCursor inicio(RichSalidas->document());

@@ -1,0 +1,360 @@
+// A hurried user with no plan: from a fixed seed, a few thousand steps of clicks, double clicks and
+// keys on whatever the visible windows show (buttons, labels, list rows, grid cells, the building's
+// doors), ticks of their running timers and the close box, with every box, dialog, printer, opener and
+// save dialog answered at random (but from the same seed). After each step the program still runs,
+// shows a window, has no dialog left open, and shows at most one of its main windows.
+#include "abridor.h"
+#include "avisos.h"
+#include "carpetas.h"
+#include "comun/aplicacion.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "cuestionarios/formcon.h"
+#include "cuestionarios/form2.h"
+#include "cuestionarios/profe.h"
+#include "datos.h"
+#include "dialogo_guardar.h"
+#include "fp/catalogo.h"
+#include "fp/certifica.h"
+#include "fp/fini_pro.h"
+#include "fp/form3.h"
+#include "fp/form8.h"
+#include "grados/form1.h"
+#include "impresora.h"
+#include "modal.h"
+#include "principal/arranque.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
+#include "soporte.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <random>
+
+namespace {
+
+// The visible top-level windows in an order that does not depend on where they live in memory.
+QList<QWidget *> Visibles()
+{
+    QList<QWidget *> v;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QDialog *>(w))
+            v << w;
+    std::sort(v.begin(), v.end(), [](QWidget *a, QWidget *b) {
+        const int c = qstrcmp(a->metaObject()->className(), b->metaObject()->className());
+        if (c != 0)
+            return c < 0;
+        return a->objectName() < b->objectName();
+    });
+    return v;
+}
+
+QString Nombres(const QList<QWidget *> &v)
+{
+    QStringList n;
+    for (QWidget *w : v)
+        n << QString::fromLatin1(w->metaObject()->className());
+    return n.join(QLatin1Char(','));
+}
+
+// The program's main windows: the building's doors and the certificates sign lead to them, and only
+// one of them is on the screen at a time.
+QList<QWidget *> VentanasPrincipales()
+{
+    return {Form1, FormCat, Form8, Form2, Form3, FIniPro, profe, FormCon, Form5, Certifica};
+}
+
+QList<QTimer *> Activos(const QList<QWidget *> &ventanas)
+{
+    QList<QTimer *> activos;
+    for (QWidget *v : ventanas)
+        for (QTimer *t : v->findChildren<QTimer *>())
+            if (t->isActive())
+                activos << t;
+    return activos;
+}
+
+// One expiry of a timer, delivered as the event loop delivers it.
+void Tick(QTimer *t)
+{
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
+}
+
+class Mono {
+public:
+    explicit Mono(unsigned semilla) : azar_(semilla) {}
+
+    int Numero(int n) { return n <= 1 ? 0 : int(azar_() % unsigned(n)); }
+    bool Moneda() { return azar_() & 1; }
+
+    // Answers for whatever the next step asks.
+    void PrepararRespuestas(Avisos::Grabadora &avisos, Abridor::Grabadora &abridor,
+                            DialogoGuardar::Grabadora &guardar, Modal::Grabadora &modal,
+                            Carpetas::Grabadora &carpetas, const QString &tmp)
+    {
+        avisos.respuestas.clear();
+        abridor.resultados.clear();
+        guardar.respuestas.clear();
+        modal.acciones.clear();
+        carpetas.respuestas.clear();
+        for (int i = 0; i < 4; ++i) {
+            avisos.respuestas.push_back(Moneda());
+            abridor.resultados.push_back(Moneda());
+            guardar.respuestas.push_back(Moneda() ? tmp + QStringLiteral("/informe") : QString());
+            const int r = Moneda() ? QDialog::Accepted : QDialog::Rejected;
+            modal.acciones.push_back([r](QDialog &) { return r; });
+            carpetas.respuestas.push_back(Moneda() ? tmp : QString());
+        }
+        Impresora::PrepararPrueba(Moneda(), tmp + QStringLiteral("/impreso.pdf"));
+        // Keep the recorders small over thousands of steps.
+        avisos.mensajes.clear();
+        avisos.preguntas.clear();
+        abridor.urls.clear();
+        abridor.documentos.clear();
+        guardar.peticiones.clear();
+        modal.dialogos.clear();
+        carpetas.titulos.clear();
+    }
+
+    // One step; returns what it did.
+    QString Paso()
+    {
+        const QList<QWidget *> ventanas = Visibles();
+        if (ventanas.isEmpty())
+            return QStringLiteral("nothing to do");
+        QWidget *ventana = ventanas[Numero(int(ventanas.size()))];
+        const QString dondeV = QString::fromLatin1(ventana->metaObject()->className());
+        const int tipo = Numero(100);
+        if (tipo < 15) {
+            // A tick of one of its running timers.
+            const QList<QTimer *> activos = Activos({ventana});
+            if (!activos.isEmpty()) {
+                QTimer *t = activos[Numero(int(activos.size()))];
+                const QString d = dondeV + QStringLiteral(" tick ") + t->objectName() + QLatin1Char('#') +
+                                  QString::number(activos.indexOf(t));
+                Tick(t);
+                return d;
+            }
+        } else if (tipo < 30) {
+            // A short wait: every running timer of the windows on the screen ticks, round after round.
+            const int rondas = 1 + Numero(60);
+            int r = 0;
+            for (; r < rondas; ++r) {
+                const QList<QTimer *> activos = Activos(Visibles());
+                if (activos.isEmpty())
+                    break;
+                for (const QPointer<QTimer> t : activos)
+                    if (t && t->isActive())
+                        Tick(t);
+                QCoreApplication::sendPostedEvents();
+            }
+            return QStringLiteral("wait of %1 rounds").arg(r);
+        }
+        if (tipo >= 98) {
+            ventana->close();
+            return dondeV + QStringLiteral(" close box");
+        }
+        // A widget of the window that a user can see and reach.
+        QList<QWidget *> hijos{ventana};
+        for (QWidget *w : ventana->findChildren<QWidget *>())
+            if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0)
+                hijos << w;
+        QWidget *w = hijos[Numero(int(hijos.size()))];
+        QString d = dondeV + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) +
+                    QLatin1Char(':') + w->objectName();
+        QPoint p(Numero(w->width()), Numero(w->height()));
+        if (auto *vista = qobject_cast<QAbstractItemView *>(w->parentWidget());
+            vista && vista->viewport() == w && vista->model()) {
+            // A row or cell of a list or grid, often rather than anywhere in the view.
+            const int filas = vista->model()->rowCount(vista->rootIndex());
+            const int columnas = vista->model()->columnCount(vista->rootIndex());
+            if (filas > 0 && columnas > 0 && Moneda()) {
+                const QModelIndex i = vista->model()->index(Numero(filas), Numero(columnas), vista->rootIndex());
+                const QRect r = vista->visualRect(i);
+                if (r.isValid() && w->rect().intersects(r))
+                    p = r.intersected(w->rect()).center();
+                d += QStringLiteral(" cell %1,%2").arg(i.row()).arg(i.column());
+            }
+        }
+        d += QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
+        QPointer<QWidget> guardia(w);
+        const int accion = Numero(10);
+        if (accion < 6) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, p);
+            return d + QStringLiteral(" click");
+        }
+        if (accion < 8) {
+            QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+            return d + QStringLiteral(" double click");
+        }
+        static const Qt::Key teclas[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down,
+                                         Qt::Key_Left, Qt::Key_Right};
+        const Qt::Key k = teclas[Numero(6)];
+        QTest::keyClick(w, k);
+        return d + QStringLiteral(" key %1").arg(int(k), 0, 16);
+    }
+
+private:
+    std::mt19937 azar_;
+};
+
+// Answers the program's own dialog (the exit question, the name prompt) as soon as its modal loop
+// runs, and rejects any other modal dialog, so no step is left waiting for a user.
+class Contestador : public QObject {
+public:
+    explicit Contestador(Mono &m) : mono_(m) {}
+    int contestados = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto *d = qobject_cast<QDialog *>(o);
+            if (d && d->isModal()) {
+                ++contestados;
+                // The exit question (no name box) is mostly refused, so the walk goes on in the same
+                // run; a name is mostly given.
+                const bool pregunta = d == Form4 && Form4->EditNombre->isHidden();
+                const bool si = mono_.Numero(8) < (pregunta ? 1 : 6);
+                const bool nombre = mono_.Moneda();
+                QPointer<QDialog> guardia(d);
+                QMetaObject::invokeMethod(
+                    d,
+                    [guardia, si, nombre]() {
+                        if (!guardia || !guardia->isVisible())
+                            return;
+                        if (guardia == Form4) {
+                            Form4->EditNombre->setText(nombre ? QStringLiteral("Ana") : QString());
+                            (si ? Form4->ShadowSi : Form4->ShadowNo)->click();
+                            // A refused empty name asks again: the next time it is cancelled.
+                        } else {
+                            guardia->reject();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    Mono &mono_;
+};
+
+class Monos : public ::testing::TestWithParam<unsigned> {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new CarpetaTemporal;
+        prog = dir->ruta(QStringLiteral("prog"));
+        ASSERT_TRUE(CopiarCarpetaEnviada(prog));
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, 0));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void Iniciar()
+    {
+        AnularTerminacion();
+        ErrorDatos = false;
+        DesdeAsistente = false;
+        ASSERT_TRUE(IniciarVentanas(prog, false));
+        form0->show();
+        for (int i = 0; i < 40 && form0->piloto->isActive(); ++i)
+            form0->pilotoTimer();
+    }
+    void Terminar()
+    {
+        TerminarVentanas();
+        AnularTerminacion();
+        ErrorDatos = false;
+        DesdeAsistente = false;
+    }
+    static CarpetaTemporal *dir;
+    static QString prog;
+};
+
+CarpetaTemporal *Monos::dir = nullptr;
+QString Monos::prog;
+
+constexpr int Pasos = 5000;
+
+TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
+{
+    const unsigned semilla = GetParam();
+    CarpetaTemporal tmp;
+    AvisosGrabados avisos;
+    AbridorGrabado abridor;
+    DialogoGuardarGrabado guardar;
+    ModalGrabado modal;
+    CarpetasGrabadas carpetas;
+    Mono mono(semilla);
+    Contestador contestador(mono);
+    qApp->installEventFilter(&contestador);
+    Iniciar();
+    std::deque<QString> rastro;
+    int reinicios = 0;
+    QSet<QString> visitadas;
+    unsigned long long huella = 14695981039346656037ull; // of every step taken: the same seed walks the same way every run
+    for (int paso = 1; paso <= Pasos; ++paso) {
+        mono.PrepararRespuestas(avisos.g, abridor.g, guardar.g, modal.g, carpetas.g, tmp.ruta());
+        rastro.push_back(QString::number(paso) + QStringLiteral(": ") + mono.Paso());
+        for (QChar c : rastro.back())
+            huella = (huella ^ c.unicode()) * 1099511628211ull; // FNV-1a
+        if (rastro.size() > 25)
+            rastro.pop_front();
+        // What the event loop would deliver at once (no timer: the walk ticks them itself).
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList r(rastro.begin(), rastro.end());
+        const std::string donde = "seed " + std::to_string(semilla) + ", steps:\n" + r.join('\n').toStdString();
+        if (TerminacionPedida()) {
+            // The student answered yes to the exit question: the program ends; start it again.
+            ++reinicios;
+            Terminar();
+            Iniciar();
+            continue;
+        }
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << donde << "\n: a dialog is left open";
+        const QList<QWidget *> v = Visibles();
+        for (QWidget *w : v)
+            visitadas.insert(QString::fromLatin1(w->metaObject()->className()));
+        ASSERT_FALSE(v.isEmpty()) << donde << "\n: no window left on the screen";
+        int principales = 0;
+        for (QWidget *w : VentanasPrincipales())
+            if (w && w->isVisible())
+                ++principales;
+        ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+    }
+    qApp->removeEventFilter(&contestador);
+    Impresora::QuitarPrueba();
+    Terminar();
+    // How far the walk went, for whoever reads the test's output.
+    QStringList lista(visitadas.begin(), visitadas.end());
+    lista.sort();
+    std::printf("seed %u: walk %llx, %d restarts, %d dialogs answered, windows seen: %s\n", semilla, huella, reinicios,
+                contestador.contestados, qPrintable(lista.join(QLatin1Char(','))));
+    RecordProperty("reinicios", reinicios);
+    RecordProperty("dialogos", contestador.contestados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, Monos, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+} // namespace

@@ -88,11 +88,26 @@ QList<QTimer *> Activos(const QList<QWidget *> &ventanas)
     return activos;
 }
 
+// While the walk runs, a program timer expires only when the walk ticks it: the event loop of a
+// dialog would otherwise deliver expiries that depend on the clock, and the same seed would not walk
+// the same way twice.
+bool TickPropio = false;
+
+class SinReloj : public QObject {
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        return e->type() == QEvent::Timer && !TickPropio && qobject_cast<QTimer *>(o);
+    }
+};
+
 // One expiry of a timer, delivered as the event loop delivers it.
 void Tick(QTimer *t)
 {
     QTimerEvent e(t->timerId());
+    TickPropio = true;
     QCoreApplication::sendEvent(t, &e);
+    TickPropio = false;
 }
 
 class Mono {
@@ -177,14 +192,16 @@ public:
         QWidget *w = hijos[Numero(int(hijos.size()))];
         QString d = dondeV + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) +
                     QLatin1Char(':') + w->objectName();
-        QPoint p(Numero(w->width()), Numero(w->height()));
+        const int x = Numero(w->width()); // one draw after the other: the same walk with every compiler
+        QPoint p(x, Numero(w->height()));
         if (auto *vista = qobject_cast<QAbstractItemView *>(w->parentWidget());
             vista && vista->viewport() == w && vista->model()) {
             // A row or cell of a list or grid, often rather than anywhere in the view.
             const int filas = vista->model()->rowCount(vista->rootIndex());
             const int columnas = vista->model()->columnCount(vista->rootIndex());
             if (filas > 0 && columnas > 0 && Moneda()) {
-                const QModelIndex i = vista->model()->index(Numero(filas), Numero(columnas), vista->rootIndex());
+                const int fila = Numero(filas);
+                const QModelIndex i = vista->model()->index(fila, Numero(columnas), vista->rootIndex());
                 const QRect r = vista->visualRect(i);
                 if (r.isValid() && w->rect().intersects(r))
                     p = r.intersected(w->rect()).center();
@@ -308,6 +325,8 @@ TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
     Mono mono(semilla);
     Contestador contestador(mono);
     qApp->installEventFilter(&contestador);
+    SinReloj sinReloj;
+    qApp->installEventFilter(&sinReloj);
     Iniciar();
     std::deque<QString> rastro;
     int reinicios = 0;
@@ -344,6 +363,7 @@ TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
         ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
     }
     qApp->removeEventFilter(&contestador);
+    qApp->removeEventFilter(&sinReloj);
     Impresora::QuitarPrueba();
     Terminar();
     // How far the walk went, for whoever reads the test's output.

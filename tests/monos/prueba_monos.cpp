@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -46,6 +47,10 @@
 #include <random>
 
 namespace {
+
+// The order in which the top-level windows last came on the screen: a later one lies over an earlier one.
+QHash<const QWidget *, quint64> Apilado;
+quint64 UltimoApilado = 0;
 
 // The visible top-level windows in an order that does not depend on where they live in memory.
 QList<QWidget *> Visibles()
@@ -149,7 +154,17 @@ public:
     // One step; returns what it did.
     QString Paso()
     {
-        const QList<QWidget *> ventanas = Visibles();
+        // A user reaches only the windows that another one does not cover whole.
+        const QList<QWidget *> todas = Visibles();
+        QList<QWidget *> ventanas;
+        for (QWidget *w : todas) {
+            bool tapada = false;
+            for (QWidget *o : todas)
+                if (o != w && Apilado.value(o) > Apilado.value(w) && o->geometry().contains(w->geometry()))
+                    tapada = true;
+            if (!tapada)
+                ventanas << w;
+        }
         if (ventanas.isEmpty())
             return QStringLiteral("nothing to do");
         QWidget *ventana = ventanas[Numero(int(ventanas.size()))];
@@ -240,6 +255,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            Apilado[static_cast<QWidget *>(o)] = ++UltimoApilado;
         if (e->type() == QEvent::Show) {
             auto *d = qobject_cast<QDialog *>(o);
             if (d && d->isModal()) {
@@ -360,7 +377,15 @@ TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
         for (QWidget *w : VentanasPrincipales())
             if (w && w->isVisible())
                 ++principales;
+        // The grado medio questionnaire that follows a short test is the one pair: the FP grado medio
+        // window over the questionnaires window, which stays behind it.
+        if (principales == 2 && Form2->isVisible() && Form3->isVisible())
+            principales = 1;
         ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+        // The building, once no opening runs, is alone on the screen.
+        if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
+            ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+        }
     }
     qApp->removeEventFilter(&contestador);
     qApp->removeEventFilter(&sinReloj);

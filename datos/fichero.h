@@ -61,7 +61,9 @@ void AvisarFaltaFichero(const QString &ruta);
 //     CargarLista(ruta, TitulosGS, NumTitulosGS, AnchoListaFP);
 //     ComprobarFichero(ruta, FpCorrecto(...));
 //
-// The FP, certificate and questionnaire loaders add theirs the same way. A rule is checked only on a
+// The FP, certificate and questionnaire windows add theirs the same way while they are made
+// (ventanas/fp/fipro.cpp, form8.cpp, certifica.cpp, estadisticas.cpp; ventanas/cuestionarios/
+// datos_cuestionarios.cpp, formcon.cpp, profe.cpp). A rule is checked only on a
 // file that was read: a missing file has already been reported by its reader, and a file is never
 // named twice in a row (a reader that found a bad line and the loader's rule give one message).
 void AvisarFicheroDanado(const QString &ruta);

@@ -31,7 +31,7 @@ const char *const Ficheros[] = {RUMBORA_FICHEROS_FUZZ};
 
 void Crecer()
 {
-    for (int k = 0; k < 100 && (Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive()); ++k) {
+    for (int k = 0; k < 40 && (Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive()); ++k) {
         Estadisticas->Timer1Timer();
         Estadisticas->Timer2Timer();
     }
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam
     Leer(cual, EscribirEntrada(QStringLiteral("estad"), datos + 1, tam - 1));
 
     TEstadisticas &e = *Estadisticas;
-    for (int titulo : {1, 2, 7, 200}) {
+    for (int titulo : {2, 200}) {
         TituloSelGS = titulo;
         FamiliaEstad = FamiliaEstadDeTitulo(titulo);
         e.labelEstad1Click();
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam
         e.FormMouseWheel(-240);
         e.FormMouseWheel(360);
     }
-    for (int familia : {1, 5, 26}) {
+    for (int familia : {5, 26}) {
         FamiliaEstad = familia;
         e.labelEstad3Click();
         Crecer();

@@ -24,13 +24,10 @@
 #include "grados/mapa_espana.h"
 #include "grados/vistas_grado.h"
 
-#include <map>
 
 namespace {
 TForm8 *ventana = nullptr;
-int grupoMayor = 1;
-QChar claveMayor;
-int tituloMayor = 1;
+MayoresFP mayor;
 
 void BM_ListarProvinciaTodosLosNiveles(benchmark::State &st)
 {
@@ -39,8 +36,8 @@ void BM_ListarProvinciaTodosLosNiveles(benchmark::State &st)
     EsCataluna = EsMadrid = false;
     LocalidadSel = 1;
     for (auto _ : st) {
-        ListarCentrosLugar(NivelGS, &LugTitGM[grupoMayor], &LugTitGS[grupoMayor], LugTitBas[grupoMayor],
-                           **Lugares[grupoMayor], NumLugares[grupoMayor], claveMayor, false);
+        ListarCentrosLugar(NivelGS, &LugTitGM[mayor.grupo], &LugTitGS[mayor.grupo], LugTitBas[mayor.grupo],
+                           **Lugares[mayor.grupo], NumLugares[mayor.grupo], mayor.clave, false);
     }
     st.counters["filas"] = ventana->reja->rowCount();
 }
@@ -48,7 +45,7 @@ BENCHMARK(BM_ListarProvinciaTodosLosNiveles)->Unit(benchmark::kMillisecond);
 
 void BM_InformeTituloDiecinueveComunidades(benchmark::State &st)
 {
-    TituloSelGS = tituloMayor;
+    TituloSelGS = mayor.titulo;
     ModoImpresion = true;
     for (auto _ : st) {
         NumImpLineas = 0;
@@ -76,8 +73,8 @@ void BM_PuertaTresYListadoMayor(benchmark::State &st)
         CentrosListados = true;
         EsCataluna = EsMadrid = false;
         LocalidadSel = 1;
-        ClaveProvinciaSel = QString(claveMayor);
-        GrupoProvinciaSel = QString::number(grupoMayor);
+        ClaveProvinciaSel = QString(mayor.clave);
+        GrupoProvinciaSel = QString::number(mayor.grupo);
         ventana->ListSelLugFP->clear();
         ventana->ListSelLugFP->addItem(QStringLiteral("localidad"));
         ventana->ListSelLugFP->setCurrentRow(0);
@@ -97,7 +94,7 @@ void BM_InformeTituloPdf(benchmark::State &st)
 {
     QTemporaryDir dir;
     Impresora::PrepararPrueba(true, dir.path() + QStringLiteral("/informe.pdf"));
-    TituloSelGS = tituloMayor;
+    TituloSelGS = mayor.titulo;
     for (auto _ : st) {
         SeleccionImpresion = true;
         NumComunidadesImp = 19;
@@ -124,28 +121,7 @@ int main(int argc, char **argv)
     PonerCodProvincia();
     ventana = Form8;
     // The province with most centres and the grado superior title taught in most places.
-    std::map<std::pair<int, char>, int> provincias;
-    std::map<int, int> titulos;
-    for (int g = 1; g <= 4; ++g)
-        for (int i = 1; i <= NumLugares[g]; ++i) {
-            ++provincias[{g, (**Lugares[g])[i].vista()[0]}];
-            for (int k = 1; k <= LugTitGS[g][i][0] && k <= 25; ++k)
-                ++titulos[LugTitGS[g][i][k]];
-        }
-    int mas = 0;
-    for (auto &[p, n] : provincias)
-        if (n > mas) {
-            mas = n;
-            grupoMayor = p.first;
-            claveMayor = QLatin1Char(p.second);
-        }
-    mas = 0;
-    for (auto &[t, n] : titulos)
-        if (n > mas) {
-            mas = n;
-            tituloMayor = t;
-        }
-    std::fprintf(stderr, "province %d%c, title %d\n", grupoMayor, claveMayor.toLatin1(), tituloMayor);
+    mayor = BuscarMayoresFP(LugTitGS);
     EjecutarBenchmarks(argc, argv);
     ventana = nullptr;
     return 0;

@@ -24,14 +24,10 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-#include <cstdio>
-#include <map>
 
 
 namespace {
-int grupoMayor = 1;
-QChar claveMayor;
-int tituloMayor = 1;
+MayoresFP mayor;
 QString pdf;
 
 void BM_PuertaCincoYListadoMayor(benchmark::State &st)
@@ -44,8 +40,8 @@ void BM_PuertaCincoYListadoMayor(benchmark::State &st)
         CentrosListados = true;
         EsCataluna = EsMadrid = false;
         LocalidadSel = 1;
-        ListarCentrosLugar(NivelGM, &LugTitGM[grupoMayor], &LugTitGS[grupoMayor], LugTitBas[grupoMayor],
-                           **Lugares[grupoMayor], NumLugares[grupoMayor], claveMayor, false);
+        ListarCentrosLugar(NivelGM, &LugTitGM[mayor.grupo], &LugTitGS[mayor.grupo], LugTitBas[mayor.grupo],
+                           **Lugares[mayor.grupo], NumLugares[mayor.grupo], mayor.clave, false);
         QApplication::processEvents();
         st.PauseTiming();
         st.counters["filas"] = Form3->reja->rowCount();
@@ -61,8 +57,8 @@ void BM_InformeTituloDiecinueveElegidasPdf(benchmark::State &st)
     Impresora::PrepararPrueba(true, pdf);
     for (auto _ : st) {
         Form3->botTit2Click();
-        TituloSelGM = tituloMayor;
-        Form3->PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[tituloMayor].q()));
+        TituloSelGM = mayor.titulo;
+        Form3->PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[mayor.titulo].q()));
         SeleccionImpresion = true;
         NumComunidadesImp = 19;
         for (int c = 1; c <= 19; ++c)
@@ -85,28 +81,7 @@ int main(int argc, char **argv)
     pdf = QDir::temp().filePath(QStringLiteral("bench_fpmedio.pdf"));
     PonerCodProvincia();
     // The province with most centres and the grado medio title taught in most places.
-    std::map<std::pair<int, char>, int> provincias;
-    std::map<int, int> titulos;
-    for (int g = 1; g <= 4; ++g)
-        for (int i = 1; i <= NumLugares[g]; ++i) {
-            ++provincias[{g, (**Lugares[g])[i].vista()[0]}];
-            for (int k = 1; k <= LugTitGM[g][i][0] && k <= 25; ++k)
-                ++titulos[LugTitGM[g][i][k]];
-        }
-    int mas = 0;
-    for (auto &[p, n] : provincias)
-        if (n > mas) {
-            mas = n;
-            grupoMayor = p.first;
-            claveMayor = QLatin1Char(p.second);
-        }
-    mas = 0;
-    for (auto &[t, n] : titulos)
-        if (n > mas) {
-            mas = n;
-            tituloMayor = t;
-        }
-    std::fprintf(stderr, "province %d%c, title %d\n", grupoMayor, claveMayor.toLatin1(), tituloMayor);
+    mayor = BuscarMayoresFP(LugTitGM);
     EjecutarBenchmarks(argc, argv);
     QFile::remove(pdf);
     return 0;

@@ -23,6 +23,8 @@ QString AvisoServidor;
 bool ModoComprar = false;
 bool HayActualizacion = false;
 int PausaTrasDescarga = 1000;
+int PlazoTotalInicio = 60 * 1000;
+int PlazoTotalActualizador = 60 * 1000 + static_cast<int>(TamanoMaximoActualizador / 100);
 
 QString TextoConectando() { return QStringLiteral("... Conectando ..."); }
 QString TextoFaltanFicheros() { return QStringLiteral("Faltan ficheros. Vuelva a bajar el programa"); }

@@ -27,10 +27,11 @@ extern bool HayActualizacion;  // the last check found a newer update on the ser
 constexpr qint64 TamanoMaximoInicio = 64 * 1024;
 constexpr qint64 TamanoMaximoActualizador = 256LL * 1024 * 1024;
 // Overall time limits of the two downloads, in milliseconds (besides the silence limit of the
-// downloader): a server that keeps sending a trickle fails like a silent one. The updater's grows with
-// its size cap, at a slow line's 100 KB/s.
-constexpr int PlazoTotalInicio = 60 * 1000;
-constexpr int PlazoTotalActualizador = 60 * 1000 + static_cast<int>(TamanoMaximoActualizador / 100);
+// downloader): a server that keeps sending a trickle fails like a silent one. "inicio" has 60 s; the
+// updater's grows with its size cap, at a slow line's 100 KB/s. Variables only so that tests can
+// shorten them.
+extern int PlazoTotalInicio;
+extern int PlazoTotalActualizador;
 // The pause after each download, in milliseconds (events keep running meanwhile).
 extern int PausaTrasDescarga;
 // Waits that long while the application's events go on running.

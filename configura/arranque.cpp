@@ -5,6 +5,7 @@
 #include "avisos.h"
 #include "aviso.h"
 #include "install.h"
+#include "icono_programa.h"
 #include "instancia_unica.h"
 #include "traducciones.h"
 #include "ventana.h"
@@ -60,6 +61,7 @@ void AplicarPiel()
     p.setColor(QPalette::Highlight, QColor(76, 117, 57));
     p.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(p);
+    QApplication::setWindowIcon(IconoPrograma::Icono());
 }
 
 bool CrearVentanas(const QStringList &argumentos, const QString &carpetaPrograma)

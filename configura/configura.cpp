@@ -80,9 +80,9 @@ QString CarpetaEspecial(CarpetaShell carpeta, bool crear)
 }
 
 bool CrearAccesoDirecto(const QString &destino, const QStringList &argumentos, const QString &carpetaTrabajo,
-                        const QString &carpeta, const QString &nombre, QString *error)
+                        const QString &carpeta, const QString &nombre, const QString &icono, QString *error)
 {
-    return AccesoDirecto::Crear(destino, argumentos, carpetaTrabajo, carpeta, nombre, error);
+    return AccesoDirecto::Crear(destino, argumentos, carpetaTrabajo, carpeta, nombre, icono, error);
 }
 
 QString NombreIdioma(int idioma)

@@ -45,9 +45,11 @@ QString CarpetaMisDocumentos();
 // The user's special folders used by the installation; created when `crear` is set.
 enum class CarpetaShell { Escritorio, Programas };
 QString CarpetaEspecial(CarpetaShell carpeta, bool crear);
-// A shortcut (desktop entry) carpeta + "/" + nombre that starts destino in carpetaTrabajo.
+// A shortcut (desktop entry) carpeta + "/" + nombre that starts destino in carpetaTrabajo, shown
+// with the picture file icono (none when empty).
 bool CrearAccesoDirecto(const QString &destino, const QStringList &argumentos, const QString &carpetaTrabajo,
-                        const QString &carpeta, const QString &nombre, QString *error = nullptr);
+                        const QString &carpeta, const QString &nombre, const QString &icono = QString(),
+                        QString *error = nullptr);
 
 // ---- Message and question window ------------------------------------------------------------
 bool VentanaLineas(const QString &titulo, const std::array<QString, 3> &lineas, bool conNo);

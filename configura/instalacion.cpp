@@ -8,6 +8,7 @@
 #include "carpetas.h"
 #include "configura.h"
 #include "copia_carpeta.h"
+#include "icono_programa.h"
 #include "ventana.h"
 
 #include <QApplication>
@@ -116,11 +117,15 @@ void Tform1::botInstalarClick()
     {
         CursorEspera espera;
         const QString programa = destino + QLatin1Char('/') + ProgramaPrincipal;
+        // The program's icon beside it, for the shortcuts; without it they only lack their picture.
+        QString icono = programa + QStringLiteral(".png");
+        if (!IconoPrograma::Escribir(icono))
+            icono.clear();
         // The desktop is not created; the menu folder belongs to every user's data folder and is.
         for (const QString &carpeta :
              {CarpetaEspecial(CarpetaShell::Escritorio, false), CarpetaEspecial(CarpetaShell::Programas, true)}) {
             QString error;
-            if (!CrearAccesoDirecto(programa, {}, destino, carpeta, NombreAcceso, &error))
+            if (!CrearAccesoDirecto(programa, {}, destino, carpeta, NombreAcceso, icono, &error))
                 avisos += QStringLiteral("  ¡ No he podido crear el acceso directo en\r       ") + carpeta +
                           QStringLiteral(" !\r");
         }

@@ -1,13 +1,9 @@
 #include "acceso_directo.h"
 
+#include "copia_carpeta.h"
+
 #include <QDir>
 #include <QFileDevice>
-#include <QFile>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 bool AccesoDirecto::TieneControles(const QString &texto)
 {
@@ -60,16 +56,17 @@ QString AccesoDirecto::CitarArgumento(const QString &argumento)
 }
 
 bool AccesoDirecto::Crear(const QString &destino, const QStringList &argumentos, const QString &carpetaTrabajo,
-                          const QString &carpeta, const QString &nombre, QString *error)
+                          const QString &carpeta, const QString &nombre, const QString &icono, QString *error)
 {
     auto fallo = [error](const QString &e) {
         if (error)
             *error = e;
         return false;
     };
-    if (!QDir::isAbsolutePath(destino) || !QDir::isAbsolutePath(carpetaTrabajo))
+    if (!QDir::isAbsolutePath(destino) || !QDir::isAbsolutePath(carpetaTrabajo) ||
+        (!icono.isEmpty() && !QDir::isAbsolutePath(icono)))
         return fallo(QStringLiteral("ruta no absoluta"));
-    if (TieneControles(destino) || TieneControles(carpetaTrabajo) || TieneControles(nombre) ||
+    if (TieneControles(destino) || TieneControles(carpetaTrabajo) || TieneControles(icono) || TieneControles(nombre) ||
         nombre.contains(QLatin1Char('/')) || nombre.isEmpty())
         return fallo(QStringLiteral("nombre no válido"));
     for (const QString &a : argumentos)
@@ -88,26 +85,18 @@ bool AccesoDirecto::Crear(const QString &destino, const QStringList &argumentos,
     texto += QStringLiteral("Name=") + EscaparValor(titulo) + QLatin1Char('\n');
     texto += QStringLiteral("Exec=") + EscaparValor(exec) + QLatin1Char('\n');
     texto += QStringLiteral("Path=") + EscaparValor(carpetaTrabajo) + QLatin1Char('\n');
+    if (!icono.isEmpty())
+        texto += QStringLiteral("Icon=") + EscaparValor(icono) + QLatin1Char('\n');
     texto += QStringLiteral("Terminal=false\n");
 
     if (!QDir(carpeta).exists())
         return fallo(QStringLiteral("no existe la carpeta ") + carpeta);
     // Written under a fresh temporary name and renamed over the old entry: a link at the entry's name
-    // is replaced, never written through (nor its target made executable).
-    const QString ruta = carpeta + QLatin1Char('/') + nombre;
-    QTemporaryFile f(carpeta + QStringLiteral("/.") + nombre + QStringLiteral("-XXXXXX"));
-    if (!f.open())
-        return fallo(f.errorString());
-    QByteArray b = texto.toUtf8();
-    // Desktops start only launchers marked executable by their owner.
-    if (f.write(b) != b.size() || !f.flush() || ::fsync(f.handle()) != 0 ||
-        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                          QFileDevice::ExeOther))
-        return fallo(f.errorString());
-    f.close();
-    if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(ruta).constData()) != 0)
-        return fallo(QString::fromLocal8Bit(std::strerror(errno)));
-    f.setAutoRemove(false);
-    return true;
+    // is replaced, never written through (nor its target made executable). Desktops start only
+    // launchers marked executable by their owner.
+    return CopiaCarpeta::EscribirFichero(texto.toUtf8(), carpeta + QLatin1Char('/') + nombre,
+                                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther,
+                                         error);
 }

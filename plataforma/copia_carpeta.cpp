@@ -1,6 +1,12 @@
 #include "copia_carpeta.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -66,6 +72,22 @@ bool CopiaCarpeta::CopiarFichero(const QString &origen, const QString &destino, 
     if (DentroDe(destino, origen))
         return Fallo(error, destino + QStringLiteral(": es el mismo fichero"));
     return CopiarUno(o, Ruta(destino), error);
+}
+
+bool CopiaCarpeta::EscribirFichero(const QByteArray &datos, const QString &destino, QFileDevice::Permissions permisos,
+                                   QString *error)
+{
+    const QFileInfo info(destino);
+    QTemporaryFile f(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
+    if (!f.open())
+        return Fallo(error, destino + QStringLiteral(": ") + f.errorString());
+    if (f.write(datos) != datos.size() || !f.flush() || ::fsync(f.handle()) != 0 || !f.setPermissions(permisos))
+        return Fallo(error, destino + QStringLiteral(": ") + f.errorString());
+    f.close();
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
+        return Fallo(error, destino + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    f.setAutoRemove(false);
+    return true;
 }
 
 bool CopiaCarpeta::Copiar(const QString &origen, const QString &destino, QString *error)

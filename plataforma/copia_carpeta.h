@@ -1,5 +1,7 @@
 #pragma once
 // Copying a folder tree file by file.
+#include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class CopiaCarpeta {
@@ -14,4 +16,9 @@ public:
     static bool DentroDe(const QString &ruta, const QString &carpeta);
     // Copies one file the same way (temporary name, rename, permission bits kept).
     static bool CopiarFichero(const QString &origen, const QString &destino, QString *error = nullptr);
+    // Writes datos as the file destino: under a fresh temporary name beside it (never an existing
+    // file), flushed to the disk, given the permission bits, then renamed over destino, so that a
+    // link at destino is replaced and never written through. False (with the reason in *error).
+    static bool EscribirFichero(const QByteArray &datos, const QString &destino, QFileDevice::Permissions permisos,
+                                QString *error = nullptr);
 };

@@ -1,13 +1,17 @@
 """Certificates of professionalism: "certifica" and "certificah"."""
 
 from comun2 import IDIOMAS, falla, fichero, cabe
+from generar import CLAVES_FAMILIA, ICONO_FAMILIA
+
+ICONOS_GRUPOS_CERT = (1, 2, 9, 8, 19, 5, 0, 12, 18)
+CLAVE_ICONO_CERT = {5: 'N'}
 
 MAX_LINEAS = 250          # "certificah" is read into a table of 250 lines
 ANCHO_NOMBRE = 59         # key + name in 60 characters
 ANCHO_DESCRIPCION = 83    # from column 8 of a 90-byte line
 CORTE_CATALOGO = 30       # the catalogue splits a longer description at the first blank after this
 REQUISITOS_POR_NIVEL = {1: '0', 2: 'E2C', 3: 'B3S'}
-ANCHO_LEYENDA = 28        # characters of a legend text that the certificates window shows
+ANCHO_LEYENDA = 25        # characters of a legend text that the printed list keeps (28 are shown)
 
 
 def comprobar_descripcion(texto, donde):
@@ -29,6 +33,15 @@ def leer(ctx):
             falla('cert_grupos.tsv: group %s holds more than eight families', g[0])
     if sorted(todas) != sorted(clave_de.values()):
         falla('cert_grupos.tsv: every family key must be in exactly one group')
+    # Each group row shows a fixed icon; a group must hold the family whose icon it shows (icon 5, the helping
+    # hand, belongs to no family: its group is the one of personal services, Servicios Socioculturales).
+    for g, icono in zip(grupos, ICONOS_GRUPOS_CERT):
+        clave = CLAVE_ICONO_CERT.get(icono)
+        if clave is None:
+            clave = CLAVES_FAMILIA[ICONO_FAMILIA.index(icono)]
+        if clave not in g[1]:
+            falla('cert_grupos.tsv: group %s (%s) shows the icon of family %s, which is not in the group',
+                  g[0], g[2], clave)
     leyenda = ctx.tabla('cert_leyenda.tsv', 5)
     codigos = [f[0] for f in leyenda]
     if len(leyenda) != 9 or any(len(c) != 1 for c in codigos) or len(set(codigos)) != 9:
@@ -75,8 +88,8 @@ def construir(ctx, salida):
             lineas.append(g[1].ljust(8) + g[2 + k])
         for f in leyenda:
             if len(f[1 + k]) > ANCHO_LEYENDA:
-                falla('cert_leyenda.tsv %s (%s): %r is longer than the %d characters shown', f[0], idi, f[1 + k],
-                      ANCHO_LEYENDA)
+                falla('cert_leyenda.tsv %s (%s): %r is longer than the %d characters shown and printed', f[0], idi,
+                      f[1 + k], ANCHO_LEYENDA)
             detalles.append(f[0] + f[1 + k])
         for fam in familias:
             lineas.append(fam['clave'] + '-' + fam['nombre'][idi])

@@ -56,6 +56,28 @@ def candidatas(codigos, profesiones, enlace):
     return vistas
 
 
+# The professions window shows long phrase i beside a fixed icon of the main window's list (icons 2, 20, 9, 17, 16,
+# 14, 1, 18, 15, 3, 0, 5, 11, 13, 12 for i = 0..14): the picture, then the activity codes a phrase shown beside it
+# may start with. The fifteen phrases have no science one: the atom stands beside security and law.
+TEMAS_LARGAS = (
+    ('the document', 'ADMI', 'ECON'),
+    ('the musical notes', 'MUSI'),
+    ('the palette', 'ARTE', 'OFIC', 'CONS'),
+    ('the newspaper', 'COMU'),
+    ('the health cross', 'SANI'),
+    ('the people', 'EDUC', 'SOCI', 'PSIC'),
+    ('the sprout', 'AGRO', 'MEDI'),
+    ("the cook's hat", 'ALIM', 'TURI'),
+    ('the aeroplane', 'TURI', 'LENG', 'TRAN'),
+    ('the shopping trolley', 'COME'),
+    ('the gear wheel', 'INGE', 'MECA'),
+    ('the helping hand', 'SOCI', 'PSIC', 'SANI'),
+    ('the mountain', 'DEPO', 'MEDI'),
+    ('the atom', 'CIEN', 'QUIM', 'SEGU', 'DERE'),
+    ('the computer', 'INFO', 'ELEC'),
+)
+
+
 def comprobar(cortas, largas, profesiones, codigos_actividad):
     claves = [c['clave'] for c in cortas]
     if len(set(claves)) != len(claves):
@@ -99,6 +121,10 @@ def comprobar(cortas, largas, profesiones, codigos_actividad):
             if not 1 <= m <= MAX_CANDIDATAS:
                 falla('long phrases %s give %d candidate short phrases, 1..%d expected',
                       '+'.join(str(l['linea']) for l in combinacion), m, MAX_CANDIDATAS)
+    for l, temas in zip(largas, TEMAS_LARGAS):
+        if l['codigos'] and l['codigos'][0] not in temas:
+            falla('fralargas line %d: the window shows it with the icon of %s, and its first code %s is not of'
+                  ' that theme (%s)', l['linea'], temas[0], l['codigos'][0], ' '.join(temas[1:]))
     return enlace
 
 

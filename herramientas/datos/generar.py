@@ -36,6 +36,17 @@ PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo'
 
 CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
 
+# Icons of the main window's 30 x 30 list: the icon the programme draws beside each family 1..26, and the icons
+# it draws, row by row, beside the family groups of "familias" lines 30..38 (grado superior and grado medio) and
+# 40..48 (básica sectors; icon 10, the map pin, is the centres-by-place row). A group must hold the family whose
+# icon it shows, so that the picture and the name say the same thing. The grado superior and grado medio windows
+# add the arts headers to the sixth group (line 35, the palette) and the sports teachings to the first (line 30),
+# which therefore holds Actividades Físicas y Deportivas besides Agraria.
+ICONO_FAMILIA = (31, 2, 1, 32, 9, 3, 28, 33, 34, 0, 18, 37, 36, 19, 7, 12, 35, 38, 39, 21, 16, 40, 14, 41, 8, 42)
+ICONOS_GRUPOS_FP = (1, 2, 35, 12, 0, 9, 19, 16, 21)
+ICONOS_SECTORES_BASICA = (1, 2, 37, 33, 8, 19, 0, 42, 10)
+ICONO_POR_LUGAR = 10
+
 
 class ErrorFuente(Exception):
     pass
@@ -143,6 +154,21 @@ def lista_por_idioma(ctx, nombre, construir):
     return copias
 
 
+def lista_textos(ctx, nombre, filas, caracteres, octetos, prefijo=None):
+    """The per-language file `nombre` of one translated text a row (the rows' column of each language, counted
+    as `nombre` when untranslated), after prefijo(fila) where given; each line within `caracteres`
+    characters and `octetos` bytes in UTF-8."""
+    def construir(col):
+        lineas = []
+        for n, fila in enumerate(filas, 1):
+            texto = (prefijo(fila) if prefijo else '') + ctx.texto(fila, col, nombre)
+            comprobar_ancho(ctx, texto, caracteres, octetos, '%s line %d (%s)' % (nombre, n, col))
+            lineas.append(texto)
+        return lineas
+
+    return lista_por_idioma(ctx, nombre, construir)
+
+
 def claves_de(ctx, texto, indice, donde, maximo=None):
     """Numbers of the space-separated keys of a field; an unknown key is an error."""
     numeros = []
@@ -163,6 +189,32 @@ def linea_contada(valores):
 
 # ---------------------------------------------------------------------------------------------------------------
 # Families, activities, professions
+
+def comprobar_iconos_grupos(ctx, por_linea):
+    """Each group row shows a fixed icon: the group must hold the family of that icon."""
+    for primera, iconos in ((30, ICONOS_GRUPOS_FP), (40, ICONOS_SECTORES_BASICA)):
+        for fila, icono in enumerate(iconos):
+            g = por_linea.get(primera + fila)
+            if g is None:
+                continue
+            numeros = [int(g[c]) for c in ('n1', 'n2', 'n3')]
+            if icono == ICONO_POR_LUGAR:
+                if numeros[0] != 0:
+                    ctx.error('grupos_familias.tab line %d: its row shows the map pin of the centres-by-place view,'
+                              ' so its first number must be 0' % (primera + fila))
+                continue
+            if numeros[0] == 0:
+                ctx.error('grupos_familias.tab line %d: the centres-by-place row belongs on line 48' % (primera + fila))
+                continue
+            familia = ICONO_FAMILIA.index(icono) + 1
+            if primera + fila == 30 and 1 not in numeros:
+                ctx.error('grupos_familias.tab line 30: the windows add the sports teachings (the last header of'
+                          ' "fp" and "fp2") to this group, so it must hold Actividades Físicas y Deportivas')
+            if familia not in numeros:
+                ctx.error('grupos_familias.tab line %d (%s): its row shows the icon of family %d (%s), which is not'
+                          ' in the group' % (primera + fila, g['es'], familia, ctx.familias[familia - 1]['es']
+                                             if len(ctx.familias) >= familia else '?'))
+
 
 def construir_familias(ctx):
     familias = leer_tabla('familias.tab')
@@ -190,6 +242,7 @@ def construir_familias(ctx):
                 vistas.add(v)
     if 30 in por_linea and vistas != set(range(1, 27)):
         ctx.error('grupos_familias.tab: families missing from lines 30..38: %s' % sorted(set(range(1, 27)) - vistas))
+    comprobar_iconos_grupos(ctx, por_linea)
     ctx.grupos_familias = por_linea
 
     def construir(col):
@@ -221,15 +274,7 @@ def construir_actividades(ctx):
             ctx.error('actividades.tab: code %r is not four characters' % fila['codigo'])
     ctx.actividades = indice_claves(filas, 'codigo', 'actividades.tab')
 
-    def construir(col):
-        lineas = []
-        for a, fila in enumerate(filas, 1):
-            texto = fila['codigo'] + ' ' + ctx.texto(fila, col, 'activida')
-            comprobar_ancho(ctx, texto, 60, 60, 'activida line %d (%s)' % (a, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'activida', construir)
+    lista_textos(ctx, 'activida', filas, 60, 60, lambda fila: fila['codigo'] + ' ')
 
 
 def construir_profesiones(ctx):
@@ -345,7 +390,10 @@ def construir_fp(ctx):
             if fila['tipo'] == 'T':
                 texto = ctx.texto(fila, col, 'fp')
             else:
-                marca = {'F': '-', 'FB': '-|', 'FX': '-!'}[fila['tipo']]
+                # Every header of the second block carries the bar: the grado superior window lists those
+                # headers under the arts group from their second character on.
+                marca = {'F': '-|' if cabecera_barra and t > cabecera_barra else '-', 'FB': '-|',
+                         'FX': '-!'}[fila['tipo']]
                 if fila['clave'].isdigit():
                     nombre = ctx.texto(nombres_familia[int(fila['clave'])], col, 'familias')
                 else:
@@ -359,15 +407,7 @@ def construir_fp(ctx):
 
     lista_por_idioma(ctx, 'fp', construir)
 
-    def construir_req(col):
-        lineas = []
-        for r, fila in enumerate(requisitos, 1):
-            texto = ctx.texto(fila, col, 'reqfp')
-            comprobar_ancho(ctx, texto, 55, 60, 'reqfp line %d (%s)' % (r, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'reqfp', construir_req)
+    lista_textos(ctx, 'reqfp', requisitos, 55, 60)
 
     # Column 24 = the family of the titles of the first block. Headers and the titles of the second block
     # ("-|" and after: arts and sports education, which the catalogue presents through its own notes) keep 0:
@@ -766,15 +806,7 @@ def construir_cuestionarios(ctx):
             lineas.append(linea_contada(lista))
         ctx.raiz[cuestionario] = lineas
 
-        def construir_lista(col, filas=filas, fichero=fichero):
-            lineas = []
-            for n, fila in enumerate(filas, 1):
-                texto = ctx.texto(fila, col, fichero)
-                comprobar_ancho(ctx, texto, 60, 60, '%s line %d (%s)' % (fichero, n, col))
-                lineas.append(texto)
-            return lineas
-
-        lista_por_idioma(ctx, fichero, construir_lista)
+        lista_textos(ctx, fichero, filas, 60, 60)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -896,30 +928,14 @@ def construir_grados(ctx):
         if ctx.materias.get(clave) != numero:
             ctx.error('materias.tab: %r must be subject %d (fixed subject lists of the programme)' % (clave, numero))
 
-    def construir_materias(col):
-        lineas = []
-        for m, fila in enumerate(materias, 1):
-            texto = ctx.texto(fila, col, 'materiasp')
-            comprobar_ancho(ctx, texto, 70, 70, 'materiasp line %d (%s)' % (m, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'materiasp', construir_materias)
+    lista_textos(ctx, 'materiasp', materias, 70, 70)
 
     grupos = leer_tabla('grupos_grados.tab')
     ctx.grupos_grados = indice_claves(grupos, 'clave', 'grupos_grados.tab')
     if len(grupos) > 100:
         ctx.error('grupos_grados.tab: %d groups, at most 100' % len(grupos))
 
-    def construir_grupos(col):
-        lineas = []
-        for g, fila in enumerate(grupos, 1):
-            texto = ctx.texto(fila, col, 'carreranb')
-            comprobar_ancho(ctx, texto, 60, 60, 'carreranb line %d (%s)' % (g, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carreranb', construir_grupos)
+    lista_textos(ctx, 'carreranb', grupos, 60, 60)
 
     # Alphabetical order of the Castilian names: the programme's alphabetical tree shows "carreran" in file order
     # when the interface is Castilian.
@@ -970,15 +986,7 @@ def construir_grados(ctx):
     ctx.codigos_grado = {fila['clave']: d for d, fila in enumerate(grados, 1)}
     ctx.raiz['datgradosphp'] = [';'.join(str(v) for v in fila) for fila in datos]
 
-    def construir_carreran(col):
-        lineas = []
-        for d, fila in enumerate(grados, 1):
-            texto = ctx.texto(fila, col, 'carreran')
-            comprobar_ancho(ctx, texto, 60, 60, 'carreran line %d (%s)' % (d, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carreran', construir_carreran)
+    lista_textos(ctx, 'carreran', grados, 60, 60)
 
     # universities
     universidades = leer_tabla('universidades.tab')
@@ -1012,15 +1020,7 @@ def construir_grados(ctx):
         if fila['grado'] not in ctx.grados:
             ctx.error('variantes_grados.tab %s: unknown degree %r' % (fila['clave'], fila['grado']))
 
-    def construir_carrenue(col):
-        lineas = []
-        for v, fila in enumerate(variantes, 1):
-            texto = ctx.texto(fila, col, 'carrenue')
-            comprobar_ancho(ctx, texto, 60, 120, 'carrenue line %d (%s)' % (v, col))
-            lineas.append(texto)
-        return lineas
-
-    lista_por_idioma(ctx, 'carrenue', construir_carrenue)
+    lista_textos(ctx, 'carrenue', variantes, 60, 120)
 
     # offers and cut-off marks
     oferta = {}

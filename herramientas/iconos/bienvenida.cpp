@@ -56,8 +56,10 @@ void oficinas(QPainter &p, qreal x, qreal y) {
             forma(p, rectangulo(x - 22 + c * 8, y - 38 + f * 11, 4, 6), col("#fff2b3"), kTinta, 0);
 }
 
-void flecha(QPainter &p, qreal x, qreal y, qreal largo, bool derecha, qreal giro,
-            const QColor &color, int simbolo) {
+} // namespace
+
+void flechaCamino(QPainter &p, qreal x, qreal y, qreal largo, bool derecha, qreal giro,
+                 const QColor &color, int simbolo) {
     p.save();
     p.translate(x, y);
     p.rotate(giro);
@@ -83,7 +85,7 @@ void flecha(QPainter &p, qreal x, qreal y, qreal largo, bool derecha, qreal giro
     p.restore();
 }
 
-void rosa(QPainter &p, qreal x, qreal y, qreal r) {
+void rosaVientos(QPainter &p, qreal x, qreal y, qreal r) {
     forma(p, circulo(x, y, r), col("#fffaf0"), kTinta, 1.6);
     trazo(p, circulo(x, y, r - 6), col("#c9b68f"), 1.0);
     for (int i = 0; i < 8; ++i) {
@@ -99,8 +101,6 @@ void rosa(QPainter &p, qreal x, qreal y, qreal r) {
     }
     forma(p, circulo(x, y, 4), col("#ffd54a"), kTinta, 1.0);
 }
-
-} // namespace
 
 QImage bienvenida() {
     return dibujar(500, 500, [](QPainter &p) {
@@ -176,9 +176,9 @@ QImage bienvenida() {
 
         // signpost
         forma(p, rectangulo(153, 300, 12, 190, 2), col("#9c6430"), kTinta, 1.6);
-        flecha(p, 153, 322, 82, false, 8, col("#2f80ed"), 0);
-        flecha(p, 165, 360, 92, true, -6, col("#e67e22"), 1);
-        flecha(p, 165, 398, 90, true, 4, col("#2fa58f"), 2);
+        flechaCamino(p, 153, 322, 82, false, 8, col("#2f80ed"), 0);
+        flechaCamino(p, 165, 360, 92, true, -6, col("#e67e22"), 1);
+        flechaCamino(p, 165, 398, 90, true, 4, col("#2fa58f"), 2);
         forma(p, elipse(159, 490, 24, 6), col("#5e9e3c"), kTinta, 0);
 
         // the student looking at the roads
@@ -186,7 +186,7 @@ QImage bienvenida() {
         p.restore();
 
         trazo(p, ventana, kTinta, 2.4);
-        rosa(p, 92, 432, 44);
+        rosaVientos(p, 92, 432, 44);
     });
 }
 

@@ -7,6 +7,7 @@ salida=${1:-/tmp/hoja_iconos.png}
 p="$raiz/ventanas/principal/imagenes"
 g="$raiz/ventanas/grados/imagenes"
 c="$raiz/ventanas/cuestionarios/imagenes"
+i="$raiz/plataforma/imagenes/rumbora.png"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 montage -background '#FFEFCE' -filter point -resize 300% -geometry +6+6 -tile 13x \
@@ -17,7 +18,8 @@ montage -background '#FFEFCE' -filter point -resize 300% -label '%t' -pointsize 
     "$g"/rama?.png "$g"/lista?.png "$c"/continuar.png "$c"/profe_atras.png "$c"/profe_adelante.png "$tmp/grados.png"
 montage -background '#FFEFCE' -filter point -resize 300% -label '%t' -pointsize 13 -geometry +6+6 -tile 10x \
     $(ls "$c"/lomce_*.png | grep -v muro) "$tmp/lomce.png"
-montage -background '#FFEFCE' -geometry +8+8 -tile 2x "$p"/bienvenida.png "$p"/bocadillo.png "$tmp/grandes.png"
+convert "$i" -resize 48x48 "$tmp/icono48.png"
+montage -background '#FFEFCE' -geometry +8+8 -tile 4x "$p"/bienvenida.png "$p"/bocadillo.png "$i" "$tmp/icono48.png" "$tmp/grandes.png"
 convert "$tmp/grandes.png" "$tmp/figuras.png" "$tmp/iconos.png" "$tmp/grados.png" "$tmp/lomce.png" "$c/lomce_muro.png" \
     -background '#FFEFCE' -gravity west -append "$salida"
 echo "$salida"

@@ -4,6 +4,7 @@
 //   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
 //   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png, profe_atras.png, profe_adelante.png
 //   ventanas/fp/imagenes/         heli_peque.png, gm_flecha_derecha.png, gm_flecha_izquierda.png
+//   plataforma/imagenes/          rumbora.png (the programs' icon)
 // Usage: iconos [repository folder]   (default: the repository of this source)
 
 #include "flechas_profe.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv) {
     const QString grados = QDir(raiz).filePath("ventanas/grados/imagenes/");
     const QString cuestionarios = QDir(raiz).filePath("ventanas/cuestionarios/imagenes/");
     const QString fp = QDir(raiz).filePath("ventanas/fp/imagenes/");
+    const QString plataforma = QDir(raiz).filePath("plataforma/imagenes/");
 
     int escritos = 0;
     auto escribir = [&](const QImage &imagen, const QString &ruta) {
@@ -55,6 +57,7 @@ int main(int argc, char **argv) {
     escribir(heliPeque(), fp + "heli_peque.png");
     escribir(flechaMedio(true), fp + "gm_flecha_derecha.png");
     escribir(flechaMedio(false), fp + "gm_flecha_izquierda.png");
+    escribir(iconoPrograma(), plataforma + "rumbora.png");
 
     std::printf("%d pictures written under %s\n", escritos, qPrintable(QDir(raiz).absolutePath()));
     return 0;

@@ -21,6 +21,7 @@ QImage fotogramaPuerta(int n);  // 56 x 168
 QImage bocadillo();             // 195 x 140
 QImage bienvenida();            // 500 x 500
 QImage flechaContinuar();       // 48 x 32
+QImage iconoPrograma();         // 256 x 256
 
 // The list and branch icons drawn on a painter in their own 30 x 30 and 40 x 40 spaces, for
 // pictures that reuse their symbols.
@@ -37,5 +38,11 @@ QList<DibujoLomce> dibujosLomce();
 // The student seen from the front, waving; feet at `suelo`, used by the walker's
 // last frame and by the welcome picture.
 void alumnoDeFrente(QPainter &p, qreal centroX, qreal suelo, qreal escala);
+
+// The welcome picture's signpost board (26 high, `largo` long from its post side at (x, y), turned
+// by `giro` degrees) with a white symbol: 0 mortarboard, 1 gear, 2 briefcase; and its compass rose.
+void flechaCamino(QPainter &p, qreal x, qreal y, qreal largo, bool derecha, qreal giro,
+                  const QColor &color, int simbolo);
+void rosaVientos(QPainter &p, qreal x, qreal y, qreal r);
 
 } // namespace iconos

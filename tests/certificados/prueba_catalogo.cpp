@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -425,6 +427,57 @@ TEST_F(Catalogo, InformeDeLaFamiliaLeidoDelPdf)
     for (const char *t : {"T103: familias 3", "T299", "-Grado 3", "-Básico 3.1", "IES Prueba"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("T580")));
+}
+
+TEST_F(Catalogo, FamiliaElegidaConLasTeclas)
+{
+    // A family made current with the keys shows its lists, and its report names it.
+    const auto estado = [this] {
+        QStringList e = Informe(f->InformeCatalogo());
+        for (ListaDibujada *l : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5})
+            e << QStringLiteral("|") << Filas(l);
+        return e;
+    };
+    struct Caso {
+        Qt::Key tecla;
+        int familia;
+    } casos[] = {{Qt::Key_Down, 4}, {Qt::Key_Up, 2}, {Qt::Key_End, 26}, {Qt::Key_Home, 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.familia);
+        Familia(c.familia);
+        const QStringList esperado = estado();
+        Familia(3);
+        f->ListCat1MouseUp(5, Y(f->ListCat1, 1));
+        ASSERT_TRUE(Mostrado(f->PanListSel));
+        QKeyEvent tecla(QEvent::KeyPress, c.tecla, Qt::NoModifier);
+        QApplication::sendEvent(f->ListFam, &tecla);
+        EXPECT_EQ(f->ListFam->currentRow(), c.familia - 1);
+        EXPECT_EQ(NumFamiliaCat, c.familia);
+        EXPECT_FALSE(Mostrado(f->PanListSel)) << "the panel of the family left";
+        EXPECT_EQ(estado(), esperado);
+    }
+}
+
+TEST_F(Catalogo, ArrastreQueAcabaFueraDeLasFilas)
+{
+    // Pressed on a family and dragged off the list: the family left highlighted is the one shown
+    // and printed.
+    f->show();
+    Familia(3);
+    QWidget *v = f->ListFam->viewport();
+    const auto raton = [v](QEvent::Type tipo, int y, Qt::MouseButtons botones) {
+        QMouseEvent e(tipo, QPointF(20, y), v->mapToGlobal(QPointF(20, y)), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    raton(QEvent::MouseButtonPress, Y(f->ListFam, 5), Qt::LeftButton);
+    raton(QEvent::MouseMove, Y(f->ListFam, 2), Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, -10, Qt::NoButton);
+    ASSERT_EQ(f->ListFam->currentRow(), 1) << "the drag moved the highlight";
+    EXPECT_EQ(NumFamiliaCat, 2);
+    EXPECT_EQ(Informe(f->InformeCatalogo()).value(0), QStringLiteral("T103: familias 2"));
+    const QStringList basica = Filas(f->ListCat4);
+    Familia(2);
+    EXPECT_EQ(Filas(f->ListCat4), basica);
 }
 
 TEST_F(Catalogo, RetrocederYCierre)

@@ -3,6 +3,7 @@
 #include "lecturas_prueba.h"
 #include "abridor.h"
 #include "avisos.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
@@ -280,6 +281,36 @@ TEST_F(Certificados, GruposSiguenAlPunteroSalvoConSeleccionFija)
     EXPECT_EQ(FilaGrupoHoverCert, 3);
 }
 
+TEST_F(Certificados, FamiliaFijadaNoSobreviveASuVista)
+{
+    // A family fixed by a click belongs to the family view: back in the groups, and on the next
+    // opening after another window fixed a row of its own, the groups follow the pointer.
+    struct Caso {
+        const char *nombre;
+        bool volver;  // fix a family and go back; else another window left the flag set
+    } casos[] = {{"back from a fixed family", true}, {"opened with the shared flag set", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FilaGrupoHoverCert = 0;
+        if (c.volver) {
+            f->show();
+            Grupo(2);
+            f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
+            ASSERT_TRUE(SeleccionFija);
+            f->BotRetrocederFPClick();
+            ASSERT_TRUE(Mostrado(f->ListSelFp));
+        } else {
+            f->hide();
+            SeleccionFija = true;
+            f->show();
+        }
+        f->ListSelFpMouseMove(5, Y(f->ListSelFp, 4));
+        EXPECT_EQ(FilaGrupoHoverCert, 4);
+        EXPECT_EQ(f->ListSelFp->currentRow(), 3);
+        EXPECT_FALSE(SeleccionFija);
+    }
+}
+
 TEST_F(Certificados, DetallesDeUnCertificado)
 {
     f->show();
@@ -415,21 +446,28 @@ TEST_F(Certificados, EnlaceDelServicioDeEmpleo)
 {
     AbridorGrabado abridor;
     const QString ruta = QLatin1String(RutaPaginaCertificados);
+    // A missing address, or a page the desktop does not open, is told in one message naming the link.
     struct Caso {
         QByteArray ajuste;
+        bool abre;
         QStringList urls;
+        bool aviso;
     } casos[] = {
-        {"PaginaCertificados=\n", {}},
-        {"", {}},
-        {"PaginaCertificados=www.sepe.es\n", {"https://www.sepe.es" + ruta}},
-        {"PaginaCertificados=https://www.sepe.es/\n", {"https://www.sepe.es" + ruta}},
+        {"PaginaCertificados=\n", true, {}, true},
+        {"", true, {}, true},
+        {"PaginaCertificados=www.sepe.es\n", true, {"https://www.sepe.es" + ruta}, false},
+        {"PaginaCertificados=https://www.sepe.es/\n", true, {"https://www.sepe.es" + ruta}, false},
+        {"PaginaCertificados=https://www.sepe.es/\n", false, {"https://www.sepe.es" + ruta}, true},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.ajuste.toStdString());
+        SCOPED_TRACE(c.ajuste.toStdString() + (c.abre ? "" : " (not opened)"));
         abridor.g.urls.clear();
+        abridor.g.resultados = {c.abre};
+        avisos.g.mensajes.clear();
         EscribirFicheroPrueba(CarpetaDatos + QStringLiteral("direcciones"), "SitioFabricante=\n" + c.ajuste);
         f->BotInternetMouseUp();
         EXPECT_EQ(abridor.g.urls, c.urls);
+        EXPECT_EQ(avisos.mensajes(), c.aviso ? QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("T173"))} : QStringList());
     }
     EXPECT_EQ(f->BotInternet->text(), QStringLiteral("T173"));
 }

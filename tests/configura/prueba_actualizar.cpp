@@ -52,6 +52,7 @@ struct VentanaActualizar : ::testing::Test {
     const MaterialTls *m = nullptr;
     std::unique_ptr<ServidorHttps> servidor;
     bool creado = false;
+    const int plazoInicio = PlazoTotalInicio, plazoActualizador = PlazoTotalActualizador;
 
     void SetUp() override
     {
@@ -74,6 +75,8 @@ struct VentanaActualizar : ::testing::Test {
         Cerrar();
         Descargador::QuitarAutoridadesPrueba();
         SoltarInstanciaUnica();
+        PlazoTotalInicio = plazoInicio;
+        PlazoTotalActualizador = plazoActualizador;
     }
     // The window, with the maker's site on the test server and the test key trusted (or `clave`).
     void Crear(const std::optional<QString> &clave = std::nullopt, const QString &sitio = QString())
@@ -239,6 +242,9 @@ TEST_F(VentanaActualizar, ConnectionFailures)
     redirige.cabeceras = {"Location: /ru/inicio2"};
     RespuestaPrueba callada;
     callada.callada = true;
+    // Never silent for the 700 ms silence limit, never done within the overall limit.
+    RespuestaPrueba goteo{200, "opega92\r\n7\r\n-\r\n-\r\n" + QByteArray(1000, ' ')};
+    goteo.goteoMs = 40;
     const std::vector<Caso> casos = {
         {"certificate for another host", m->otroHost, m->claveOtroHost, bien},
         {"unknown authority", m->servidorDesconocido, m->claveDesconocido, bien},
@@ -246,6 +252,7 @@ TEST_F(VentanaActualizar, ConnectionFailures)
         {"404", m->servidor, m->claveServidor, {404, "no"}},
         {"oversize", m->servidor, m->claveServidor, {200, "opega92\r\n7\r\n-\r\n-\r\n" + QByteArray(64 * 1024, 'x')}},
         {"silent server", m->servidor, m->claveServidor, callada},
+        {"slow drip", m->servidor, m->claveServidor, goteo},
         {"empty inicio", m->servidor, m->claveServidor, {200, ""}},
     };
     for (const Caso &c : casos) {
@@ -257,6 +264,7 @@ TEST_F(VentanaActualizar, ConnectionFailures)
         Actua(FirmarPrueba(Actualizador));
         Crear();
         form1->HTTP->PonerPlazo(700);
+        PlazoTotalInicio = c.inicio.goteoMs > 0 ? 600 : plazoInicio;
         LanzadorGrabado lanzador;
         AvisosGrabados a;
         form1->BotActualizar_1Click();
@@ -286,6 +294,28 @@ TEST_F(VentanaActualizar, NoSiteConfigured)
     EXPECT_EQ(avisos.mensajes(), (QStringList{TextoSinDireccion(), TextoSinDireccion()}));
     EXPECT_TRUE(servidor->peticiones.isEmpty());
     EXPECT_FALSE(form1->TerminarPrograma);
+}
+
+// An updater that trickles in past the overall limit fails as a time-out does: nothing is kept or started.
+TEST_F(VentanaActualizar, ASlowDripUpdaterFails)
+{
+    p.dir.escribir(QStringLiteral("rumbora18_19/actualiza"), "5\r\n");
+    Inicio("opega92\r\n7\r\n-\r\n-\r\n");
+    RespuestaPrueba goteo{200, FirmarPrueba(Actualizador)};
+    goteo.goteoMs = 40;
+    servidor->rutas["/actua"] = goteo;
+    Crear();
+    form1->HTTP->PonerPlazo(700);
+    PlazoTotalActualizador = 600;
+    LanzadorGrabado lanzador;
+    form1->BotActualizar_1Click();
+    ASSERT_TRUE(HayActualizacion);
+    form1->BotActualizar_2Click();
+    EXPECT_EQ(avisos.mensajes(), QStringList{MensajeProblemasInternet});
+    EXPECT_TRUE(lanzador.g.llamadas.empty());
+    EXPECT_FALSE(QFileInfo::exists(p.carpeta() + "actua"));
+    EXPECT_FALSE(form1->TerminarPrograma);
+    EXPECT_TRUE(MenuActivo());
 }
 
 // A bad update number is told as such, naming its file, not as a network problem.

@@ -6,6 +6,7 @@
 #include "ayudas.h"
 #include "copia_carpeta.h"
 #include "etiqueta_sombreada.h"
+#include "icono_programa.h"
 #include "instancia_unica.h"
 #include "lanzador.h"
 #include "transicion_rollo.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -53,9 +56,11 @@ TEST(AccesoDirecto, EscribeUnaEntradaValidaYRechazaControles)
     CarpetaTemporal dir;
     const QString raro = dir.ruta(QStringLiteral("Mis \"cosas\" $HOME 100% ñ\\x"));
     ASSERT_TRUE(QDir().mkpath(raro));
+    const QString icono = raro + QStringLiteral("/RumboraWindows18_19.png");
     QString error;
+    ASSERT_TRUE(IconoPrograma::Escribir(icono, &error)) << error.toStdString();
     ASSERT_TRUE(AccesoDirecto::Crear(raro + QStringLiteral("/RumboraWindows18_19"), {}, raro, dir.ruta(),
-                                     QStringLiteral("RumboraWindows18_19.desktop"), &error))
+                                     QStringLiteral("RumboraWindows18_19.desktop"), icono, &error))
         << error.toStdString();
     const QString fichero = dir.ruta(QStringLiteral("RumboraWindows18_19.desktop"));
     QFile f(fichero);
@@ -66,19 +71,67 @@ TEST(AccesoDirecto, EscribeUnaEntradaValidaYRechazaControles)
     QString rutaEscapada = raro;
     rutaEscapada.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
     EXPECT_TRUE(texto.contains(QStringLiteral("Path=") + rutaEscapada + QStringLiteral("\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("\nIcon=") + rutaEscapada + QStringLiteral("/RumboraWindows18_19.png\n")))
+        << texto.toStdString();
     EXPECT_TRUE(QFileInfo(fichero).permissions() & QFile::ExeOwner);
     const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     ASSERT_FALSE(validador.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
     QByteArray salida;
     EXPECT_EQ(Ejecutar(validador, {fichero}, &salida), 0) << salida.toStdString();
     EXPECT_TRUE(salida.trimmed().isEmpty()) << salida.toStdString();
+    // Without a picture the entry has no Icon line.
+    ASSERT_TRUE(AccesoDirecto::Crear(raro + QStringLiteral("/P"), {}, raro, dir.ruta(), QStringLiteral("sin.desktop")));
+    QFile sin(dir.ruta(QStringLiteral("sin.desktop")));
+    ASSERT_TRUE(sin.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(sin.readAll().contains("Icon="));
 
     for (const QString &malo : {dir.ruta(QStringLiteral("a\nb")), dir.ruta(QStringLiteral("a\x1b")), QStringLiteral("relativa")}) {
         EXPECT_FALSE(AccesoDirecto::Crear(malo + QStringLiteral("/P"), {}, malo, dir.ruta(), QStringLiteral("x.desktop")));
+        EXPECT_FALSE(AccesoDirecto::Crear(raro + QStringLiteral("/P"), {}, raro, dir.ruta(), QStringLiteral("x.desktop"),
+                                          malo + QStringLiteral("/i.png")));
         EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("x.desktop"))));
     }
     EXPECT_FALSE(AccesoDirecto::Crear(raro + QStringLiteral("/P"), {}, raro, dir.ruta(QStringLiteral("no-existe")),
-                                      QStringLiteral("x.desktop"), &error));
+                                      QStringLiteral("x.desktop"), QString(), &error));
+}
+
+// The programs' icon: a square picture, transparent outside its drawing, that decodes as it is
+// written, and whose writing replaces a link at its name instead of writing through it.
+TEST(IconoPrograma, SeDescodificaYSeEscribeSinSeguirEnlaces)
+{
+    QImage imagen;
+    ASSERT_TRUE(imagen.loadFromData(IconoPrograma::Png(), "PNG"));
+    EXPECT_EQ(imagen.size(), QSize(256, 256));
+    EXPECT_TRUE(imagen.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(imagen.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(imagen.pixel(128, 128)), 255);
+    EXPECT_FALSE(IconoPrograma::Icono().pixmap(48, 48).isNull());
+
+    CarpetaTemporal dir;
+    const QString victima = dir.escribir(QStringLiteral("importante.txt"), "no tocar\n");
+    QFile::setPermissions(victima, QFile::ReadOwner | QFile::WriteOwner);
+    const QString icono = dir.ruta(QStringLiteral("icono.png"));
+    ASSERT_TRUE(QFile::link(victima, icono));
+    QString error;
+    ASSERT_TRUE(IconoPrograma::Escribir(icono, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(icono).isSymLink());
+    QFile f(icono);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), IconoPrograma::Png());
+    QFile v(victima);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("no tocar\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(victima).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777u, 0600u);
+    EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2); // no temporary left
+
+    // A folder in its place: refused, and nothing is left beside it.
+    const QString carpeta = dir.ruta(QStringLiteral("ocupado.png"));
+    dir.escribir(QStringLiteral("ocupado.png/dentro"), "x");
+    EXPECT_FALSE(IconoPrograma::Escribir(carpeta, &error));
+    EXPECT_TRUE(error.startsWith(carpeta)) << error.toStdString();
+    EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 // ---- Folder copies -----------------------------------------------------------------------------

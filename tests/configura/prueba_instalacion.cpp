@@ -6,6 +6,7 @@
 #include "ayudas.h"
 #include "carpetas.h"
 #include "configura.h"
+#include "icono_programa.h"
 #include "install.h"
 #include "lanzador.h"
 #include "modal.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -78,6 +80,7 @@ struct Instalacion : ::testing::Test {
     QString Destino() const { return hogar.ruta(QStringLiteral("Documents/ProgramaRumbora18_19")); }
     QString Escritorio() const { return hogar.ruta(QStringLiteral("Desktop/RumboraWindows18_19.desktop")); }
     QString Menu() const { return hogar.ruta(QStringLiteral(".local/share/applications/RumboraWindows18_19.desktop")); }
+    QString Icono() const { return Destino() + QStringLiteral("/RumboraWindows18_19.png"); }
 };
 
 TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
@@ -114,7 +117,8 @@ TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
     EXPECT_EQ(instalado, origen);
     EXPECT_EQ(Arbol(Destino()).at(QStringLiteral("RumboraWindows18_19")), QByteArray("#!/bin/sh\nexit 0\n+x"));
 
-    // Two valid desktop entries that start the installed browser in its folder.
+    // Two valid desktop entries that start the installed browser in its folder, shown with the
+    // program's icon written beside it.
     const QString validador = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     ASSERT_FALSE(validador.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
     for (const QString &acceso : {Escritorio(), Menu()}) {
@@ -123,9 +127,13 @@ TEST_F(Instalacion, InstalaEnMisDocumentosConAccesosYRegistro)
         const QString texto = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(texto.contains(QStringLiteral("\nExec=") + Destino() + QStringLiteral("/RumboraWindows18_19\n")));
         EXPECT_TRUE(texto.contains(QStringLiteral("\nPath=") + Destino() + QStringLiteral("\n")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("\nIcon=") + Icono() + QStringLiteral("\n"))) << texto.toStdString();
         QByteArray salida;
         EXPECT_EQ(Ejecutar(validador, {acceso}, &salida), 0) << salida.toStdString();
     }
+    const QImage icono(Icono());
+    EXPECT_EQ(icono.size(), QSize(256, 256));
+    EXPECT_FALSE(QFileInfo(Icono()).isExecutable());
     // The bar stays full under the final text and is put away after it.
     EXPECT_EQ(barras, (std::vector<int>{-1, 100}));
     EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
@@ -222,25 +230,34 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
 
 TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
 {
-    // The data folder of the target is a link to another folder: nothing may be written there.
-    CarpetaTemporal otra;
-    ASSERT_TRUE(QDir().mkpath(Destino()));
-    ASSERT_TRUE(QFile::link(otra.ruta(), Destino() + QStringLiteral("/rumbora18_19")));
-    Texto(1);
-    Carpeta(QString(), true);
-    Texto(1);
-    form1->botInstalarClick();
-    ASSERT_EQ(textos.size(), 2);
-    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
-    EXPECT_TRUE(textos[1].contains(Destino() + QStringLiteral("/rumbora18_19: es un enlace simbólico; no se sigue")))
-        << textos[1].toStdString();
-    EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+    // A folder of the target's data tree, at its top or below it, is a link to another folder:
+    // nothing may be written there, and the installation says which link it refused.
+    for (const QString rel : {QStringLiteral("rumbora18_19"), QStringLiteral("rumbora18_19/cas")}) {
+        SCOPED_TRACE(rel.toStdString());
+        QDir(Destino()).removeRecursively();
+        QFile::remove(Escritorio());
+        textos.clear();
+        CarpetaTemporal otra;
+        const QString enlace = Destino() + QLatin1Char('/') + rel;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(enlace).path()));
+        ASSERT_TRUE(QFile::link(otra.ruta(), enlace));
+        Texto(1);
+        Carpeta(QString(), true);
+        Texto(1);
+        form1->botInstalarClick();
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+        EXPECT_TRUE(textos[1].contains(enlace + QStringLiteral(": es un enlace simbólico; no se sigue")))
+            << textos[1].toStdString();
+        EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_FALSE(QFileInfo::exists(Escritorio()));
+    }
 }
 
 TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)
 {
-    // Links at both shortcut names point to a file of the user's: it keeps its bytes and its mode.
+    // Links at both shortcut names and at the icon's point to a file of the user's: it keeps its
+    // bytes and its mode.
     const QString victima = hogar.ruta(QStringLiteral("importante.txt"));
     {
         QFile f(victima);
@@ -249,7 +266,8 @@ TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)
     }
     QFile::setPermissions(victima, QFile::ReadOwner | QFile::WriteOwner);
     QDir().mkpath(QFileInfo(Menu()).path());
-    for (const QString &acceso : {Escritorio(), Menu()})
+    QDir().mkpath(Destino());
+    for (const QString &acceso : {Escritorio(), Menu(), Icono()})
         ASSERT_TRUE(QFile::link(victima, acceso));
     Texto(1);
     Carpeta(QString(), true);
@@ -272,6 +290,10 @@ TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)
         ASSERT_TRUE(a.open(QIODevice::ReadOnly));
         EXPECT_TRUE(a.readAll().startsWith("[Desktop Entry]\n"));
     }
+    EXPECT_FALSE(QFileInfo(Icono()).isSymLink());
+    QFile i(Icono());
+    ASSERT_TRUE(i.open(QIODevice::ReadOnly));
+    EXPECT_EQ(i.readAll(), IconoPrograma::Png());
     // No temporary file is left beside the shortcuts.
     EXPECT_EQ(QDir(hogar.ruta(QStringLiteral("Desktop"))).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
@@ -288,6 +310,30 @@ TEST_F(Instalacion, UnAccesoQueNoSePuedeEscribirSeNombra)
     EXPECT_TRUE(textos[1].contains(QStringLiteral("No he podido crear el acceso directo en\n       ") +
                                    hogar.ruta(QStringLiteral("Desktop"))));
     EXPECT_TRUE(QFileInfo(Menu()).isFile());
+}
+
+TEST_F(Instalacion, SinIconoLosAccesosSeCreanSinEl)
+{
+    // A folder at the icon's name cannot be replaced: the installation goes on, the entries lack
+    // only their Icon line.
+    ASSERT_TRUE(QDir().mkpath(Icono() + QStringLiteral("/ocupado")));
+    Texto(1);
+    Carpeta(QString(), true);
+    Texto(1);
+    form1->botInstalarClick();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
+    EXPECT_FALSE(textos[1].contains(QStringLiteral("No he podido")));
+    for (const QString &acceso : {Escritorio(), Menu()}) {
+        QFile f(acceso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << acceso.toStdString();
+        const QByteArray texto = f.readAll();
+        EXPECT_TRUE(texto.contains("\nExec=")) << texto.toStdString();
+        EXPECT_FALSE(texto.contains("Icon=")) << texto.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(Icono()).isDir());
+    EXPECT_EQ(QDir(Destino()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("RumboraWindows18_19")});
 }
 
 // ---- The distribution copy ---------------------------------------------------------------------------

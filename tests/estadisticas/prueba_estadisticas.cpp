@@ -6,6 +6,7 @@
 #include "abridor.h"
 #include "avisos.h"
 #include "comun/aplicacion.h"
+#include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
@@ -633,6 +634,29 @@ TEST_F(Estad, LaBarraCreceSePasaYSeDetiene)
     }
 }
 
+TEST_F(Estad, ComparativoCreceSinRestosDeLaCajaFinal)
+{
+    // The jobs value box of the finished chart lies one pixel lower than its bar; while the bar
+    // grows no piece of that box's outline stays under it.
+    Crear();
+    FamiliaEstad = 12;
+    f->labelEstad4Click();
+    const BarraDibujada a = BarraAnimada;
+    const int s0 = OrigenBarras + 10;
+    const QImage &img = Grafico2();
+    int n = 0;
+    while (f->Timer2->isActive() && n < 50) {
+        f->Timer2Timer();
+        ++n;
+        for (int x = s0; x <= a.fin + 15 + 50; ++x)
+            ASSERT_EQ(img.pixelColor(x, a.abajo), Fondo()) << "tick " << n << ", x " << x;
+    }
+    EXPECT_FALSE(f->Timer2->isActive());
+    // The grown bar and its box are all there.
+    EXPECT_EQ(UltimaColumna(img, s0, a.arriba + 5, Rojo), a.fin - 2);
+    EXPECT_TRUE(TextoEn(img, Fuente(), a.fin + 18, a.arriba + 2, QStringLiteral("6.0%"), Marino, Amarillo));
+}
+
 TEST_F(Estad, AlAcabarLaAnimacionElGraficoQuedaIgual)
 {
     Crear();
@@ -800,25 +824,57 @@ TEST_F(Estad, RetrocederParaLosTemporizadores)
     f->Button1Click();
 }
 
+TEST_F(Estad, CierreComoRetroceder)
+{
+    // The close box, also while a bar grows, stops the animation and leaves the window.
+    Crear();
+    struct Caso {
+        const char *nombre;
+        void (TEstadisticas::*abrir)();
+        QTimer *timer;
+    } casos[] = {{"titles", &TEstadisticas::labelEstad1Click, f->Timer1},
+                 {"families", &TEstadisticas::labelEstad3Click, f->Timer1},
+                 {"comparison", &TEstadisticas::labelEstad4Click, f->Timer2}};
+    TituloSelGS = 7;
+    FamiliaEstad = 4;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f->show();
+        (f.get()->*c.abrir)();
+        ASSERT_TRUE(c.timer->isActive());
+        EXPECT_TRUE(f->close());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(f->Timer1->isActive());
+        EXPECT_FALSE(f->Timer2->isActive());
+    }
+}
+
 TEST_F(Estad, EnlaceDelObservatorio)
 {
     Crear();
     AbridorGrabado abridor;
+    // A missing address, or a page the desktop does not open, is told in one message naming the link.
     struct Caso {
         QByteArray ajuste;
+        bool abre;
         QString url;
-    } casos[] = {{"", ""},
-                 {"http://www.ejemplo.es/", "http://www.ejemplo.es/educa/incual/ice_obsProfesional.html"},
-                 {"www.ejemplo.es", "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html"}};
+        bool aviso;
+    } casos[] = {{"", true, "", true},
+                 {"http://www.ejemplo.es/", true, "http://www.ejemplo.es/educa/incual/ice_obsProfesional.html", false},
+                 {"www.ejemplo.es", true, "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html", false},
+                 {"www.ejemplo.es", false, "https://www.ejemplo.es/educa/incual/ice_obsProfesional.html", true}};
     for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ajuste.toStdString() + (c.abre ? "" : " (not opened)"));
         abridor.g.urls.clear();
+        abridor.g.resultados = {c.abre};
+        avisos.g.mensajes.clear();
         Escribir(QStringLiteral("direcciones"), "PaginaObservatorio=" + c.ajuste + "\r\n");
         QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                            Qt::NoModifier);
         QApplication::sendEvent(f->LabelInfo2, &soltar);
-        EXPECT_EQ(abridor.g.urls, c.url.isEmpty() ? QStringList() : QStringList{c.url}) << c.ajuste.constData();
+        EXPECT_EQ(abridor.g.urls, c.url.isEmpty() ? QStringList() : QStringList{c.url});
+        EXPECT_EQ(avisos.mensajes(), c.aviso ? QStringList{TextoNoSePuedeAbrirPagina(QStringLiteral("T43"))} : QStringList());
     }
-    EXPECT_TRUE(avisos.mensajes().isEmpty());
 
     // The struck-out hover, cleared over either panel.
     for (QWidget *panel : {static_cast<QWidget *>(f->PanelEst1), static_cast<QWidget *>(f->PanelEst2)}) {

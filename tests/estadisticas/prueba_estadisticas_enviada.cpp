@@ -228,6 +228,13 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
         EXPECT_TRUE(Form8->isVisible());
         EXPECT_FALSE(Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive());
     }
+    // The close box leaves a growing chart as the back button does.
+    Form8->ButtonEstad3->click();
+    ASSERT_TRUE(Estadisticas->Timer2->isActive());
+    EXPECT_TRUE(Estadisticas->close());
+    EXPECT_FALSE(Estadisticas->isVisible());
+    EXPECT_TRUE(Form8->isVisible());
+    EXPECT_FALSE(Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive());
     // A title past the statistics list (the sports titles after "-!") opens title 2, and the grado
     // superior window has title 2 selected too.
     TituloSelGS = NumListaEstadFP + 2;

@@ -328,6 +328,24 @@ TEST_F(InformeFP8, LasDiecinueveElegidasSeImprimen)
     EXPECT_FALSE(SeleccionImpresion);
 }
 
+// Back from the community picker ends the pick: the panel goes and the map lists centres again.
+TEST_F(InformeFP8, AtrasDesdeElSelectorTerminaLaEleccion)
+{
+    Centros(200);
+    f->MenuFpTit5Click();
+    ASSERT_TRUE(SeleccionImpresion);
+    ASSERT_FALSE(f->PanelImp->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->PanelImp->isHidden());
+    EXPECT_FALSE(SeleccionImpresion);
+    EXPECT_FALSE(ModoImpresion);
+    f->MenuFpTit1Click();
+    ComunidadMapa = 2;
+    f->mapaClick();
+    EXPECT_EQ(f->ListImp->count(), 0);
+    EXPECT_GT(f->reja->rowCount(), 1) << "the community's centres, not a pick";
+}
+
 // ---- The place report ----------------------------------------------------------------------------------------
 
 TEST_F(VentanaFP8, InformeDeUnLugar)

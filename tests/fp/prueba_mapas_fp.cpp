@@ -1,5 +1,5 @@
 // Map views, place navigation and the back button of the three FP windows on the small fixture.
-#include "entorno_fp.h"
+#include "ventanas_fp_prueba.h"
 
 #include "avisos.h"
 #include "boton_degradado.h"
@@ -37,11 +37,8 @@ public:
     void MenuFpTit5Click() override { ++informes; }
 };
 
-struct Mapas : ::testing::Test {
+struct Mapas : ::testing::Test, VentanasFP<Form3Prueba, Form8Prueba> {
     AvisosGrabados avisos;
-    std::unique_ptr<Form3Prueba> f3;
-    std::unique_ptr<Form8Prueba> f8;
-    std::unique_ptr<TFIniPro> fb;
     void SetUp() override
     {
         PrepararEntornoFP();
@@ -59,25 +56,10 @@ struct Mapas : ::testing::Test {
         }
         ModoPorLugar = ModoPorTitulo = ModoLugarGS = false;
         NumProvincias = 0;
-        f3 = std::make_unique<Form3Prueba>();
-        Form3 = f3.get();
-        f8 = std::make_unique<Form8Prueba>();
-        Form8 = f8.get();
-        fb = std::make_unique<TFIniPro>();
-        FIniPro = fb.get();
-        // The grado superior window rewrote the place lists at its creation: the fixture again.
-        PrepararEntornoFP();
+        CrearVentanas();
         ComarcasYZonas();
     }
-    void TearDown() override
-    {
-        Form3 = nullptr;
-        Form8 = nullptr;
-        FIniPro = nullptr;
-        f3.reset();
-        f8.reset();
-        fb.reset();
-    }
+    void TearDown() override { LiberarVentanas(); }
     // A click on community c of the map of Spain, the pointer having rested on it.
     static void Comunidad(TVentanaFP *v, int c)
     {

@@ -1,6 +1,6 @@
 // Title browsing of the three FP windows on the small fixture: groups, families, titles, stars,
 // the blink, the basica hovers and a few drawn rows.
-#include "entorno_fp.h"
+#include "ventanas_fp_prueba.h"
 
 #include "avisos.h"
 #include "boton_degradado.h"
@@ -31,34 +31,16 @@ public:
     void BotLugClick() override { ++porLugar; }
 };
 
-struct Navegacion : ::testing::Test {
+struct Navegacion : ::testing::Test, VentanasFP<TForm3, TForm8, FIniProPrueba> {
     AvisosGrabados avisos;
-    std::unique_ptr<TForm3> f3;
-    std::unique_ptr<TForm8> f8;
-    std::unique_ptr<FIniProPrueba> fb;
     void SetUp() override
     {
         PrepararEntornoFP();
-        f3 = std::make_unique<TForm3>();
-        Form3 = f3.get();
-        f8 = std::make_unique<TForm8>();
-        Form8 = f8.get();
-        fb = std::make_unique<FIniProPrueba>();
-        FIniPro = fb.get();
-        // The grado superior window rewrote the place lists at its creation: the fixture again.
-        PrepararEntornoFP();
+        CrearVentanas();
         for (QListWidget *l : {f3->ListPreFam, f8->ListPreFam, fb->ListPreFam, fb->ListSelFp})
             l->show();
     }
-    void TearDown() override
-    {
-        Form3 = nullptr;
-        Form8 = nullptr;
-        FIniPro = nullptr;
-        f3.reset();
-        f8.reset();
-        fb.reset();
-    }
+    void TearDown() override { LiberarVentanas(); }
     // A release over row `fila` of a list (or below its rows when fila is past the last).
     static QPoint Punto(QListWidget *l, int fila)
     {

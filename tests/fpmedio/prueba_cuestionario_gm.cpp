@@ -231,6 +231,31 @@ TEST_F(Cuestionario, ClicsEnLaListaDeMarcas)
     EXPECT_EQ(Marcadas(f->ListGM2), QStringList({"Actividad uno", "Actividad dos"}));
 }
 
+// A community clicked while the picked title's name is blinked off: the report's centres block
+// still names the title.
+TEST_F(Cuestionario, CentrosDelInformeConElNombreApagadoPorElParpadeo)
+{
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    ASSERT_EQ(TituloSelGM, 2);
+    ContParpadeo = 0;
+    f->TimerParpadeoTimer();
+    f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    const int antes = ContImpLineas;
+    ProvinciasDePrueba();
+    ComunidadMapa = 2;
+    f->mapaClick();
+    ASSERT_GT(ContImpLineas, antes + 3);
+    EXPECT_EQ((*ImpLineas3)[antes + 2].q(), Texto[592]);
+    EXPECT_EQ((*ImpLineas3)[antes + 3].q(), QStringLiteral("Jardineria"));
+    ContParpadeo = 0;
+}
+
 TEST_F(Cuestionario, TituloElegidoYListaPequena)
 {
     AbrirCuestionario();

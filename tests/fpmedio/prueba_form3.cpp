@@ -334,6 +334,43 @@ TEST_F(Informes, PorTituloCortoLargoYSeleccion)
     EXPECT_GT(ContImpLineas, 150) << "a pick is printed whatever its length";
 }
 
+// The title's name blinks in its caption for a moment after the pick; a report asked for then
+// is headed by the name all the same.
+TEST_F(Informes, PorTituloConElNombreApagadoPorElParpadeo)
+{
+    PorTitulo();
+    ContParpadeo = 0;
+    f->TimerParpadeoTimer();
+    f->TimerParpadeoTimer();
+    ASSERT_TRUE(f->PanelCarSel->text().isEmpty());
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ((*ImpLineas)[0].q(), "Jardineria (" + Texto[113] + ")");
+    ContParpadeo = 0;
+}
+
+// Back from the community picker ends the pick: the panel goes and a community clicked on the map
+// lists the title's centres on screen again.
+TEST_F(Informes, AtrasDesdeElSelectorTerminaLaEleccion)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    MasCentros(200);
+    f->BotImprimirClick();
+    ASSERT_TRUE(SeleccionImpresion);
+    ASSERT_FALSE(f->PanelImp->isHidden());
+    f->BotRetrocederFPClick();
+    EXPECT_TRUE(f->PanelImp->isHidden());
+    EXPECT_FALSE(SeleccionImpresion);
+    EXPECT_FALSE(ModoImpresion);
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+    f->PanelEstrellas->show();
+    ComunidadMapa = 1;
+    f->mapaClick();
+    EXPECT_EQ(f->ListImp->count(), 0);
+    EXPECT_GT(f->reja->rowCount(), 1) << "the community's centres, not a pick";
+}
+
 TEST_F(Informes, LasDiecinueveElegidasVanALaVistaPrevia)
 {
     PorTitulo();

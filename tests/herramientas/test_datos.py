@@ -155,7 +155,13 @@ class FicherosEntregados(unittest.TestCase):
     def test_lugares_y_titulos_de_grado_superior(self):
         fp = lineas('fp', 'cas')
         cabeceras = {i for i, l in enumerate(fp, 1) if l.startswith('-')}
-        self.assertEqual(sum(1 for l in fp if l.startswith('-|')), 1)
+        # the 26 families, then the second block: every one of its headers begins "-|" (the window shows
+        # them under the arts group from the second character on), the last "-!"
+        lista = [l for l in fp if l.startswith('-')]
+        self.assertFalse(any(l.startswith('-|') for l in lista[:26]))
+        self.assertGreater(len(lista), 27)
+        for l in lista[26:-1]:
+            self.assertTrue(l.startswith('-|'), l)
         self.assertTrue(fp[max(cabeceras) - 1].startswith('-!'))
         self.assertNotIn('', fp)
         self.assertEqual(len(lineas('datfpsphp')), len(fp))
@@ -259,6 +265,12 @@ class GeneradorRechaza(unittest.TestCase):
         ('fp_titulos.tab', 'FX | deportivas', 'F | deportivas', 'no closing header'),
         ('dobles.tab', None, 'ual | ade | medicina | 6 a.\n', 'does not offer'),
         ('modulos_traduccion.tab', None, 'Cocina de autor | Cuina | Cociña | Sukaldaritza\n', 'is not a module'),
+        # a group row shows a fixed icon: the group must hold that icon's family (the lightning of Electricidad,
+        # the sprout of Agraria); the map pin row of básica opens the centres by place
+        ('grupos_familias.tab', '43 | 8 | 17 | 0 |', '43 | 17 | 0 | 0 |', 'icon of family 8'),
+        ('grupos_familias.tab', '30 | 3 | 19 | 1 |', '30 | 22 | 19 | 1 |', 'icon of family 3'),
+        ('grupos_familias.tab', '44 | 25 | 0 | 0 |', '44 | 0 | 0 | 0 |', 'belongs on line 48'),
+        ('grupos_familias.tab', '30 | 3 | 19 | 1 |', '30 | 3 | 19 | 0 |', 'sports teachings'),
         ('grados.tab', 'cafd | 3 | deporte | deporte salud |', 'cafd | 3 | deporte | deporte deporte |',
          'two different itineraries'),
     )

@@ -6,7 +6,10 @@
 #include "principal/form5.h"
 #include "texto.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +163,75 @@ TEST_F(VentanaProfe, GruposElecionesYVueltaAtras)
     f->BotFraSigClick();
     EXPECT_EQ(GrupoActual, 1);
     EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+}
+
+namespace {
+
+// The student's own input on the short-phrase list: a key, or a press, an optional drag and a
+// release on list rows.
+void Tecla(QListWidget *l, int fila, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    if (fila >= 0)
+        l->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+    QKeyEvent e(QEvent::KeyPress, tecla, mod, tecla == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QApplication::sendEvent(l, &e);
+}
+
+void Raton(QListWidget *l, QEvent::Type tipo, int fila, Qt::MouseButtons botones)
+{
+    const QPointF p = l->visualItemRect(l->item(fila)).center();
+    QMouseEvent e(tipo, p, l->viewport()->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  botones, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &e);
+}
+
+void Arrastrar(QListWidget *l, int desde, int hasta)
+{
+    Raton(l, QEvent::MouseButtonPress, desde, Qt::LeftButton);
+    for (int r = desde + 1; r <= hasta; ++r)
+        Raton(l, QEvent::MouseMove, r, Qt::LeftButton);
+    Raton(l, QEvent::MouseButtonRelease, hasta, Qt::NoButton);
+}
+
+} // namespace
+
+// However the student changes the short-phrase list (a click, the space bar, a drag over several
+// rows, "select all"), a group keeps at most two picks and the final list one choice.
+TEST_F(VentanaProfe, ElegirConTecladoOArrastrandoSigueLasReglas)
+{
+    f->show();
+    Responder({true, false, true, false});
+    f->BotFraSigClick();
+    ASSERT_EQ(f->ListSel->count(), 4);
+    QListWidget *l = f->ListSel;
+    l->setFocus();
+
+    // The space bar picks like a click: a third pick drops the first.
+    for (int r : {0, 1, 3})
+        Tecla(l, r, Qt::Key_Space);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{1, 3}));
+    // "Select all" picks nothing more.
+    Tecla(l, -1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{1, 3}));
+    // Dragging over the rows toggles only the row pressed, and the rule holds.
+    l->clearSelection();
+    Arrastrar(l, 0, 3);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{0}));
+    Arrastrar(l, 1, 2);
+    Arrastrar(l, 2, 3);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{1, 2}));
+
+    // The final list keeps one choice whatever picks it.
+    f->BotFraSigClick();
+    ASSERT_TRUE(FaseFinal);
+    ASSERT_EQ(l->count(), 2);
+    Tecla(l, 0, Qt::Key_Space);
+    Tecla(l, 1, Qt::Key_Space);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{1}));
+    Tecla(l, -1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{1}));
+    Arrastrar(l, 0, 1);
+    EXPECT_EQ(Seleccionadas(l), (QList<int>{0}));
 }
 
 TEST_F(VentanaProfe, SinFrasesCandidatasElGrupoQuedaVacio)

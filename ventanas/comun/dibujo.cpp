@@ -1,5 +1,7 @@
 #include "dibujo.h"
 
+#include "datos.h"
+#include "estilo.h"
 #include "imagen.h"
 #include "lienzo.h"
 
@@ -24,6 +26,32 @@ void PintarMosaico(Imagen *control, const QImage &dibujo)
         l.Redimensionar(control->size(), Qt::black);
     PintarMosaico(l, dibujo);
     control->update();
+}
+
+void CrearMarco(QWidget *padre, Imagen *&arriba, Imagen *&izquierda, Imagen *&derecha)
+{
+    constexpr int alto = 33, ancho = 16;
+    arriba = new Imagen(padre);
+    arriba->setGeometry(0, 0, AnchoVentana, alto);
+    izquierda = new Imagen(padre);
+    izquierda->setGeometry(0, alto, ancho, AltoVentana - alto);
+    derecha = new Imagen(padre);
+    derecha->setGeometry(AnchoVentana - ancho, alto, ancho, AltoVentana - alto);
+}
+
+void AjustarMarco(Imagen *arriba, Imagen *izquierda, Imagen *derecha)
+{
+    arriba->setGeometry(0, 0, AnchoVentana, 33);
+    izquierda->setGeometry(0, izquierda->y(), izquierda->width(), AltoVentana);
+    derecha->setGeometry(AnchoVentana - derecha->width(), derecha->y(), derecha->width(), AltoVentana);
+}
+
+void PintarMarco(Imagen *arriba, Imagen *izquierda, const QImage &dibujoIzquierda, Imagen *derecha,
+                 const QImage &dibujoDerecha)
+{
+    arriba->PonerImagen(*BmpMarcoAr);
+    PintarMosaico(izquierda, dibujoIzquierda);
+    PintarMosaico(derecha, dibujoDerecha);
 }
 
 namespace {

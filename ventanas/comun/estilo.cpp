@@ -1,5 +1,6 @@
 #include "estilo.h"
 #include "fuentes.h"
+#include "icono_programa.h"
 
 #include "boton_degradado.h"
 #include "datos.h"
@@ -211,6 +212,7 @@ void PrepararAplicacion()
 {
     SustituirFuentes();
     InstalarEstilo();
+    QApplication::setWindowIcon(IconoPrograma::Icono());
 }
 
 int PixelesDePuntos(int puntos) { return static_cast<int>(std::nearbyint(puntos * 96.0 / 72.0)); }
@@ -303,28 +305,6 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
 }
 
 bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
-
-void MarcosVentana(QWidget *ventana, Imagen *arriba, Imagen *izquierda, Imagen *derecha, Imagen *flechas)
-{
-    const int ancho = AnchoVentana, alto = AltoVentana;
-    (void)ventana;
-    if (arriba) {
-        arriba->resize(ancho, arriba->height());
-        PintarMosaico(arriba, *BmpSuelo);
-    }
-    if (izquierda) {
-        izquierda->resize(izquierda->width(), alto);
-        PintarMosaico(izquierda, *BmpMarcoIzq);
-    }
-    if (derecha) {
-        derecha->setGeometry(ancho - derecha->width(), derecha->y(), derecha->width(), alto);
-        PintarMosaico(derecha, *BmpMarcoDer);
-    }
-    if (flechas) {
-        flechas->resize(ancho, flechas->height());
-        PintarMosaico(flechas, *BmpMarcoAr);
-    }
-}
 
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
 {

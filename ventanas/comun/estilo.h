@@ -4,7 +4,7 @@
 //
 // Typical creation handler of a full-size window:
 //     EstiloVentana(this);                       // 1024 x 768, centred, scrolls on small screens
-//     MarcosVentana(this, ImageArriba, ImageIzq, ImageDer, ImageFlechas);   // if it has frames
+//     AjustarMarco(TilArr, TilIzq, TilDer);     // if it has frames (dibujo.h), then PintarMarco
 //     ... captions, hints ...
 //     EstiloPorClase e;  e.etiquetas = {10};  e.botones = {10}; e.botones.mano = true; ...
 //     RestilarPorClase(this, e);                 // also gives every BotonDegradado the house look
@@ -61,10 +61,7 @@ void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
 bool VentanaDesplazable(const QWidget *ventana);
 
-// Step 3: the frame pictures. Horizontal strips (top, arrows) take the window's client width and
-// the vertical ones (left, right) its client height; the right strip stays at the right edge.
-// Each is tiled with its picture (BmpSuelo, BmpMarcoIzq, BmpMarcoDer, BmpMarcoAr). Any may be null.
-void MarcosVentana(QWidget *ventana, Imagen *arriba, Imagen *izquierda, Imagen *derecha, Imagen *flechas);
+// Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 
 // ---- Restyling by class (step 4) ----------------------------------------------------------------
 struct EstiloClase {

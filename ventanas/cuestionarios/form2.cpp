@@ -5,6 +5,7 @@
 #include "fp/form3.h"
 
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -36,16 +37,8 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->setVisible(visible);
-    return p;
-}
+using controles::Panel;
+using controles::Rotulo;
 
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
 {
@@ -61,14 +54,6 @@ QPushButton *Pulsador(QWidget *padre, int x, int y, int w, int h, bool visible =
     b->setAutoDefault(false);
     b->setVisible(visible);
     return b;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 // Size of the centre's name by its length in characters.
@@ -122,12 +107,7 @@ void TForm2::Disenar()
     degradeIti = new Imagen(PanelItiner);
     degradeIti->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradeIti->setMouseTracking(true);
-    TilArr = new Imagen(PanelItiner);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(PanelItiner);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(PanelItiner);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(PanelItiner, TilArr, TilIzq, TilDer);
 
     LabelAno = Rotulo(PanelItiner, 40, 44, 420, 104);
     LabelNom = Rotulo(PanelItiner, 40, 150, 550, 40);
@@ -244,9 +224,7 @@ void TForm2::FormCreate()
     // 1. House style with this window's values.
     EstiloVentana(this);
     degradeIti->setGeometry(degradeIti->x(), degradeIti->y(), 1024, 768);
-    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
-    TilIzq->setGeometry(TilIzq->x(), TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(TilDer->x(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(10);
     e.botones = EstiloClase(10);
@@ -264,9 +242,7 @@ void TForm2::FormCreate()
     PonerFuentePuntos(LabelNom, 14);
     ListresCues->setFont(FuentePuntos(QStringLiteral("Courier New"), 10));
     PintarMosaico(degradeIti, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
 
     // 2. School year and the centre's name.
     LabelAno->setText(Texto[175] + QLatin1Char('\n') + QStringLiteral("2018/19"));

@@ -7,6 +7,7 @@
 #include "principal/tform0.h"
 
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -238,6 +239,8 @@ void ListaMarcas::keyPressEvent(QKeyEvent *e)
 
 namespace {
 
+using controles::Rotulo;
+
 class DelegadoResultados : public QStyledItemDelegate {
 public:
     explicit DelegadoResultados(TFormCon *f) : QStyledItemDelegate(f), f_(f) {}
@@ -249,14 +252,6 @@ public:
 private:
     TFormCon *f_;
 };
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
 
 QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
 {
@@ -310,12 +305,7 @@ void TFormCon::Disenar()
     degradecon = new Imagen(this);
     degradecon->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradecon->setMouseTracking(true);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzqC = new Imagen(this);
-    TilIzqC->setGeometry(0, 33, 16, 735);
-    TilDerC = new Imagen(this);
-    TilDerC->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzqC, TilDerC);
     // The white label lies 2 pixels below and to the right of the navy one: its shadow.
     labelCentro1 = Rotulo(this, 42, 46, 900, 28);
     labelCentro = Rotulo(this, 40, 44, 900, 28);
@@ -427,9 +417,7 @@ void TFormCon::FormCreate()
     // House style.
     EstiloVentana(this);
     PintarMosaico(degradecon, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzqC, *BmpMarcoIzq);
-    PintarMosaico(TilDerC, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzqC, *BmpMarcoIzq, TilDerC, *BmpMarcoDer);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(10);
     e.botones = EstiloClase(10);

@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,8 @@
 
 #include <algorithm>
 #include <QToolButton>
+
+#include <functional>
 
 Tprofe *profe = nullptr;
 
@@ -55,6 +58,65 @@ private:
     Tprofe *ventana_;
 };
 
+// The short-phrase list. The student changes its selection one phrase at a time: a click or the
+// space bar toggles the phrase under it, while dragging over rows and "select all" change nothing.
+// Every change the student makes is reported as a click, so that the window's rules on the picks
+// hold whichever way they were made.
+class ListaFrases : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> alCambiar;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        antes_ = Seleccion();
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        antes_ = Seleccion();
+        QListWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (e->buttons() == Qt::NoButton)
+            QListWidget::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QListWidget::mouseReleaseEvent(e);
+        Avisar();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->matches(QKeySequence::SelectAll)) {
+            e->accept();
+            return;
+        }
+        antes_ = Seleccion();
+        QListWidget::keyPressEvent(e);
+        Avisar();
+    }
+
+private:
+    QList<int> Seleccion() const
+    {
+        QList<int> filas;
+        for (int i = 0; i < count(); ++i)
+            if (item(i)->isSelected())
+                filas << i;
+        return filas;
+    }
+    void Avisar()
+    {
+        if (Seleccion() != antes_ && alCambiar)
+            alCambiar();
+        antes_ = Seleccion();
+    }
+    QList<int> antes_;
+};
+
 QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
 {
     auto *p = new QFrame(padre);
@@ -77,9 +139,10 @@ QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool ajuste = false)
     return l;
 }
 
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
+template <class L = QListWidget>
+L *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
 {
-    auto *l = new QListWidget(padre);
+    auto *l = new L(padre);
     l->setGeometry(x, y, w, h);
     l->setSelectionMode(modo);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -133,12 +196,7 @@ void Tprofe::Disenar()
     degradeMapa2 = new Imagen(this);
     degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradeMapa2->setMouseTracking(true);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // Phase 1: the long phrases and the unrolling panel over them.
     ListCues = Lista(this, 40, 50, 944, 460, QAbstractItemView::MultiSelection);
@@ -155,7 +213,9 @@ void Tprofe::Disenar()
     // Phases 2 and 3: the group heading and the short-phrase list.
     PanelSelTit0 = Panel(this, 40, 50, 944, 40);
     LabelTit0 = Rotulo(PanelSelTit0, 864, 8, 780, 26);
-    ListSel = Lista(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    auto *frases = Lista<ListaFrases>(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    frases->alCambiar = [this] { ListSelClick(); };
+    ListSel = frases;
     BotFraRet = Flecha(this, 40, 692, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
     BotFraSig = Flecha(this, 104, 692, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
 
@@ -206,7 +266,6 @@ void Tprofe::Disenar()
     connect(BotFraRet, &QAbstractButton::clicked, this, &Tprofe::BotFraRetClick);
     connect(BotAcabar, &QAbstractButton::clicked, this, &Tprofe::BotAcabarClick);
     connect(BotImp, &QAbstractButton::clicked, this, &Tprofe::BotImpClick);
-    connect(ListSel, &QListWidget::itemClicked, this, [this] { ListSelClick(); });
     connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
     connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
     connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
@@ -217,9 +276,7 @@ void Tprofe::FormCreate()
     // House style: the background tiled with the floor picture and the three strips.
     EstiloVentana(this);
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
     EstiloPorClase e;

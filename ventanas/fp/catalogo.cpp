@@ -3,6 +3,7 @@
 #include "certifica.h"
 #include "certifica_lista.h"
 
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -41,6 +42,8 @@ int AnchoLeyendaCat = 28;
 
 namespace {
 
+using controles::Rotulo;
+
 constexpr int AltoFilaFamilia = 30;
 constexpr int AltoPanelDetalle = 250;
 constexpr int CorteDescripcion = 30;
@@ -78,14 +81,6 @@ QStringList Bloque(const TablaAsignaturas &tabla, int titulo)
     for (int l = 1; l <= 5; ++l)
         r << tabla[titulo][l].q();
     return r;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
@@ -162,12 +157,7 @@ void TFormCat::Disenar()
 
     degradeMapa2 = new Imagen(this);
     degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, AnchoVentana, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     LabelAyu0 = Rotulo(this, 300, 38, 680, 22);
     LabelFami = Rotulo(this, 24, 64, 300, 22);
@@ -201,11 +191,15 @@ void TFormCat::Disenar()
     ListSel->PonerDibujo([this](QPainter *p, int i, const QRect &r, bool s) { ListSelDrawItem(p, i, r, s); });
     connect(ListFam, &ListaDibujada::ratonSoltado, this, [this](int, int y) {
         const int fila = ListFam->FilaEnY(y);
-        if (fila < 1 || fila > ListFam->count())
+        if (fila < 1 || fila > ListFam->count()) {
+            // A drag that ended off the rows left another family highlighted.
+            SeguirFamiliaResaltada();
             return;
+        }
         ListFam->SeleccionarSolo(fila - 1);
         ListFamClick();
     });
+    connect(ListFam, &ListaDibujada::filaCambiadaConTeclado, this, &TFormCat::SeguirFamiliaResaltada);
     connect(ListCat1, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat1MouseUp);
     connect(ListCat2, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat2MouseUp);
     connect(ListCat3, &ListaDibujada::ratonSoltado, this, &TFormCat::ListCat3MouseUp);
@@ -267,9 +261,7 @@ void TFormCat::FormCreate()
 
     // 6. Pictures.
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    PintarMosaico(TilDer, *BmpMarcoDer);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    TilArr->PonerImagen(*BmpMarcoAr);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoDer);
 
     // 7. Captions.
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {
@@ -355,6 +347,15 @@ void TFormCat::ListFamClick()
         ListCat5->addItem(Listado2[k].q().trimmed());
     if (n > 0)
         ListCat5->setCurrentRow(0);
+}
+
+void TFormCat::SeguirFamiliaResaltada()
+{
+    const int s = ListFam->currentRow() + 1;
+    if (s < 1 || s > ListFam->count() || Caracter(ListaFamilias[s].q(), 1) == FamiliaCat)
+        return;
+    ListFam->SeleccionarSolo(s - 1);
+    ListFamClick();
 }
 
 void TFormCat::ListarCatalogo(int modo, const TablaLineas &fuente, int cuenta, int &n)

@@ -83,6 +83,9 @@ protected:
 
 private:
     void Disenar();
+    // The family list's highlight was moved without a click on a row (the keys, or a drag that
+    // ended off the rows): the lists and the report follow the highlighted family, as after a click.
+    void SeguirFamiliaResaltada();
     // Shows the detail panel below (or above) the clicked list with the given lines.
     void MostrarDetalle(ListaDibujada *lista, bool encima, const QStringList &lineas);
     // The index value at the clicked position of a list, or 0 when no row is under the pointer.

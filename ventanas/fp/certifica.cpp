@@ -2,7 +2,6 @@
 
 #include "certifica_lista.h"
 
-#include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
@@ -209,12 +208,7 @@ void TCertifica::Disenar()
 
     Fondo = new Imagen(this);
     Fondo->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(this);
-    TilArr->setGeometry(0, 0, AnchoVentana, 33);
-    TilIzq = new Imagen(this);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(this);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // The groups, then the families of a group, in the same place; the certificates of a family beside.
     PanelSelTit0 = Panel(this, 40, 56, 420, 30);
@@ -288,9 +282,7 @@ void TCertifica::FormCreate()
     // 1. House style and the frame pictures.
     EstiloVentana(this);
     PintarMosaico(Fondo, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    PintarMosaico(TilDer, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoDer);
 
     // 2. The two files.
     AnchoLeyendaCert = 28;
@@ -353,6 +345,8 @@ void TCertifica::hideEvent(QHideEvent *e)
 
 void TCertifica::FormActivate()
 {
+    // The groups follow the pointer, whatever another window left in the shared flag.
+    SeleccionFija = false;
     PanelSelTit0->setVisible(true);
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
@@ -579,13 +573,16 @@ void TCertifica::BotImprimirClick()
 void TCertifica::BotInternetMouseUp()
 {
     QString base = Direccion(QStringLiteral("PaginaCertificados"));
-    if (base.isEmpty())
-        return;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("https://"));
-    Abridor::AbrirUrl(base + QLatin1String(RutaPaginaCertificados));
+    QString direccion;
+    if (!base.isEmpty()) {
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("https://"));
+        direccion = base + QLatin1String(RutaPaginaCertificados);
+    }
+    // A page without an address, or one the desktop cannot open, is told in one message.
+    AbrirPagina(direccion, BotInternet->text());
 }
 
 void TCertifica::BotRetrocederFPClick()
@@ -593,8 +590,11 @@ void TCertifica::BotRetrocederFPClick()
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit1, PanelSelTit2, ListTitFP, ListFPExpli, BotImprimir,
                                                        BotInternet})
         w->hide();
-    // The groups view shows no details of a certificate of the family view.
+    // The groups view shows no details of a certificate of the family view, and a family fixed
+    // there is fixed no more: the group list follows the pointer again, and the shared flag does
+    // not freeze the lists of the window shown next.
     PanelResul->hide();
+    SeleccionFija = false;
     if (ListSelFp->isHidden()) {
         ListSelFp->show();
         PanelSelTit0->show();

@@ -1,5 +1,6 @@
 #include "certifica_lista.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -87,6 +88,14 @@ bool ListaDibujada::viewportEvent(QEvent *e)
         return r;
     }
     return QListWidget::viewportEvent(e);
+}
+
+void ListaDibujada::keyPressEvent(QKeyEvent *e)
+{
+    const int antes = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != antes && currentRow() >= 0)
+        emit filaCambiadaConTeclado(currentRow());
 }
 
 void FondoFila(QPainter *p, const QWidget *lista, const QRect &r, bool seleccionado)

@@ -33,9 +33,12 @@ public:
 signals:
     void ratonMovido(int x, int y);
     void ratonSoltado(int x, int y);
+    // A key (arrows, page keys, Home, End, a letter) made another row current; `fila` is 0-based.
+    void filaCambiadaConTeclado(int fila);
 
 protected:
     bool viewportEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     int alto_ = 16;

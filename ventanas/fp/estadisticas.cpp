@@ -4,7 +4,6 @@
 #include "fp/motor_fp.h"
 #include "principal/tform0.h"
 
-#include "abridor.h"
 #include "avisos.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -14,6 +13,7 @@
 #include "imagen.h"
 #include "texto.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -577,7 +577,9 @@ void TEstadisticas::CrecerBarra(QTimer *timer, int exceso, bool comparativa)
 
     c.PonerPincel(ColoresTema.ColorResalte);
     c.PonerPluma(ColoresTema.ColorResalte);
-    c.Rectangulo(s0, a.arriba, a.fin + HuecoCaja + AnchoCaja, a.abajo);
+    // The comparison chart draws the jobs value box one pixel lower than its bar: the erased area
+    // takes that row too, or the finished box's lower edge would hang under the growing bar.
+    c.Rectangulo(s0, a.arriba, a.fin + HuecoCaja + AnchoCaja, a.abajo + (comparativa ? 1 : 0));
 
     LargoAnimado += std::max(a.fin - s0, 30) / 10;
     int x = s0 + LargoAnimado;
@@ -627,16 +629,25 @@ void TEstadisticas::ButtonRetroEstaClick()
         Form8->show();
 }
 
+void TEstadisticas::closeEvent(QCloseEvent *evento)
+{
+    ButtonRetroEstaClick();
+    evento->accept();
+}
+
 void TEstadisticas::LabelInfoClick()
 {
     QString base = Direccion(QStringLiteral("PaginaObservatorio"));
-    if (base.isEmpty())
-        return;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (!base.contains(QStringLiteral("://")))
-        base.prepend(QStringLiteral("https://"));
-    Abridor::AbrirUrl(base + RutaObservatorio);
+    QString direccion;
+    if (!base.isEmpty()) {
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.contains(QStringLiteral("://")))
+            base.prepend(QStringLiteral("https://"));
+        direccion = base + RutaObservatorio;
+    }
+    // A page without an address, or one the desktop cannot open, is told in one message.
+    AbrirPagina(direccion, LabelInfo2->text());
 }
 
 void TEstadisticas::LabelInfo2MouseMove()

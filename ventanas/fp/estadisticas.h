@@ -121,6 +121,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *evento) override;
+    // The close box leaves the window as the back button does: the bar stops growing and the
+    // grado superior window is shown.
+    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -139,16 +139,12 @@ void TFIniPro::FormCreate()
     // 1. House style.
     EstiloVentana(this);
     degradeMapa2->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr->setGeometry(0, 0, AnchoVentana, 33);
-    TilIzq->resize(TilIzq->width(), AltoVentana);
-    TilDer->setGeometry(AnchoVentana - TilDer->width(), TilDer->y(), TilDer->width(), AltoVentana);
+    AjustarMarco(TilArr, TilIzq, TilDer);
 
     // 2. Pictures.
     DibujarMapaLimpio();
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
 
     // 3. Captions.
     ModoImpresionBas = false;

@@ -114,16 +114,7 @@ void TForm3::Disenar()
     BotRetrocederFP->setGeometry(740, 580, 157, 33);
 
     // Community picker of a long title report.
-    PanelImp = Panel(this, 377, 101, 193, 460);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
-    LabelSelCom1->setWordWrap(true);
-    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
-    LabelSelCom2->setWordWrap(true);
-    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
-    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 422, 80, 28);
+    CrearSelectorComunidades(377, 101);
 
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);
@@ -230,7 +221,8 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
     NegritasImp[4] = ContImpLineas;
-    AnadirLinea(*ImpLineas3, ContImpLineas, PanelCarSel->text());
+    // The title's name, not the caption, whose blink may have it blank at this moment.
+    AnadirLinea(*ImpLineas3, ContImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[593] + QLatin1Char(':'));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
@@ -295,6 +287,7 @@ void TForm3::TituloDesdeReja()
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
+    DejarSeleccionInforme();
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();

@@ -179,9 +179,7 @@ void TForm3::FormCreate()
     mapac->PonerImagen(*BmpMapaCat);
     mapam->PonerImagen(*BmpMapaMad);
     PintarMosaico(degradeMapa2, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
     // 11.
     ImprimiendoLugaresGM = false;
     setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
@@ -426,7 +424,9 @@ void TForm3::BotImprimirClick()
             (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
-        (*ImpLineas)[0] = PanelCarSel->text() + QStringLiteral(" (") + Texto[113] + QLatin1Char(')');
+        // The title's name as its caption shows it once the blink is over.
+        (*ImpLineas)[0] = QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()) + QStringLiteral(" (") + Texto[113] +
+                          QLatin1Char(')');
         (*ImpLineas2)[0].vaciar();
         BotRequisitosClick();
         BotPuestoClick();

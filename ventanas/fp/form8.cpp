@@ -172,16 +172,7 @@ void TForm8::Disenar()
     BotRetrocederFP->hide();
 
     // Community picker of a long title report.
-    PanelImp = Panel(this, 377, 152, 193, 460);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
-    LabelSelCom1->setWordWrap(true);
-    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
-    LabelSelCom2->setWordWrap(true);
-    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
-    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 422, 80, 28);
+    CrearSelectorComunidades(377, 152);
 
     mapa->PonerImagen(*BmpMapa);
     mapac->PonerImagen(*BmpMapaCat);
@@ -341,6 +332,7 @@ void TForm8::RepetirInformeTitulo()
 void TForm8::BotRetrocederFPClick()
 {
     ModoImpresion = false;
+    DejarSeleccionInforme();
     PanelSelTit->setText(QString());
     BotImprimir->hide();
     const bool mapaVisible = !PanelEstrellas->isHidden();
@@ -412,9 +404,7 @@ void TForm8::FormCreate()
 {
     // 1. House style and the frame.
     EstiloVentana(this);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, 0, 1024, 768);
 
     // 2-5. The comarcas with the Barcelona-area list, and the place groups rewritten with their
@@ -471,9 +461,7 @@ void TForm8::FormCreate()
     mapac->PonerImagen(*BmpMapaCat);
     mapam->PonerImagen(*BmpMapaMad);
     PintarMosaico(degradeini, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
-    PintarMosaico(TilIzq, *BmpMarcoDer);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoDer, TilDer, *BmpMarcoIzq);
 
     // 9. The big title.
     for (QLabel *l : {LabelFP0, LabelFP1}) {

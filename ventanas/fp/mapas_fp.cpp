@@ -370,6 +370,16 @@ void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
     SeleccionImpresion = false;
 }
 
+void TVentanaFPMapas::DejarSeleccionInforme()
+{
+    if (!SeleccionImpresion)
+        return;
+    PanelImp->hide();
+    ListImp->clear();
+    SeleccionImpresion = false;
+    ModoImpresion = false;
+}
+
 void TVentanaFPMapas::ListImpClick(int x, int y)
 {
     const QModelIndex i = ListImp->indexAt(QPoint(x, y));
@@ -403,6 +413,21 @@ void TVentanaFPMapas::rejaDblClick()
     TituloDesdeRejilla = true;
     TituloDesdeReja();
     TituloDesdeRejilla = false;
+}
+
+void TVentanaFPMapas::CrearSelectorComunidades(int x, int y)
+{
+    using namespace controles_fp;
+    PanelImp = Panel(this, x, y, 193, 460);
+    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
+    LabelSelCom1->setWordWrap(true);
+    LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
+    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
+    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
+    LabelSelCom2->setWordWrap(true);
+    LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
+    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
+    BotAceptar->setGeometry(56, 422, 80, 28);
 }
 
 void TVentanaFPMapas::ConectarMapas()

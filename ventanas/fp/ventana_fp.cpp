@@ -3,6 +3,7 @@
 #include "fp/motor_fp.h"
 
 #include "boton_degradado.h"
+#include "comun/dibujo.h"
 #include "datos.h"
 #include "grados/mapa_espana.h"
 #include "imagen.h"
@@ -19,30 +20,6 @@
 #include <QTimer>
 
 namespace controles_fp {
-
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->setVisible(visible);
-    return p;
-}
-
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QLabel(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setAlignment(Qt::AlignCenter);
-    p->setTextFormat(Qt::PlainText);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
 
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible)
 {
@@ -221,9 +198,7 @@ TVentanaFP::~TVentanaFP()
 void TVentanaFP::CrearControlesComunes()
 {
     using namespace controles_fp;
-    TilArr = Dibujo(this, 0, 0, 1024, 33);
-    TilIzq = Dibujo(this, 0, 33, 16, 735);
-    TilDer = Dibujo(this, 1008, 33, 16, 735);
+    CrearMarco(this, TilArr, TilIzq, TilDer);
     PanelSelTit = PanelConTexto(this, 0, 0, 10, 10);
     PanelCarSel = PanelConTexto(this, 0, 0, 10, 10);
     reja = Rejilla(this, 0, 0, 10, 10, 10, 10);

@@ -4,6 +4,7 @@
 // maps and the report's community picker (TVentanaFPMapas). A role that two windows name
 // differently (PanelSelec / PanelSel, ListTit / ListTitFP, listSelFP / Listsel) stays in each
 // window under its own name and reaches the engine through the window's NivelFP record.
+#include "comun/controles.h"
 #include "comun/despliegue.h"
 
 #include <QWidget>
@@ -119,6 +120,11 @@ protected:
     // The window's part of a title reached from the grid, and its title report handler.
     virtual void TituloDesdeReja() = 0;
     virtual void RepetirInformeTitulo() = 0;
+    // The back button out of the community picker: the pick ends without a report, and map clicks
+    // list centres again.
+    void DejarSeleccionInforme();
+    // The report's community picker PanelImp (hidden) at (x, y), with its captions, list and button.
+    void CrearSelectorComunidades(int x, int y);
     void ConectarMapas();
 };
 
@@ -136,8 +142,8 @@ void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 
 // Helpers to make controls at their design places.
 namespace controles_fp {
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = false);
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h);
+using controles::Panel;
+using controles::PanelConTexto;
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
 QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
 QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);

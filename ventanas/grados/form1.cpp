@@ -7,6 +7,7 @@
 #include "abridor.h"
 #include "boton_degradado.h"
 #include "comun/aplicacion.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -32,30 +33,9 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
-
-// A panel that shows a caption.
-QLabel *PanelConTexto(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QLabel(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setAlignment(Qt::AlignCenter);
-    p->setTextFormat(Qt::PlainText);
-    p->setGeometry(x, y, w, h);
-    p->hide();
-    return p;
-}
+using controles::Panel;
+using controles::PanelConTexto;
+using controles::Rotulo;
 
 BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = true)
 {
@@ -63,14 +43,6 @@ BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible =
     b->setGeometry(x, y, w, h);
     b->setVisible(visible);
     return b;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)
@@ -122,12 +94,7 @@ void TForm1::Disenar()
 
     degradeini = new Imagen(Panelinicio);
     degradeini->setGeometry(0, 0, AnchoVentana, AltoVentana);
-    TilArr = new Imagen(Panelinicio);
-    TilArr->setGeometry(0, 0, 1024, 33);
-    TilIzq = new Imagen(Panelinicio);
-    TilIzq->setGeometry(0, 33, 16, 735);
-    TilDer = new Imagen(Panelinicio);
-    TilDer->setGeometry(1008, 33, 16, 735);
+    CrearMarco(Panelinicio, TilArr, TilIzq, TilDer);
     labelCentro1 = Rotulo(Panelinicio, 31, 5, 900, 24);
     labelCentro = Rotulo(Panelinicio, 30, 4, 900, 24);
 
@@ -256,9 +223,7 @@ void TForm1::FormCreate()
 {
     // 1. House style and the frame pictures.
     EstiloVentana(this);
-    TilArr->setGeometry(TilArr->x(), TilArr->y(), 1024, 33);
-    TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
-    TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+    AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, degradeini->y(), 1024, 768);
 
     // 2. Design tops for the way back, and the window state.
@@ -273,9 +238,7 @@ void TForm1::FormCreate()
     // 3. Pictures.
     mapa->PonerImagen(*BmpMapa);
     PintarMosaico(degradeini, *BmpSuelo);
-    TilArr->PonerImagen(*BmpMarcoAr);
-    PintarMosaico(TilIzq, *BmpMarcoIzq);
-    PintarMosaico(TilDer, *BmpMarcoIzq);
+    PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoIzq);
 
     // 4. Captions and the per-language lists.
     CargarDatosIdioma();

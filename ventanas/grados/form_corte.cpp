@@ -4,6 +4,7 @@
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
 
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -28,20 +29,14 @@ TablaFija<FilaCorte, 1, MaxFilasCorte> UnivCorteAlto, NotaCorteAlta;
 
 namespace {
 
+using controles::Rotulo;
+
 QFrame *PanelVentana(QWidget *padre)
 {
     auto *p = new QFrame(padre);
     p->setProperty("panel", true);
     p->setGeometry(0, 0, AnchoVentana, AltoVentana);
     return p;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)

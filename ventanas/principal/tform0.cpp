@@ -395,12 +395,8 @@ bool Tform0::FormCloseQuery()
     TimerZoom->stop();
     TimerTexto->stop();
     const bool cerrar = PreguntarSalida(this);
-    if (!cerrar && abriendo && puertaAbierta_) {
-        // An opening cut short by the question: its frame and zoom go, the door's hint comes back.
-        anda->hide();
-        MostrarAyuda(puertaAbierta_, true);
-        BorrarZoom();
-    }
+    if (!cerrar && abriendo)
+        DejarApertura();
     return cerrar;
 }
 
@@ -507,8 +503,23 @@ void Tform0::LabelCuesBClick() { NumPuerta = 8; AbrePuerta(LabelCuesB); }
 void Tform0::LabelCuesEClick() { NumPuerta = 9; AbrePuerta(LabelCuesE); }
 void Tform0::LabelAsistenteClick() { NumPuerta = 11; AbrePuerta(LabelAsistente); }
 
+void Tform0::DejarApertura()
+{
+    // An opening cut short: its frame and zoom go, the door's hint comes back.
+    TimerPuerta->stop();
+    TimerZoom->stop();
+    if (!puertaAbierta_)
+        return;
+    anda->hide();
+    MostrarAyuda(puertaAbierta_, true);
+    BorrarZoom();
+}
+
 void Tform0::AbrePuerta(Etiqueta *etiqueta)
 {
+    // A click during another opening starts this one afresh: one opening at a time.
+    if (TimerPuerta->isActive() || TimerZoom->isActive())
+        DejarApertura();
     piloto->stop();
     etiqueta->PonerFondo(ColoresTema.ColorResalte);
     TimerTexto->stop();
@@ -571,6 +582,8 @@ void Tform0::TimerZoomTimer()
     TimerZoom->stop();
     if (puertaAbierta_)
         MostrarAyuda(puertaAbierta_, true);
+    // The student leaves the building: the language panel does not wait for the return.
+    PanelConfig->hide();
     if (!AbrirVentanaPuerta(NumPuerta)) {
         // No window behind this door yet: the building is shown again as it was, without the zoom.
         BorrarZoom();
@@ -585,6 +598,10 @@ void Tform0::BorrarZoom()
 
 void Tform0::LabelDejarClick()
 {
+    // The sign leaves the building at once: an opening under way does not open its window too.
+    if (TimerPuerta->isActive() || TimerZoom->isActive())
+        DejarApertura();
+    PanelConfig->hide();
     ContAyuda = 0;
     AbrirCertificados();
 }
@@ -638,7 +655,9 @@ void Tform0::ButtonGrabarClick()
         Idioma = 2;
     else if (eus->isChecked())
         Idioma = 3;
-    if (GrabarDatosCentro(CarpetaDatos + QStringLiteral("opega92")) && Idioma != anterior)
+    if (!GrabarDatosCentro(CarpetaDatos + QStringLiteral("opega92")))
+        Idioma = anterior;  // not saved: the panel opens again on the language the record keeps
+    else if (Idioma != anterior)
         Avisos::Mensaje(QStringLiteral("Recuerda que hay que reiniciar el Rumbora"));
     PanelConfig->hide();
 }

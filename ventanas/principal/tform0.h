@@ -117,6 +117,8 @@ private:
     void Colorear(Etiqueta *etiqueta);
     // Clears what the last opening drew over the window.
     void BorrarZoom();
+    // Stops an opening under way and shows the building as before it.
+    void DejarApertura();
     Etiqueta *puertaAbierta_ = nullptr;
     QWidget *capa_ = nullptr;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// The programs' icon (a 256 x 256 PNG with transparency), carried inside each program as a
+// Windows program carries its icon in its executable: the windows show it, and the installation
+// writes it beside the installed browser for the shortcuts' "Icon=" line.
+#include <QByteArray>
+#include <QIcon>
+#include <QString>
+
+class IconoPrograma {
+public:
+    static QByteArray Png();  // the PNG file's bytes
+    static QIcon Icono();     // for QApplication::setWindowIcon
+    // Writes the PNG as the file ruta (replaced whole, a link there replaced and never written
+    // through). False (with the reason in *error) when not written.
+    static bool Escribir(const QString &ruta, QString *error = nullptr);
+};

@@ -1,0 +1,347 @@
+// The building as a student uses it, on a copy of the shipped data folder in the four languages:
+// each door opens its own window, the window's way back brings the building back as it was, and a
+// hurried student (clicks during an opening, the language panel, the certificates sign) does not
+// leave two windows on the screen or a panel over the building.
+#include "avisos.h"
+#include "comun/aplicacion.h"
+#include "comun/estilo.h"
+#include "comun/form4.h"
+#include "cuestionarios/flomce.h"
+#include "cuestionarios/form2.h"
+#include "cuestionarios/formcon.h"
+#include "cuestionarios/profe.h"
+#include "datos.h"
+#include "etiqueta.h"
+#include "fp/catalogo.h"
+#include "fp/certifica.h"
+#include "fp/estadisticas.h"
+#include "fp/fini_pro.h"
+#include "fp/form3.h"
+#include "fp/form8.h"
+#include "grados/form1.h"
+#include "grados/form_est_gra.h"
+#include "imagen.h"
+#include "principal/arranque.h"
+#include "principal/form5.h"
+#include "principal/tform0.h"
+#include "soporte.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const int Puertas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+
+// The window behind door n.
+QWidget *VentanaDePuerta(int n)
+{
+    switch (n) {
+    case 1: return Form1;
+    case 2: return FormCat;
+    case 3: return Form8;
+    case 4:
+    case 9: return Form2;
+    case 5: return Form3;
+    case 6: return FIniPro;
+    case 7: return profe;
+    case 8: return FormCon;
+    case 11: return Form5;
+    }
+    return nullptr;
+}
+
+// Each window's own way back to the building, as its back control does it.
+void Volver(int n)
+{
+    switch (n) {
+    case 1: Form1->BotMenuRetroClick(); break;
+    case 2: FormCat->BotRetrocederMouseUp(); break;
+    case 3: Form8->menuFP3Click(); break;
+    case 4:
+    case 9: Form2->BitAcabarLogseClick(); break;
+    case 5: Form3->botSalirClick(); break;
+    case 6: FIniPro->BotRetrocederFPClick(); break;
+    case 7: profe->BotAcabarClick(); break;
+    case 8: FormCon->MenuRetroConClick(); break;
+    case 11: Form5->BotRetroAsisClick(); break;
+    }
+}
+
+// The classes of the windows on the screen, in alphabetical order.
+std::string VentanasVisibles()
+{
+    QStringList v;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            v << w->metaObject()->className();
+    v.sort();
+    return v.join(QLatin1Char(',')).toStdString();
+}
+
+// The door's frames and zoom, tick by tick, as the timers would run them.
+void TerminarApertura(Tform0 *f)
+{
+    for (int i = 0; i < 50 && (f->TimerPuerta->isActive() || f->TimerZoom->isActive()); ++i) {
+        if (f->TimerPuerta->isActive())
+            f->TimerPuertaTimer();
+        if (f->TimerZoom->isActive())
+            f->TimerZoomTimer();
+    }
+}
+
+bool CapaVacia(const Tform0 *f)
+{
+    for (int y = 0; y < AltoVentana; y += 7)
+        for (int x = 0; x < AnchoVentana; x += 7)
+            if (f->CapaZoom.ColorPixel(x, y).alpha() != 0)
+                return false;
+    return true;
+}
+
+// The building as a student finds it on coming back.
+void ComprobarEdificio(Tform0 *f, const std::string &donde)
+{
+    EXPECT_EQ(VentanasVisibles(), "Tform0") << donde;
+    EXPECT_FALSE(f->TimerPuerta->isActive()) << donde;
+    EXPECT_FALSE(f->TimerZoom->isActive()) << donde;
+    EXPECT_TRUE(f->PanelConfig->isHidden()) << donde << ": no language panel left over";
+    EXPECT_TRUE(CapaVacia(f)) << donde << ": no zoom left over the building";
+    EXPECT_TRUE(f->anda->isHidden() || f->rect().contains(f->anda->geometry())) << donde;
+    EXPECT_TRUE(f->Bocadillo1->isHidden() || !f->piloto->isActive()) << donde;
+}
+
+class EdificioEnviado : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new CarpetaTemporal;
+        prog = dir->ruta(QStringLiteral("prog"));
+        ASSERT_TRUE(CopiarCarpetaEnviada(prog));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    // Starts the program in a language, or (-1) in the one its settings record keeps.
+    void Iniciar(int idioma)
+    {
+        if (idioma >= 0)
+            ASSERT_TRUE(EscribirIdiomaCentro(prog, idioma));
+        AnularTerminacion();
+        ASSERT_TRUE(IniciarVentanas(prog, false));
+        ASSERT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+        form0->show();
+        // The walker reaches its place and speaks.
+        for (int i = 0; i < 40 && form0->piloto->isActive(); ++i)
+            form0->pilotoTimer();
+    }
+    void Terminar()
+    {
+        TerminarVentanas();
+        AnularTerminacion();
+        ErrorDatos = false;
+        DesdeAsistente = false;
+    }
+    void TearDown() override { Terminar(); }
+    void Abrir(int n)
+    {
+        Etiqueta *e = form0->EtiquetaPuerta(n);
+        ASSERT_NE(e, nullptr);
+        emit e->pulsada();
+        TerminarApertura(form0);
+    }
+    static CarpetaTemporal *dir;
+    static QString prog;
+    AvisosGrabados avisos;
+};
+
+CarpetaTemporal *EdificioEnviado::dir = nullptr;
+QString EdificioEnviado::prog;
+
+} // namespace
+
+TEST_F(EdificioEnviado, CadaPuertaAbreSuVentanaYElEdificioVuelveEnLosCuatroIdiomas)
+{
+    for (int idioma = 0; idioma < 4; ++idioma) {
+        SCOPED_TRACE(idioma);
+        Iniciar(idioma);
+        ASSERT_NE(form0, nullptr);
+        for (int n : Puertas) {
+            const std::string donde = "language " + std::to_string(idioma) + " door " + std::to_string(n);
+            Abrir(n);
+            QWidget *v = VentanaDePuerta(n);
+            ASSERT_NE(v, nullptr) << donde;
+            EXPECT_EQ(VentanasVisibles(), v->metaObject()->className()) << donde;
+            AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+            Volver(n);
+            ComprobarEdificio(form0, donde);
+            EXPECT_FALSE(TerminacionPedida()) << donde;
+        }
+        // The certificates sign.
+        form0->LabelDejarClick();
+        EXPECT_EQ(VentanasVisibles(), "TCertifica");
+        Certifica->BotRetrocederFPClick();
+        ComprobarEdificio(form0, "certificates");
+        Terminar();
+    }
+}
+
+TEST_F(EdificioEnviado, UnEstudianteConPrisa)
+{
+    Iniciar(0);
+    Tform0 *f = form0;
+    // A first door, part of its opening, then a second click: on a door, on the certificates sign (0)
+    // or on the language panel (-1).
+    struct Caso {
+        const char *nombre;
+        int primera, pasosPuerta, pasosZoom, segunda;
+    } casos[] = {
+        {"two doors during the frames", 1, 2, 0, 3},
+        {"two doors during the zoom", 1, 5, 4, 3},
+        {"the same door twice during the zoom", 5, 5, 3, 5},
+        {"the sign during the frames", 2, 2, 0, 0},
+        {"the sign during the zoom", 2, 5, 3, 0},
+        {"the language panel during the zoom", 8, 5, 3, -1},
+        {"the language panel during the frames", 7, 1, 0, -1},
+        {"a door with the language panel open", 0, 0, 0, 6},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.primera > 0)
+            emit f->EtiquetaPuerta(c.primera)->pulsada();
+        else
+            f->LabelConfigClick();
+        for (int i = 0; i < c.pasosPuerta; ++i)
+            f->TimerPuertaTimer();
+        for (int i = 0; i < c.pasosZoom; ++i)
+            f->TimerZoomTimer();
+        QWidget *esperada = nullptr;
+        if (c.segunda > 0) {
+            emit f->EtiquetaPuerta(c.segunda)->pulsada();
+            // One opening at a time, starting on the bare building.
+            EXPECT_TRUE(f->TimerPuerta->isActive());
+            EXPECT_FALSE(f->TimerZoom->isActive());
+            EXPECT_TRUE(CapaVacia(f)) << "no zoom of the first door under the second";
+            EXPECT_EQ(NumPuerta, c.segunda);
+            esperada = VentanaDePuerta(c.segunda);
+        } else if (c.segunda == 0) {
+            f->LabelDejarClick();
+            EXPECT_FALSE(f->TimerPuerta->isActive() || f->TimerZoom->isActive()) << "the opening stops";
+            EXPECT_TRUE(f->anda->isHidden());
+            EXPECT_TRUE(CapaVacia(f));
+            EXPECT_TRUE(AyudaActiva(f->EtiquetaPuerta(c.primera)));
+            esperada = Certifica;
+        } else {
+            f->LabelConfigClick();
+            esperada = VentanaDePuerta(c.primera);
+        }
+        TerminarApertura(f);
+        EXPECT_EQ(VentanasVisibles(), esperada->metaObject()->className());
+        EXPECT_TRUE(f->PanelConfig->isHidden()) << "the panel goes with the building";
+        if (esperada == Certifica) {
+            Certifica->BotRetrocederFPClick();
+        } else {
+            for (int n : Puertas)
+                if (VentanaDePuerta(n) == esperada) {
+                    AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+                    Volver(n);
+                    break;
+                }
+        }
+        ComprobarEdificio(f, c.nombre);
+    }
+}
+
+// Twenty times in a row every window, as a class uses the program all morning (the sanitizer build
+// runs it too: a window that frees or keeps something wrongly on closing shows on its reopening).
+TEST_F(EdificioEnviado, CadaVentanaVeinteVecesSeguidas)
+{
+    for (int idioma : {0, 3}) {
+        SCOPED_TRACE(idioma);
+        Iniciar(idioma);
+        for (int vez = 1; vez <= 20; ++vez) {
+            for (int n : Puertas) {
+                const std::string donde = "time " + std::to_string(vez) + " door " + std::to_string(n);
+                Abrir(n);
+                ASSERT_EQ(VentanasVisibles(), VentanaDePuerta(n)->metaObject()->className()) << donde;
+                if (n == 1) {
+                    // The university statistics and back.
+                    Form1->ButEstadisticasClick();
+                    EXPECT_EQ(VentanasVisibles(), "TFormEstGra") << donde;
+                    FormEstGra->ButtonRetroEstaClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm1") << donde;
+                } else if (n == 4) {
+                    // The LOMCE diagram and back.
+                    Form2->BotLOMCEClick();
+                    EXPECT_EQ(VentanasVisibles(), "TFlomce") << donde;
+                    Flomce->BitRetroClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm2") << donde;
+                } else if (n == 3) {
+                    // The studies-versus-jobs chart over the grado superior window, and back.
+                    Form8->ButtonEstad1Click();
+                    EXPECT_EQ(VentanasVisibles(), "TEstadisticas,TForm8") << donde;
+                    Estadisticas->ButtonRetroEstaClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm8") << donde;
+                }
+                AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+                Volver(n);
+                ComprobarEdificio(form0, donde);
+                ASSERT_FALSE(TerminacionPedida()) << donde;
+            }
+            form0->LabelDejarClick();
+            ASSERT_EQ(VentanasVisibles(), "TCertifica");
+            Certifica->BotRetrocederFPClick();
+            ComprobarEdificio(form0, "certificates, time " + std::to_string(vez));
+        }
+        Terminar();
+    }
+}
+
+// The language panel, then the doors: the choice is saved for the next start, the running program
+// keeps its language; a choice that cannot be saved is not the language the panel opens on next.
+TEST_F(EdificioEnviado, CambioDeIdiomaYLuegoLasPuertas)
+{
+    Iniciar(2);
+    Tform0 *f = form0;
+    const QString antes = f->LabelCarreras->text();
+    // A save that fails.
+    FicherosSoloLectura = true;
+    f->LabelConfigClick();
+    f->eus->setChecked(true);
+    f->ButtonGrabarClick();
+    FicherosSoloLectura = false;
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
+    EXPECT_EQ(Idioma, 2) << "nothing was saved";
+    f->LabelConfigClick();
+    EXPECT_TRUE(f->gal->isChecked()) << "the panel opens on the language the record keeps";
+    f->ButtonRetroConfClick();
+    // A save that works, then every door.
+    avisos.g.mensajes.clear();
+    f->LabelConfigClick();
+    f->cat->setChecked(true);
+    f->ButtonGrabarClick();
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("Recuerda que hay que reiniciar el Rumbora")});
+    avisos.g.mensajes.clear();
+    for (int n : Puertas) {
+        const std::string donde = "door " + std::to_string(n);
+        Abrir(n);
+        EXPECT_EQ(VentanasVisibles(), VentanaDePuerta(n)->metaObject()->className()) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+        ComprobarEdificio(f, donde);
+    }
+    EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
+    EXPECT_EQ(f->LabelCarreras->text(), antes) << "the running program keeps its language";
+    Terminar();
+    // The next start speaks the saved language.
+    Iniciar(-1);
+    EXPECT_EQ(Idioma, 1);
+    EXPECT_NE(form0->LabelCarreras->text(), antes);
+}

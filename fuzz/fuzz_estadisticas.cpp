@@ -39,6 +39,13 @@ void Crecer()
 
 } // namespace
 
+// The browser is started before the first input (see puertas_fuzz.h).
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    IniciarUnaVez();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam)
 {
     if (!IniciarUnaVez() || !Estadisticas || tam == 0)

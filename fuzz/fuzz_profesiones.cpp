@@ -32,6 +32,13 @@ void Leer(int cual, const QString &ruta)
 
 } // namespace
 
+// The browser is started before the first input (see puertas_fuzz.h).
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    IniciarUnaVez();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam)
 {
     if (!IniciarUnaVez() || tam == 0)

@@ -10,6 +10,12 @@ namespace {
 const char *const Ficheros[] = {RUMBORA_FICHEROS_FUZZ};
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    CalentarPuertas();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t tam)
 {
     return ProbarPuertas(Ficheros, sizeof(Ficheros) / sizeof(Ficheros[0]), datos, tam, &RecorrerPuertasFP);

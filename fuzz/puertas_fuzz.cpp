@@ -61,9 +61,6 @@ int ProbarPuertas(const char *const *ficheros, std::size_t num, const std::uint8
     if (IniciarVentanas(programa, false))
         recorrer(nullptr);
     TerminarVentanas();
-    // The application object goes before Qt's font caches (see soporte_fuzz.h).
-    static const bool liberar = std::atexit(&LiberarAplicacionFuzz) == 0;
-    (void)liberar;
 
     Escribir(ruta, original.constData(), original.size());
     OlvidarAvisos();
@@ -86,3 +83,13 @@ bool IniciarUnaVez()
 }
 
 QString RutaCopia(const char *fichero) { return Programa() + QStringLiteral("rumbora18_19/") + QLatin1String(fichero); }
+
+void CalentarPuertas()
+{
+    IniciarVentanas(Programa(), false);
+    TerminarVentanas();
+    OlvidarAvisos();
+    ErrorDatos = false;
+    // The application object goes before Qt's font caches (see soporte_fuzz.h).
+    std::atexit(&LiberarAplicacionFuzz);
+}

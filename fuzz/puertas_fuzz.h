@@ -13,6 +13,10 @@
 int ProbarPuertas(const char *const *ficheros, std::size_t num, const std::uint8_t *datos, std::size_t tam,
                   void (*recorrer)(void (*)(const char *)));
 
+// One start and end of the browser on the shipped copy, from LLVMFuzzerInitialize: what the libraries
+// set up once for good (Qt's font database, fontconfig) is in place before the first input, which is
+// then timed and checked like the others.
+void CalentarPuertas();
 // The browser started once on the shipped copy and left running, for targets that replace one
 // table's file at a time; false when that start failed.
 bool IniciarUnaVez();

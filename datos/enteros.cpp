@@ -396,36 +396,25 @@ void CargarComarcasM(const QString &ruta, int &num, int ancho)
 
 void CargarLugares(const QString &ruta, int &num)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
-        return;
-    (*NombresLugar)[0] = ruta;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
-    int i = 0;
-    while (i < 1100 && lineas.siguiente(linea)) {
-        ++i;
+    const int n = RecorrerFichero(ruta, 1100, [](int i, std::string_view linea) {
         long long c = 0;
         ComunidadLugar[i] = LeerEntero(Columnas(linea, 1, 2), c) ? static_cast<std::int32_t>(c) : 0;
         (*NombresLugar)[i] = Convertido(Columnas(linea, 3, 37));
         (*WebLugar)[i] = QuitarBlancosDerecha(Columnas(linea, 38, 137));
-    }
-    num = i;
+    });
+    if (n < 0)
+        return;
+    (*NombresLugar)[0] = ruta;
+    num = n;
 }
 
 void CargarComuInt(const QString &ruta, int &num)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
-        return;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
-    int i = 0;
-    while (i < 1100 && lineas.siguiente(linea)) {
-        ++i;
+    const int n = RecorrerFichero(ruta, 1100, [](int i, std::string_view linea) {
         (*WebComunidad)[i] = QuitarBlancosDerecha(Columnas(linea, 15, 114));
-    }
-    num = i;
+    });
+    if (n >= 0)
+        num = n;
 }
 
 int BuscarGrado(int codigo)

@@ -39,6 +39,22 @@ private:
     std::size_t p_ = 0;
 };
 
+// Reads a data file as LeerOAvisar does and gives its lines 1, 2, ... up to `maximo` to
+// fila(i, linea). The number of lines given, or -1 when the file could not be read.
+template <class Fila>
+int RecorrerFichero(const QString &ruta, int maximo, Fila fila)
+{
+    const QByteArray *contenido = LeerOAvisar(ruta);
+    if (!contenido)
+        return -1;
+    RecorrerLineas lineas(*contenido);
+    std::string_view linea;
+    int i = 0;
+    while (i < maximo && lineas.siguiente(linea))
+        fila(++i, linea);
+    return i;
+}
+
 // The usual report of a data file that cannot be read: the message box and ErrorDatos.
 void AvisarFaltaFichero(const QString &ruta);
 

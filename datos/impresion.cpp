@@ -157,26 +157,34 @@ void ImpVeACelda(int columna, int fila)
     ImpPosY = Redondear(static_cast<double>(ImpAltoPagina) * fila / ImpFilas);
 }
 
-void ImpRectangulo(double x1, double y1, double x2, double y2)
+namespace {
+
+// The box from (x1, y1) to (x2, y2) inches in pixels, without its right and bottom edges; the
+// position moves to its top-left corner.
+QRect ImpCaja(double x1, double y1, double x2, double y2)
 {
     int ax, ay, bx, by;
     ImpPulgadasAPixels(x1, y1, ax, ay);
     ImpPulgadasAPixels(x2, y2, bx, by);
     ImpPosX = ax;
     ImpPosY = ay;
+    return QRect(QPoint(ax, ay), QPoint(bx - 1, by - 1));
+}
+
+} // namespace
+
+void ImpRectangulo(double x1, double y1, double x2, double y2)
+{
+    const QRect caja = ImpCaja(x1, y1, x2, y2);
     if (lienzo)
-        lienzo->drawRect(QRect(QPoint(ax, ay), QPoint(bx - 1, by - 1)));
+        lienzo->drawRect(caja);
 }
 
 void ImpElipse(double x1, double y1, double x2, double y2)
 {
-    int ax, ay, bx, by;
-    ImpPulgadasAPixels(x1, y1, ax, ay);
-    ImpPulgadasAPixels(x2, y2, bx, by);
-    ImpPosX = ax;
-    ImpPosY = ay;
+    const QRect caja = ImpCaja(x1, y1, x2, y2);
     if (lienzo)
-        lienzo->drawEllipse(QRect(QPoint(ax, ay), QPoint(bx - 1, by - 1)));
+        lienzo->drawEllipse(caja);
 }
 
 namespace {

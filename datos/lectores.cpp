@@ -50,38 +50,27 @@ void GuardarAjustada(Corta<Cap> &destino, std::string_view cruda, int ancho)
 template <class Tabla>
 void CargarListaAjustada(const QString &ruta, Tabla &tabla, int &num, int ancho)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
+    const int n = RecorrerFichero(ruta, Tabla::ultimo,
+                                  [&](int i, std::string_view linea) { GuardarAjustada(tabla[i], linea, ancho); });
+    if (n < 0)
         return;
     tabla[0] = ruta;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
-    int i = 0;
-    while (i < Tabla::ultimo && lineas.siguiente(linea)) {
-        ++i;
-        GuardarAjustada(tabla[i], linea, ancho);
-    }
-    num = i;
+    num = n;
 }
 
 template <class Tabla>
 void CargarListaSinRelleno(const QString &ruta, Tabla &tabla, int &num)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
-        return;
     constexpr std::size_t buffer = Tabla::Elemento::capacidad;
-    tabla[0] = ruta;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
     std::string conv;
-    int i = 0;
-    while (i < Tabla::ultimo && lineas.siguiente(linea)) {
-        ++i;
+    const int n = RecorrerFichero(ruta, Tabla::ultimo, [&](int i, std::string_view linea) {
         AnsiAUtf8(linea.substr(0, std::min(linea.size(), buffer)), conv);
         tabla[i] = conv;
-    }
-    num = i;
+    });
+    if (n < 0)
+        return;
+    tabla[0] = ruta;
+    num = n;
 }
 
 // Blocks of `porBloque` lines: the first line of each block is dropped, the rest fill the block.
@@ -158,39 +147,27 @@ void CargarCabeceras(const QString &ruta, TablaLineas &tabla, int &num, int anch
 
 void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int ancho)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
-        return;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
     std::string conv;
-    int i = 0;
     const std::size_t bytes = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
-    while (i < TablaTextos100::ultimo && lineas.siguiente(linea)) {
-        ++i;
+    const int n = RecorrerFichero(ruta, TablaTextos100::ultimo, [&](int i, std::string_view linea) {
         AnsiAUtf8(linea, conv);
         // Width counted in bytes here, cut at a whole character.
         conv.resize(CorteUtf8(conv, bytes));
         if (conv.size() < bytes)
             conv.append(bytes - conv.size(), ' ');
         tabla[i] = conv;
-    }
-    num = i;
+    });
+    if (n >= 0)
+        num = n;
 }
 
 void CargarCarrerasNuevas(const QString &ruta, int &num)
 {
-    const QByteArray *contenido = LeerOAvisar(ruta);
-    if (!contenido)
-        return;
-    RecorrerLineas lineas(*contenido);
-    std::string_view linea;
-    int i = 0;
-    while (i < TablaNombresLocales::ultimo && lineas.siguiente(linea)) {
-        ++i;
+    const int n = RecorrerFichero(ruta, TablaNombresLocales::ultimo, [](int i, std::string_view linea) {
         GuardarAjustada(NombresLocalesGrado[i], linea, AnchoLista);
-    }
-    num = i;
+    });
+    if (n >= 0)
+        num = n;
 }
 
 void CargarAsignaturas(const QString &ruta, TablaAsignaturas &tabla, int)

@@ -39,6 +39,15 @@ QString QuitarBlancosDerecha(const QString &texto)
     return texto.left(n);
 }
 
+QString Caracteres(const QString &texto, int desde, int hasta)
+{
+    if (desde < 1)
+        desde = 1;
+    if (desde > texto.size() || hasta < desde)
+        return {};
+    return texto.mid(desde - 1, hasta - desde + 1);
+}
+
 std::string Espacios(int n, char c)
 {
     if (n <= 1)

@@ -14,6 +14,9 @@ void AnsiAUtf8(std::string_view texto, std::string &salida);
 // The text without its trailing spaces (code 32 only).
 std::string QuitarBlancosDerecha(std::string_view texto);
 QString QuitarBlancosDerecha(const QString &texto);
+// Characters desde..hasta (1-based, inclusive) of a text, from its first when desde < 1; empty past
+// its end or for an empty range.
+QString Caracteres(const QString &texto, int desde, int hasta);
 // n - 1 copies of c, at most 80; empty when n <= 1.
 std::string Espacios(int n, char c = ' ');
 // True when the text is empty or only spaces.

@@ -41,8 +41,6 @@ namespace {
 
 bool Mostrado(const QWidget *w) { return w->isVisibleTo(w->window()); }
 
-QString Relleno(const QString &t, int n = 60) { return t.leftJustified(n, QLatin1Char(' '), true); }
-
 // "fpba": headers of families 1..n, family f with f titles "Básico f.k".
 QByteArray FpBasica(int familias)
 {

@@ -74,6 +74,10 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
         // Catalogue: every family, every entry but the two families' notes opens a panel.
         TFormCat *k = FormCat;
         k->show();
+        // The prompt over the lists is one instruction (pick a family, then click a title), not the
+        // family list's heading glued to the instruction's second half.
+        EXPECT_FALSE(k->LabelAyu0->text().startsWith(k->LabelFami->text().trimmed()))
+            << k->LabelAyu0->text().toStdString();
         int entradas[5] = {};
         for (int fam = 1; fam <= 26; ++fam) {
             k->ListFam->SeleccionarSolo(fam - 1);

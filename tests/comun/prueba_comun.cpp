@@ -430,12 +430,14 @@ TEST_F(Dialogo, NombreDelTestDeConsejo)
     Responder(Accion::Si, largo, &visto);
     EXPECT_TRUE(PedirNombreAlumno(nombre, abandono));
     EXPECT_EQ(visto, QStringLiteral("Luis")) << "the box starts with the last name";
-    EXPECT_EQ(nombre, largo) << "not cut";
+    // Whole as typed; the box takes at most 45 characters, so that the report's page header has
+    // room for the name beside the school year.
+    EXPECT_EQ(nombre, largo.left(MaxNombreAlumno));
     EXPECT_FALSE(abandono);
     EXPECT_TRUE(NombreAlumno.isEmpty()) << "the shared name is not touched";
 
     Responder(Accion::No);
     EXPECT_FALSE(PedirNombreAlumno(nombre, abandono));
     EXPECT_TRUE(abandono);
-    EXPECT_EQ(nombre, largo);
+    EXPECT_EQ(nombre, largo.left(MaxNombreAlumno));
 }

@@ -4,7 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace consejo_prueba;
 
@@ -218,18 +222,66 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     f->ImpResulClick();
     EXPECT_GT(NumImpLineas, 75);
     EXPECT_EQ(NumNegritas, 0) << "the print used the bold marks";
-    const QString texto = TextoPdf(Pdf());
+    // Printed to a file, the second job has a file of its own beside the first: the rankings stay.
+    const QString rankings = TextoPdf(Pdf());
+    EXPECT_TRUE(rankings.contains(QStringLiteral("T284Ana"))) << rankings.toStdString();
+    EXPECT_TRUE(rankings.contains(QStringLiteral("T285")));
+    EXPECT_FALSE(rankings.contains(QStringLiteral("Grado 60")));
+    const QString segundo = dir.ruta(QStringLiteral("informe-2.pdf"));
+    const QString texto = TextoPdf(segundo);
     EXPECT_TRUE(texto.contains(QStringLiteral("T340"))) << "the studies' heading is the page title";
     EXPECT_TRUE(texto.contains(QStringLiteral("Grado 60")));
     EXPECT_TRUE(texto.contains(QStringLiteral("_____________________________")));
+    EXPECT_EQ(Impresora::Printer().outputFileName(), Pdf()) << "the next print dialog offers the first file";
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {Pdf()});
+    info.start(QStringLiteral("pdfinfo"), {segundo});
     info.waitForFinished(30000);
     const QString salida = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
     ASSERT_TRUE(m.hasMatch()) << salida.toStdString();
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "three columns print across the page";
+}
+
+// A long name given at the prompt stays clear of the school year at the right of the page header.
+TEST_F(InformeConsejo, NombreLargoNoPisaElCursoDeLaCabecera)
+{
+    // The longest heading of the four languages before the name.
+    const QString antes = Texto[284];
+    Texto[284] = QStringLiteral("Alumne/a:") + QChar(0x00A0);
+    Impresora::PrepararPrueba(true, Pdf());
+    avisos.g.respuestas = {false};
+    ResponderForm4({{QStringLiteral("Nombre Muy Largo ").repeated(4).trimmed(), true}});
+    f->ImpResulClick();
+    Texto[284] = antes;
+    ASSERT_TRUE(QFileInfo::exists(Pdf()));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), Pdf(), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    struct Palabra {
+        double x0, y0, x1;
+        QString texto;
+    };
+    QList<Palabra> palabras;
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        palabras.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    const auto curso = std::find_if(palabras.begin(), palabras.end(),
+                                    [](const Palabra &w) { return w.texto == QStringLiteral("2018/19"); });
+    ASSERT_NE(curso, palabras.end()) << html.toStdString();
+    int titulo = 0;
+    for (const Palabra &w : palabras) {
+        if (w.texto == curso->texto || std::abs(w.y0 - curso->y0) > 4)
+            continue;
+        ++titulo;
+        EXPECT_LT(w.x1, curso->x0) << w.texto.toStdString() << " runs into the school year";
+    }
+    EXPECT_GE(titulo, 3) << "the title with the name is on the school year's line";
 }
 
 TEST_F(InformeConsejo, ImpresionCancelada)

@@ -198,6 +198,43 @@ TEST_F(VentanaConsejo, ClicsRapidosYDoblesClics)
     EXPECT_TRUE(l->Marcado(8)) << "the next click ticks as usual";
 }
 
+// A double click on "see the results" shows the ranking: its second click lands on the back button
+// that takes the place of the first, and must not take the student back to the list at once; the
+// same the other way.
+TEST_F(VentanaConsejo, DobleClicEnVerResultadosYEnVolver)
+{
+    f->show();
+    Test(true, {1, 2});
+    const auto dobleClic = [this](QPushButton *primero) {
+        const QPoint enPanel = primero->geometry().center();
+        const QPoint p = primero->rect().center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, QPointF(p), primero->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(primero, &e);
+        }
+        // The second click goes to what is under the pointer now.
+        QWidget *debajo = f->PanelListCon->childAt(enPanel);
+        ASSERT_NE(debajo, nullptr);
+        for (QEvent::Type t : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, QPointF(p), debajo->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          t == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(debajo, &e);
+        }
+    };
+    dobleClic(f->VerResul);
+    ASSERT_FALSE(f->revisa->isHidden()) << "the back button took the place of the results button";
+    EXPECT_FALSE(f->ListResul->isHidden()) << "the ranking stays on the screen";
+    EXPECT_TRUE(f->ListCua->isHidden());
+    dobleClic(f->revisa);
+    EXPECT_FALSE(f->VerResul->isHidden());
+    EXPECT_FALSE(f->ListCua->isHidden()) << "the check list stays on the screen";
+    EXPECT_TRUE(f->ListResul->isHidden());
+    // Single clicks act as before.
+    f->VerResul->click();
+    EXPECT_FALSE(f->ListResul->isHidden());
+}
+
 TEST_F(VentanaConsejo, ReglasDeLasBanderas)
 {
     f->MenucuaClick();
@@ -262,7 +299,7 @@ TEST_F(VentanaConsejo, IconosDeLaRejilla)
         EXPECT_EQ(s, QStringLiteral(" 0.1"));
     QApplication::processEvents();
     const QImage img = f->ListResul->viewport()->grab().toImage();
-    const int iconos[13] = {0, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
+    const int iconos[13] = {0, 9, 23, 20, 36, 16, 1, 31, 27, 12, 13, 29, 25};
     for (int fila = 0; fila < 12; ++fila) {
         const QRect r = f->ListResul->visualRect(f->ListResul->model()->index(fila, 0));
         if (r.bottom() >= img.height())

@@ -25,6 +25,19 @@ TEST(Texto, QuitarBlancosDerechaSoloEspacios)
     EXPECT_EQ(QuitarBlancosDerecha(QStringLiteral("x  ")), QStringLiteral("x"));
 }
 
+TEST(Texto, CaracteresDesdeHastaSinSalirDelTexto)
+{
+    // A degenerate range comes from a width setting of 0 or less; it must give nothing, not the
+    // rest of the line.
+    struct Caso { int desde, hasta; const char *esperado; } casos[] = {
+        {1, 3, "Cañ"}, {4, 6, "ada"}, {5, 99, "da"}, {6, 6, "a"}, {7, 9, ""},
+        {3, 2, ""}, {3, 0, ""}, {0, 2, "Ca"}, {-5, 1, "C"},
+    };
+    const QString t = QStringLiteral("Cañada");
+    for (const auto &c : casos)
+        EXPECT_EQ(Caracteres(t, c.desde, c.hasta), QString::fromUtf8(c.esperado)) << c.desde << ".." << c.hasta;
+}
+
 TEST(Texto, EspaciosYEsBlanco)
 {
     EXPECT_EQ(Espacios(0), "");

@@ -4,6 +4,8 @@
 #include "entorno_eso.h"
 
 #include "comun/estilo.h"
+#include "cuestionarios/formcon.h"
+#include "fp/motor_fp.h"
 #include "texto.h"
 
 #include <QFile>
@@ -125,4 +127,54 @@ TEST(EsoEnviada, InformeImpresoEnCastellano)
     NombreAlumno.clear();
     TerminarVentanas();
     AnularTerminacion();
+}
+
+// The icon beside a study area shows that area's field: where a professional family of the same
+// field exists, the area shows the family's icon (the FP windows and the catalogue show it beside the
+// family); the advice test shows the same icon for the same itinerary; no two areas share an icon.
+TEST(EsoEnviada, CadaAreaConElIconoDeSuCampo)
+{
+    const QString cas = CarpetaDatosFuente() + QStringLiteral("/cas/");
+    const QStringList areas = LineasLatin1(cas + QStringLiteral("itinerar"));
+    const QStringList familias = LineasLatin1(cas + QStringLiteral("familias"));
+    ASSERT_GE(areas.size(), 13);
+    ASSERT_GE(familias.size(), 26);
+    const auto area = [&](const QString &comienzo) {
+        for (int k = 1; k <= 13; ++k)
+            if (areas[k - 1].startsWith(comienzo))
+                return k;
+        return 0;
+    };
+    // Family k is line k: its code character, then the name.
+    const auto familia = [&](const QString &nombre) {
+        for (int k = 1; k <= 26; ++k)
+            if (familias[k - 1].mid(1) == nombre)
+                return k;
+        return 0;
+    };
+    const struct {
+        const char *area, *familia;
+    } campos[] = {
+        {"Arte, dise", "Artes y Artesanías"},
+        {"Imagen, sonido", "Imagen y Sonido"},
+        {"Ciencias de la salud", "Sanidad"},
+        {"Ciencias de la vida", "Agraria"},
+        {"Actividad física", "Actividades Físicas y Deportivas"},
+        {"Informática", "Informática y Comunicaciones"},
+        {"Administración", "Administración y Gestión"},
+    };
+    for (const auto &c : campos) {
+        const int a = area(QString::fromUtf8(c.area));
+        const int f = familia(QString::fromUtf8(c.familia));
+        ASSERT_GT(a, 0) << c.area;
+        ASSERT_GT(f, 0) << c.familia;
+        EXPECT_EQ(IconoArea(a), IconoFamilia(f)) << c.area;
+    }
+    QSet<int> iconos;
+    for (int a = 1; a <= 13; ++a) {
+        iconos.insert(IconoArea(a));
+        if (a <= 12)
+            EXPECT_EQ(IconoItinerario(a), IconoArea(a)) << a;
+    }
+    EXPECT_EQ(iconos.size(), 13);
 }

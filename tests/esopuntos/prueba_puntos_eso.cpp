@@ -325,7 +325,7 @@ TEST_F(PuntosEso, TestCompletoNumerosFueraDelFicheroNoCuentan)
 
 TEST(IconoAreaEso, IconosDeLasTreceAreas)
 {
-    const int esperado[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    const int esperado[] = {9, 23, 20, 36, 16, 1, 31, 27, 12, 13, 29, 25, 2};
     for (int a = 1; a <= 13; ++a)
         EXPECT_EQ(IconoArea(a), esperado[a - 1]) << a;
     for (int a : {0, 14, 20, -1})

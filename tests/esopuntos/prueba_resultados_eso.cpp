@@ -7,16 +7,19 @@
 #include "dialogo_guardar.h"
 #include "texto.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <unistd.h>
 
@@ -168,6 +171,31 @@ TEST_F(ResultadosEso, TestCortoAprobadoSigueConElCompleto)
     EXPECT_FALSE(f->grabar->isHidden());
 }
 
+// A double click on the results button shows the results: its second click (a press, the double-click
+// event and a release, on the same button, which now reads "back to the questionnaire") does not take
+// the student back to the grid at once.
+TEST_F(ResultadosEso, DobleClicEnResultadosLosMuestra)
+{
+    f->BotCuestio1Click();
+    Responder(3);
+    QPushButton *b = f->BotResCues;
+    const QPoint p = b->rect().center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), b->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    }
+    EXPECT_TRUE(ResultadosVisibles);
+    EXPECT_FALSE(f->ListresCues->isHidden());
+    EXPECT_TRUE(f->Gcuestio->isHidden());
+    EXPECT_FALSE(b->isDown());
+    // A single click later goes back to the grid.
+    b->click();
+    EXPECT_FALSE(ResultadosVisibles);
+    EXPECT_FALSE(f->Gcuestio->isHidden());
+}
+
 TEST_F(ResultadosEso, ListaDibujadaConGranatesIconosYMarcoArriba)
 {
     TestCompleto();
@@ -227,6 +255,16 @@ TEST_F(ResultadosEso, AvisoAlPasarSobreLasAreasClasificadas)
     ASSERT_FALSE(f->LabelAviso->isHidden());
     f->degradeItiMouseMove();
     EXPECT_TRUE(f->LabelAviso->isHidden());
+    // The wheel under a still pointer moves the ranked lines away: the notice does not stay over
+    // the advice lines that come under it.
+    f->ListresCuesMouseMove(330);
+    ASSERT_FALSE(f->LabelAviso->isHidden());
+    QWheelEvent rueda(QPointF(100, 330), f->ListresCues->viewport()->mapToGlobal(QPointF(100, 330)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->ListresCues->viewport(), &rueda);
+    ASSERT_GT(f->ListresCues->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(f->LabelAviso->isHidden());
+    f->ListresCues->verticalScrollBar()->setValue(0);
     // Back to the grid leaves no notice behind.
     f->ListresCuesMouseMove(330);
     f->BotResCuesClick();

@@ -6,12 +6,14 @@
 #include "boton_degradado.h"
 #include "comun/form4.h"
 #include "fp/form8.h"
+#include "imagen.h"
 #include "impresora.h"
 #include "soporte.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -116,6 +118,48 @@ TEST_F(VentanaFP8, MenuDeInicio)
     EXPECT_FALSE(f->ListPreFam->isHidden());
     EXPECT_EQ(f->PanelSelTit->text(), Texto[595]);
     EXPECT_FALSE(RejaConTitulos);
+}
+
+// Back from the groups or from a chosen title's section menu to the start menu: the menu shows
+// alone, without the emptied work panel and caption bars of the view left.
+TEST_F(VentanaFP8, AtrasAlMenuDeInicioSinElPanelDeTrabajo)
+{
+    Crear();
+    f->show();
+    auto fila = [](QListWidget *l, int r) { return l->visualItemRect(l->item(r)).center(); };
+    for (bool conTitulo : {false, true}) {
+        SCOPED_TRACE(conTitulo);
+        f->PanelFP->show();
+        f->MenuFP1Click();
+        QPoint p = fila(f->ListPreFam, 0);
+        f->ListPreFamMouseUp(p.x(), p.y());
+        p = fila(f->ListPreFam, 1);
+        f->ListPreFamMouseUp(p.x(), p.y());
+        ASSERT_GT(f->ListTitFP->count(), 0);
+        if (conTitulo) {
+            p = fila(f->ListTitFP, 0);
+            f->ListTitFPMouseUp(p.x(), p.y());
+            ASSERT_TRUE(f->PanelFpTit->isVisible());
+        } else {
+            // The back row: the groups again.
+            p = fila(f->ListPreFam, 0);
+            f->ListPreFamMouseUp(p.x(), p.y());
+            ASSERT_TRUE(ListaGruposVisible);
+        }
+        ASSERT_TRUE(f->BotRetrocederFP->isVisible());
+        f->BotRetrocederFP->click();
+        EXPECT_TRUE(f->PanelFP->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(f->PanelSel), static_cast<QWidget *>(f->PanelSelTit),
+                           static_cast<QWidget *>(f->PanelCarSel), static_cast<QWidget *>(f->PanelFpTit),
+                           static_cast<QWidget *>(f->BotRetrocederFP)})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        // The start menu's entries work from there.
+        f->MenuFP1Click();
+        EXPECT_TRUE(f->PanelSel->isVisible());
+        EXPECT_TRUE(f->ListPreFam->isVisible());
+        EXPECT_EQ(f->PanelSelTit->text(), Texto[595]);
+        f->BotRetrocederFP->click();
+    }
 }
 
 TEST_F(VentanaFP8, PreguntaDeSalidaParaDosTemporizadores)
@@ -311,6 +355,35 @@ TEST_F(InformeFP8, CientoCincuentaYUnaAbrenElSelector)
     EXPECT_FALSE(SeleccionImpresion);
 }
 
+// While the communities are picked the work panel gives the picker its room; it comes back with the
+// preview.
+TEST_F(InformeFP8, ElSelectorNoTapaElPanelDeTrabajo)
+{
+    f->show();
+    Centros(200);
+    f->MenuFpTit3Click();
+    f->MenuFpTit5Click();
+    ASSERT_TRUE(f->PanelImp->isVisible());
+    QStringList tapados;
+    for (QObject *o : f->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w != f->PanelImp && w->isVisible() && w->geometry().intersects(f->PanelImp->geometry()) &&
+            w != f->degradeini && w != f->TilArr && w != f->TilIzq && w != f->TilDer)
+            tapados << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+    }
+    EXPECT_EQ(tapados, QStringList());
+    // On a 600-pixel screen the window scrolls: the picker and its button show without scrolling
+    // (a horizontal scroll bar takes the bottom of the screen).
+    const int visible = 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LT(f->PanelImp->geometry().bottom(), visible);
+    ComunidadMapa = 1;
+    f->mapaClick();
+    f->BotAceptar->click();
+    EXPECT_TRUE(f->PanelSel->isVisible());
+    EXPECT_TRUE(f->listSelFP->isVisible());
+    EXPECT_EQ(f->listSelFP->count(), NumImpLineas);
+}
+
 TEST_F(InformeFP8, LasDiecinueveElegidasSeImprimen)
 {
     Centros(200);
@@ -362,13 +435,16 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     EXPECT_EQ(Impresora::DialogosPedidos(), pedidos);
     EXPECT_EQ(L(0), QStringLiteral("antes"));
 
-    // A comarca: its name in the title.
+    // A comarca: its name in the title. A title longer than the place column prints whole.
+    const QString largo = QStringLiteral("Paisajismo y Medio Rural, un nombre de titulo largo");
+    (*TitulosGS)[2] = largo;
     EsCataluna = true;
     ComarcaSel = 3;
     f->BotImprimirClick();
     EXPECT_EQ(L(0), Texto[289] + ": Osona");
     EXPECT_EQ(NumImpLineas, 6);
     EXPECT_EQ(L(1), ("-" + Cuerpo(4, linea::Vic)).left(44) + "Publico  ");
+    EXPECT_EQ(QuitarBlancosDerecha(L(2)), largo);
     EXPECT_EQ(NegritasImp[1], 1);
     EXPECT_EQ(NegritasImp[2], 4);
     EXPECT_EQ(NumNegritas, 2);
@@ -426,6 +502,41 @@ TEST_F(VentanaFP8, TodosLosNiveles)
     EXPECT_TRUE(TodoFPGS);
     EXPECT_EQ(f->reja->item(1, 0)->text(), QStringLiteral("GS Paisajismo"));
     EsCataluna = false;
+}
+
+// Back to the map clears the all-levels toggle: the button's caption offers all levels again when the
+// next community shows it.
+TEST_F(VentanaFP8, TodosLosNivelesDeVueltaAlMapa)
+{
+    Crear();
+    PrepararEntornoFP();
+    ComarcasYZonas();
+    RecodificarLugares();
+    f->show();
+    f->MenuFP2Click();
+    ZonaMapa[20][20] = 2;
+    f->mapaMouseMove(20, 20);
+    f->mapaClick();
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    f->botTodaFPMouseUp();
+    ASSERT_TRUE(TodoFPGS);
+    ASSERT_EQ(f->botTodaFP->text(), Texto[392]);
+    f->BotRetrocederFPClick();  // the provinces
+    f->BotRetrocederFPClick();  // the map
+    ASSERT_FALSE(f->PanelEstrellas->isHidden());
+    EXPECT_FALSE(TodoFPGS);
+    for (int c : {2, 9}) {
+        SCOPED_TRACE(c);
+        ZonaMapa[20][20] = static_cast<std::uint8_t>(c);
+        f->mapaMouseMove(20, 20);
+        f->mapaClick();
+        EXPECT_TRUE(f->botTodaFP->isVisible());
+        EXPECT_EQ(f->botTodaFP->text(), Texto[391]);
+        f->BotRetrocederFPClick();
+    }
+    f->BotRetrocederFPClick();  // the start menu
+    EXPECT_FALSE(ModoLugarGS);
 }
 
 TEST_F(VentanaFP8, EnlaceDeAdmision)

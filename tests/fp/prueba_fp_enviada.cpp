@@ -88,6 +88,22 @@ TEST(FPEnviada, CuatroIdiomas)
             for (int g = 1; g <= 9; ++g)
                 for (int k = 1; k < 3; ++k)
                     EXPECT_FALSE((*grupos)[g].familias[k] == 0 && (*grupos)[g].familias[k + 1] != 0) << g;
+        // The icon of a family group (a basica sector group) pictures the group: it is the icon of one
+        // of its families; the basica group without families (the centres by place) shows the map pin.
+        for (const NivelFP *n : {&NivelGS, &NivelGM, &NivelBasica})
+            for (int g = 1; g <= 9; ++g) {
+                const auto &f = (*n->grupos)[g].familias;
+                const int icono = n == &NivelBasica ? IconoSector(g - 1) : IconoGrupo(g - 1);
+                if (f[1] == 0) {
+                    EXPECT_EQ(icono, 10) << n->clase << " group " << g;
+                    continue;
+                }
+                std::set<int> suyos;
+                for (int k = 1; k <= 3; ++k)
+                    if (f[k] > 0)
+                        suyos.insert(IconoFamilia(f[k]));
+                EXPECT_EQ(suyos.count(icono), 1u) << n->clase << " group " << g << " icon " << icono;
+            }
         // "fpba" has the 26 family headers.
         EXPECT_EQ(LineaFamiliaBas[0], 26);
         // Place lines keep columns 46..54 and the lines of one locality are adjacent.

@@ -162,9 +162,20 @@ TEST_F(Motor, ComunidadOfreceTituloEnLas19)
 
 TEST_F(Motor, CabeceraDeComunidad)
 {
-    EXPECT_EQ(CabeceraComunidad(NivelGM, 1), QStringLiteral("***  ANDALUCíA  ***"));
-    EXPECT_EQ(CabeceraComunidad(NivelBasica, 1), QStringLiteral("***  ANDALUCíA  ***"));
-    EXPECT_EQ(CabeceraComunidad(NivelGS, 1), QStringLiteral("***  ANDALUCÍA***"));
+    // Every letter of the name is upper-cased, accented ones included, at the three levels;
+    // only the closing differs.
+    struct Caso {
+        const NivelFP *nivel;
+        int comunidad;
+        const char *cabecera;
+    } casos[] = {
+        {&NivelGM, 1, "***  ANDALUCÍA  ***"},     {&NivelGM, 2, "***  ARAGÓN  ***"},
+        {&NivelBasica, 1, "***  ANDALUCÍA  ***"}, {&NivelBasica, 2, "***  ARAGÓN  ***"},
+        {&NivelGS, 1, "***  ANDALUCÍA***"},       {&NivelGS, 2, "***  ARAGÓN***"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(CabeceraComunidad(*c.nivel, c.comunidad), QString::fromUtf8(c.cabecera))
+            << c.nivel->clase << " community " << c.comunidad;
 }
 
 // ---- ListarCentrosTitulo ------------------------------------------------------------------------------------
@@ -380,6 +391,35 @@ TEST_F(MotorVentanas, SinCentrosUnaFilaYElPitidoDeBasica)
     EXPECT_EQ(Filas(fb->Listsel), QStringList{Texto[292]});
     EXPECT_EQ(avisos.g.pitidos, 1);
     EXPECT_EQ((*Listado)[1].q(), Texto[292]);
+}
+
+// A report goes over every community: one without centres adds nothing to the report and leaves the
+// screen as it was (no grid saying there is none, no beep, no line in the hidden list).
+TEST_F(MotorVentanas, SinCentrosEnUnInformeNadaCambiaEnPantalla)
+{
+    for (const NivelFP *n : {&NivelGS, &NivelBasica}) {
+        SCOPED_TRACE(n->clase);
+        TVentanaFP *v = n->ventana;
+        QListWidget *oculta = n->listaOculta;
+        v->reja->hide();
+        oculta->clear();
+        oculta->addItem(QStringLiteral("vista previa"));
+        oculta->show();
+        v->PanelSelTit->setText(QStringLiteral("antes"));
+        *n->tituloSel = n == &NivelGS ? 11 : 6;
+        ProvinciasComunidad(1);
+        *n->modoImpresion = true;
+        *n->contadorInforme = 7;
+        ListarCentrosTitulo(*n, (*n->lugTit)[3], n == &NivelGS ? *Lugares3 : *LugaresBasica, NumLugares[3],
+                            NumProvincias, PrimeraProvincia);
+        *n->modoImpresion = false;
+        EXPECT_EQ(*n->contadorInforme, 7);
+        EXPECT_TRUE(v->reja->isHidden());
+        EXPECT_FALSE(oculta->isHidden());
+        EXPECT_EQ(Filas(oculta), QStringList{"vista previa"});
+        EXPECT_EQ(v->PanelSelTit->text(), QStringLiteral("antes"));
+    }
+    EXPECT_EQ(avisos.g.pitidos, 0);
 }
 
 TEST_F(MotorVentanas, CentrosDeUnTituloEnLaRejilla)

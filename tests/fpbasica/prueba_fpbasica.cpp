@@ -383,7 +383,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_FALSE(ModoImpresionBas);
     const QString titulo = QuitarBlancosDerecha((*TitulosBasica)[TituloSelBas].q());
     EXPECT_EQ((*ImpLineas)[0].q(), titulo + " (" + Texto[263] + ")");
-    const QString cabecera = QStringLiteral("***  ANDALUCíA") + QString(21, ' ') + QStringLiteral("  ***");
+    const QString cabecera = QStringLiteral("***  ANDALUCÍA") + QString(21, ' ') + QStringLiteral("  ***");
     QStringList lineas;
     for (int i = 1; i <= NumImpLineas; ++i)
         lineas << (*ImpLineas)[i].q();
@@ -423,7 +423,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono-Bold"))) << listaFuentes.toStdString();
     const QString texto = TextoPdf(pdf);
-    for (const QString &s : {titulo, QStringLiteral("ANDALUCíA"), Texto[323], f->reja->item(0, 0)->text().trimmed()})
+    for (const QString &s : {titulo, QStringLiteral("ANDALUCÍA"), Texto[323], f->reja->item(0, 0)->text().trimmed()})
         EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
 
     // A new title forgets the community.
@@ -475,6 +475,16 @@ TEST_F(Basica, InformePorLugar)
     EXPECT_EQ(NumImpLineas, enPantalla);
     EXPECT_EQ(NumNegritas, 0);
     EXPECT_EQ((*ImpLineas)[1].q(), (primera.left(44) + (*ImpLineas2)[1].q()).left(65));
+    // The title rows (no second column) print whole, as the grid shows them.
+    int largos = 0;
+    for (int i = 1; i <= NumImpLineas; ++i) {
+        const QString celda = f->reja->item(i - 1, 0) ? f->reja->item(i - 1, 0)->text() : QString();
+        if (celda.startsWith(QLatin1Char('-')) || QuitarBlancosDerecha(celda).size() <= 44)
+            continue;
+        ++largos;
+        EXPECT_EQ(QuitarBlancosDerecha((*ImpLineas)[i].q()), QuitarBlancosDerecha(celda.left(65))) << i;
+    }
+    EXPECT_GT(largos, 0);
     const QString texto = TextoPdf(pdf);
     EXPECT_TRUE(texto.contains(primera.mid(1).left(20).trimmed())) << texto.toStdString();
 }
@@ -554,6 +564,39 @@ TEST_F(Basica, VolverDelTituloALaFamiliaSinLosBotonesDelTitulo)
     for (QWidget *w : {static_cast<QWidget *>(f->ListSelFp), static_cast<QWidget *>(f->ListPreFam),
                        static_cast<QWidget *>(f->ListTitFP), static_cast<QWidget *>(f->BotLug)})
         EXPECT_TRUE(w->isVisibleTo(f));
+}
+
+// The back button pressed as the student presses it: one press, one step back.
+TEST_F(Basica, UnaPulsacionDelBotonRetrocederEsUnPaso)
+{
+    Abrir();
+    // From a title's centres to the titles of its family, in the window.
+    Sector(0);
+    Familia(0);
+    Titulo(0);
+    Comunidad(1);
+    f->BotRetrocederFP->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->ListTitFP->isVisibleTo(f));
+    EXPECT_TRUE(f->ListSelFp->isVisibleTo(f));
+    EXPECT_FALSE(form0->isVisible());
+
+    // From the localities of a province to the provinces, the map still hidden.
+    f->close();
+    Abrir();
+    f->BotLugClick();
+    Comunidad(1);
+    const QStringList provincias = SinRelleno(Filas(f->ListSelLugFP));
+    ASSERT_GT(provincias.size(), 1);
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(CentrosListados);
+    f->BotRetrocederFP->click();
+    EXPECT_FALSE(CentrosListados);
+    EXPECT_EQ(SinRelleno(Filas(f->ListSelLugFP)), provincias);
+    EXPECT_TRUE(f->ListSelLugFP->isVisibleTo(f));
+    EXPECT_FALSE(f->mapa->isVisibleTo(f));
+    EXPECT_TRUE(f->isVisible());
 }
 
 TEST_F(Basica, LaPuertaAbreEnLosSectoresSinRestosDeLaVisitaAnterior)

@@ -231,6 +231,74 @@ TEST_F(Cuestionario, ClicsEnLaListaDeMarcas)
     EXPECT_EQ(Marcadas(f->ListGM2), QStringList({"Actividad uno", "Actividad dos"}));
 }
 
+// A student who only ticks the boxes goes on to the titles with the forward arrow: the ticked row is
+// the list's current row, as a click on its text makes it.
+TEST_F(Cuestionario, SoloCasillasMarcadasYLaFlechaSigue)
+{
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    ASSERT_TRUE(f->ListGM2->isVisible());
+    ASSERT_EQ(f->ListGM2->currentRow(), -1);
+    QWidget *vp = f->ListGM2->viewport();
+    const QRect fila0 = f->ListGM2->visualItemRect(f->ListGM2->item(0));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(fila0.left() + 10, fila0.center().y()));
+    ASSERT_EQ(Marcadas(f->ListGM2), QStringList({"Actividad uno"}));
+    f->BitFleGMde->click();
+    EXPECT_TRUE(FaseTitulosGM);
+    EXPECT_TRUE(f->ListGM->isVisible());
+    EXPECT_FALSE(f->ListGM2->isVisible());
+    EXPECT_EQ(Filas(f->ListGM), QStringList({"Jardineria"}));
+}
+
+// A community clicked while the result list is still shrinking keeps its centres on screen when the
+// shrinking ends.
+TEST_F(Cuestionario, ComunidadPulsadaMientrasSeEncogeLaLista)
+{
+    // Without a click the shrinking ends on the title's empty section list, whatever grid a listing
+    // by place left in the window before the questionnaire.
+    f->show();
+    f->botLug2Click();
+    ASSERT_FALSE(f->reja->isHidden());
+    f->hide();
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    for (int t = 0; t < 100 && f->TimerReduce->isActive(); ++t)
+        f->TimerReduceTimer();
+    EXPECT_TRUE(f->listSelFP->isVisible());
+    EXPECT_FALSE(f->reja->isVisible());
+    f->BotSalirCuesClick();
+    f->hide();
+
+    AbrirCuestionario();
+    ClicGM(0);
+    f->BitFleGMdeClick();
+    Marcar(0);
+    f->BitFleGMdeClick();
+    ClicGM(0);
+    ASSERT_TRUE(f->TimerReduce->isActive());
+    f->TimerReduceTimer();
+    ProvinciasDePrueba();
+    ComunidadMapa = 1;
+    f->mapaClick();
+    ASSERT_TRUE(f->reja->isVisible());
+    const int filas = f->reja->rowCount();
+    ASSERT_GT(filas, 1);
+    for (int t = 0; t < 100 && f->TimerReduce->isActive(); ++t)
+        f->TimerReduceTimer();
+    ASSERT_FALSE(f->TimerReduce->isActive());
+    EXPECT_TRUE(f->ListPeque->isVisible());
+    EXPECT_TRUE(f->reja->isVisible());
+    EXPECT_EQ(f->reja->rowCount(), filas);
+    EXPECT_FALSE(f->listSelFP->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[323]);
+    EXPECT_TRUE(f->BotImprimirCuesGM->isVisible());
+}
+
 // A community clicked while the picked title's name is blinked off: the report's centres block
 // still names the title.
 TEST_F(Cuestionario, CentrosDelInformeConElNombreApagadoPorElParpadeo)

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace fp_prueba;
@@ -133,6 +135,40 @@ TEST_F(Medio, PorTituloYPorLugar)
     EXPECT_FALSE(f->PanelEstrellas->isHidden());
     EXPECT_EQ(f->PanelSelTit->text(), Texto[190] + " - " + Texto[390]);
     EXPECT_EQ(f->reja->rowCount(), 1);
+}
+
+// Back from a title's view to the titles of its family: the family view as the title step found it,
+// not the caption of the section last shown.
+TEST_F(Medio, AtrasALosTitulosDeLaFamilia)
+{
+    f->show();
+    f->botTit2Click();
+    QPoint p = Punto(f->ListPreFam, 1);
+    f->ListPreFamMouseUp(p.x(), p.y());
+    p = Punto(f->ListPreFam, 2);
+    f->ListPreFamMouseUp(p.x(), p.y());
+    ASSERT_GT(f->ListTit->count(), 0);
+    const QString etiqueta = f->Labeltitulo->text();
+    const QString caption = f->PanelSelTit->text();
+    EXPECT_EQ(caption, Texto[578]);
+    p = Punto(f->ListTit, 0);
+    f->ListTitMouseUp(p.x(), p.y());
+    ASSERT_TRUE(f->PanelEstrellas->isVisible());
+    f->botAsigClick();
+    ASSERT_EQ(f->PanelSelTit->text(), Texto[312]);
+    f->BotRetrocederFP->click();
+    EXPECT_TRUE(f->ListTit->isVisible());
+    EXPECT_TRUE(f->ListPreFam->isVisible());
+    EXPECT_EQ(f->PanelSelTit->text(), caption);
+    EXPECT_TRUE(f->Labeltitulo->isVisible());
+    EXPECT_EQ(f->Labeltitulo->text(), etiqueta);
+    EXPECT_FALSE(f->PanelCarSel->isVisible());
+    EXPECT_FALSE(f->listSelFP->isVisible());
+    // Another title of the family from there.
+    p = Punto(f->ListTit, 0);
+    f->ListTitMouseUp(p.x(), p.y());
+    EXPECT_TRUE(f->PanelCarSel->isVisible());
+    EXPECT_TRUE(f->PanelEstrellas->isVisible());
 }
 
 TEST_F(Medio, BandasDeRequisitos)
@@ -269,6 +305,90 @@ struct Informes : VentanaMedio {
         f->PanelCarSel->setText(QStringLiteral("Jardineria"));
     }
 };
+
+// The controls shown now that the community picker covers (frames and background aside).
+QStringList BajoElSelector(TVentanaFPMapas *v, std::initializer_list<QWidget *> fondo)
+{
+    QStringList r;
+    const QRect zona = v->PanelImp->geometry();
+    for (QObject *o : v->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == v->PanelImp || !w->isVisibleTo(v) || std::find(fondo.begin(), fondo.end(), w) != fondo.end())
+            continue;
+        if (w->geometry().intersects(zona))
+            r << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+                     QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+    }
+    return r;
+}
+
+// The community picker of a long report: nothing of the title's view under it, the title's view
+// back with the preview or with the back button.
+TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
+{
+    PorTitulo();
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    MasCentros(160);
+    f->botAsigClick();
+    for (bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar);
+        f->BotImprimirClick();
+        ASSERT_TRUE(f->PanelImp->isVisible());
+        ASSERT_TRUE(SeleccionImpresion);
+        EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // On a 600-pixel screen the window scrolls: the picker shows whole without scrolling.
+        EXPECT_LT(f->PanelImp->geometry().bottom(), 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        ComunidadMapa = 1;
+        f->mapaClick();
+        EXPECT_EQ(f->ListImp->count(), 1);
+        EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // The report button pressed again meanwhile waits for the pick.
+        const int pedidos = Impresora::DialogosPedidos();
+        f->BotImprimir->click();
+        EXPECT_TRUE(f->PanelImp->isVisible());
+        EXPECT_TRUE(SeleccionImpresion);
+        EXPECT_EQ(f->ListImp->count(), 1);
+        EXPECT_EQ(Impresora::DialogosPedidos(), pedidos);
+        if (aceptar) {
+            f->BotAceptar->click();
+            EXPECT_TRUE(f->PanelSelec->isVisible());
+            EXPECT_TRUE(f->listSelFP->isVisible());
+            EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
+        } else {
+            // Back ends the pick (below): the work panel comes back with the title's view.
+            f->BotRetrocederFP->click();
+            EXPECT_FALSE(f->PanelImp->isVisible());
+            EXPECT_TRUE(f->PanelSelec->isVisible());
+        }
+    }
+}
+
+// The report's preview is drawn the same whichever section the student looked at before printing.
+TEST_F(Informes, LaVistaPreviaNoDependeDeLaSeccionAnterior)
+{
+    PorTitulo();
+    (*AsignaturasGM)[2][8] = QStringLiteral("-modulo con guion");
+    TextosInforma[2] = std::string_view("13-requisito con guion");
+    NumTextosInforma = 2;
+    Impresora::PrepararPrueba(false);
+    QImage vistas[2];
+    int k = 0;
+    for (auto seccion : {&TForm3::BotRequisitosClick, &TForm3::botAsigClick}) {
+        (f.get()->*seccion)();
+        f->BotImprimirClick();
+        ASSERT_GT(f->listSelFP->count(), 5);
+        // The rows as the list draws them, top to bottom.
+        const int n = f->listSelFP->count();
+        QImage img(400, 18 * n, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (int r = 0; r < n; ++r)
+            f->listSelFPDrawItem(&p, r, QRect(0, 18 * r, 400, 18), false);
+        vistas[k++] = img;
+    }
+    EXPECT_TRUE(vistas[0] == vistas[1]);
+}
 
 TEST_F(Informes, PorTituloCortoLargoYSeleccion)
 {
@@ -417,8 +537,10 @@ TEST_F(Informes, PorLugar)
         QString nombre, centro, titulo;
     } casos[] = {
         {true, 4, "Garrotxa", "Institut Girona", "Actividades comerciales"},
-        {false, 2, "Madrid", "IES Madrid A1", "Jardineria"},
+        {false, 2, "Madrid", "IES Madrid A1", "Jardineria con un nombre de titulo largo de verdad"},
     };
+    // A title longer than the place column prints whole.
+    (*TitulosGM)[2] = QStringLiteral("Jardineria con un nombre de titulo largo de verdad");
     int dialogos = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre.toStdString());

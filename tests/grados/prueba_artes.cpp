@@ -36,8 +36,6 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 namespace {
 
-QString Relleno(const QString &t, int n) { return (t + QString(n, QLatin1Char(' '))).left(n); }
-
 // Rows without their trailing blanks (list lines are stored padded).
 QStringList SinBlancos(const QStringList &l)
 {

@@ -1,6 +1,7 @@
 // The cut-off and weighting window: listing of high cut-off marks by threshold, the universities
 // of a listed degree, the list of weighting documents and how they open.
 #include "carpeta_grados.h"
+#include "lecturas_prueba.h"
 #include "soporte.h"
 #include "avisos.h"
 #include "comun/direcciones.h"
@@ -25,26 +26,6 @@
 #include <vector>
 
 namespace {
-
-QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
-
-QStringList Columna(const QTableWidget *g, int columna)
-{
-    QStringList l;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        const QTableWidgetItem *i = g->item(r, columna);
-        l << (i ? i->text() : QString());
-    }
-    return l;
-}
-
-QStringList Elementos(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 struct Oferta {
     int universidad;
@@ -326,7 +307,7 @@ TEST_F(VentanaCorte, ListaDeDocumentosDePonderacion)
     QDir().mkpath(pdf + QStringLiteral("/carpeta.PDF"));
     f->ListUnis->addItem(QStringLiteral("de antes"));
     f->MostrarPonderacion();
-    EXPECT_EQ(Elementos(f->ListUnis),
+    EXPECT_EQ(Filas(f->ListUnis),
               (QStringList{"A.PDF", "b.pdf", "c.Pdf", QString::fromUtf8("Universidad de C\u00e1diz.pdf")}));
 
     // A folder without documents, or no folder at all: an empty list.

@@ -260,8 +260,12 @@ TEST_F(VentanaGrados, ActivarLaVentanaSueltaLaSeleccionFija)
 TEST_F(VentanaGrados, PreguntaDeSalidaParaTemporizadoresYSeRechaza)
 {
     crear();
-    if (!Form4)
-        Form4 = new TForm4;
+    // The shared prompt, made for this test and freed with it (a later start of the program makes its own).
+    std::unique_ptr<TForm4> propio;
+    if (!Form4) {
+        propio = std::make_unique<TForm4>();
+        Form4 = propio.get();
+    }
     f->Timergrado->start();
     f->Timerfrase->start();
     AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
@@ -270,6 +274,8 @@ TEST_F(VentanaGrados, PreguntaDeSalidaParaTemporizadoresYSeRechaza)
     EXPECT_FALSE(f->Timergrado->isActive());
     EXPECT_FALSE(f->Timerfrase->isActive());
     EXPECT_FALSE(ErrorDatos);
+    if (propio)
+        Form4 = nullptr;
 }
 
 // Menus -----------------------------------------------------------------------------------------

@@ -43,18 +43,6 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 namespace {
 
-QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
-
-QStringList Columna(const QTableWidget *g, int columna)
-{
-    QStringList l;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        const QTableWidgetItem *i = g->item(r, columna);
-        l << (i ? i->text() : QString());
-    }
-    return l;
-}
-
 // The degrees window and the star map over a small world: communities 1 (Andalucía), 2, 18 and 19;
 // universities 1..4; degrees 1..20 whose names say their number.
 struct Vistas : ::testing::Test {

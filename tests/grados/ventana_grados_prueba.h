@@ -41,8 +41,6 @@ void PrintTo(const QString &s, std::ostream *os);
 
 namespace {
 
-QString Relleno(const QString &t, int n = 60) { return (t + QString(n, QLatin1Char(' '))).left(n); }
-
 struct OtrosEstudios_ : ::testing::Test {
     CarpetaTemporal dir;
     CarpetaGrados carpeta;

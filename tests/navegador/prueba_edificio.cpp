@@ -20,6 +20,7 @@
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "grados/form_est_gra.h"
+#include "grados/form7.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
@@ -32,6 +33,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -272,11 +275,36 @@ TEST_F(EdificioEnviado, CadaVentanaVeinteVecesSeguidas)
                 Abrir(n);
                 ASSERT_EQ(VentanasVisibles(), VentanaDePuerta(n)->metaObject()->className()) << donde;
                 if (n == 1) {
+                    // A degree of the health branch with its star map, then back out step by step.
+                    Form1->BotMenuGradosClick();
+                    Form1->Listramas->setCurrentRow(4);
+                    Form1->ListramasClick();
+                    ASSERT_GT(Form1->listgrados->rowCount(), 1) << donde;
+                    const QRect celda = Form1->listgrados->visualRect(Form1->listgrados->model()->index(1, 0));
+                    Form1->listgradosMouseUp(celda.center().x(), celda.center().y());
+                    EXPECT_EQ(VentanasVisibles(), "TForm1,TForm7") << donde << ": the degree's star map";
+                    Form1->ButtonRetroNClick();
+                    Form1->ButtonRetroNClick();
+                    EXPECT_EQ(VentanasVisibles(), "TForm1") << donde << ": the menu without the star map";
+                    EXPECT_FALSE(Form1->PanelMenu->isHidden()) << donde;
                     // The university statistics and back.
                     Form1->ButEstadisticasClick();
                     EXPECT_EQ(VentanasVisibles(), "TFormEstGra") << donde;
                     FormEstGra->ButtonRetroEstaClick();
                     EXPECT_EQ(VentanasVisibles(), "TForm1") << donde;
+                } else if (n == 11) {
+                    // The guide's ESO route up to a step's buttons, left halfway through the flight.
+                    Form5->L41Click();
+                    for (int i = 0; i < 400 && Form5->TimerComienzo->isActive(); ++i)
+                        Form5->TimerComienzoTimer();
+                    Form5->Image3Click();
+                    for (int i = 0; i < 10; ++i)
+                        Form5->TimerVuelaTimer();
+                } else if (n == 5) {
+                    // The grado medio titles by family group, and back to its start menu.
+                    Form3->botTit2Click();
+                    EXPECT_EQ(Form3->ListPreFam->count(), 9) << donde;
+                    Form3->BotRetrocederFPClick();
                 } else if (n == 4) {
                     // The LOMCE diagram and back.
                     Form2->BotLOMCEClick();

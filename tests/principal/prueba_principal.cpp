@@ -368,6 +368,36 @@ TEST_F(VentanaPrincipal, ElCaminante)
     EXPECT_FALSE(f->TimerTexto->isActive());
 }
 
+TEST_F(VentanaPrincipal, OtraPuertaDuranteElPaseoDevuelveLasAyudasDeLasDosPrimeras)
+{
+    // A door opened while the walker is still on its way ends the walk: the first two doors'
+    // hints, quiet only during the walk, come on whichever door was clicked.
+    struct Caso {
+        void (Tform0::*clic)();
+        int num;
+    } casos[] = {{&Tform0::LabelFpSClick, 3}, {&Tform0::LabelProfeClick, 7}, {&Tform0::LabelAsistenteClick, 11}};
+    for (const auto &c : casos) {
+        MostrarAyuda(f->LabelCarreras, false);
+        MostrarAyuda(f->LabelCat, false);
+        f->piloto->start();
+        for (int k = 0; k < 4; ++k)
+            f->pilotoTimer();
+        (f->*c.clic)();
+        EXPECT_FALSE(f->piloto->isActive());
+        EXPECT_TRUE(AyudaActiva(f->LabelCarreras)) << c.num;
+        EXPECT_TRUE(AyudaActiva(f->LabelCat)) << c.num;
+        EXPECT_FALSE(AyudaActiva(f->EtiquetaPuerta(c.num))) << "the opening door is quiet until it is open";
+        f->TimerPuerta->stop();
+    }
+    // Doors 1 and 2 themselves: on for the other one, off for the door being opened.
+    MostrarAyuda(f->LabelCarreras, false);
+    MostrarAyuda(f->LabelCat, false);
+    f->LabelCatClick();
+    EXPECT_TRUE(AyudaActiva(f->LabelCarreras));
+    EXPECT_FALSE(AyudaActiva(f->LabelCat));
+    f->TimerPuerta->stop();
+}
+
 TEST_F(VentanaPrincipal, PuertasFotogramasYZoom)
 {
     struct Caso {

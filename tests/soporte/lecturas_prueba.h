@@ -1,10 +1,11 @@
 #pragma once
-// Reading back what a window shows or prints: the rows of a list, the report's lines and bold
-// lines, and the text of a printed PDF file.
+// Reading back what a window shows or prints: the rows of a list, a grid's column, the report's lines
+// and bold lines, and the text of a printed PDF file; and the fixed-width fields of fixture lines.
 #include "impresion.h"
 
 #include <QList>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,17 @@ inline QStringList Filas(const QListWidget *l)
     for (int i = 0; i < l->count(); ++i)
         r << l->item(i)->text();
     return r;
+}
+
+// The texts of a grid's column, an empty text for a cell without an item.
+inline QStringList Columna(const QTableWidget *g, int columna)
+{
+    QStringList l;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QTableWidgetItem *i = g->item(r, columna);
+        l << (i ? i->text() : QString());
+    }
+    return l;
 }
 
 // Lines 0..n of the report's line table.
@@ -44,3 +56,6 @@ inline QString TextoPdf(const QString &ruta)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// A fixed-width field: the text padded with blanks to n characters, or cut there.
+inline QString Relleno(const QString &t, int n = 60) { return t.leftJustified(n, QLatin1Char(' '), true); }

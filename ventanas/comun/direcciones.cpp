@@ -10,6 +10,18 @@ QString Direccion(const QString &nombre)
     return LeerDireccion(CarpetaDatos + QStringLiteral("direcciones"), nombre);
 }
 
+QString DireccionEnSitio(const QString &nombre, const QString &ruta)
+{
+    QString base = Direccion(nombre);
+    if (base.isEmpty())
+        return {};
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (!base.contains(QStringLiteral("://")))
+        base.prepend(QStringLiteral("https://"));
+    return base + ruta;
+}
+
 QString SitioFabricante() { return SitioSeguro(Direccion(QStringLiteral("SitioFabricante"))); }
 
 namespace {

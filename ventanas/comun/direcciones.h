@@ -7,6 +7,9 @@
 
 // The value of one setting, without surrounding blanks; empty when the file or the line is missing.
 QString Direccion(const QString &nombre);
+// The page `ruta` (from its "/") on the site of setting `nombre`: the site without its final "/"
+// characters, "https://" before a site given without a scheme. Empty when the setting is empty.
+QString DireccionEnSitio(const QString &nombre, const QString &ruta);
 // The maker's web site without a final "/"; empty unless it is an https address.
 QString SitioFabricante();
 

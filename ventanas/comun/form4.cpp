@@ -24,6 +24,8 @@ TForm4::TForm4(QWidget *padre) : QDialog(padre)
     LabelNombre2->hide();
     EditNombre = new QLineEdit(this);
     EditNombre->setGeometry(40, 56, 213, 25);
+    // A report's page header has room for a name of this length beside the school year.
+    EditNombre->setMaxLength(MaxNombreAlumno);
     EditNombre->hide();
     ShadowSi = new QPushButton(this);
     ShadowSi->setGeometry(40, 100, 89, 33);

@@ -52,5 +52,6 @@ enum class PeticionNombre {
 };
 bool PedirNombreAlumno(PeticionNombre peticion);
 // The advice test's variant: every time, the edit box starting with `nombre`; the name goes whole
-// into `nombre`; cancelling also sets `abandono`.
+// into `nombre`; cancelling also sets `abandono`. The edit box takes at most MaxNombreAlumno
+// characters in every variant.
 bool PedirNombreAlumno(QString &nombre, bool &abandono);

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
+#include "cuestionarios/un_clic.h"
 #include "fp/form3.h"
 
 #include "boton_degradado.h"
@@ -169,7 +170,12 @@ void TForm2::Disenar()
     ListresCues = lista;
     ListresCues->setGeometry(10, 10, 640, 456);
     ListresCues->hide();
+    // The wheel moves the lines under a still pointer: the hover notice goes with the line it spoke
+    // of, and the next movement of the pointer shows it again where it belongs.
+    connect(ListresCues->verticalScrollBar(), &QScrollBar::valueChanged, LabelAviso, &QWidget::hide);
     BotResCues = Pulsador(PanelCuestio, 10, 478, 160, 33, false);
+    // It goes from the grid to the results and back.
+    SoloUnClic(BotResCues);
     AcabarCues = Pulsador(PanelCuestio, 180, 478, 110, 33, false);
     ImpResul = Pulsador(PanelCuestio, 300, 478, 160, 33, false);
     grabar = Pulsador(PanelCuestio, 470, 478, 100, 33, false);

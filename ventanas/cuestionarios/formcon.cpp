@@ -1,6 +1,8 @@
 #include "formcon.h"
 
 #include "cuestionarios/datos_cuestionarios.h"
+#include "cuestionarios/puntos_eso.h"
+#include "cuestionarios/un_clic.h"
 #include "grados/datos_grados.h"
 #include "grados/origen.h"
 #include "principal/form5.h"
@@ -185,10 +187,9 @@ void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
 
 int IconoItinerario(int itinerario)
 {
-    static constexpr int iconos[13] = {-1, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
     if (itinerario < 1 || itinerario > 12)
         return -1;
-    return iconos[itinerario];
+    return IconoArea(itinerario);
 }
 
 // ---- The check lists ---------------------------------------------------------------------------
@@ -388,6 +389,9 @@ void TFormCon::Disenar()
 
     for (QWidget *w : std::initializer_list<QWidget *>{degradecon, PanelListCon, ListResul->viewport()})
         w->installEventFilter(this);
+    // The results and back-to-the-list buttons share one place.
+    SoloUnClic(VerResul);
+    SoloUnClic(revisa);
 
     connect(Menucua, &QAbstractButton::clicked, this, &TFormCon::MenucuaClick);
     connect(MenuGus, &QAbstractButton::clicked, this, &TFormCon::MenuGusClick);

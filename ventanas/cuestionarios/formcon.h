@@ -88,7 +88,8 @@ void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo 
 // show the same value keep their order.
 // IndiceFilaConsejo gets the itinerary of each ranked line. The values are not changed.
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores);
-// The icon of ImageListIconos for an itinerary; -1 when it has none.
+// The icon of ImageListIconos for an itinerary 1..12, the icon of the same study area in the ESO
+// questionnaire's results (IconoArea); -1 when it has none.
 int IconoItinerario(int itinerario);
 
 // A check list that says how each change came: a tick changed by a mouse click on the box, a key

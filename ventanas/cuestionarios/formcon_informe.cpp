@@ -16,6 +16,8 @@
 #include "impresora.h"
 #include "texto.h"
 
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -29,12 +31,13 @@ QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
 // Sets line `i` of the report.
 void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
-// Appends a report line after line `i` while the print buffer has room; from i = -1 the first line
-// is the report's title (line 0).
-void Anadir(int &i, const QString &linea)
+// The file of the report's second print job when the printer writes to a file: beside the first,
+// with "-2" before its extension ("Ana.pdf" -> "Ana-2.pdf").
+QString FicheroSegundoTrabajo(const QString &fichero)
 {
-    if (i < MaxLineasImpresion)
-        (*ImpLineas)[++i] = linea;
+    const QFileInfo f(fichero);
+    const QString sufijo = f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix();
+    return f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-2") + sufijo;
 }
 
 } // namespace
@@ -141,8 +144,17 @@ void TFormCon::InformeConsejo(bool &abandono)
     NumImpLineas = i;
 
     // 5.
-    if (!GrabandoInforme && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??")))
+    if (!GrabandoInforme && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??"))) {
+        // A second job after the same print dialog: printed to a file, it gets a file of its own, so
+        // that it does not replace the rankings just printed; the next dialog offers the first again.
+        QPrinter &impresora = Impresora::Printer();
+        const QString fichero = impresora.outputFileName();
+        if (!fichero.isEmpty())
+            impresora.setOutputFileName(FicheroSegundoTrabajo(fichero));
         ImprimirTresColumnas(*ImpLineas, i, false);
+        if (!fichero.isEmpty())
+            impresora.setOutputFileName(fichero);
+    }
 }
 
 bool TFormCon::GrabarInforme(const QString &fichero)

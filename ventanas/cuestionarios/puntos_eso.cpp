@@ -229,7 +229,12 @@ std::string TextoModalidad(int n, int area)
 
 int IconoArea(int area)
 {
-    static constexpr int iconos[NumAreasOrdenadas] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    // Arts: palette; humanities and languages: open book; music and performing arts: notes; image and
+    // sound: camera; health: cross; life sciences and environment: sprout; sport: football;
+    // engineering and industry: factory; computing and telecommunications: screen; experimental
+    // sciences and maths: atom; social and legal sciences: scales; economy and business: chart and
+    // coin; administration, trade and services: document and pen.
+    static constexpr int iconos[NumAreasOrdenadas] = {9, 23, 20, 36, 16, 1, 31, 27, 12, 13, 29, 25, 2};
     return area >= 1 && area <= NumAreasOrdenadas ? iconos[area - 1] : -1;
 }
 

@@ -83,6 +83,9 @@ void OrdenarResultados(TablaLineas &lineas, TablaFija<double, 1, NumAreasEso> &v
 std::string TextoModalidad(int n, int area);
 
 // The icon of an area 1..13 in the main window's image list ImageListIconos; -1 for any other.
+// Each area shows the picture of its own field (the palette for the arts, the cross for health...),
+// the same picture as the professional family of that field where there is one; the advice test's
+// itineraries 1..12 are these areas and show the same icons.
 int IconoArea(int area);
 
 // A ranked line: the first `caracteres` characters of an area name followed by its index written

@@ -50,15 +50,6 @@ constexpr int CorteDescripcion = 30;
 
 using IndiceCat = TablaFija<std::int32_t, 1, MaxEntradasCat>;
 
-QString Caracteres(const QString &texto, int desde, int hasta)
-{
-    if (desde < 1)
-        desde = 1;
-    if (desde > texto.size() || hasta < desde)
-        return {};
-    return texto.mid(desde - 1, hasta - desde + 1);
-}
-
 QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size() ? texto[n - 1] : QChar(); }
 
 // The TextosInforma lines whose characters 1-2 are `codigo`, from character 3 for `ancho` characters.

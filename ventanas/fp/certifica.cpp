@@ -58,16 +58,6 @@ constexpr int AltoFilaFamilia = 16;
 constexpr int AltoFilaCertificado = 17;
 constexpr int CortePeticionImpresion = 25;
 
-// Characters desde..hasta (1-based, inclusive) of a text; empty beyond its end.
-QString Caracteres(const QString &texto, int desde, int hasta)
-{
-    if (desde < 1)
-        desde = 1;
-    if (desde > texto.size() || hasta < desde)
-        return {};
-    return texto.mid(desde - 1, hasta - desde + 1);
-}
-
 QChar Caracter(const QString &texto, int n) { return n >= 1 && n <= texto.size() ? texto[n - 1] : QChar(); }
 
 QString Linea(int i) { return LineasCertificados[i].q(); }
@@ -572,15 +562,8 @@ void TCertifica::BotImprimirClick()
 
 void TCertifica::BotInternetMouseUp()
 {
-    QString base = Direccion(QStringLiteral("PaginaCertificados"));
-    QString direccion;
-    if (!base.isEmpty()) {
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        if (!base.contains(QStringLiteral("://")))
-            base.prepend(QStringLiteral("https://"));
-        direccion = base + QLatin1String(RutaPaginaCertificados);
-    }
+    const QString direccion =
+        DireccionEnSitio(QStringLiteral("PaginaCertificados"), QLatin1String(RutaPaginaCertificados));
     // A page without an address, or one the desktop cannot open, is told in one message.
     AbrirPagina(direccion, BotInternet->text());
 }

@@ -637,15 +637,7 @@ void TEstadisticas::closeEvent(QCloseEvent *evento)
 
 void TEstadisticas::LabelInfoClick()
 {
-    QString base = Direccion(QStringLiteral("PaginaObservatorio"));
-    QString direccion;
-    if (!base.isEmpty()) {
-        while (base.endsWith(QLatin1Char('/')))
-            base.chop(1);
-        if (!base.contains(QStringLiteral("://")))
-            base.prepend(QStringLiteral("https://"));
-        direccion = base + RutaObservatorio;
-    }
+    const QString direccion = DireccionEnSitio(QStringLiteral("PaginaObservatorio"), RutaObservatorio);
     // A page without an address, or one the desktop cannot open, is told in one message.
     AbrirPagina(direccion, LabelInfo2->text());
 }

@@ -42,7 +42,6 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     EstiloEtiquetaMapa(PanelMapa, 15, QStringLiteral("Arial"));
     PanelMapa->resize(114, 16);
     AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
-    connect(BotRetrocederFP, &QAbstractButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
 }
 
 // The controls at their design places on the 1024 x 768 client area.

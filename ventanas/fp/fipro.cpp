@@ -325,8 +325,11 @@ void TFIniPro::BotImprimirClick()
         ListSelLugFPClick();
         // 3.
         NumNegritas = 0;
+        // A place row keeps 44 characters before its second column; a title row, which has none,
+        // prints whole.
         for (int i = 1; i <= NumImpLineas && i <= MaxLineasImpresion; ++i)
-            (*ImpLineas)[i] = (*ImpLineas)[i].q().left(44) + (*ImpLineas2)[i].q();
+            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
+                (*ImpLineas)[i] = (*ImpLineas)[i].q().left(44) + (*ImpLineas2)[i].q();
     } else {
         // 2. By title: the sections and the centres of the community last clicked on the map.
         if (!ComunidadElegidaBas) {

@@ -113,8 +113,9 @@ void TForm3::Disenar()
     BotTodoFP = Boton(this, 574, 580, 157, 33);
     BotRetrocederFP->setGeometry(740, 580, 157, 33);
 
-    // Community picker of a long title report.
-    CrearSelectorComunidades(377, 101);
+    // Community picker of a long title report, between the school line and the section buttons (the
+    // work panel gives it its room while it is shown).
+    CrearSelectorComunidades(377, 118, 418);
 
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
     ListGM = Lista(this, 72, 150, 600, 420);
@@ -236,8 +237,9 @@ void TForm3::TrasListarCentrosTitulo(int filas)
 
 void TForm3::mapaClick()
 {
-    // 1-4.
-    PanelSelec->show();
+    // 1-4. (While the communities of a report are picked, the picker has the work panel's room.)
+    if (!SeleccionImpresion)
+        PanelSelec->show();
     const int c = ComunidadMapa;
     if (!EsComunidad(c))
         return;
@@ -287,7 +289,11 @@ void TForm3::TituloDesdeReja()
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
-    DejarSeleccionInforme();
+    // A report's community pick in progress: the back button ends it, nothing printed.
+    if (DejarSeleccionInforme()) {
+        ImprimiendoLugaresGM = false;
+        return;
+    }
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();
@@ -345,6 +351,10 @@ void TForm3::BotRetrocederFPClick()
         ListPreFam->show();
         ListTit->show();
         ListaGruposVisible = false;
+        // The family view as the title step left it: its caption and label, no title bar.
+        PanelSelTit->setText(Texto[578]);
+        Labeltitulo->show();
+        PanelCarSel->hide();
         return;
     }
     // 6. Back to the start menu.

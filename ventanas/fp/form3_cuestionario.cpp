@@ -107,9 +107,14 @@ void TForm3::ConectarCuestionario()
     ListPeque->setCursor(Qt::PointingHandCursor);
     AlSoltarRaton(ListPeque, [this](int x, int y) { ListPequeClick(x, y); });
     ListGM2->installEventFilter(new TeclasLista(this));
-    connect(ListGM2, &QListWidget::itemChanged, this, [this] {
-        if (!CambiandoMarca)
-            ListGM2ClickCheck();
+    connect(ListGM2, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (CambiandoMarca)
+            return;
+        ListGM2ClickCheck();
+        // The box's row becomes the current row, as a click on its text makes it: the forward arrow
+        // asks for one.
+        if (item && ListGM2->currentItem() != item)
+            ListGM2->setCurrentItem(item);
     });
     connect(ListGM2, &QListWidget::itemClicked, this, &TForm3::ListGM2Click);
     connect(ListGM2, &QListWidget::currentRowChanged, this, [this] {
@@ -139,7 +144,7 @@ void TForm3::AbrirCuestionario()
     ParaReduccion();
     Ocultar({botTit2, botLug2, botSalir, BitFleGMiz, ListGM2, PanelSelec, PanelEstrellas, mapac, mapam, listBarcelona,
              BotCerrar, PanelMapa, ListSelLugFP, ListPeque, LabelPeque, BotImprimirCuesGM, BotImprimir, BotTodoFP,
-             BotRetrocederFP, botRequisitos, BotPuesto, botAsig, PanelImp});
+             BotRetrocederFP, botRequisitos, BotPuesto, botAsig, PanelImp, reja});
     TituloCuesVisible = false;
     // 1.
     FaseActividadesGM = false;
@@ -427,12 +432,15 @@ void TForm3::TimerReduceTimer()
     LabelPeque->show();
     // The panel that holds the title's name and, once a community is clicked, its centres.
     PanelSelec->show();
-    PanelSelTit->setText(QString());
     PanelSelTit->show();
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     PanelCarSel->show();
     listSelFP->clear();
-    listSelFP->show();
+    // A community clicked on the map while the list shrank keeps its centres and caption on screen.
+    if (reja->isHidden()) {
+        PanelSelTit->setText(QString());
+        listSelFP->show();
+    }
     PanelEstrellas->show();
     ListPeque->clear();
     for (int r = 0; r < ListGM->count(); ++r)

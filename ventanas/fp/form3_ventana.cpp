@@ -396,6 +396,9 @@ void TForm3::botAsigClick()
 
 void TForm3::BotImprimirClick()
 {
+    // While the communities of a report are picked the button waits: the picker's Accept goes on.
+    if (!PanelImp->isHidden())
+        return;
     // 1.
     ImprimiendoLugaresGM = true;
     ModoImpresion = true;
@@ -420,8 +423,11 @@ void TForm3::BotImprimirClick()
         ListSelLugFPClick();
         // 4.
         NumNegritas = 0;
+        // A place row keeps 44 characters before its second column; a title row, which has none,
+        // prints whole.
         for (int i = 1; i <= ContImpLineas; ++i)
-            (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
+            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
+                (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name as its caption shows it once the blink is over.
@@ -440,8 +446,9 @@ void TForm3::BotImprimirClick()
             ImprimiendoLugaresGM = false;
             return;
         }
-        // 3.6 The preview.
+        // 3.6 The preview, drawn plain (no header rows), whatever section was shown before.
         NumNegritas = 3;
+        MarcaCabecera = 1001;
         VistaPreviaInforme(ContImpLineas, AlturaListaSelGM);
     }
     // 5.

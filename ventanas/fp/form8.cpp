@@ -171,8 +171,8 @@ void TForm8::Disenar()
     BotRetrocederFP->setGeometry(369, 464, 117, 33);
     BotRetrocederFP->hide();
 
-    // Community picker of a long title report.
-    CrearSelectorComunidades(377, 152);
+    // Community picker of a long title report, short enough to show whole on a 600-pixel screen.
+    CrearSelectorComunidades(377, 152, 418);
 
     mapa->PonerImagen(*BmpMapa);
     mapac->PonerImagen(*BmpMapaCat);
@@ -296,6 +296,8 @@ void TForm8::mapaClick()
     for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam})
         w->hide();
     BotInternetC->show();
+    // The toggle's caption offers what a click will give (the back step to the map clears the toggle).
+    botTodaFP->setText(TodoFPGS ? Texto[392] : Texto[391]);
     botTodaFP->show();
     EsCataluna = c == 9;
     EsMadrid = c == 13;
@@ -331,8 +333,12 @@ void TForm8::RepetirInformeTitulo()
 
 void TForm8::BotRetrocederFPClick()
 {
+    // A report's community pick in progress: the back button ends it, nothing printed.
+    if (DejarSeleccionInforme()) {
+        PanelFpTit->show();
+        return;
+    }
     ModoImpresion = false;
-    DejarSeleccionInforme();
     PanelSelTit->setText(QString());
     BotImprimir->hide();
     const bool mapaVisible = !PanelEstrellas->isHidden();
@@ -388,8 +394,10 @@ void TForm8::BotRetrocederFPClick()
         return;
     }
     ListPreFam->resize(ListPreFam->width(), 301);
-    // The family list goes with the titles: the start menu shows alone.
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam})
+    // The family list goes with the titles, and the work panel and its caption bars with them: the
+    // start menu shows alone, as when the window opened.
+    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam, PanelSel,
+                                                       PanelSelTit, PanelCarSel})
         w->hide();
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
@@ -812,12 +820,16 @@ void TForm8::BotImprimirClick()
     if (g >= 1 && g <= 4)
         ListarCentrosLugar(NivelGS, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g],
                            clave.isEmpty() ? QChar() : clave[0], true);
-    // 4.
+    // 4. A place row keeps 44 characters before its second column; a title row, which has none,
+    // prints whole.
     for (int i = 1; i <= NumImpLineas; ++i) {
         const std::string_view v = (*ImpLineas)[i].vista();
-        const std::string_view c44 = CaracteresDesde(v, 1, 44);
-        (*ImpLineas)[i] = QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
-        if (v.substr(0, 1) == "-")
+        if (!(*ImpLineas2)[i].q().trimmed().isEmpty()) {
+            const std::string_view c44 = CaracteresDesde(v, 1, 44);
+            (*ImpLineas)[i] =
+                QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
+        }
+        if ((*ImpLineas)[i].vista().substr(0, 1) == "-")
             AnotarNegrita(i);
     }
     // 5.

@@ -343,6 +343,8 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
         return true;
     PanelImp->show();
     PanelImp->raise();
+    // The picker takes the room of the work panel, whose view is not the report's.
+    nivel_.panel->hide();
     PanelEstrellas->show();
     for (int c = 1; c <= 19; ++c) {
         ComunidadesImp[c] = 0;
@@ -370,16 +372,6 @@ void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
     SeleccionImpresion = false;
 }
 
-void TVentanaFPMapas::DejarSeleccionInforme()
-{
-    if (!SeleccionImpresion)
-        return;
-    PanelImp->hide();
-    ListImp->clear();
-    SeleccionImpresion = false;
-    ModoImpresion = false;
-}
-
 void TVentanaFPMapas::ListImpClick(int x, int y)
 {
     const QModelIndex i = ListImp->indexAt(QPoint(x, y));
@@ -397,7 +389,25 @@ void TVentanaFPMapas::BotAceptarClick()
     }
     NumComunidadesImp = ListImp->count();
     ListImp->clear();
+    nivel_.panel->show();
     RepetirInformeTitulo();
+}
+
+bool TVentanaFPMapas::DejarSeleccionInforme()
+{
+    if (!SeleccionImpresion && PanelImp->isHidden())
+        return false;
+    PanelImp->hide();
+    ListImp->clear();
+    for (int c = 1; c <= 19; ++c) {
+        ComunidadesImp[c] = 0;
+        ComunidadMarcadaImp[c] = false;
+    }
+    NumComunidadesImp = 0;
+    SeleccionImpresion = false;
+    *nivel_.modoImpresion = false;
+    nivel_.panel->show();
+    return true;
 }
 
 void TVentanaFPMapas::rejaDblClick()
@@ -415,19 +425,19 @@ void TVentanaFPMapas::rejaDblClick()
     TituloDesdeRejilla = false;
 }
 
-void TVentanaFPMapas::CrearSelectorComunidades(int x, int y)
+void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
 {
     using namespace controles_fp;
-    PanelImp = Panel(this, x, y, 193, 460);
+    PanelImp = Panel(this, x, y, 193, alto);
     LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
     LabelSelCom1->setWordWrap(true);
     LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, 300, true);
-    LabelSelCom2 = Rotulo(PanelImp, 6, 375, 181, 40);
+    ListImp = Lista(PanelImp, 6, 70, 181, alto - 160, true);
+    LabelSelCom2 = Rotulo(PanelImp, 6, alto - 85, 181, 40);
     LabelSelCom2->setWordWrap(true);
     LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, 422, 80, 28);
+    BotAceptar->setGeometry(56, alto - 38, 80, 28);
 }
 
 void TVentanaFPMapas::ConectarMapas()

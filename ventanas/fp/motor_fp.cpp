@@ -274,14 +274,10 @@ int FamiliaEstadDeTitulo(int t)
 
 QString CabeceraComunidad(const NivelFP &n, int comunidad)
 {
-    const QString nombre = QCar((*Comunidades)[comunidad].vista(), 3, 30);
-    if (n.cabeceraTodasLetras)
-        return QStringLiteral("***  ") + nombre.toUpper() + QStringLiteral("***");
-    QString ascii = nombre;
-    for (QChar &ch : ascii)
-        if (ch.unicode() >= 'a' && ch.unicode() <= 'z')
-            ch = QChar(ch.unicode() - 32);
-    return QStringLiteral("***  ") + ascii + QStringLiteral("  ***");
+    // Every letter is upper-cased, accented ones too: an upper-cased name with a small "í" in it
+    // reads as a misprint. The levels differ only in the closing.
+    const QString nombre = QCar((*Comunidades)[comunidad].vista(), 3, 30).toUpper();
+    return QStringLiteral("***  ") + nombre + (n.cabeceraTodasLetras ? QStringLiteral("***") : QStringLiteral("  ***"));
 }
 
 // ---- ListarCentrosTitulo --------------------------------------------------------------------------------
@@ -334,12 +330,16 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
 {
     const std::vector<FilaReja> filas = FilasCentrosTitulo(n, tabla, lista, num, numProv, primeraProv);
     const int r = static_cast<int>(filas.size());
-    if (*n.modoImpresion && r > 0) {
-        int &i = *n.contadorInforme;
-        AnadirLinea(i, CabeceraComunidad(n, ComunidadSel));
-        AnadirLinea(i, QString());
-        for (const FilaReja &f : filas)
-            AnadirLinea(i, f.c1 + f.c2);
+    if (*n.modoImpresion) {
+        // A report: the community's centres are appended; a community without any adds nothing, and
+        // the screen is left to the report's preview or community picker.
+        if (r > 0) {
+            int &i = *n.contadorInforme;
+            AnadirLinea(i, CabeceraComunidad(n, ComunidadSel));
+            AnadirLinea(i, QString());
+            for (const FilaReja &f : filas)
+                AnadirLinea(i, f.c1 + f.c2);
+        }
         return;
     }
     TVentanaFP *v = n.ventana;

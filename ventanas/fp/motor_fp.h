@@ -136,7 +136,7 @@ struct NivelFP {
     // Differences stated inside the routines.
     std::array<const char *, 8> codigosLargos;  // long-name province codes
     int numCodigosLargos;
-    bool cabeceraTodasLetras;   // community heading: every letter upper-cased ("***" closing) or ASCII
+    bool cabeceraTodasLetras;   // community heading closes with "***" right after the name (else "  ***")
     bool pitidoSinCentros;      // basica beeps on the no-centre row
     bool separadorConEspacios;  // second column of the separator row: 60 spaces (else empty)
     int altoListaFamilias;      // 169, 202, 115

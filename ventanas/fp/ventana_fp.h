@@ -120,11 +120,12 @@ protected:
     // The window's part of a title reached from the grid, and its title report handler.
     virtual void TituloDesdeReja() = 0;
     virtual void RepetirInformeTitulo() = 0;
-    // The back button out of the community picker: the pick ends without a report, and map clicks
-    // list centres again.
-    void DejarSeleccionInforme();
-    // The report's community picker PanelImp (hidden) at (x, y), with its captions, list and button.
-    void CrearSelectorComunidades(int x, int y);
+    // The back button out of the community picker: the pick ends without a report (the picker goes,
+    // the work panel comes back, map clicks list centres again). False when no pick was in progress.
+    bool DejarSeleccionInforme();
+    // The report's community picker PanelImp (hidden) at (x, y), `alto` pixels high, with its captions,
+    // list and button.
+    void CrearSelectorComunidades(int x, int y, int alto = 460);
     void ConectarMapas();
 };
 

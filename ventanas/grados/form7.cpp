@@ -26,14 +26,6 @@ namespace {
 constexpr int MapaEstrellasX = -15;
 constexpr int MapaEstrellasY = -8;
 
-// Characters desde..hasta (1-based, inclusive) of a UTF-8 text, empty beyond its end.
-QString Caracteres(const QString &texto, int desde, int hasta)
-{
-    if (desde > texto.size())
-        return {};
-    return texto.mid(desde - 1, hasta - desde + 1);
-}
-
 } // namespace
 
 TForm7::TForm7(QWidget *padre) : QWidget(padre)

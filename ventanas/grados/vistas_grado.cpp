@@ -97,14 +97,6 @@ namespace {
 
 constexpr int BytesLinea = 60;
 
-// Characters desde..hasta (1-based, inclusive), empty beyond the end.
-QString Caracteres(const QString &texto, int desde, int hasta)
-{
-    if (desde > texto.size() || hasta < desde)
-        return {};
-    return texto.mid(desde - 1, hasta - desde + 1);
-}
-
 QString Recortado(const QString &t) { return t.trimmed(); }
 QString NombreGrado(int d) { return QuitarBlancosDerecha(NombresGrados[d].q()); }
 

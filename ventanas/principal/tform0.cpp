@@ -480,16 +480,12 @@ void Tform0::TimerTextoTimer()
 
 void Tform0::LabelCarrerasClick()
 {
-    MostrarAyuda(LabelCarreras, true);
-    MostrarAyuda(LabelCat, true);
     NumPuerta = 1;
     AbrePuerta(LabelCarreras);
 }
 
 void Tform0::LabelCatClick()
 {
-    MostrarAyuda(LabelCarreras, true);
-    MostrarAyuda(LabelCat, true);
     NumPuerta = 2;
     AbrePuerta(LabelCat);
 }
@@ -521,6 +517,10 @@ void Tform0::AbrePuerta(Etiqueta *etiqueta)
     if (TimerPuerta->isActive() || TimerZoom->isActive())
         DejarApertura();
     piloto->stop();
+    // The first two doors keep their hints quiet only while the walker is on its way; an opening
+    // ends the walk for good, whichever door it is.
+    MostrarAyuda(LabelCarreras, true);
+    MostrarAyuda(LabelCat, true);
     etiqueta->PonerFondo(ColoresTema.ColorResalte);
     TimerTexto->stop();
     Bocadillo1->hide();

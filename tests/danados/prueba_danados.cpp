@@ -208,11 +208,14 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
     };
     ASSERT_FALSE(avisos.isEmpty()) << salida.toStdString();
     EXPECT_TRUE(avisos.contains(esperado)) << salida.toStdString();
-    for (const QString &a : avisos)
-        if (!propio(a))
+    for (const QString &a : avisos) {
+        if (!propio(a)) {
             EXPECT_EQ(a, esperado) << salida.toStdString();
-    if (c.recorrido && c.sigue)
+        }
+    }
+    if (c.recorrido && c.sigue) {
         EXPECT_TRUE(salida.contains(QStringLiteral("recorrido:1"))) << salida.toStdString();
+    }
     EXPECT_TRUE(salida.contains(QStringLiteral("error:1")));
     EXPECT_TRUE(salida.contains(c.sigue ? QStringLiteral("sigue:1") : QStringLiteral("sigue:0")))
         << salida.toStdString();

@@ -290,6 +290,17 @@ void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla)
     }
 }
 
+int MayorItemCuestionario(const TablaCuestionario &tabla)
+{
+    int mayor = 0;
+    for (int i = TablaCuestionario::primero; i <= TablaCuestionario::ultimo; ++i) {
+        const int k = std::min<int>(tabla[i][0], 50);
+        for (int j = 1; j <= k; ++j)
+            mayor = std::max<int>(mayor, tabla[i][j]);
+    }
+    return mayor;
+}
+
 void CargarComarcas(const QString &ruta, int &num, int ancho)
 {
     const QByteArray *contenido = LeerOAvisar(ruta);

@@ -80,6 +80,9 @@ void CargarDatosGrados(const QString &ruta);
 void CargarDatosCarreras(const QString &ruta);
 bool EstaEnLista(int valor, const TablaFija<std::int32_t, 0, 15> &lista, int n);
 void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla);
+// The largest item number that the rows of a questionnaire table name (0 when none): the list file
+// of those items must have that many lines.
+int MayorItemCuestionario(const TablaCuestionario &tabla);
 void CargarComarcas(const QString &ruta, int &num, int ancho);
 void CargarComarcasM(const QString &ruta, int &num, int ancho);
 void CargarLugares(const QString &ruta, int &num);

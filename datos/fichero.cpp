@@ -70,3 +70,39 @@ bool TextoLegible(std::string_view texto)
     }
     return true;
 }
+
+int ContarLineas(const QByteArray &contenido)
+{
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    int n = 0;
+    while (lineas.siguiente(l))
+        ++n;
+    return n;
+}
+
+bool LineasLegibles(const QByteArray &contenido, int minimo, int maximo)
+{
+    const int n = ContarLineas(contenido);
+    return n >= minimo && n <= maximo && TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+}
+
+bool ListaConCabeceras(const QByteArray &contenido, int maximo)
+{
+    return contenido.startsWith('-') && LineasLegibles(contenido, 1, maximo);
+}
+
+bool CuentasDeAcuerdo(const QString &primero, int a, const QString &segundo, int b, const QString &tercero, int c)
+{
+    if (a == b && b == c)
+        return false;
+    if (b == c) {
+        AvisarFicheroDanado(primero);
+        return true;
+    }
+    if (a != b)
+        AvisarFicheroDanado(segundo);
+    if (a != c)
+        AvisarFicheroDanado(tercero);
+    return false;
+}

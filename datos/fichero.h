@@ -77,7 +77,9 @@ void AvisarFaltaFichero(const QString &ruta);
 //     CargarLista(ruta, TitulosGS, NumTitulosGS, AnchoListaFP);
 //     ComprobarFichero(ruta, FpCorrecto(...));
 //
-// The FP, certificate and questionnaire loaders add theirs the same way. A rule is checked only on a
+// The FP, certificate and questionnaire windows add theirs the same way while they are made
+// (ventanas/fp/fipro.cpp, form8.cpp, certifica.cpp, estadisticas.cpp; ventanas/cuestionarios/
+// datos_cuestionarios.cpp, formcon.cpp, profe.cpp). A rule is checked only on a
 // file that was read: a missing file has already been reported by its reader, and a file is never
 // named twice in a row (a reader that found a bad line and the loader's rule give one message).
 void AvisarFicheroDanado(const QString &ruta);
@@ -91,3 +93,15 @@ bool FicheroAvisado(const QString &ruta);
 bool TextoLegible(std::string_view texto);
 // The text of that message.
 QString TextoFaltanFicheros(const QString &ruta);
+// The number of lines of a text held in memory (as RecorrerLineas counts them).
+int ContarLineas(const QByteArray &contenido);
+// The rule most list files share: a legible text (TextoLegible) of `minimo` .. `maximo` lines.
+bool LineasLegibles(const QByteArray &contenido, int minimo, int maximo);
+// A list file whose first line is a heading ("-"), of 1 .. `maximo` lines, legible.
+bool ListaConCabeceras(const QByteArray &contenido, int maximo);
+// Three files that must agree on one count (for instance the titles of a title list, the blocks of
+// its subjects file and the lines of its figures file). The file that disagrees with the other two
+// is the damaged one; when all three disagree, the two that follow the first are. -1 stands for a
+// count that the file itself cannot give (a line count that is not a whole number of blocks). True
+// when the first file is damaged.
+bool CuentasDeAcuerdo(const QString &primero, int a, const QString &segundo, int b, const QString &tercero, int c);

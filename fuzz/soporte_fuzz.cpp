@@ -7,13 +7,26 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 Avisos::Grabadora &Grabadora()
 {
     static Avisos::Grabadora g;
     return g;
 }
+QApplication *&Aplicacion()
+{
+    static QApplication *app = nullptr;
+    return app;
+}
 } // namespace
+
+void LiberarAplicacionFuzz()
+{
+    delete Aplicacion();
+    Aplicacion() = nullptr;
+}
 
 const QString &PrepararFuzz()
 {
@@ -22,7 +35,8 @@ const QString &PrepararFuzz()
         static int argc = 1;
         static char nombre[] = "fuzz";
         static char *argv[] = {nombre, nullptr};
-        static QApplication app(argc, argv);
+        Aplicacion() = new QApplication(argc, argv);
+        std::atexit(&LiberarAplicacionFuzz);
         Avisos::Instalar(&Grabadora());
         static QTemporaryDir dir;
         return dir.path() + QLatin1Char('/');

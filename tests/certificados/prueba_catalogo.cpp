@@ -61,9 +61,15 @@ protected:
     {
         const QString prog = dir.ruta(QStringLiteral("prog"));
         EscribirCarpetaPrueba(prog);
-        for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"})
-            EscribirFicheroPrueba(prog + QStringLiteral("/rumbora18_19/") + QLatin1String(idioma) + QStringLiteral("fpba"),
-                                  fpba);
+        // "asignaba" keeps its block of 26 lines a line of "fpba".
+        QByteArray asignaba;
+        for (int l = 0; l < 26 * fpba.count('\n'); ++l)
+            asignaba += "Asignatura\r\n";
+        for (const char *idioma : {"cas/", "catVal/", "galego/", "euskera/"}) {
+            const QString carpeta = prog + QStringLiteral("/rumbora18_19/") + QLatin1String(idioma);
+            EscribirFicheroPrueba(carpeta + QStringLiteral("fpba"), fpba);
+            EscribirFicheroPrueba(carpeta + QStringLiteral("asignaba"), asignaba);
+        }
         ASSERT_TRUE(IniciarVentanas(prog, false));
         ASSERT_NE(FormCat, nullptr);
         f = FormCat;

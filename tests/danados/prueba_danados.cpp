@@ -83,6 +83,9 @@ struct Caso {
     Dano dano;
     bool sigue;          // the program goes on to its main window (which then asks the exit question)
     const char *mensaje; // nullptr: the readers' message naming the file
+    // Doors walked through after a start that goes on ("fp", "cuestionarios"; see recorrido_puertas.h),
+    // as a user who answered "no" to the exit question.
+    const char *recorrido = nullptr;
 };
 
 std::ostream &operator<<(std::ostream &o, const Caso &c) { return o << c.fichero << " " << NombreDano(c.dano); }
@@ -171,6 +174,8 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
     CarpetaTemporal dir;
     const QString datos = PrepararCaso(dir, c);
     argumentos << dir.ruta();
+    if (c.recorrido)
+        argumentos << QString::fromLatin1(c.recorrido);
 
     QProcess p;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
@@ -193,10 +198,24 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
             avisos << l.mid(6);
     const QString esperado = c.mensaje ? QString::fromUtf8(c.mensaje)
                                        : TextoFaltanFicheros(datos + QLatin1String(c.fichero));
-    // The file is named, and no other: every message of the start is about it.
+    // The file is named, and no other: every message of the start (and of the walk) is about it. The
+    // comarca readers first say which line stopped them ("mal " + line); the charts say
+    // "problema decimales" for each percentage they cannot read.
+    const QString fichero = QString::fromLatin1(c.fichero);
+    auto propio = [&fichero](const QString &a) {
+        return (fichero.startsWith(QLatin1String("comarcas")) && a.startsWith(QLatin1String("mal "))) ||
+               (fichero == QLatin1String("fami_estad.txt") && a == QLatin1String("problema decimales"));
+    };
     ASSERT_FALSE(avisos.isEmpty()) << salida.toStdString();
-    for (const QString &a : avisos)
-        EXPECT_EQ(a, esperado) << salida.toStdString();
+    EXPECT_TRUE(avisos.contains(esperado)) << salida.toStdString();
+    for (const QString &a : avisos) {
+        if (!propio(a)) {
+            EXPECT_EQ(a, esperado) << salida.toStdString();
+        }
+    }
+    if (c.recorrido && c.sigue) {
+        EXPECT_TRUE(salida.contains(QStringLiteral("recorrido:1"))) << salida.toStdString();
+    }
     EXPECT_TRUE(salida.contains(QStringLiteral("error:1")));
     EXPECT_TRUE(salida.contains(c.sigue ? QStringLiteral("sigue:1") : QStringLiteral("sigue:0")))
         << salida.toStdString();
@@ -222,13 +241,45 @@ std::vector<Caso> Casos()
     const char *sinRegistro = "El programa no funcionará correctamente. Faltan ficheros. Vuelva a instalarlo.";
     for (Dano d : {Dano::Mitad, Dano::Vacio, Dano::Carpeta, Dano::Fifo})
         v.push_back({"opega92", d, false, sinRegistro});
+    // The files that the FP and questionnaire windows read while they are made: reported, the
+    // program goes on to the exit question, and a user who stays can open every door of those windows.
+    const struct {
+        const char *fichero;
+        std::initializer_list<Dano> danos;
+        const char *recorrido;
+    } ventanas[] = {
+        {"cas/fpba", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo}, "fp"},
+        {"cas/asignaba", {Dano::Vacio, Dano::LineasMitad, Dano::Fifo}, "fp"},
+        {"datlugbasphp", {Dano::Azar}, "fp"},
+        {"cas/fp2", {Dano::Vacio, Dano::LineasMitad, Dano::Azar}, "fp"},
+        {"cas/asignagm", {Dano::LineasMitad}, "fp"},
+        {"datfpmphp", {Dano::Vacio, Dano::LineasMitad}, "fp"},
+        {"comarcas", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo}, "fp"},
+        {"comarcasm", {Dano::Vacio, Dano::Azar}, "fp"},
+        {"cas/certifica", {Dano::Vacio, Dano::Azar}, "fp"},
+        {"cas/certificah", {Dano::Azar, Dano::Carpeta}, "fp"},
+        {"cas/cuestion", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo}, "cuestionarios"},
+        {"cas/cuesgm", {Dano::Vacio, Dano::Azar}, "cuestionarios"},
+        {"cas/cualidad", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo}, "cuestionarios"},
+        {"cas/interes", {Dano::Vacio, Dano::Azar}, "cuestionarios"},
+        {"cas/fracortas", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Carpeta}, "cuestionarios"},
+        {"cas/fralargas", {Dano::Vacio, Dano::Azar}, "cuestionarios"},
+        {"cuestioeso", {Dano::Azar}, "cuestionarios"},
+    };
+    for (const auto &f : ventanas)
+        for (Dano d : f.danos)
+            v.push_back({f.fichero, d, true, nullptr, f.recorrido});
+    // The charts window is made before the degrees window, whose start then ends the program, as
+    // for a missing "fami_estad.txt".
+    for (Dano d : {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo})
+        v.push_back({"fami_estad.txt", d, false, nullptr, "fp"});
     return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DatosDanados, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso> &i) {
                              QString n = QString::fromLatin1(i.param.fichero) + QLatin1String(NombreDano(i.param.dano));
-                             n.replace(QLatin1Char('/'), QLatin1Char('_'));
+                             n.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
                              return n.toStdString();
                          });
 

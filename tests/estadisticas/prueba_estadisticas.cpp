@@ -294,7 +294,8 @@ TEST(EstadPorcentajes, DecimalesConPunto)
         double valor;
     } casos[] = {{"5.3", true, 5.3},  {"13.25", true, 13.25}, {"0", true, 0},     {"1,5", false, 0},
                  {"abc", false, 0},   {"", false, 0},         {"nan", false, 0},  {"inf", false, 0},
-                 {"1.2.3", false, 0}, {"12.", true, 12}};
+                 {"1.2.3", false, 0}, {"12.", true, 12},      {"100", true, 100}, {"100.5", false, 0},
+                 {"-0.5", false, 0},  {"9e99", false, 0}};
     for (const Caso &c : casos) {
         double v = -7;
         EXPECT_EQ(LeerPorcentajeEstad(QString::fromLatin1(c.texto), v), c.ok) << c.texto;
@@ -346,6 +347,12 @@ TEST_F(Estad, ValoresDeLasFamilias)
     Crear(FpPrueba(60), FamiEstadPrueba({{1, LineaEstad("2.25", "0.25")}, {2, LineaEstad("0.25", "2.25")},
                                          {3, LineaEstad(" 7.5", "0.0")}, {4, LineaEstad("x.5", "1.0")},
                                          {5, LineaEstad("3.0", "1,2")}}));
+    // A family line without two readable percentages: the window's creation reports the file as damaged
+    // (the user may still go on and open the charts).
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoFaltanFicheros(CarpetaDatos + QStringLiteral("fami_estad.txt"))});
+    EXPECT_TRUE(ErrorDatos);
+    ErrorDatos = false;
+    avisos.g.mensajes.clear();
     ValorBarra[4] = 77;
     PorcentajeEstudios[4] = 7.7;
     PorcentajeTrabajo[5] = 9.9;

@@ -2,6 +2,7 @@
 
 #include "datos.h"
 #include "enteros.h"
+#include "fichero.h"
 #include "grados/datos_grados.h"
 #include "lectores.h"
 
@@ -83,6 +84,9 @@ namespace {
 QString RutaIdioma(const char *nombre) { return CarpetaDatos + SubcarpetaIdioma + QString::fromLatin1(nombre); }
 QString RutaCarpeta(const char *nombre) { return CarpetaDatos + QString::fromLatin1(nombre); }
 
+// Blocks of "asignagm" as last read (-1: not a whole number of blocks).
+int BloquesAsignagm = 0;
+
 // The grado medio questionnaire: the statements move to EnunciadosGM, the activity items up to
 // entry 1, and each item's two leading digits become its codes. `lineas` is what the file held.
 void SepararCuestionarioGM(int lineas)
@@ -143,11 +147,21 @@ void MarcasFP2()
 
 void CargarListasCuestionarios()
 {
+    // Each rule is checked on a file that was read (see datos/fichero.h).
+    auto regla = [](const QString &ruta, bool correcto) {
+        if (!FicheroAvisado(ruta))
+            ComprobarFichero(ruta, correcto);
+    };
+    // "cuestion": the questions, legible, every question an area of "cuestioeso" names among them.
     CargarLista(RutaIdioma("cuestion"), Cuestiones, NumCuestiones, 50);
+    regla(RutaIdioma("cuestion"), LineasLegibles(BufferLectura(), 1, MaxPreguntas) &&
+                                      (ErrorDatos || MayorItemCuestionario(*PreguntasArea) <= NumCuestiones));
     NumCuestiones = std::min(NumCuestiones, MaxPreguntas);
 
+    // "cuesgm": the 11 statements and at least one activity item.
     int lineasGM = 0;
     CargarLista75(RutaIdioma("cuesgm"), CuestionarioGM, lineasGM, 75);
+    regla(RutaIdioma("cuesgm"), LineasLegibles(BufferLectura(), 12, TablaLineas75::ultimo));
     SepararCuestionarioGM(lineasGM);
 
     int lineasItinerar = 0;
@@ -155,9 +169,15 @@ void CargarListasCuestionarios()
     NumItinerarios = 12;
     SepararItinerar(lineasItinerar);
 
+    // "fp2": a heading first, 1..200 lines (a subjects block a title).
     CargarLista(RutaIdioma("fp2"), TitulosGM, NumTitulosGM, AnchoListaFP);
     CargarCabeceras(RutaIdioma("fp2"), FamiliasGM, NumFamiliasGM, AnchoListaFP, LineaFamiliaGM);
+    regla(RutaIdioma("fp2"), ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo));
+    // "asignagm": blocks of 26 lines; whether there is one a title is told with "datfpmphp".
     CargarAsignaturas(RutaIdioma("asignagm"), AsignaturasGM, NumTitulosGM);
+    const int lineas = ContarLineas(BufferLectura());
+    regla(RutaIdioma("asignagm"), LineasLegibles(BufferLectura(), 26, 26 * TablaAsignaturas::ultimo));
+    BloquesAsignagm = lineas % 26 == 0 ? lineas / 26 : -1;
     MarcasFP2();
 }
 
@@ -165,4 +185,8 @@ void CargarTablasGM()
 {
     CargarLugTit(RutaCarpeta("datluggmphp"), LugTitGM);
     CargarDatosFPM(RutaCarpeta("datfpmphp"));
+    // The titles of "fp2", the blocks of "asignagm" and the lines of "datfpmphp" are one count.
+    if (!ErrorDatos)
+        CuentasDeAcuerdo(RutaIdioma("fp2"), NumTitulosGM, RutaIdioma("asignagm"), BloquesAsignagm,
+                         RutaCarpeta("datfpmphp"), LineasLeidas());
 }

@@ -15,6 +15,7 @@
 #include "comun/form4.h"
 #include "datos.h"
 #include "enteros.h"
+#include "fichero.h"
 #include "imagen.h"
 #include "lectores.h"
 #include "texto.h"
@@ -432,9 +433,17 @@ void TFormCon::FormCreate()
     RestilarPorClase(this, e);
 
     // The two lists of the tests.
-    CargarLista(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("cualidad"), Cualidades, NumCualidades,
-                AnchoListaFP);
-    CargarLista(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("interes"), Intereses, NumIntereses, AnchoListaFP);
+    // Each a legible list with a line for every item the rows of its table ("cuestiocua",
+    // "cuestioint") name (datos/fichero.h).
+    const auto cargar = [](const char *nombre, Compartida<TablaLineas> &lista, int &num, const TablaCuestionario &filas) {
+        const QString ruta = CarpetaDatos + SubcarpetaIdioma + QLatin1String(nombre);
+        CargarLista(ruta, lista, num, AnchoListaFP);
+        if (!FicheroAvisado(ruta))
+            ComprobarFichero(ruta, LineasLegibles(BufferLectura(), 1, MaxItemsConsejo) &&
+                                       (ErrorDatos || MayorItemCuestionario(filas) <= num));
+    };
+    cargar("cualidad", Cualidades, NumCualidades, *CualidadesItinerario);
+    cargar("interes", Intereses, NumIntereses, *InteresesItinerario);
     NombreConsejo.clear();
 
     // Captions.

@@ -8,6 +8,7 @@
 #include "comun/estilo.h"
 #include "comun/form4.h"
 #include "datos.h"
+#include "fichero.h"
 #include "grados/datos_grados.h"
 #include "imagen.h"
 #include "impresion.h"
@@ -27,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <algorithm>
 #include <QToolButton>
 
 #include <functional>
@@ -315,8 +318,21 @@ void Tprofe::FormCreate()
 
     // The data files and the studies of each profession.
     const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
-    LeerFicheroProfe(carpeta + QStringLiteral("fracortas"), NumFrasesCortas, 1);
-    LeerFicheroProfe(carpeta + QStringLiteral("fralargas"), NumFrasesLargas, 2);
+    // The two phrase files: legible, and a line for every short phrase the professions name
+    // (datos/fichero.h).
+    const QString fracortas = carpeta + QStringLiteral("fracortas");
+    LeerFicheroProfe(fracortas, NumFrasesCortas, 1);
+    if (!FicheroAvisado(fracortas)) {
+        int mayor = 0;
+        for (int p = 1; p <= NumProfesiones && p <= MaxProfesiones; ++p)
+            mayor = std::max({mayor, FraseProfesion1[p], FraseProfesion2[p]});
+        ComprobarFichero(fracortas, LineasLegibles(BufferLectura(), 1, MaxFrasesCortas) &&
+                                        (ErrorDatos || mayor <= NumFrasesCortas));
+    }
+    const QString fralargas = carpeta + QStringLiteral("fralargas");
+    LeerFicheroProfe(fralargas, NumFrasesLargas, 2);
+    if (!FicheroAvisado(fralargas))
+        ComprobarFichero(fralargas, LineasLegibles(BufferLectura(), 1, MaxFrasesLargas));
     LeerFicheroProfe(carpeta + QStringLiteral("activida"), NumActividades, 3);
     LeerProfesiones(carpeta + QStringLiteral("profesio"), NumProfesiones);
     IndiceActividades();

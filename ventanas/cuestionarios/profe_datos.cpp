@@ -80,11 +80,11 @@ QString SinBlancos(const QString &s) { return QuitarBlancosDerecha(s); }
 void LeerFicheroProfe(const QString &ruta, int &num, int modo)
 {
     num = 0;
-    QByteArray contenido;
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
+    // Read into the shared buffer, where the window's rule for the file finds it.
+    const QByteArray *leido = LeerOAvisar(ruta);
+    if (!leido)
         return;
-    }
+    const QByteArray &contenido = *leido;
     const int capacidad = modo == 1 ? MaxFrasesCortas : modo == 2 ? MaxFrasesLargas : MaxActividades;
     RecorrerLineas lineas(contenido);
     std::string_view linea;

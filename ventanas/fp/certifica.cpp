@@ -8,6 +8,7 @@
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
+#include "fichero.h"
 #include "grados/datos_grados.h"
 #include "grados/origen.h"
 #include "grados/vistas_grado.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -135,20 +137,22 @@ void CargarCertificados(const QString &carpetaIdioma)
     const QString rutaDetalles = carpetaIdioma + QStringLiteral("certificah");
     int numLineas = -1, numDetalles = -1;
     CargarLista(rutaLineas, *LineasCertificados, numLineas, AnchoListaFP);
+    const bool lineasLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
     CargarLista90(rutaDetalles, *DetallesCertificados, numDetalles, AnchoListaLarga);
+    const bool detallesLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
     NumCertificados = NumDetallesCertificados = 0;
     for (int k = 1; k <= NumGruposCert; ++k) {
         LeyendaCertificados[k].vaciar();
         CodigosGrupoCert[k].vaciar();
         NombresGrupoCert[k].vaciar();
     }
-    // A file that was read but holds fewer lines than the nine groups or the nine legend entries is
-    // as unusable as a missing one: it is reported the same way and both tables stay empty.
+    // A file that was read but is not legible text, or holds fewer lines than the nine groups or
+    // the nine legend entries, is damaged (datos/fichero.h); then both tables stay empty.
     bool corto = false;
-    for (auto [num, ruta] : {std::pair{numLineas, rutaLineas}, std::pair{numDetalles, rutaDetalles}})
-        if (num >= 0 && num < NumGruposCert) {
-            Avisos::Mensaje(QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa"));
-            ErrorDatos = true;
+    for (auto [num, ruta, legible] : {std::tuple{numLineas, rutaLineas, lineasLegibles},
+                                      std::tuple{numDetalles, rutaDetalles, detallesLegibles}})
+        if (num >= 0 && (num < NumGruposCert || !legible)) {
+            AvisarFicheroDanado(ruta);
             corto = true;
         }
     if (numLineas < NumGruposCert || numDetalles < NumGruposCert || corto) {

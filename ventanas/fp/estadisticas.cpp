@@ -214,7 +214,8 @@ bool LeerPorcentajeEstad(const QString &texto, double &valor)
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double x = c.toDouble(texto, &ok);
-    if (!ok || !std::isfinite(x))
+    // A share is 0..100: a larger number is no percentage (and would not fit a bar's length).
+    if (!ok || !std::isfinite(x) || x < 0 || x > 100)
         return false;
     valor = x;
     return true;
@@ -320,8 +321,19 @@ void TEstadisticas::FormCreate()
     LeerListaFamilias(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("fp"));
     LeerLineasEstad(CarpetaDatos + SubcarpetaIdioma + QStringLiteral("familias"), FamiliasEstad,
                     NumLineasFamiliasEstad);
-    LeerLineasEstad(CarpetaDatos + QStringLiteral("fami_estad.txt"), FamiEstad, NumLineasFamiEstad);
+    const QString famiEstad = CarpetaDatos + QStringLiteral("fami_estad.txt");
+    LeerLineasEstad(famiEstad, FamiEstad, NumLineasFamiEstad);
     NumFamiEstad = 26;
+    // "fami_estad.txt": a line for each of the 26 families, both of its percentages readable.
+    if (!FicheroAvisado(famiEstad)) {
+        bool correcto = NumLineasFamiEstad >= NumFamiEstad;
+        for (int f = 1; f <= NumFamiEstad && correcto; ++f) {
+            double x = 0;
+            correcto = LeerPorcentajeEstad(CampoSinBlancos(FamiEstad[f], 1, 5), x) &&
+                       LeerPorcentajeEstad(CampoSinBlancos(FamiEstad[f], 6, 10), x);
+        }
+        ComprobarFichero(famiEstad, correcto);
+    }
 }
 
 void TEstadisticas::PonerPosicion(QScrollBar *barra, int maximo, int posicion)

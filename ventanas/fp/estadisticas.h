@@ -45,9 +45,12 @@ extern int NumFamiEstad;
 // message and leaves the table and its count as they were.
 void LeerListaFamilias(const QString &ruta);
 // Reads a file's lines trimmed and converted to UTF-8 until its end or an empty line, at most 200
-// (a longer file is reported once); the same report as above for a file that cannot be read.
+// (a longer file is reported once); the same report as above for a file that cannot be read. The
+// window's creation then reports a "fami_estad.txt" without a line of two readable percentages for
+// each of the 26 families as damaged (datos/fichero.h).
 void LeerLineasEstad(const QString &ruta, TablaEstad &tabla, int &num);
-// A percentage of "fami_estad.txt": a decimal number with "." as separator. False when it is not one.
+// A percentage of "fami_estad.txt": a decimal number 0..100 with "." as separator. False when it is
+// not one.
 bool LeerPorcentajeEstad(const QString &texto, double &valor);
 
 // ---- Chart state ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
+#include "fichero.h"
 #include "grados/datos_grados.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
@@ -93,14 +94,27 @@ void CargarDatosBasica()
     CargarLugTit(Ruta("datlugbasphp"), LugTitBas);
     NumTitulosBasica = 0;
     CargarLista(RutaIdiomaBasica("fpba"), *TitulosBasica, NumTitulosBasica, AnchoListaFP);
-    CargarAsignaturas(RutaIdiomaBasica("asignaba"), *AsignaturasBasica, NumTitulosBasica);
-    // 5. The sector groups.
-    FormarGruposFamilias(40, GruposFamiliasBas);
     // 6. The family headers.
     LineaFamiliaBas.limpiar();
+    int cabeceras = 0;
     for (int t = 1; t <= NumTitulosBasica && t <= TablaLineas::ultimo; ++t)
-        if ((*TitulosBasica)[t].vista().substr(0, 1) == "-" && LineaFamiliaBas[0] < 26)
-            LineaFamiliaBas[++LineaFamiliaBas[0]] = t;
+        if ((*TitulosBasica)[t].vista().substr(0, 1) == "-") {
+            ++cabeceras;
+            if (LineaFamiliaBas[0] < 26)
+                LineaFamiliaBas[++LineaFamiliaBas[0]] = t;
+        }
+    // "fpba": a heading first, 1..200 lines (a subjects block a title), the headers of the 26
+    // professional families. "asignaba": one block of 26 lines a title.
+    const QString fpba = RutaIdiomaBasica("fpba");
+    const bool fpbaLeido = !FicheroAvisado(fpba);
+    if (fpbaLeido)
+        ComprobarFichero(fpba, ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo) && cabeceras == 26);
+    CargarAsignaturas(RutaIdiomaBasica("asignaba"), *AsignaturasBasica, NumTitulosBasica);
+    const QString asignaba = RutaIdiomaBasica("asignaba");
+    if (fpbaLeido && !FicheroAvisado(fpba) && !FicheroAvisado(asignaba))
+        ComprobarFichero(asignaba, LineasLegibles(BufferLectura(), 26 * NumTitulosBasica, 26 * NumTitulosBasica));
+    // 5. The sector groups.
+    FormarGruposFamilias(40, GruposFamiliasBas);
     // 8. The window's own copy of "lu2" (the shared one is rewritten by the grado superior window).
     CargarLista(Ruta("lu2"), *LugaresBasica, NumLugares[2], AnchoLista);
     BlanquearZonasBasica();

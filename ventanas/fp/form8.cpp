@@ -8,6 +8,7 @@
 #include "comun/dibujo.h"
 #include "comun/form4.h"
 #include "enteros.h"
+#include "fichero.h"
 #include "impresora.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
@@ -416,12 +417,27 @@ void TForm8::FormCreate()
 
     // 2-5. The comarcas with the Barcelona-area list, and the place groups rewritten with their
     // comarca and Madrid zone codes.
-    CargarComarcas(CarpetaDatos + QStringLiteral("comarcas"), NombresComarcas.num, 20);
+    // "comarcas": the 41 comarcas, each numbered 1..60, and the Barcelona-area lines after them, legible.
+    const QString comarcas = CarpetaDatos + QStringLiteral("comarcas");
+    NombresComarcas.num = 0;
+    NombresComarcas.NumeroComarcaLinea.limpiar();
+    CargarComarcas(comarcas, NombresComarcas.num, 20);
+    if (!FicheroAvisado(comarcas)) {
+        bool numeradas = NombresComarcas.num >= 41;
+        for (int l = 1; l <= 41; ++l)
+            numeradas = numeradas && NombresComarcas.NumeroComarcaLinea[l] >= 1;
+        ComprobarFichero(comarcas, numeradas && LineasLegibles(BufferLectura(), 41, 60));
+    }
     listBarcelona->clear();
     for (int k = 42; k <= NombresComarcas.num && k <= 60; ++k)
         listBarcelona->addItem(QuitarBlancosDerecha(NombresComarcas.nombres[k].q()));
     RecodificarComarcas();
-    CargarComarcasM(CarpetaDatos + QStringLiteral("comarcasm"), ZonasMadrid.num, 25);
+    // "comarcasm": every line with its zone number, legible.
+    const QString comarcasm = CarpetaDatos + QStringLiteral("comarcasm");
+    ZonasMadrid.num = 0;
+    CargarComarcasM(comarcasm, ZonasMadrid.num, 25);
+    if (!FicheroAvisado(comarcasm))
+        ComprobarFichero(comarcasm, ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100));
     RecodificarZonas();
 
     // 6. Restyling by class.

@@ -78,17 +78,6 @@ void LimitarLineas(int &num, int maximo, const QString &ruta)
 // A file that breaks its rule is damaged and treated like a missing one (the one failure rule:
 // datos/fichero.h). Each rule is checked right after its file is read.
 
-// Lines of a file held in memory.
-int ContarLineas(const QByteArray &contenido)
-{
-    RecorrerLineas lineas(contenido);
-    std::string_view l;
-    int n = 0;
-    while (lineas.siguiente(l))
-        ++n;
-    return n;
-}
-
 // "carreran": one degree name a line, 1..350 of them, plain text. (More than 350 lines is reported
 // by LimitarLineas.) `contenido` is the file as read.
 bool CarreranCorrecto(const QByteArray &contenido)
@@ -125,26 +114,6 @@ bool LugarCorrecto(const QByteArray &contenido)
         if (ComunidadLugar[i] < 1 || ComunidadLugar[i] > 19 || EsBlanco((*NombresLugar)[i].vista()))
             return false;
     return true;
-}
-
-// Three files that must agree on one count (the degrees of "carreran", the lines of "datgradosphp"
-// and the thirds of "datcarnphp"; the titles of "fp", the blocks of "asignafp" and the lines of
-// "datfpsphp"). The file that disagrees with the other two is the damaged one; when all three
-// disagree, the two that follow the first are. -1 stands for a count that the file itself cannot
-// give (a line count that is not a whole number of blocks). True when the first file is damaged.
-bool CuentasDeAcuerdo(const QString &primero, int a, const QString &segundo, int b, const QString &tercero, int c)
-{
-    if (a == b && b == c)
-        return false;
-    if (b == c) {
-        AvisarFicheroDanado(primero);
-        return true;
-    }
-    if (a != b)
-        AvisarFicheroDanado(segundo);
-    if (a != c)
-        AvisarFicheroDanado(tercero);
-    return false;
 }
 
 std::string_view Recortar(std::string_view s)

@@ -78,13 +78,7 @@ inline void ResponderForm4(std::initializer_list<RespuestaForm4> l)
 inline void EstadoInicialConsejo()
 {
     ModoCualidades = ModoIntereses = CualidadesPreparadas = InteresesPreparadas = false;
-    MarcasCualidades.limpiar();
-    MarcasIntereses.limpiar();
-    ResultadoCualidades.limpiar();
-    ResultadoIntereses.limpiar();
-    LineasCualidades.limpiar();
-    LineasIntereses.limpiar();
-    LineasMedia.limpiar();
+    OlvidarResultadosConsejo();
     IndiceFilaConsejo.limpiar();
     LineasDetalleConsejo.clear();
     NombreConsejo.clear();

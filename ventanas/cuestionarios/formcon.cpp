@@ -42,6 +42,17 @@ bool ModoCualidades = false, ModoIntereses = false, CualidadesPreparadas = false
 MarcasConsejo MarcasCualidades, MarcasIntereses;
 ResultadosConsejo ResultadoCualidades, ResultadoIntereses;
 LineasConsejo LineasCualidades, LineasIntereses, LineasMedia;
+
+void OlvidarResultadosConsejo()
+{
+    MarcasCualidades.limpiar();
+    MarcasIntereses.limpiar();
+    ResultadoCualidades.limpiar();
+    ResultadoIntereses.limpiar();
+    LineasCualidades.limpiar();
+    LineasIntereses.limpiar();
+    LineasMedia.limpiar();
+}
 FilasConsejo IndiceFilaConsejo;
 QStringList LineasDetalleConsejo;
 QString NombreConsejo;
@@ -535,13 +546,7 @@ void TFormCon::FormShow()
     InteresesPreparadas = false;
     // Starting again also forgets the last student's results: a mean or a report of the new
     // student never shows them.
-    MarcasCualidades.limpiar();
-    MarcasIntereses.limpiar();
-    ResultadoCualidades.limpiar();
-    ResultadoIntereses.limpiar();
-    LineasCualidades.limpiar();
-    LineasIntereses.limpiar();
-    LineasMedia.limpiar();
+    OlvidarResultadosConsejo();
 }
 
 bool TFormCon::FormCloseQuery()

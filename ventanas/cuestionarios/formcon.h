@@ -51,6 +51,8 @@ extern MarcasConsejo MarcasCualidades, MarcasIntereses;
 extern ResultadosConsejo ResultadoCualidades, ResultadoIntereses;
 // The ranked result lines of each test and of the mean.
 extern LineasConsejo LineasCualidades, LineasIntereses, LineasMedia;
+// Forgets the ticks, indices and ranked lines of both tests and of the mean.
+void OlvidarResultadosConsejo();
 // The itinerary of each row of the last ranking shown.
 extern FilasConsejo IndiceFilaConsejo;
 // The lines of the detail list (the studies of one itinerary).

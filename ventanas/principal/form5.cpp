@@ -1,6 +1,7 @@
 #include "form5.h"
 
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/form2.h"
@@ -45,16 +46,7 @@ constexpr QSize TamPaso(161, 57);
 // Size of the step arrows.
 constexpr QSize TamFlecha(48, 40);
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    p->setVisible(visible);
-    return p;
-}
+using controles::Panel;
 
 QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true)
 {
@@ -195,10 +187,10 @@ void TForm5::Disenar()
     const QImage flecha = DibujoFlecha();
 
     // Start panel.
-    PInicio = Panel(this, 200, 152, 425, 481);
+    PInicio = Panel(this, 200, 152, 425, 481, true);
     TiledBitmap8 = new Imagen(PInicio);
     TiledBitmap8->setGeometry(0, 0, 425, 481);
-    Panel9 = Panel(PInicio, 24, 24, 377, 250);
+    Panel9 = Panel(PInicio, 24, 24, 377, 250, true);
     Textoinicio = Rotulo(Panel9, 8, 57, 361, 40);
     Textoinicio->setWordWrap(true);
     Textoinicio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -481,6 +482,47 @@ TEST_F(Vistas, UniversidadesDelGradoConNotasYEstrellas)
     f7->MapaEstrellasMouseMove(5, 50);
     f7->MapaEstrellasClick();
     EXPECT_EQ(f->GridNotas->rowAt(0), 7);
+}
+
+TEST_F(Vistas, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
+{
+    // On a 600-pixel screen the degrees window scrolls; the star map goes with the page, so it never
+    // stands over the degree's buttons, and it comes back to its place when the page does.
+    const int alto = AltoPantalla;
+    DestruirVentanasGrados(f7, f);
+    AltoPantalla = 600;
+    CrearVentanasGrados(f7, f);
+    AltoPantalla = alto;
+    Ofrece(5, 2, 52);
+    GradoSel = 5;
+    f->show();
+    QScrollBar *vertical = nullptr;
+    for (auto *b : f->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            vertical = b;
+    ASSERT_TRUE(vertical && vertical->isVisible());
+    f->BotUniClick();
+    ASSERT_FALSE(f7->isHidden());
+    const QPoint base(723, 0);
+    EXPECT_EQ(f7->pos(), base);
+    const std::vector<QWidget *> botones = {f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotCorte,
+                                            f->BotPonde, f->BotIntUni, f->BotImprimirN, f->BotImprimir};
+    for (int desplazado : {60, 120, vertical->maximum(), 0}) {
+        vertical->setValue(desplazado);
+        EXPECT_EQ(f7->pos(), base - QPoint(0, desplazado)) << desplazado;
+        for (QWidget *b : botones) {
+            if (!b->isVisibleTo(f.get()))
+                continue;
+            const QRect boton(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_FALSE(boton.intersects(f7->frameGeometry())) << b->objectName().toStdString() << " at " << desplazado;
+        }
+    }
+    // Shown again while the page is scrolled: at the page's place at once.
+    vertical->setValue(90);
+    OcultarMapaEstrellas();
+    f->BotUniClick();
+    EXPECT_EQ(f7->pos(), base - QPoint(0, 90));
+    f->hide();
 }
 
 TEST_F(Vistas, UniversidadConNombreLargoConservaSuNota)

@@ -468,8 +468,13 @@ void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
     if ((objeto == PanelSelTit || objeto == Panelinicio) &&
-        (evento->type() == QEvent::Move || evento->type() == QEvent::Show))
+        (evento->type() == QEvent::Move || evento->type() == QEvent::Show)) {
+        // The whole page moves when the window scrolls: the star map goes with it, so that it
+        // covers the same place (never the degree's buttons).
+        if (objeto == Panelinicio && evento->type() == QEvent::Move && Form7)
+            Form7->SeguirDesplazamiento(Panelinicio->pos());
         ApartarTituloDelMapa();
+    }
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
         if (objeto == BotMenuInfo)
             BotMenuInfoMouseMove();

@@ -62,8 +62,11 @@ void TForm7::FormCreate()
     const QSize tam = MapaEstrellas->TieneImagen() ? MapaEstrellas->ImagenActual().size() : QSize(AnchoMapa, AltoMapa);
     MapaEstrellas->resize(tam);
     resize(tam.width() - 10, tam.height() - 20);
-    move(1024 - tam.width() - 20, 0);
+    posicionBase_ = QPoint(1024 - tam.width() - 20, 0);
+    move(posicionBase_);
 }
+
+void TForm7::SeguirDesplazamiento(QPoint desplazamiento) { move(posicionBase_ + desplazamiento); }
 
 void TForm7::MapaEstrellasMouseMove(int X, int Y) { MoverSobreMapa(MapaEstrellas, PanelMapa, X, Y, ParametrosMapaEstrellas); }
 
@@ -162,6 +165,8 @@ void MostrarMapaEstrellas()
 {
     if (!Form7)
         return;
+    if (Form1)
+        Form7->SeguirDesplazamiento(Form1->Panelinicio->pos());
     Form7->show();
     Form7->MapaEstrellas->Canvas().Dibujar(0, 0, *BmpMapa);
     Form7->MapaEstrellas->update();

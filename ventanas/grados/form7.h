@@ -1,6 +1,6 @@
 #pragma once
 // The floating star map: a small stay-on-top window at the top right of the screen, over the
-// degrees window, with the map of Spain whose communities pulse with stars while the degrees
+// degrees window (it moves with that window's content when the window scrolls), with the map of Spain whose communities pulse with stars while the degrees
 // window lists the universities or the double degrees of a degree. A click on a community scrolls
 // the universities list to that community or lists the degree's double degrees there.
 #include <QWidget>
@@ -22,6 +22,9 @@ public:
     void MapaEstrellasMouseMove(int X, int Y);
     void MapaEstrellasClick();
     void TimerEstrellasTimer();
+    // Keeps the map over the same part of the degrees window while that window scrolls (on a low
+    // screen): `desplazamiento` is how far the window's content has moved from its place.
+    void SeguirDesplazamiento(QPoint desplazamiento);
 
 protected:
     // The close box only hides the window; its timer goes on.
@@ -29,6 +32,9 @@ protected:
     // Showing, hiding or moving the map makes the degrees window lay its selected degree's caption
     // clear of it.
     bool event(QEvent *evento) override;
+
+private:
+    QPoint posicionBase_;  // where the map stands while the degrees window is not scrolled
 };
 
 extern TForm7 *Form7;

@@ -463,22 +463,78 @@ TEST_F(OtrosEstudios_, PasosDeLaExplicacion)
     EXPECT_EQ(f->Panelmueve4->width(), 0);
 }
 
-TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamiento)
+TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamientoOUnaFraseAcabaElPaso)
 {
     f->botinfo1Click();
-    PasoGrado = 3;
-    const int ancho = f->PanelMueve1->width();
-    const int ancho3 = f->Panelmueve3->width();
+    // During the typing of a phrase, ">>" shows it whole and stays on the step.
     f->TimergradoTimer();
-    f->TimergradoTimer();
-    EXPECT_EQ(f->PanelMueve1->width(), ancho - 2);
-    // The next step clears the sliding panel and starts its own.
+    f->TimerfraseTimer();
+    ASSERT_TRUE(f->Timerfrase->isActive());
     f->BotAvanzaClick();
+    EXPECT_EQ(PasoGrado, 0);
+    EXPECT_FALSE(f->Timerfrase->isActive());
+    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
+    EXPECT_EQ(f->LabelGTexto->width(), 602);
+
+    // During a slide, ">>" uncovers the step's part of the diagram and shows its phrase whole.
+    PasoGrado = 3;
+    f->Timergrado->start();
     f->TimergradoTimer();
+    f->TimergradoTimer();
+    ASSERT_GT(f->PanelMueve1->width(), 0);
+    f->BotAvanzaClick();
+    EXPECT_EQ(PasoGrado, 3);
     EXPECT_EQ(f->PanelMueve1->width(), 0);
-    EXPECT_EQ(f->panelmueve2->width(), 0);
-    EXPECT_EQ(f->Panelmueve3->width(), ancho3 - 1);
+    EXPECT_FALSE(f->Timergrado->isActive());
+    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T543"));
+    EXPECT_EQ(f->LabelGTexto->width(), 602);
+    // The next click goes on to the next step.
+    f->BotAvanzaClick();
+    EXPECT_EQ(PasoGrado, 4);
     EXPECT_TRUE(f->Timergrado->isActive());
+}
+
+TEST_F(OtrosEstudios_, UnAlumnoConPrisaVeCadaFraseEntera)
+{
+    // ">>" pressed every 2.5 s (about 156 ticks of 16 ms): every phrase of the explainer is shown
+    // whole before the next one, and the explainer ends on the last phrase, whole.
+    f->botinfo1Click();
+    const QStringList frases = {"T539", "T540", "T541 T542", "T543", "T544", "T545", "T546", "T547", "T548 T549"};
+    QStringList vistas;
+    for (int pulsacion = 0; pulsacion < 40 && f->BotAvanza->isEnabled(); ++pulsacion) {
+        for (int t = 0; t < 156; ++t) {
+            if (f->Timergrado->isActive())
+                f->TimergradoTimer();
+            if (f->Timerfrase->isActive())
+                f->TimerfraseTimer();
+        }
+        if (f->LabelGTexto->width() > 600 && (vistas.isEmpty() || vistas.last() != f->LabelGTexto->text()))
+            vistas << f->LabelGTexto->text();
+        f->BotAvanzaClick();
+        if (f->LabelGTexto->width() > 600 && (vistas.isEmpty() || vistas.last() != f->LabelGTexto->text()))
+            vistas << f->LabelGTexto->text();
+    }
+    for (int t = 0; t < 10; ++t)
+        f->TimergradoTimer();
+    EXPECT_EQ(vistas, frases);
+    EXPECT_FALSE(f->BotAvanza->isEnabled());
+    EXPECT_EQ(f->LabelGTexto->text(), frases.last());
+    EXPECT_GT(f->LabelGTexto->width(), 600) << "not greyed out mid-sentence";
+    for (QFrame *p : {f->PanelMueve1, f->panelmueve2, f->Panelmueve3, f->Panelmueve4, f->Panelmueve5,
+                      f->Panelmueve6, f->Panelmueve7})
+        EXPECT_EQ(p->width(), 0);
+}
+
+TEST_F(OtrosEstudios_, LaCajaDeLosGradosLargosYElDoctoradoTienenRotulo)
+{
+    // Every part of the diagram that a step uncovers says what it is.
+    f->botinfo1Click();
+    EXPECT_EQ(f->LabelGLargos->text(), QStringLiteral("5-6 T664, 300-360 T665"));
+    EXPECT_EQ(f->LabelGDoctorado->text(), QStringLiteral("T733"));
+    // Each caption lies under the panel that a step removes, so that it shows with its step.
+    EXPECT_TRUE(f->Panelmueve7->geometry().contains(f->LabelGLargos->geometry()));
+    EXPECT_TRUE(f->Panelmueve5->geometry().contains(f->LabelGDoctorado->geometry()));
+    EXPECT_TRUE(f->Panelmueve5->geometry().contains(f->ImageG8->geometry()));
 }
 
 // ---- Controls wired to their handlers ----------------------------------------------------------------------
@@ -504,6 +560,7 @@ TEST_F(OtrosEstudios_, ControlesConectados)
 
     f->botinfo1->click();
     EXPECT_TRUE(Visible(f->PanelGradosT));
+    f->BotAvanza->click();  // the first phrase shown whole
     f->BotAvanza->click();
     EXPECT_EQ(PasoGrado, 1);
     f->BotAcabarG->click();

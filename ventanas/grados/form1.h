@@ -92,6 +92,8 @@ public:
     QFrame *PanelGrado;
     QLabel *LabelG0, *LabelG1, *LabelG2, *LabelG3, *LabelG5, *LabelG6, *LabelG7, *LabelG8, *LabelG9, *LabelG10,
         *LabelG11, *LabelG12, *LabelGT, *LabelGTexto;
+    // The captions of the longer degrees' box and of the doctorate's picture.
+    QLabel *LabelGLargos, *LabelGDoctorado;
     QFrame *PanelMueve1, *panelmueve2, *Panelmueve3, *Panelmueve4, *Panelmueve5, *Panelmueve6, *Panelmueve7;
     BotonDegradado *BotAvanza, *BotAcabarG;
 
@@ -211,6 +213,8 @@ public:
     void BotAcabarGClick();
     // One tick of an explainer step: slides `panel` away (when `deslizar`) and then types `texto`.
     void EscribirFrase(const QString &texto, QFrame *panel, bool deslizar);
+    // Completes the explainer's step under way: its slide, then its phrase shown whole.
+    void AcabarPasoGrado();
 
     // ---- Reports of the detail panel (informe_grado.cpp) -------------------------------------
     void BotImprimirNClick();

@@ -246,6 +246,7 @@ void TForm1::DisenarExplicacion()
     ImageG7 = new Imagen(PanelGrado);
     ImageG7->setGeometry(215, 250, 290, 26);
     Caja(PanelGrado, 215, 250, 290, 26, EstiloExtension);
+    LabelGLargos = RotuloDiagrama(PanelGrado, 217, 251, 286, 24, 13, true);
 
     ImageG3 = Flecha(PanelGrado, 440, 155, 55, 30, {2, 15}, {53, 15});
     Caja(PanelGrado, 500, 95, 200, 150, EstiloCaja);
@@ -255,7 +256,8 @@ void TForm1::DisenarExplicacion()
     LabelG10 = RotuloDiagrama(PanelGrado, 505, 210, 190, 24, 13, true);
 
     ImageG4 = Flecha(PanelGrado, 705, 155, 45, 30, {2, 15}, {43, 15});
-    ImageG8 = Tesis(PanelGrado, 752, 100, 130, 140);
+    ImageG8 = Tesis(PanelGrado, 752, 96, 130, 118);
+    LabelGDoctorado = RotuloDiagrama(PanelGrado, 724, 216, 166, 26, 18, true);
 
     ImageG5 = Flecha(PanelGrado, 310, 282, 30, 76, {15, 2}, {15, 74});
     ImageG6 = Flecha(PanelGrado, 500, 250, 110, 110, {105, 2}, {12, 106});
@@ -509,6 +511,9 @@ void TForm1::botinfo1Click()
     LabelG12->setText(Texto[669] + QStringLiteral(" ") + Texto[665]);
     LabelG0->setText(Texto[502]);
     LabelGT->setText(Texto[671]);
+    // The longer degrees (the phrase of step 8): five or six years, 300 or 360 credits.
+    LabelGLargos->setText(QStringLiteral("5-6 ") + Texto[664] + QStringLiteral(", 300-360 ") + Texto[665]);
+    LabelGDoctorado->setText(Texto[733]);
     PasoGrado = 0;
     LabelGTexto->setText(Texto[539]);
     Timergrado->start();
@@ -581,8 +586,25 @@ void TForm1::TimerfraseTimer()
         Timerfrase->stop();
 }
 
+void TForm1::AcabarPasoGrado()
+{
+    // A slide runs to its end (each tick moves its panel; the last one starts the phrase).
+    for (int guarda = 0; Timergrado->isActive() && PasoGrado <= 9 && guarda < 1000; ++guarda)
+        TimergradoTimer();
+    if (Timerfrase->isActive()) {
+        Timerfrase->stop();
+        LabelGTexto->resize(AnchoFraseMaximo + 2, LabelGTexto->height());
+    }
+}
+
 void TForm1::BotAvanzaClick()
 {
+    // A hurried click first completes the step under way, so that no phrase is skipped or left
+    // half typed; the next click goes on.
+    if ((Timergrado->isActive() && PasoGrado <= 9) || Timerfrase->isActive()) {
+        AcabarPasoGrado();
+        return;
+    }
     Timergrado->start();
     PasoGrado += 1;
 }

@@ -358,7 +358,12 @@ TEST_F(Artes, LugaresDeArtesPlasticasMuestranElMapa)
 {
     f->BotArtesPlasClick();
     f->BotArtesEspClick();
+    ClicEspecialidad(5);
+    ASSERT_GT(f->ListSel->count(), 0);
     f->BotArtesLugClick();
+    // Nothing of the specialty seen before: no centres, no title, until a community is chosen.
+    EXPECT_EQ(f->ListSel->count(), 0);
+    EXPECT_EQ(f->PanelSelTit->text(), QString());
     EXPECT_TRUE(Visible(f->PanelEstrellas));
     EXPECT_FALSE(Visible(f->ListComunidad));
     EXPECT_FALSE(Visible(f->PanelMenu));

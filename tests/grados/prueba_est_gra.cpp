@@ -536,12 +536,15 @@ struct DesdeGrados : ::testing::Test {
 TEST_F(DesdeGrados, EstadisticasYVuelta)
 {
     f->show();
+    f->BotMenuInfoButtonClick();  // the statistics are chosen from the information drop-down
+    ASSERT_FALSE(f->PanelMenu2->isHidden());
     f->ButEstadisticas->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_TRUE(fe->isVisible());
     fe->ButtonRetroEstaClick();
     EXPECT_TRUE(fe->isHidden());
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->PanelMenu2->isHidden()) << "the drop-down is closed on the way back";
     // The close box goes back the same way.
     f->ButEstadisticasClick();
     fe->ButtonMatriculaClick();

@@ -315,6 +315,21 @@ TEST_F(Form7Prueba, EtiquetaSinOcultarseYCursorDeMano)
     EXPECT_EQ(ventana->MapaEstrellas->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(Form7Prueba, ElNombreSeBorraAlSalirDelMapaYAlMostrarlo)
+{
+    ventana->MapaEstrellasMouseMove(250, 20);
+    ASSERT_EQ(ventana->PanelMapa->text(), QStringLiteral("Illes Balears"));
+    QEvent salir(QEvent::Leave);
+    QCoreApplication::sendEvent(ventana->MapaEstrellas, &salir);
+    EXPECT_EQ(ventana->PanelMapa->text(), QString());
+
+    ventana->MapaEstrellasMouseMove(250, 20);
+    OcultarMapaEstrellas();
+    MostrarMapaEstrellas();
+    EXPECT_EQ(ventana->PanelMapa->text(), QString()) << "a later view starts without the old name";
+    OcultarMapaEstrellas();
+}
+
 TEST_F(Form7Prueba, MostrarBorraLasEstrellasYOcultarParaElTimer)
 {
     EstrellaOn[3] = true;  // centre (46, 40)

@@ -352,6 +352,9 @@ void TForm1::BotArtesEspClick()
 void TForm1::BotArtesLugClick()
 {
     if (ModoPlasticas) {
+        // The places view starts empty: a community chosen on the map fills it.
+        PanelSelTit->setText(QString());
+        ListSel->clear();
         ListComunidad->hide();
         PanelMenu->hide();
         for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelSel, PanelSelTit, ListSel,

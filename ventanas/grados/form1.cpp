@@ -407,6 +407,9 @@ void TForm1::BotMenuArtesButtonClick()
 
 void TForm1::ButEstadisticasClick()
 {
+    // The drop-down menu it was chosen from is closed on the way back.
+    PanelMenu2->hide();
+    PanelMenu4->hide();
     hide();
     if (FormEstGra)
         FormEstGra->show();

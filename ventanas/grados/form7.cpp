@@ -49,6 +49,9 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     TimerEstrellas->setInterval(IntervaloEstrellas);
     connect(TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
 
+    // The name of the community under the pointer goes when the pointer leaves the map.
+    MapaEstrellas->installEventFilter(this);
+
     ConectarMapa(
         MapaEstrellas, this, [this](int x, int y) { MapaEstrellasMouseMove(x, y); },
         [this] { MapaEstrellasClick(); });
@@ -80,6 +83,13 @@ void TForm7::closeEvent(QCloseEvent *evento)
 {
     evento->ignore();
     hide();
+}
+
+bool TForm7::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == MapaEstrellas && evento->type() == QEvent::Leave)
+        PanelMapa->clear();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 bool TForm7::event(QEvent *evento)
@@ -167,6 +177,7 @@ void MostrarMapaEstrellas()
         return;
     if (Form1)
         Form7->SeguirDesplazamiento(Form1->Panelinicio->pos());
+    Form7->PanelMapa->clear();  // no name of a community pointed at in an earlier view
     Form7->show();
     Form7->MapaEstrellas->Canvas().Dibujar(0, 0, *BmpMapa);
     Form7->MapaEstrellas->update();

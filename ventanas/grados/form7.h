@@ -32,6 +32,7 @@ protected:
     // Showing, hiding or moving the map makes the degrees window lay its selected degree's caption
     // clear of it.
     bool event(QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QPoint posicionBase_;  // where the map stands while the degrees window is not scrolled

@@ -290,6 +290,14 @@ private:
     Mono &mono_;
 };
 
+// What a walk did.
+struct Recorrido {
+    unsigned long long huella = 14695981039346656037ull;  // FNV-1a of every step's description
+    int reinicios = 0;
+    int dialogos = 0;
+    QSet<QString> visitadas;  // classes of the windows seen on the screen
+};
+
 class Monos : public ::testing::TestWithParam<unsigned> {
 protected:
     static void SetUpTestSuite()
@@ -321,6 +329,76 @@ protected:
         ErrorDatos = false;
         DesdeAsistente = false;
     }
+    // Walks `pasos` steps from a fresh start of the browser with the seed's draws; every check of a
+    // step is made on the way.
+    void Caminar(unsigned semilla, int pasos, Recorrido &res)
+    {
+        Apilado.clear();
+        UltimoApilado = 0;
+        CarpetaTemporal tmp;
+        AvisosGrabados avisos;
+        AbridorGrabado abridor;
+        DialogoGuardarGrabado guardar;
+        ModalGrabado modal;
+        CarpetasGrabadas carpetas;
+        Mono mono(semilla);
+        Contestador contestador(mono);
+        qApp->installEventFilter(&contestador);
+        SinReloj sinReloj;
+        qApp->installEventFilter(&sinReloj);
+        struct Limpieza {
+            Contestador *c;
+            SinReloj *s;
+            ~Limpieza()
+            {
+                qApp->removeEventFilter(c);
+                qApp->removeEventFilter(s);
+                Impresora::QuitarPrueba();
+            }
+        } limpieza{&contestador, &sinReloj};
+        Iniciar();
+        std::deque<QString> rastro;
+        for (int paso = 1; paso <= pasos; ++paso) {
+            mono.PrepararRespuestas(avisos.g, abridor.g, guardar.g, modal.g, carpetas.g, tmp.ruta());
+            rastro.push_back(QString::number(paso) + QStringLiteral(": ") + mono.Paso());
+            for (QChar c : rastro.back())
+                res.huella = (res.huella ^ c.unicode()) * 1099511628211ull;
+            if (rastro.size() > 25)
+                rastro.pop_front();
+            // What the event loop would deliver at once (no timer: the walk ticks them itself).
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QStringList r(rastro.begin(), rastro.end());
+            const std::string donde = "seed " + std::to_string(semilla) + ", steps:\n" + r.join('\n').toStdString();
+            if (TerminacionPedida()) {
+                // The student answered yes to the exit question: the program ends; start it again.
+                ++res.reinicios;
+                Terminar();
+                Iniciar();
+                continue;
+            }
+            ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << donde << "\n: a dialog is left open";
+            const QList<QWidget *> v = Visibles();
+            for (QWidget *w : v)
+                res.visitadas.insert(QString::fromLatin1(w->metaObject()->className()));
+            ASSERT_FALSE(v.isEmpty()) << donde << "\n: no window left on the screen";
+            int principales = 0;
+            for (QWidget *w : VentanasPrincipales())
+                if (w && w->isVisible())
+                    ++principales;
+            // The grado medio questionnaire that follows a short test is the one pair: the FP grado medio
+            // window over the questionnaires window, which stays behind it.
+            if (principales == 2 && Form2->isVisible() && Form3->isVisible())
+                principales = 1;
+            ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+            // The building, once no opening runs, is alone on the screen.
+            if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
+                ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+            }
+        }
+        res.dialogos = contestador.contestados;
+        Terminar();
+    }
     static CarpetaTemporal *dir;
     static QString prog;
 };
@@ -329,75 +407,36 @@ CarpetaTemporal *Monos::dir = nullptr;
 QString Monos::prog;
 
 constexpr int Pasos = 5000;
+// The stretch walked a second time, from a fresh start, to show that a seed walks the same way.
+constexpr int PasosRepetidos = 300;
+
+// The windows that every walk of 5,000 steps reaches: the building and every window its doors, its
+// sign and the guide open. A walk that misses one was stopped short by a door that does not open or
+// a window that leaves to the wrong place.
+const QStringList VentanasAlcanzadas = {"Tform0",   "TForm1",   "TFormCat", "TForm8",  "TForm2",    "TForm3",
+                                        "TFIniPro", "Tprofe",   "TFormCon", "TForm5",  "TCertifica", "TFlomce"};
 
 TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
 {
     const unsigned semilla = GetParam();
-    CarpetaTemporal tmp;
-    AvisosGrabados avisos;
-    AbridorGrabado abridor;
-    DialogoGuardarGrabado guardar;
-    ModalGrabado modal;
-    CarpetasGrabadas carpetas;
-    Mono mono(semilla);
-    Contestador contestador(mono);
-    qApp->installEventFilter(&contestador);
-    SinReloj sinReloj;
-    qApp->installEventFilter(&sinReloj);
-    Iniciar();
-    std::deque<QString> rastro;
-    int reinicios = 0;
-    QSet<QString> visitadas;
-    unsigned long long huella = 14695981039346656037ull; // of every step taken: the same seed walks the same way every run
-    for (int paso = 1; paso <= Pasos; ++paso) {
-        mono.PrepararRespuestas(avisos.g, abridor.g, guardar.g, modal.g, carpetas.g, tmp.ruta());
-        rastro.push_back(QString::number(paso) + QStringLiteral(": ") + mono.Paso());
-        for (QChar c : rastro.back())
-            huella = (huella ^ c.unicode()) * 1099511628211ull; // FNV-1a
-        if (rastro.size() > 25)
-            rastro.pop_front();
-        // What the event loop would deliver at once (no timer: the walk ticks them itself).
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList r(rastro.begin(), rastro.end());
-        const std::string donde = "seed " + std::to_string(semilla) + ", steps:\n" + r.join('\n').toStdString();
-        if (TerminacionPedida()) {
-            // The student answered yes to the exit question: the program ends; start it again.
-            ++reinicios;
-            Terminar();
-            Iniciar();
-            continue;
-        }
-        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << donde << "\n: a dialog is left open";
-        const QList<QWidget *> v = Visibles();
-        for (QWidget *w : v)
-            visitadas.insert(QString::fromLatin1(w->metaObject()->className()));
-        ASSERT_FALSE(v.isEmpty()) << donde << "\n: no window left on the screen";
-        int principales = 0;
-        for (QWidget *w : VentanasPrincipales())
-            if (w && w->isVisible())
-                ++principales;
-        // The grado medio questionnaire that follows a short test is the one pair: the FP grado medio
-        // window over the questionnaires window, which stays behind it.
-        if (principales == 2 && Form2->isVisible() && Form3->isVisible())
-            principales = 1;
-        ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
-        // The building, once no opening runs, is alone on the screen.
-        if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
-            ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
-        }
-    }
-    qApp->removeEventFilter(&contestador);
-    qApp->removeEventFilter(&sinReloj);
-    Impresora::QuitarPrueba();
-    Terminar();
+    Recorrido r;
+    ASSERT_NO_FATAL_FAILURE(Caminar(semilla, Pasos, r));
     // How far the walk went, for whoever reads the test's output.
-    QStringList lista(visitadas.begin(), visitadas.end());
+    QStringList lista(r.visitadas.begin(), r.visitadas.end());
     lista.sort();
-    std::printf("seed %u: walk %llx, %d restarts, %d dialogs answered, windows seen: %s\n", semilla, huella, reinicios,
-                contestador.contestados, qPrintable(lista.join(QLatin1Char(','))));
-    RecordProperty("reinicios", reinicios);
-    RecordProperty("dialogos", contestador.contestados);
+    std::printf("seed %u: walk %llx, %d restarts, %d dialogs answered, windows seen: %s\n", semilla, r.huella,
+                r.reinicios, r.dialogos, qPrintable(lista.join(QLatin1Char(','))));
+    RecordProperty("reinicios", r.reinicios);
+    RecordProperty("dialogos", r.dialogos);
+    for (const QString &v : VentanasAlcanzadas)
+        EXPECT_TRUE(r.visitadas.contains(v)) << "seed " << semilla << " never reached " << v.toStdString();
+    EXPECT_GT(r.dialogos, 0) << "no box or dialog was ever answered";
+
+    // The same seed walks the same way: a fresh start retraces the first steps exactly.
+    Recorrido a, b;
+    ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, a));
+    ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, b));
+    EXPECT_EQ(a.huella, b.huella) << "seed " << semilla << " took another way the second time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, Monos, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));

@@ -650,11 +650,11 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
              f.BotRetroceder->show();
          },
          [](TForm1 &f) {
-             // The map goes and the menu comes back, then the open list brings the map back.
+             // Back to the menu, alone: neither the map nor the list stays beside it.
              EXPECT_TRUE(Visible(f.PanelMenu));
              EXPECT_FALSE(Visible(f.BotRetroceder));
              EXPECT_FALSE(Visible(f.ListComunidad));
-             EXPECT_TRUE(Visible(f.PanelEstrellas));
+             EXPECT_FALSE(Visible(f.PanelEstrellas));
          }},
         {"community list without the map",
          [](TForm1 &f) {

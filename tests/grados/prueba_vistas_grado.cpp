@@ -46,7 +46,7 @@ namespace {
 
 // The degrees window and the star map over a small world: communities 1 (Andalucía), 2, 18 and 19;
 // universities 1..4; degrees 1..20 whose names say their number.
-struct Vistas : ::testing::Test {
+struct VistasGrado : ::testing::Test {
     CarpetaTemporal dir;
     CarpetaGrados carpeta;
     AvisosGrabados avisos;
@@ -212,7 +212,7 @@ TEST(TextosVistas, BloqueDelPerfil)
 
 // ---- Map of the degrees window ----------------------------------------------------------------------
 
-TEST_F(Vistas, MapaListaLasUniversidadesDeLaComunidad)
+TEST_F(VistasGrado, MapaListaLasUniversidadesDeLaComunidad)
 {
     f->BotMenuUniClick();
     EXPECT_TRUE(ModoGrados);
@@ -248,7 +248,7 @@ TEST_F(Vistas, MapaListaLasUniversidadesDeLaComunidad)
     EXPECT_FALSE(Visible(f->ListComunidad));
 }
 
-TEST_F(Vistas, ClicEnElMarONoEnLaVistaNoLista)
+TEST_F(VistasGrado, ClicEnElMarONoEnLaVistaNoLista)
 {
     f->BotMenuUniClick();
     ClicMapa(0);
@@ -261,7 +261,7 @@ TEST_F(Vistas, ClicEnElMarONoEnLaVistaNoLista)
     EXPECT_EQ(f->ListComunidad->count(), 0);
 }
 
-TEST_F(Vistas, EtiquetaDelMapaDeGrados)
+TEST_F(VistasGrado, EtiquetaDelMapaDeGrados)
 {
     for (int x = 1; x <= AnchoMapa; ++x)
         ZonaMapa[x][40] = 2;
@@ -279,7 +279,7 @@ TEST_F(Vistas, EtiquetaDelMapaDeGrados)
 
 // ---- Degrees of a university --------------------------------------------------------------------------
 
-TEST_F(Vistas, QuinceGradosEnOrdenDieciseisPorRamas)
+TEST_F(VistasGrado, QuinceGradosEnOrdenDieciseisPorRamas)
 {
     for (int d = 1; d <= 15; ++d)
         Ofrece(d, 2, 50 + d);
@@ -320,7 +320,7 @@ TEST_F(Vistas, QuinceGradosEnOrdenDieciseisPorRamas)
     }
 }
 
-TEST_F(Vistas, RamaSinGradosNoTieneCabecera)
+TEST_F(VistasGrado, RamaSinGradosNoTieneCabecera)
 {
     // 16 degrees of branches 1 and 2 only.
     for (int d = 1; d <= 16; ++d) {
@@ -336,7 +336,7 @@ TEST_F(Vistas, RamaSinGradosNoTieneCabecera)
     EXPECT_TRUE(col0[9].startsWith("-   T516"));
 }
 
-TEST_F(Vistas, NombreEnLaUniversidadYDoblesDeLaUniversidad)
+TEST_F(VistasGrado, NombreEnLaUniversidadYDoblesDeLaUniversidad)
 {
     NombresLocalesGrado[2] = std::string(Relleno(QString::fromUtf8("Grado en Ingenier\xC3\xAD" "a de Tecnolog\xC3\xAD" "as "
                                                                    "Industriales y Mec\xC3\xA1nica del Autom\xC3\xB3vil"))
@@ -370,7 +370,7 @@ TEST_F(Vistas, NombreEnLaUniversidadYDoblesDeLaUniversidad)
     EXPECT_EQ(CodigoFila[2], 4);
 }
 
-TEST_F(Vistas, FilaSinUniversidadesNoHaceNada)
+TEST_F(VistasGrado, FilaSinUniversidadesNoHaceNada)
 {
     Ofrece(1, 1, 60);
     f->BotMenuUniClick();
@@ -392,7 +392,7 @@ TEST_F(Vistas, FilaSinUniversidadesNoHaceNada)
     EXPECT_EQ(Impresora::DialogosPedidos(), 0);
 }
 
-TEST_F(Vistas, WebDeLaUniversidad)
+TEST_F(VistasGrado, WebDeLaUniversidad)
 {
     AbridorGrabado abridor;
     f->BotMenuUniClick();
@@ -402,7 +402,7 @@ TEST_F(Vistas, WebDeLaUniversidad)
     EXPECT_EQ(abridor.g.urls, QStringList{"http://www.lugar2.es"});
 }
 
-TEST_F(Vistas, SaltoDeLaRejillaAlGrado)
+TEST_F(VistasGrado, SaltoDeLaRejillaAlGrado)
 {
     Ofrece(3, 2, 80);
     Ofrece(3, 1, 90);
@@ -431,7 +431,7 @@ TEST_F(Vistas, SaltoDeLaRejillaAlGrado)
 
 // ---- Universities view of a degree --------------------------------------------------------------------
 
-TEST_F(Vistas, UniversidadesDelGradoConNotasYEstrellas)
+TEST_F(VistasGrado, UniversidadesDelGradoConNotasYEstrellas)
 {
     Ofrece(5, 2, 52);   // Oviedo
     Ofrece(5, 3, 10);   // Melilla (19)
@@ -484,7 +484,7 @@ TEST_F(Vistas, UniversidadesDelGradoConNotasYEstrellas)
     EXPECT_EQ(f->GridNotas->rowAt(0), 7);
 }
 
-TEST_F(Vistas, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
+TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
 {
     // On a 600-pixel screen the degrees window scrolls; the star map goes with the page, so it never
     // stands over the degree's buttons, and it comes back to its place when the page does.
@@ -525,7 +525,7 @@ TEST_F(Vistas, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
     f->hide();
 }
 
-TEST_F(Vistas, UniversidadConNombreLargoConservaSuNota)
+TEST_F(VistasGrado, UniversidadConNombreLargoConservaSuNota)
 {
     NombresLugar[1] = std::string("Universit\xC3\xA0 Polit\xC3\xA8" "cnica de Catalu\xC3\xB1" "a \xC3\xA0\xC3\xA8\xC3\xAC\xC3\xB2\xC3\xB9\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA");
     Ofrece(1, 1, 87);
@@ -537,7 +537,7 @@ TEST_F(Vistas, UniversidadConNombreLargoConservaSuNota)
     EXPECT_TRUE(Listado[4].q().startsWith(QString::fromUtf8("<Universit\xC3\xA0 Polit")));
 }
 
-TEST_F(Vistas, GradoCeroDejaLaVistaVacia)
+TEST_F(VistasGrado, GradoCeroDejaLaVistaVacia)
 {
     MostrarMapaEstrellas();
     f->ListSel->addItem("x");
@@ -550,7 +550,7 @@ TEST_F(Vistas, GradoCeroDejaLaVistaVacia)
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T48"));
 }
 
-TEST_F(Vistas, UniversidadesEnModoImpresion)
+TEST_F(VistasGrado, UniversidadesEnModoImpresion)
 {
     Ofrece(2, 2, 60);
     NumImpLineas = 3;
@@ -569,7 +569,7 @@ TEST_F(Vistas, UniversidadesEnModoImpresion)
 
 // ---- Double degrees -----------------------------------------------------------------------------------
 
-TEST_F(Vistas, DoblesDelGrado)
+TEST_F(VistasGrado, DoblesDelGrado)
 {
     Doble(2, 7, 8, "AB  ");
     Doble(2, 7, 7, "SELF");
@@ -618,7 +618,7 @@ TEST_F(Vistas, DoblesDelGrado)
     EXPECT_EQ(f->GridNotas->rowCount(), 3);
 }
 
-TEST_F(Vistas, GradoSinDobles)
+TEST_F(VistasGrado, GradoSinDobles)
 {
     Doble(2, 7, 8, "AB  ");
     GradoSel = 9;
@@ -634,7 +634,7 @@ TEST_F(Vistas, GradoSinDobles)
     EXPECT_FALSE(ModoDobles);
 }
 
-TEST_F(Vistas, ListaDeDoblesPorRamaYSusDobles)
+TEST_F(VistasGrado, ListaDeDoblesPorRamaYSusDobles)
 {
     Doble(2, 7, 8, "AB  ");
     Doble(2, 7, 7, "SELF");
@@ -661,7 +661,7 @@ TEST_F(Vistas, ListaDeDoblesPorRamaYSusDobles)
     EXPECT_EQ(f->listSel2->count(), 0);
 }
 
-TEST_F(Vistas, ImprimirDoblesDeUnGrado)
+TEST_F(VistasGrado, ImprimirDoblesDeUnGrado)
 {
     SustituirFuentes();
     Doble(2, 7, 8, "AB  ");
@@ -683,7 +683,7 @@ TEST_F(Vistas, ImprimirDoblesDeUnGrado)
     EXPECT_EQ(f->listSel2->count(), 0) << "printing does not show the list";
 }
 
-TEST_F(Vistas, ImprimirUniversidad)
+TEST_F(VistasGrado, ImprimirUniversidad)
 {
     SustituirFuentes();
     Ofrece(3, 2, 80);
@@ -711,7 +711,7 @@ TEST_F(Vistas, ImprimirUniversidad)
     EXPECT_TRUE(texto.contains("T242"));
 }
 
-TEST_F(Vistas, NegritasDeLaImpresionDeUniversidad)
+TEST_F(VistasGrado, NegritasDeLaImpresionDeUniversidad)
 {
     for (int d = 1; d <= 16; ++d)
         Ofrece(d, 2, 60);
@@ -738,7 +738,7 @@ TEST_F(Vistas, NegritasDeLaImpresionDeUniversidad)
 
 // ---- Profile -------------------------------------------------------------------------------------------
 
-TEST_F(Vistas, PerfilConTitulosResaltados)
+TEST_F(VistasGrado, PerfilConTitulosResaltados)
 {
     dir.escribir("rumbora18_19/cas/grados.txt",
                  "<<105 Grado 5\r\n\r\nGrado en <b>Cinco</b>\r\nSalidas Profesionales: muchas\r\n"
@@ -777,7 +777,7 @@ TEST_F(Vistas, PerfilConTitulosResaltados)
     EXPECT_EQ(f->RichSalidas->textCursor().position(), 0);
 }
 
-TEST_F(Vistas, PerfilSinBloqueOSinFichero)
+TEST_F(VistasGrado, PerfilSinBloqueOSinFichero)
 {
     dir.escribir("rumbora18_19/cas/grados.txt", "<<106 otro\r\n\r\nTexto\r\n<<107\r\n");
     GradoSel = 5;
@@ -801,7 +801,7 @@ TEST_F(Vistas, PerfilSinBloqueOSinFichero)
 
 // ---- Requirements -------------------------------------------------------------------------------------
 
-TEST_F(Vistas, RequisitosYConsejos)
+TEST_F(VistasGrado, RequisitosYConsejos)
 {
     Materias[3] = std::string("Matem\xC3\xA1ticas");
     Materias[21] = std::string("F\xC3\xADsica");
@@ -827,7 +827,7 @@ TEST_F(Vistas, RequisitosYConsejos)
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Grado 2"));
 }
 
-TEST_F(Vistas, RequisitosAsignatura50YRamaUno)
+TEST_F(VistasGrado, RequisitosAsignatura50YRamaUno)
 {
     DatosGrados[1][11] = 50;  // the fixed remark hides the later columns
     DatosGrados[1][12] = 5;
@@ -840,7 +840,7 @@ TEST_F(Vistas, RequisitosAsignatura50YRamaUno)
     EXPECT_EQ(filas.mid(10, 6), (QStringList{"-  T725", "T726", "    T55", "", "T727", "<  T728"}));
 }
 
-TEST_F(Vistas, RequisitosParaElCatalogoYParaImprimir)
+TEST_F(VistasGrado, RequisitosParaElCatalogoYParaImprimir)
 {
     GradoSel = 4;
     ModoCatalogo = true;
@@ -865,7 +865,7 @@ TEST_F(Vistas, RequisitosParaElCatalogoYParaImprimir)
 
 // ---- Drawing ---------------------------------------------------------------------------------------------
 
-TEST_F(Vistas, DibujoDeCabecerasYElementos)
+TEST_F(VistasGrado, DibujoDeCabecerasYElementos)
 {
     QImage img(300, 20, QImage::Format_ARGB32);
     auto pintar = [&](const std::function<void(QPainter *)> &dibujar) {
@@ -905,7 +905,7 @@ TEST_F(Vistas, DibujoDeCabecerasYElementos)
     }());
 }
 
-TEST_F(Vistas, FilasDeComunidadSegunElModo)
+TEST_F(VistasGrado, FilasDeComunidadSegunElModo)
 {
     // Which icon a row of ListComunidad gets, and where its text starts, by the window's mode.
     const QColor fondo = f->ListComunidad->palette().color(QPalette::Base);
@@ -971,7 +971,7 @@ TEST_F(Vistas, FilasDeComunidadSegunElModo)
 
 // ---- The star map and the window's other ways ------------------------------------------------------------
 
-TEST_F(Vistas, MapaDeEstrellasSegunLaNavegacion)
+TEST_F(VistasGrado, MapaDeEstrellasSegunLaNavegacion)
 {
     Ofrece(6, 2, 60);
     f->BotMenuGradosClick();
@@ -1000,7 +1000,7 @@ TEST_F(Vistas, MapaDeEstrellasSegunLaNavegacion)
     EXPECT_TRUE(f7->isHidden());
 }
 
-TEST_F(Vistas, CadaVistaDelMenuVaciaLoQueNoRellena)
+TEST_F(VistasGrado, CadaVistaDelMenuVaciaLoQueNoRellena)
 {
     Ofrece(6, 2, 60);
     const struct {
@@ -1035,7 +1035,46 @@ TEST_F(Vistas, CadaVistaDelMenuVaciaLoQueNoRellena)
     }
 }
 
-TEST_F(Vistas, VolverDeLaVentanaDeCorteMuestraElGrado)
+TEST_F(VistasGrado, VolverAlMenuNoDejaNadaDeLaVista)
+{
+    // Each view the menu opens, with a stray control of a degree's view left on, then back: the menu
+    // alone is left, whatever the view had on the screen.
+    Ofrece(6, 2, 60);
+    const struct {
+        const char *vista;
+        std::function<void()> entrar;
+    } casos[] = {
+        {"master's degrees", [&] { f->BotMasterClick(); }},
+        {"other studies", [&] { f->BotMenuDeporClick(); }},
+        {"double degrees", [&] { f->BotMenuDoblesClick(); }},
+        {"universities", [&] { f->BotMenuUniClick(); }},
+        {"plastic arts' places", [&] {
+             f->BotArtesPlasClick();
+             f->BotArtesEspClick();
+             f->BotArtesLugClick();
+         }},
+        {"music", [&] { f->BotMusicaClick(); }},
+    };
+    for (const auto &c : casos) {
+        f->show();
+        f->BotMenuInfoButtonClick();
+        c.entrar();
+        for (QWidget *w : {static_cast<QWidget *>(f->BotDoblesCar), static_cast<QWidget *>(f->GridNotas),
+                           static_cast<QWidget *>(f->BotImprimir)})
+            w->show();
+        for (int k = 0; k < 3 && !Visible(f->PanelMenu); ++k)
+            f->BotRetrocederClick();
+        EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Menu)) << c.vista;
+        EXPECT_TRUE(f->vistas.Ajenos().empty()) << c.vista << ": " << f->vistas.Ajenos().front()->objectName().toStdString();
+        EXPECT_TRUE(Visible(f->PanelMenu)) << c.vista;
+        EXPECT_EQ(f->PanelSelTit->text(), QString()) << c.vista;
+        EXPECT_TRUE(f7->isHidden()) << c.vista;
+        ModoMaster = ModoOtros = ModoDobles = ModoGrados = VistaGrados = ModoArtes = false;
+        f->hide();
+    }
+}
+
+TEST_F(VistasGrado, VolverDeLaVentanaDeCorteMuestraElGrado)
 {
     TForm6 corte;
     Form6 = &corte;
@@ -1076,7 +1115,7 @@ TEST_F(Vistas, VolverDeLaVentanaDeCorteMuestraElGrado)
     Form6 = nullptr;
 }
 
-TEST_F(Vistas, ElTituloDelGradoNoQuedaBajoElMapaDeEstrellas)
+TEST_F(VistasGrado, ElTituloDelGradoNoQuedaBajoElMapaDeEstrellas)
 {
     Ofrece(6, 2, 60);
     f->show();
@@ -1105,7 +1144,7 @@ TEST_F(Vistas, ElTituloDelGradoNoQuedaBajoElMapaDeEstrellas)
     f->hide();
 }
 
-TEST_F(Vistas, LineasWebDeLasArtes)
+TEST_F(VistasGrado, LineasWebDeLasArtes)
 {
     AbridorGrabado abridor;
     f->ListSel->addItems({"  http://www.escuela.es  ", "Escuela de Arte", "-  http://no.es"});

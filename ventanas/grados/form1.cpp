@@ -222,6 +222,14 @@ void TForm1::Disenar()
 void TForm1::FormCreate()
 {
     // 1. House style and the frame pictures.
+    // The menu view: every other control of the window's views is hidden with it.
+    vistas.Definir(Vista::Menu, {PanelMenu});
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             PanelMenu2, PanelMenu4, PanelTree, PanelSelTit, PanelCarSel, PanelSel, PanelEstrellas, ListComunidad,
+             BotRetroceder, BotImprimir, PanelGradosT, BotUni, BotReq, BotSal, BotDoblesCar, BotCorte, BotPonde,
+             BotImprimirN, BotIntUni, BotArtesTit, BotArtesEsp, BotArtesLug, LabelMaster, LabelMaster2, ListSel,
+             listSel2, GridNotas, RichSalidas})
+        vistas.Anadir(Vista::Detalle, w);
     EstiloVentana(this);
     AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, degradeini->y(), 1024, 768);
@@ -500,13 +508,16 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 void TForm1::LimpiarPaneles()
 {
     ListSel->setCursor(Qt::ForbiddenCursor);
-    ListSel->clear();
-    PanelCarSel->hide();
-    PanelSel->hide();
-    PanelSelTit->hide();
-    ListSel->hide();
+    VolverAlMenu();
+}
+
+void TForm1::VolverAlMenu()
+{
+    vistas.Reiniciar(Vista::Menu);
     PanelSelTit->setText(QString());
-    PanelMenu->show();
+    PanelCarSel->setText(QString());
+    ListSel->clear();
+    ::OcultarMapaEstrellas();
 }
 
 void TForm1::ApartarTituloDelMapa()
@@ -554,10 +565,7 @@ void TForm1::BotRetrocederClick()
     // 1. The master's degrees view.
     if (ModoMaster) {
         ModoMaster = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{LabelMaster, LabelMaster2, PanelSel, PanelSelTit,
-                                                           RichSalidas, BotRetroceder, BotImprimir})
-            w->hide();
-        PanelMenu->show();
+        VolverAlMenu();
         return;
     }
     // 2.
@@ -602,20 +610,13 @@ void TForm1::BotRetrocederClick()
     ListSel->clear();
     if (ModoDobles) {
         ModoDobles = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, ListComunidad, listSel2, BotRetroceder})
-            w->hide();
-        PanelMenu->show();
+        VolverAlMenu();
     } else if (ModoOtros) {
         ModoOtros = false;
-        ListComunidad->hide();
-        BotRetroceder->hide();
-        PanelMenu->show();
-        ListSel->clear();
+        VolverAlMenu();
     } else {
         if (Visible(PanelEstrellas)) {
-            PanelEstrellas->hide();
-            BotRetroceder->hide();
-            PanelMenu->show();
+            VolverAlMenu();
         }
         if (Visible(ListComunidad)) {
             ListComunidad->hide();

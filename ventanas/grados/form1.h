@@ -3,6 +3,7 @@
 // degree browser (branches, degree groups, activities, itineraries, alphabetical order).
 // Its creation loads the degree tables and most of the lists that later windows share.
 #include "comun/despliegue.h"
+#include "comun/vistas.h"
 #include "lista_imagenes.h"
 #include "tablas.h"
 
@@ -218,6 +219,14 @@ public:
 
     // ---- Reports of the detail panel (informe_grado.cpp) -------------------------------------
     void BotImprimirNClick();
+
+    // The window's views. The menu is declared with every control of the detail views, so that going
+    // back to it leaves nothing of the view the student was in; the other views still show their own
+    // controls by hand on the way in.
+    enum class Vista { Menu, Detalle };
+    Vistas<Vista> vistas;
+    // Back to the main menu: the menu alone, no detail, no caption, no list.
+    void VolverAlMenu();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -144,6 +144,8 @@ class RechazosDelGenerador(unittest.TestCase):
         ('certificate group without the family of its icon', 'cert_grupos.tsv',
          lambda t: reemplazar('\t26\t', '\t236\t')(reemplazar('\t3J\t', '\tJ\t')(t)), 'icon of family 3'),
         ('short phrase named by nobody', 'frases_cortas.tsv', cambiar_fila('quim3\t', 7, ''), 'no profession names'),
+        ('short phrase naming a profession of other activities', 'frases_cortas.tsv',
+         cambiar_fila('musi1\t', 7, 'musico cocinero'), 'profession cocinero (ALIM TURI) shares no activity'),
         ('unknown activity code in a short phrase', 'frases_cortas.tsv', cambiar_fila('quim3\t', 1, 'QUIX'),
          'not an activity code'),
         ('too many candidate short phrases', 'frases_largas.tsv',

@@ -16,6 +16,8 @@ import os
 import sys
 import unicodedata
 
+import anchos_lectura
+
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
 FUENTES = os.path.join(AQUI, 'fuentes')
@@ -499,7 +501,7 @@ def construir_asignafp(ctx):
             bloque = (bloque + [''] * 25)[:25]
             for i, l in enumerate(bloque, 1):
                 comprobar_ancho(ctx, l, 60, 60, 'asignafp block %d line %d (%s)' % (t, i, col))
-            lineas.append('[%d] %s' % (t, nombre)[:60])
+            lineas.append(('[%d] %s' % (t, nombre))[:60])
             lineas.extend(bloque)
         if len(lineas) > 5000:
             ctx.error('asignafp: %d lines, at most 5000' % len(lineas))
@@ -1324,6 +1326,10 @@ def main(argv=None):
     except UnicodeEncodeError as e:
         print('error: a text is not Latin-1:', e, file=sys.stderr)
         return 1
+    largas = anchos_lectura.mensajes(salida)
+    for e in largas:
+        print('error:', e, file=sys.stderr)
+    ctx.errores.extend(largas)
     if ctx.errores:
         return 1
     if args.comprobar:

@@ -891,6 +891,8 @@ OFERTA_NUNCA_EN = {
     'maestro_infantil': {'uned'},
     'maestro_primaria': {'uned'},
     'derecho': {'mondragon'},
+    # Universities without a faculty of fine arts.
+    'bellas_artes': {'uca', 'uco', 'unex', 'upc', 'upm'},
 }
 
 

@@ -665,6 +665,10 @@ def construir_centros(ctx):
             # localities of one province adjacent (compared as the programme compares them)
             ancho_loc = 35 if (grupo + clave) in ('1J', '2H', '2G', '3G', '3E', '41', '45', '4A') else 17
             loc = (codigo, texto[1:1 + ancho_loc])
+            # There the locality list shows those 35 characters, so they end at the end of a word.
+            if ancho_loc == 35 and ' ' not in texto[ancho_loc:ancho_loc + 2]:
+                ctx.error('%s: the locality list shows %r, cut inside a word of the centre name'
+                          % (donde, texto[1:1 + ancho_loc]))
             if loc != anterior and loc in localidades_vistas:
                 ctx.error('%s: locality not adjacent to its other lines' % donde)
             localidades_vistas[loc] = r

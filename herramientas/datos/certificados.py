@@ -10,7 +10,9 @@ MAX_LINEAS = 250          # "certificah" is read into a table of 250 lines
 ANCHO_NOMBRE = 59         # key + name in 60 characters
 ANCHO_DESCRIPCION = 83    # from column 8 of a 90-byte line
 CORTE_CATALOGO = 30       # the catalogue splits a longer description at the first blank after this
-REQUISITOS_POR_NIVEL = {1: '0', 2: 'E2C', 3: 'B3S'}
+# Three code columns: the school title, the key competences of the level and a certificate of the level below of
+# the same family and area (the access tests and the over-25 route have no room).
+REQUISITOS_POR_NIVEL = {1: '0', 2: 'E2C', 3: 'B3C'}
 ANCHO_LEYENDA = 25        # characters of a legend text that the printed list keeps (28 are shown)
 
 
@@ -60,6 +62,9 @@ def leer(ctx):
             falla('certificados.tsv row %d: %r is longer than %d characters: give a short form',
                   n, nombre, ANCHO_NOMBRE)
         reqs = REQUISITOS_POR_NIVEL[int(nivel)]
+        if nivel != '1' and 'C' not in reqs:
+            falla('certificados.tsv row %d: a level %s certificate is also reached through a certificate of the'
+                  ' level below (code C)', n, nivel)
         for c in reqs:
             if c not in codigos:
                 falla('certificados.tsv row %d: requirement code %r is not in the legend', n, c)

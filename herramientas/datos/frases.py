@@ -98,6 +98,13 @@ def comprobar(cortas, largas, profesiones, codigos_actividad):
         for p in c['profesiones']:
             if p not in por_clave:
                 falla('fracortas %s: unknown profession %r', c['clave'], p)
+        for p in c['profesiones']:
+            # A phrase leads to the professions whose daily work it describes: each of them has the phrase's
+            # first or second activity among its own two.
+            if not {c['c1'], c['c2']} & {por_clave[p]['act1'], por_clave[p]['act2']} - {''}:
+                falla('fracortas %s: profession %s (%s) shares no activity with the phrase (%s)', c['clave'], p,
+                      ' '.join(filter(None, (por_clave[p]['act1'], por_clave[p]['act2']))),
+                      ' '.join(filter(None, (c['c1'], c['c2']))))
         if not any(c['c1'] in (por_clave[p]['act1'], por_clave[p]['act2']) for p in c['profesiones']):
             falla('fracortas %s: its first code %s is an activity of none of its professions', c['clave'], c['c1'])
     enlace = enlaces(cortas, profesiones)

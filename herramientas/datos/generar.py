@@ -16,6 +16,8 @@ import os
 import sys
 import unicodedata
 
+import anchos_lectura
+
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.normpath(os.path.join(AQUI, '..', '..'))
 FUENTES = os.path.join(AQUI, 'fuentes')
@@ -499,7 +501,7 @@ def construir_asignafp(ctx):
             bloque = (bloque + [''] * 25)[:25]
             for i, l in enumerate(bloque, 1):
                 comprobar_ancho(ctx, l, 60, 60, 'asignafp block %d line %d (%s)' % (t, i, col))
-            lineas.append('[%d] %s' % (t, nombre)[:60])
+            lineas.append(('[%d] %s' % (t, nombre))[:60])
             lineas.extend(bloque)
         if len(lineas) > 5000:
             ctx.error('asignafp: %d lines, at most 5000' % len(lineas))
@@ -663,6 +665,10 @@ def construir_centros(ctx):
             # localities of one province adjacent (compared as the programme compares them)
             ancho_loc = 35 if (grupo + clave) in ('1J', '2H', '2G', '3G', '3E', '41', '45', '4A') else 17
             loc = (codigo, texto[1:1 + ancho_loc])
+            # There the locality list shows those 35 characters, so they end at the end of a word.
+            if ancho_loc == 35 and ' ' not in texto[ancho_loc:ancho_loc + 2]:
+                ctx.error('%s: the locality list shows %r, cut inside a word of the centre name'
+                          % (donde, texto[1:1 + ancho_loc]))
             if loc != anterior and loc in localidades_vistas:
                 ctx.error('%s: locality not adjacent to its other lines' % donde)
             localidades_vistas[loc] = r
@@ -889,6 +895,8 @@ OFERTA_NUNCA_EN = {
     'maestro_infantil': {'uned'},
     'maestro_primaria': {'uned'},
     'derecho': {'mondragon'},
+    # Universities without a faculty of fine arts.
+    'bellas_artes': {'uca', 'uco', 'unex', 'upc', 'upm'},
 }
 
 
@@ -1324,6 +1332,10 @@ def main(argv=None):
     except UnicodeEncodeError as e:
         print('error: a text is not Latin-1:', e, file=sys.stderr)
         return 1
+    largas = anchos_lectura.mensajes(salida)
+    for e in largas:
+        print('error:', e, file=sys.stderr)
+    ctx.errores.extend(largas)
     if ctx.errores:
         return 1
     if args.comprobar:

@@ -28,6 +28,7 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
 
+import anchos_lectura  # noqa: E402
 import comun2  # noqa: E402
 from comun2 import IDIOMAS, ErrorFuente  # noqa: E402
 
@@ -51,6 +52,8 @@ def construir(fuentes, carpeta_datos):
     for modulo in (fp_medio, fp_basica, lugares2, certificados, artes, frases, estadisticas, documentos):
         modulo.construir(ctx, salida)
     comun2.comprobar_copias(salida)
+    for mensaje in anchos_lectura.mensajes(salida):
+        comun2.falla('%s', mensaje)
     construir.sin_traducir = ctx.sin_traducir
     return salida
 

@@ -19,6 +19,7 @@ DATOS = os.path.join(RAIZ, 'rumbora18_19')
 FUENTES2 = os.path.join(HERRAMIENTA, 'fuentes2')
 sys.path.insert(0, HERRAMIENTA)
 
+import anchos_lectura  # noqa: E402
 import comun2  # noqa: E402
 import generar2  # noqa: E402
 import pdf  # noqa: E402
@@ -89,6 +90,34 @@ def quitar_fila(prefijo):
     return lambda t: '\n'.join(l for l in t.split('\n') if not l.startswith(prefijo))
 
 
+class AnchosDeLectura(unittest.TestCase):
+    """A line longer than the width its reader keeps is reported, in a language folder or the root."""
+
+    def test_casos(self):
+        casos = [
+            ('question of 50 characters', 'galego/cuestion', b'34' + b'x' * 48, []),
+            ('question of 51 characters', 'catVal/cuestion', b'34' + b'x' * 49, [('catVal/cuestion', 2, 51, 50)]),
+            ('Latin-1 accents count one', 'euskera/cuestion', b'34' + b'\xe0' * 48, []),
+            ('place line in the root', 'lu3', b'x' * 61, [('lu3', 2, 61, 60)]),
+            ('file read whole', 'cas/profesio', b'x' * 200, []),
+        ]
+        for nombre, ruta, linea, esperado in casos:
+            with self.subTest(nombre):
+                datos = b'corta\r\n' + linea + b'\r\n'
+                self.assertEqual(anchos_lectura.lineas_largas({ruta: datos}), esperado)
+
+    def test_carpeta_enviada(self):
+        salida = {}
+        for base, _, nombres in os.walk(DATOS):
+            for n in nombres:
+                ruta = os.path.relpath(os.path.join(base, n), DATOS).replace(os.sep, '/')
+                if n in anchos_lectura.ANCHOS:
+                    with open(os.path.join(base, n), 'rb') as f:
+                        salida[ruta] = f.read()
+        self.assertGreater(len(salida), 30)
+        self.assertEqual(anchos_lectura.lineas_largas(salida), [])
+
+
 class RechazosDelGenerador(unittest.TestCase):
     """Each faulty source is refused with a message that names the fault."""
 
@@ -144,6 +173,8 @@ class RechazosDelGenerador(unittest.TestCase):
         ('certificate group without the family of its icon', 'cert_grupos.tsv',
          lambda t: reemplazar('\t26\t', '\t236\t')(reemplazar('\t3J\t', '\tJ\t')(t)), 'icon of family 3'),
         ('short phrase named by nobody', 'frases_cortas.tsv', cambiar_fila('quim3\t', 7, ''), 'no profession names'),
+        ('short phrase naming a profession of other activities', 'frases_cortas.tsv',
+         cambiar_fila('musi1\t', 7, 'musico cocinero'), 'profession cocinero (ALIM TURI) shares no activity'),
         ('unknown activity code in a short phrase', 'frases_cortas.tsv', cambiar_fila('quim3\t', 1, 'QUIX'),
          'not an activity code'),
         ('too many candidate short phrases', 'frases_largas.tsv',

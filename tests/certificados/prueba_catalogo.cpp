@@ -251,12 +251,58 @@ TEST_F(Catalogo, NotasInertesYTitulosTrasEllas)
     f->ListCat2MouseUp(5, Y(f->ListCat2, 2));
     ASSERT_TRUE(Mostrado(f->PanListSel));
     EXPECT_EQ(Detalle().last().trimmed(), QStringLiteral("GS 4 l5")) << "the second title, not the note";
-    f->PanListSel->hide();
+    f->botcerrarClick();
     f->ListCat3MouseUp(5, Y(f->ListCat3, 2));
     EXPECT_FALSE(Mostrado(f->PanListSel));
     Familia(5);
     f->ListCat2MouseUp(5, Y(f->ListCat2, 1));
     EXPECT_FALSE(Mostrado(f->PanListSel)) << "a note alone in its list";
+}
+
+TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
+{
+    // Steps: "f<n>" a family clicked, "s<k>" the first entry of list k clicked (2 grado superior,
+    // 3 grado medio), "x" the panel's close button, "o" a click on the background.
+    const QList<QWidget *> familia = {f->LabelAyu0, f->LabelFami, f->ListFam,  f->Label1,   f->ListCat1,
+                                      f->Label2,    f->ListCat2,  f->Label3,   f->ListCat3, f->Label4,
+                                      f->ListCat4,  f->Label5,    f->ListCat5, f->BotRetroceder, f->BotImprimir};
+    struct Caso {
+        QStringList pasos;
+        VistaCat vista;
+        QStringList superior, medio;
+        QString ultimaDelDetalle;
+    } casos[] = {
+        {{"f3"}, VistaCat::Familia, {"Superior 3"}, {"Medio 5"}, {}},
+        {{"f3", "s2"}, VistaCat::Detalle, {"Superior 3"}, {"Medio 5"}, "GS 3 l5"},
+        {{"f3", "s3"}, VistaCat::Detalle, {"Superior 3"}, {"Medio 5"}, "GM 5 l5"},
+        {{"f3", "s2", "x"}, VistaCat::Familia, {"Superior 3"}, {"Medio 5"}, {}},
+        {{"f3", "s2", "o"}, VistaCat::Familia, {"Superior 3"}, {"Medio 5"}, {}},
+        {{"f3", "s2", "f1"}, VistaCat::Familia, {"Superior 2", "Superior 4", "T181"}, {"Medio 3", "T182"}, {}},
+        {{"f1", "s2", "s3"}, VistaCat::Detalle, {"Superior 2", "Superior 4", "T181"}, {"Medio 3", "T182"}, "GM 3 l5"},
+    };
+    f->show();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pasos.join(' ').toStdString());
+        for (const QString &p : c.pasos) {
+            const int n = p.mid(1).toInt();
+            switch (p[0].toLatin1()) {
+            case 'f': Familia(n); break;
+            case 's': (n == 2 ? f->ListCat2MouseUp(5, Y(f->ListCat2, 1)) : f->ListCat3MouseUp(5, Y(f->ListCat3, 1))); break;
+            case 'x': f->botcerrar->click(); break;
+            case 'o': f->degradeMapa2Click(); break;
+            }
+        }
+        EXPECT_EQ(f->vistas.Actual(), c.vista);
+        for (QWidget *w : familia)
+            EXPECT_TRUE(Mostrado(w)) << w->objectName().toStdString() << " stays in every view";
+        EXPECT_EQ(Mostrado(f->PanListSel), c.vista == VistaCat::Detalle);
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        EXPECT_EQ(Filas(f->ListCat2), c.superior);
+        EXPECT_EQ(Filas(f->ListCat3), c.medio);
+        if (!c.ultimaDelDetalle.isEmpty()) {
+            EXPECT_EQ(Detalle().last().trimmed(), c.ultimaDelDetalle);
+        }
+    }
 }
 
 TEST_F(Catalogo, ClicSinFilaBajoElPunteroNoHaceNada)

@@ -31,6 +31,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <map>
+
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
@@ -199,7 +201,8 @@ TEST_F(Certificados, GrupoListaSusFamiliasEnOrdenDelFichero)
     f->show();
     Grupo(1);
     EXPECT_EQ(FilaElegidaCert, 1);
-    EXPECT_EQ(Filas(f->ListTitFP), (QStringList{"-Familia uno", "-Familia dos"}));
+    // The rows name the families without the header's code and "-".
+    EXPECT_EQ(Filas(f->ListTitFP), (QStringList{"Familia uno", "Familia dos"}));
     EXPECT_EQ(LineaFamiliaCert[1], 1);
     EXPECT_EQ(LineaFamiliaCert[2], 4);
     EXPECT_EQ(f->ListTitFP->height(), 2 * (16 + 4) + 25);
@@ -216,7 +219,95 @@ TEST_F(Certificados, GrupoListaSusFamiliasEnOrdenDelFichero)
     EXPECT_TRUE(Mostrado(f->PanelSelTit0));
     EXPECT_FALSE(Mostrado(f->ListTitFP));
     Grupo(2);
-    EXPECT_EQ(Filas(f->ListTitFP), QStringList{"-Familia tres"});
+    EXPECT_EQ(Filas(f->ListTitFP), QStringList{"Familia tres"});
+}
+
+// ---- Views: paths of clicks -------------------------------------------------------------------------------
+
+TEST_F(Certificados, RecorridosDejanCadaVistaConSusControles)
+{
+    // Steps: "g<n>" a group clicked, "h<n>" a family under the pointer, "c<n>" a family clicked,
+    // "d<n>" a certificate clicked, "b" the back button.
+    const std::map<VistaCert, QList<QWidget *>> controles = {
+        {VistaCert::Grupos, {f->PanelSelTit0, f->ListSelFp, f->BotRetrocederFP}},
+        {VistaCert::Familias, {f->PanelSelTit1, f->ListTitFP, f->BotRetrocederFP}},
+        {VistaCert::Certificados, {f->PanelSelTit1, f->ListTitFP, f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP}},
+        {VistaCert::FamiliaElegida,
+         {f->PanelSelTit1, f->ListTitFP, f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP, f->BotImprimir,
+          f->BotInternet}},
+        {VistaCert::Detalle,
+         {f->PanelSelTit1, f->ListTitFP, f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP, f->BotImprimir,
+          f->BotInternet, f->PanelResul}},
+    };
+    const QList<QWidget *> todos = {f->PanelSelTit0, f->ListSelFp,   f->PanelSelTit1, f->ListTitFP,
+                                    f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP, f->BotImprimir,
+                                    f->BotInternet,  f->PanelResul};
+    struct Caso {
+        QStringList pasos;
+        VistaCert vista;
+        QStringList familias, certificados;
+        QString titulo;  // the details' caption, when they show
+    } casos[] = {
+        {{}, VistaCert::Grupos, {}, {}, {}},
+        {{"g1"}, VistaCert::Familias, {"Familia uno", "Familia dos"}, {}, {}},
+        {{"g1", "h1"}, VistaCert::Certificados, {"Familia uno", "Familia dos"}, {"Cert A", "Cert B"}, {}},
+        {{"g1", "h2", "c2"}, VistaCert::FamiliaElegida, {"Familia uno", "Familia dos"}, {"Cert C"}, {}},
+        {{"g1", "h1", "d2"}, VistaCert::Detalle, {"Familia uno", "Familia dos"}, {"Cert A", "Cert B"}, "Cert B"},
+        // The details of family one go when family two comes under the pointer; print stays.
+        {{"g1", "h1", "d2", "h2"}, VistaCert::FamiliaElegida, {"Familia uno", "Familia dos"}, {"Cert C"}, {}},
+        // A click on the family whose certificate is shown keeps the details.
+        {{"g1", "h1", "d1", "c1"}, VistaCert::Detalle, {"Familia uno", "Familia dos"}, {"Cert A", "Cert B"},
+         "Cert A"},
+        // One back step from any state of the family level returns to the groups.
+        {{"g1", "h1", "d1", "b"}, VistaCert::Grupos, {}, {}, {}},
+        {{"g1", "h1", "c1", "b"}, VistaCert::Grupos, {}, {}, {}},
+        // Another group after going back: its families alone, nothing of the earlier family.
+        {{"g1", "h1", "d1", "b", "g2"}, VistaCert::Familias, {"Familia tres"}, {}, {}},
+        {{"g1", "h1", "c1", "b", "g1", "h2"}, VistaCert::Certificados, {"Familia uno", "Familia dos"}, {"Cert C"}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pasos.join(' ').toStdString());
+        f->hide();
+        f->vistas.Reiniciar(VistaCert::Grupos);
+        SeleccionFija = false;
+        FilaGrupoHoverCert = FilaFamiliaHoverCert = 0;
+        f->show();
+        for (const QString &p : c.pasos) {
+            const int n = p.mid(1).toInt();
+            switch (p[0].toLatin1()) {
+            case 'g': Grupo(n); break;
+            case 'h': Familia(n); break;
+            case 'c': f->ListTitFPMouseUp(5, Y(f->ListTitFP, n)); break;
+            case 'd': Certificado(n); break;
+            case 'b': f->BotRetrocederFPClick(); break;
+            }
+        }
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(f->vistas.Actual(), c.vista);
+        QList<QWidget *> visibles;
+        for (QWidget *w : todos)
+            if (Mostrado(w))
+                visibles << w;
+        QList<QWidget *> esperados;
+        for (QWidget *w : todos)
+            if (controles.at(c.vista).contains(w))
+                esperados << w;
+        EXPECT_EQ(visibles, esperados);
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        if (c.vista != VistaCert::Grupos) {
+            EXPECT_EQ(Filas(f->ListTitFP), c.familias);
+            EXPECT_EQ(Filas(f->ListFPExpli), c.certificados);
+            EXPECT_EQ(f->vistas.Anterior(), VistaCert::Grupos) << "back leads to the groups";
+        } else {
+            EXPECT_EQ(f->vistas.Profundidad(), 0);
+        }
+        if (!c.titulo.isEmpty()) {
+            EXPECT_EQ(QuitarBlancosDerecha(f->LabelTitulo->text()), c.titulo);
+        }
+        EXPECT_EQ(f->LabelTit1->text(), QStringLiteral("T577"));
+        EXPECT_EQ(f->LabelTit2->text(), QStringLiteral("T578"));
+        EXPECT_EQ(f->LabelTit3->text(), QStringLiteral("T579"));
+    }
 }
 
 TEST_F(Certificados, ClicSinFilaBajoElPunteroNoHaceNada)
@@ -362,7 +453,7 @@ TEST_F(Certificados, InformeDeLaFamiliaLeidoDelPdf)
     f->BotImprimir->click();
     EXPECT_EQ(Impresora::DialogosPedidos(), 1);
     const QStringList esperado = {
-        "T580", "T583:", "-Familia uno", "",
+        "T580", "T583:", "Familia uno", "",
         "Cert A", "Descripción A", "T581", "       Otra forma de ESO", "       Competencias 2",
         "       Certificado inferior", "T582: 350", "",
         "Cert B", "Descripción B", "T581", "T582: 200", ""};
@@ -374,13 +465,65 @@ TEST_F(Certificados, InformeDeLaFamiliaLeidoDelPdf)
     Impresora::PrepararPrueba(true, pdf);
     f->BotImprimir->click();
     const QString texto = TextoPdf(pdf);
-    for (const char *t : {"T580", "-Familia uno", "Cert A", "Otra forma de ESO", "T582: 200", "IES Prueba"})
+    EXPECT_FALSE(texto.contains(QStringLiteral("-Familia"))) << "the family without its header's dash";
+    for (const char *t : {"T580", "Familia uno", "Cert A", "Otra forma de ESO", "T582: 200", "IES Prueba"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Graduado en ESO"))) << "the later of two matching entries";
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {pdf});
     fuentes.waitForFinished(30000);
     EXPECT_TRUE(QString::fromUtf8(fuentes.readAllStandardOutput()).contains(QStringLiteral("Bold")));
+}
+
+TEST(PartirEnLineas, CortaEnLosBlancos)
+{
+    const struct {
+        QString texto;
+        int ancho;
+        QStringList lineas;
+    } casos[] = {
+        {"", 60, {}},
+        {"    ", 60, {}},
+        {"uno dos", 60, {"uno dos"}},
+        {"abcde fghij", 11, {"abcde fghij"}},           // exactly the width
+        {"abcde fghij", 5, {"abcde", "fghij"}},         // the blank right after the width
+        {"abcde fghij", 8, {"abcde", "fghij"}},         // never inside a word
+        {"abcdefghijkl mn", 5, {"abcde", "fghij", "kl mn"}},  // a word longer than a line
+        {"ab   cd  ef", 4, {"ab", "cd", "ef"}},         // runs of blanks dropped at the cuts
+        {"  al principio", 60, {"al principio"}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(PartirEnLineas(c.texto, c.ancho), c.lineas) << c.texto.toStdString() << " / " << c.ancho;
+}
+
+TEST_F(Certificados, InformeSigueLaDescripcionEnLasLineasSiguientes)
+{
+    // 81 characters: cut at 60 it would end inside "piscifactoria".
+    const QByteArray larga = "Alimentacion y cuidado de los peces de cultivo en una piscifactoria de agua dulce";
+    QList<QByteArray> d = LeyendaPrueba;
+    d << "         -Familia uno" << "E  350 " + larga << "X  200 Descripci\xF3n B";
+    TerminarVentanas();
+    Arrancar(CertificaPrueba(), Lineas(d));
+    f->show();
+    Grupo(1);
+    Familia(1);
+    Certificado(1);
+    EXPECT_EQ(f->LabelDes->text(), QString::fromLatin1(larga)) << "the screen shows it whole";
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    const QStringList informe = Informe(NumImpLineas);
+    ASSERT_GE(informe.size(), 8);
+    EXPECT_EQ(informe.mid(4, 4), (QStringList{"Cert A", "Alimentacion y cuidado de los peces de cultivo en una",
+                                             "piscifactoria de agua dulce", "T581"}));
+    EXPECT_EQ(Negritas(), (QList<int>{2, 4, 11})) << "the next certificate's name after the longer block";
+
+    const QString pdf = dir.ruta(QStringLiteral("larga.pdf"));
+    Impresora::PrepararPrueba(true, pdf);
+    f->BotImprimirClick();
+    const QStringList lineas = TextoPdf(pdf).split(QLatin1Char('\n'));
+    const qsizetype k = lineas.indexOf(QStringLiteral("Alimentacion y cuidado de los peces de cultivo en una"));
+    ASSERT_GE(k, 0) << TextoPdf(pdf).toStdString();
+    EXPECT_EQ(lineas.value(k + 1), QStringLiteral("piscifactoria de agua dulce"));
 }
 
 TEST_F(Certificados, InformeDeUnaFamiliaSinCertificadosTomaSuCabecera)
@@ -395,7 +538,7 @@ TEST_F(Certificados, InformeDeUnaFamiliaSinCertificadosTomaSuCabecera)
     f->ListTitFPMouseUp(5, Y(f->ListTitFP, 1));
     Impresora::PrepararPrueba(false);
     f->BotImprimirClick();
-    EXPECT_EQ(Informe(NumImpLineas), (QStringList{"T580", "T583:", "-Familia tres", ""}));
+    EXPECT_EQ(Informe(NumImpLineas), (QStringList{"T580", "T583:", "Familia tres", ""}));
     EXPECT_EQ(Negritas(), QList<int>{2});
 }
 
@@ -498,7 +641,7 @@ TEST_F(Certificados, AnimacionDeAyuda)
         const int frame = std::min(c, 8) - 1;
         EXPECT_EQ(f->chica->ImagenActual().pixelColor(28, 84).rgb(), QColor::fromHsv(frame * 40, 255, 200).rgb());
         EXPECT_EQ(f->TimerAyuda->isActive(), c < 15);
-        EXPECT_EQ(f->TimerAyu->isActive(), c == 15);
+        EXPECT_TRUE(f->TimerAyu->isActive()) << "the captions slide from the opening on";
         EXPECT_EQ(ContAyuda, c < 15 ? c : 0);
     }
 
@@ -522,6 +665,29 @@ TEST_F(Certificados, AnimacionDeAyuda)
     EXPECT_LE(f->LabelTit3->x(), 80);
     EXPECT_GT(f->LabelTit3->x(), 76);
     EXPECT_LE(f->LabelTit2->x(), 50);
+}
+
+TEST_F(Certificados, CabeceraDeSectoresDesdeLaApertura)
+{
+    // The groups' caption slides into its bar from the opening on, while the help is still typed.
+    ContAyuda = 0;
+    form0->LabelDejarClick();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->TimerAyu->isActive());
+    for (int i = 0; i < 120 && f->LabelTit1->x() > 30; ++i)
+        f->TimerAyuTimer();
+    EXPECT_LE(f->LabelTit1->x(), 30);
+    EXPECT_TRUE(f->TimerAyuda->isActive()) << "before the help's end";
+    EXPECT_TRUE(f->PanelSelTit0->rect().contains(f->LabelTit1->geometry().topLeft()));
+    EXPECT_EQ(f->LabelTit1->text(), QStringLiteral("T577"));
+
+    // Another balloon that shares the step counter carried it past the help's last step: the help
+    // still ends and gives the counter back.
+    ContAyuda = 20;
+    f->TimerAyudaTimer();
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_TRUE(f->TimerAyu->isActive());
+    EXPECT_EQ(ContAyuda, 0);
 }
 
 TEST_F(Certificados, ActivarSinMostrarseNoReiniciaLaAyuda)
@@ -627,8 +793,9 @@ TEST_F(Certificados, CierreDejaUnaSolaVentana)
         bool asistente;
         bool guia;  // the guide is the window left; else the main window
     } casos[] = {
+        // From the guide the close box returns to the guide from every view.
         {Grupos, false, false}, {Grupos, true, true},      {Familias, false, false},
-        {Familias, true, false}, {Detalles, false, false}, {Detalles, true, false},
+        {Familias, true, true}, {Detalles, false, false}, {Detalles, true, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(static_cast<int>(c.nivel) * 10 + c.asistente);
@@ -648,5 +815,8 @@ TEST_F(Certificados, CierreDejaUnaSolaVentana)
         EXPECT_FALSE(f->TimerAyuda->isActive());
         EXPECT_EQ(VentanasVisibles(), QList<QWidget *>{c.guia ? static_cast<QWidget *>(Form5) : form0});
         EXPECT_TRUE(Mostrado(f->ListSelFp)) << "the groups wait for the next opening";
+        EXPECT_TRUE(f->vistas.Es(VistaCert::Grupos));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        EXPECT_EQ(f->vistas.Profundidad(), 0) << "no way back left from the visit";
     }
 }

@@ -13,6 +13,7 @@
 #include "impresora.h"
 #include "principal/arranque.h"
 #include "soporte.h"
+#include "texto.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
                 FilaFamiliaHoverCert = 0;
                 c->ListTitFPMouseMove(2, Y(c->ListTitFP, r));
                 ASSERT_GT(c->ListFPExpli->count(), 0) << g << "." << r;
+                QStringList descripciones;
                 for (int k = 1; k <= c->ListFPExpli->count(); ++k) {
                     ++certificados;
                     c->ListFPExpliMouseUp(2, Y(c->ListFPExpli, k));
@@ -64,7 +66,26 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
                     EXPECT_FALSE(c->LabelRequisitos->text().isEmpty()) << c->LabelTitulo->text().toStdString();
                     EXPECT_GT(c->LabelHoras->text().trimmed().toInt(), 0);
                     EXPECT_FALSE(c->LabelDes->text().trimmed().isEmpty());
+                    descripciones << c->LabelDes->text().simplified();
                 }
+                // The family's report: each description whole, on lines of the list's width
+                // that end between words.
+                Impresora::PrepararPrueba(false);
+                c->BotImprimirClick();
+                const QStringList informe = Informe(NumImpLineas);
+                int d = 0;
+                for (int l = 1; l < informe.size(); ++l) {
+                    EXPECT_LE(informe[l].size(), AnchoListaFP) << informe[l].toStdString();
+                    if (d < descripciones.size() && informe[l] == c->ListFPExpli->item(d)->text()) {
+                        QStringList partes;
+                        while (l + 1 < informe.size() && informe[l + 1] != Texto[581])
+                            partes << informe[++l];
+                        EXPECT_EQ(partes.join(QLatin1Char(' ')), descripciones[d]) << informe[l].toStdString();
+                        ++d;
+                    }
+                }
+                EXPECT_EQ(d, descripciones.size()) << g << "." << r;
+                Impresora::QuitarPrueba();
             }
             c->BotRetrocederFPClick();
         }

@@ -406,14 +406,32 @@ TEST_F(Estad, GraficoDeTitulosCuentaLosLugares)
     EXPECT_EQ(NombresGrafico[6], "-F2");
 }
 
-TEST_F(Estad, TituloFueraDeLaListaPasaAlDos)
+TEST_F(Estad, TituloFueraDeLaListaMuestraElDosSinCambiarLaSeleccion)
 {
+    // The chart shows title 2 for a title it does not list; the grado superior window's title stays.
     Crear();
-    TituloSelGS = 61;
-    f->labelEstad1Click();
-    EXPECT_EQ(TituloSelGS, 2);
-    EXPECT_EQ(FilaSelEstad, 2);
-    EXPECT_EQ(f->LabelEst2->text(), "T325: t2");
+    const struct {
+        int titulo, fila;
+    } casos[] = {{61, 2}, {62, 2}, {0, 2}, {60, 60}, {7, 7}, {1, 1}};
+    for (const auto &c : casos) {
+        TituloSelGS = c.titulo;
+        f->labelEstad1Click();
+        EXPECT_EQ(TituloSelGS, c.titulo);
+        EXPECT_EQ(FilaSelEstad, c.fila) << c.titulo;
+        EXPECT_EQ(f->LabelEst2->text(), QStringLiteral("T325: ") + ListaEstadFP[c.fila]) << c.titulo;
+        EXPECT_EQ(f->ScrollBar1->value() + BarraSelEstad - 1, c.fila) << c.titulo;
+    }
+}
+
+TEST(EstadIconos, CabecerasTrasLasVeintiseisFamiliasLlevanElDeArtes)
+{
+    // Drawn in chart order: family 26, then the artistic headings 27..29, which must not borrow the
+    // icon drawn before them.
+    const struct {
+        int familia, icono;
+    } casos[] = {{1, 31}, {5, 9}, {26, 42}, {27, 9}, {28, 9}, {29, 9}, {4, 32}, {30, 9}};
+    for (const auto &c : casos)
+        EXPECT_EQ(IconoFilaEstad(c.familia), c.icono) << c.familia;
 }
 
 TEST_F(Estad, LaFilaElegidaSeVeEnCadaExtremo)

@@ -3,6 +3,7 @@
 // drawn inside its paint box with the family icons beside the names, grown to its end without a message.
 #include "avisos.h"
 #include "datos.h"
+#include "lecturas_prueba.h"
 #include "enteros.h"
 #include "fichero.h"
 #include "fp/estadisticas.h"
@@ -12,6 +13,7 @@
 #include "principal/arranque.h"
 #include "principal/tform0.h"
 #include "soporte.h"
+#include "texto.h"
 
 #include <QFile>
 #include <QLabel>
@@ -236,13 +238,32 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
     EXPECT_FALSE(Estadisticas->isVisible());
     EXPECT_TRUE(Form8->isVisible());
     EXPECT_FALSE(Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive());
-    // A title past the statistics list (the sports titles after "-!") opens title 2, and the grado
-    // superior window has title 2 selected too.
-    TituloSelGS = NumListaEstadFP + 2;
+    // A title past the statistics list (the sports titles after "-!"): the chart shows title 2, and
+    // back in the grado superior window the title, its heading and its sections are still the
+    // student's.
+    int deporte = 0;
+    for (int i = NumListaEstadFP + 1; i <= NumTitulosGS && !deporte; ++i)
+        if ((*TitulosGS)[i].vista().substr(0, 1) != "-")
+            deporte = i;
+    ASSERT_GT(deporte, 0);
+    TituloSelGS = 2;
+    Form8->MenuFpTit2Click();
+    const QStringList requisitosDelDos = Filas(Form8->listSelFP);
+    TituloSelGS = deporte;
+    const QString cabecera = QuitarBlancosDerecha((*TitulosGS)[deporte].q());
+    Form8->PanelCarSel->setText(cabecera);
+    Form8->MenuFpTit2Click();
+    const QStringList requisitos = Filas(Form8->listSelFP);
+    ASSERT_NE(requisitos, requisitosDelDos) << "the fixture tells the two titles apart";
+    Form8->MenuFPTitEstClick();
     Form8->ButtonEstad1->click();
-    EXPECT_EQ(TituloSelGS, 2);
     EXPECT_EQ(FilaSelEstad, 2);
+    EXPECT_EQ(Estadisticas->LabelEst2->text(), Texto[325] + QStringLiteral(": ") + ListaEstadFP[2]);
     Estadisticas->ButtonRetroEstaClick();
+    EXPECT_EQ(TituloSelGS, deporte);
+    EXPECT_EQ(Form8->PanelCarSel->text(), cabecera);
+    Form8->MenuFpTit2Click();
+    EXPECT_EQ(Filas(Form8->listSelFP), requisitos) << "the requirements of the title in the heading";
     Form8->hide();
     EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
 }

@@ -33,6 +33,26 @@ TEST_F(OtrosEstudios_, MenuDeOtrosEstudios)
     EXPECT_EQ(f->ListComunidad->count(), 9);
 }
 
+TEST_F(OtrosEstudios_, FilasDeLasPaginasSinSuCodigo)
+{
+    // The code of a directory page ("  1".."  3") is the file's, never shown; the other rows, text
+    // rows with three blanks included, show their line as it stands.
+    Menu();
+    const struct {
+        int fila;
+        const char *mostrado;
+    } casos[] = {{4, "Cursos superiores"}, {5, "Cursos de formacion"}, {6, "Centros no reglados"},
+                 {3, "   Consulta a tu orientador"}, {0, "-Deportivas"}, {1, "Tecnico Deportivo"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(f->ListComunidad->item(c.fila)->text(), QString::fromLatin1(c.mostrado)) << c.fila;
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral("  4Otra cosa")), QStringLiteral("  4Otra cosa")) << "not a page code";
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral(" 1Uno")), QStringLiteral(" 1Uno"));
+    // The rows still open their pages.
+    Direcciones("DirectorioEstudios=directorio.example/\r\n");
+    Clic(5);
+    EXPECT_EQ(abridor.g.urls, QStringList{"http://directorio.example/cursos-formacion/"});
+}
+
 TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
 {
     Direcciones("SitioFabricante=https://fabricante.example\r\nDirectorioEstudios=directorio.example/\r\n");

@@ -391,6 +391,9 @@ protected:
             if (principales == 2 && Form2->isVisible() && Form3->isVisible())
                 principales = 1;
             ASSERT_LE(principales, 1) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
+            // Every shown control of a window with a view table belongs to the view shown.
+            ASSERT_TRUE(Certifica->vistas.Ajenos().empty()) << donde << "\n: a control of another certificates view";
+            ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();

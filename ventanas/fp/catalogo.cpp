@@ -170,10 +170,20 @@ void TFormCat::Disenar()
     PanListSel->setGeometry(334, 184, 660, AltoPanelDetalle);
     ListSel = Lista(PanListSel, 4, 4, 652, AltoPanelDetalle - 42, 17);
     botcerrar = Boton(PanListSel, 660 - 4 - 110, AltoPanelDetalle - 34, 110, 28);
-    PanListSel->hide();
 
     BotRetroceder = Boton(this, 24, 712, 150, 33);
     BotImprimir = Boton(this, 190, 712, 150, 33);
+
+    // The views: the detail panel opens over the family's lists, which stay.
+    std::vector<QWidget *> familia{LabelAyu0, LabelFami, ListFam, BotRetroceder, BotImprimir};
+    for (int k = 0; k < 5; ++k) {
+        familia.push_back(*rotulos[static_cast<std::size_t>(k)]);
+        familia.push_back(*listas[static_cast<std::size_t>(k)]);
+    }
+    vistas.Definir(VistaCat::Familia, familia);
+    familia.push_back(PanListSel);
+    vistas.Definir(VistaCat::Detalle, familia);
+    vistas.Reiniciar(VistaCat::Familia);
 
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(50);
@@ -305,7 +315,7 @@ void TFormCat::ListFamClick()
 
     // 1-2.
     FamiliaCat = Caracter(ListaFamilias[s].q(), 1);
-    PanListSel->hide();
+    vistas.Mostrar(VistaCat::Familia);
     for (ListaDibujada *l : {ListCat1, ListCat2, ListCat3, ListCat4, ListCat5})
         l->clear();
     const QChar c = Caracter(FamiliaCat, 1);
@@ -403,7 +413,7 @@ void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringLi
     const int techo = rotulo ? std::min(rotulo->y(), lista->y()) : lista->y();
     const int arriba = encima ? techo - PanListSel->height() - 2 : lista->y() + lista->height();
     PanListSel->move(PanListSel->x(), arriba);
-    PanListSel->show();
+    vistas.Mostrar(VistaCat::Detalle);
     PanListSel->raise();
     ListSel->clear();
     ListSel->addItems(lineas);
@@ -523,8 +533,8 @@ void TFormCat::ListSelDrawItem(QPainter *p, int indice, const QRect &r, bool sel
     }
 }
 
-void TFormCat::botcerrarClick() { PanListSel->hide(); }
-void TFormCat::degradeMapa2Click() { PanListSel->hide(); }
+void TFormCat::botcerrarClick() { vistas.Mostrar(VistaCat::Familia); }
+void TFormCat::degradeMapa2Click() { vistas.Mostrar(VistaCat::Familia); }
 
 // ---- Print and ways out -------------------------------------------------------------------------------------
 

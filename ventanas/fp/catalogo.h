@@ -7,6 +7,7 @@
 // The window reads the tables that the degrees, itineraries, FP and certificates windows filled
 // before it; it only reads "fpba" again itself. A degree's panel is the degrees window's
 // requirements view in catalogue mode.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QWidget>
@@ -38,6 +39,10 @@ int CodigoFamilia(QChar c);
 // one split at the first blank after character 30 (the blank dropped); none when it has no such blank.
 QStringList LineasDescripcionCat(const QString &descripcion);
 
+// The views of the window: the family with its five lists, and the same with an entry's detail
+// panel over them.
+enum class VistaCat { Familia, Detalle };
+
 class TFormCat : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +58,9 @@ public:
     QPushButton *botcerrar;
     QPushButton *BotRetroceder, *BotImprimir;
     QTimer *TimerAyu;
+
+    // The controls of each view and the view shown.
+    Vistas<VistaCat> vistas;
 
     void FormCreate();
     void FormActivate();

@@ -175,6 +175,35 @@ void CargarCertificados(const QString &carpetaIdioma)
     NumDetallesCertificados = numDetalles - NumGruposCert;
 }
 
+QString NombreFamiliaCert(const QString &cabecera)
+{
+    return QuitarBlancosDerecha(Caracteres(cabecera, 3, 1 + AnchoListaFP));
+}
+
+QStringList PartirEnLineas(const QString &texto, int ancho)
+{
+    QStringList r;
+    if (ancho < 1)
+        return r;
+    QString resto = texto.trimmed();
+    while (!resto.isEmpty()) {
+        if (resto.size() <= ancho) {
+            r << resto;
+            break;
+        }
+        // The last blank at or before the line's width ends the line; the blank itself is dropped.
+        const qsizetype corte = resto.lastIndexOf(QLatin1Char(' '), ancho);
+        if (corte <= 0) {
+            r << resto.left(ancho);
+            resto = resto.mid(ancho).trimmed();
+        } else {
+            r << resto.left(corte).trimmed();
+            resto = resto.mid(corte + 1).trimmed();
+        }
+    }
+    return r;
+}
+
 QStringList RequisitosCertificado(const QString &detalles)
 {
     QStringList r;
@@ -205,15 +234,11 @@ void TCertifica::Disenar()
     LabelTit1 = Rotulo(PanelSelTit0, 420, 6, 380, 20);
     PanelSelTit1 = Panel(this, 40, 56, 420, 30);
     LabelTit2 = Rotulo(PanelSelTit1, 420, 6, 360, 20);
-    PanelSelTit1->hide();
     ListSelFp = Lista(this, 40, 86, 420, NumGruposCert * AltoFilaGrupo + 4, AltoFilaGrupo);
     ListTitFP = Lista(this, 40, 86, 420, 200, AltoFilaFamilia);
-    ListTitFP->hide();
     PanelSelTit2 = Panel(this, 480, 56, 504, 30);
     LabelTit3 = Rotulo(PanelSelTit2, 754, 6, 400, 20);
-    PanelSelTit2->hide();
     ListFPExpli = Lista(this, 480, 86, 504, 200, AltoFilaCertificado);
-    ListFPExpli->hide();
 
     // A certificate's details, and the help with the walker, below the lists.
     PanelResul = Panel(this, 40, 486, 560, 210);
@@ -224,7 +249,6 @@ void TCertifica::Disenar()
     LabelHoras = Rotulo(PanelResul, 150, 104, 80, 20);
     LabelDes = Rotulo(PanelResul, 12, 132, 536, 70);
     LabelDes->setWordWrap(true);
-    PanelResul->hide();
 
     PanelAyuda = Panel(this, 620, 486, 364, 210);
     chica = new Imagen(PanelAyuda);
@@ -239,9 +263,22 @@ void TCertifica::Disenar()
 
     BotRetrocederFP = Boton(this, 40, 712, 153, 33);
     BotImprimir = Boton(this, 206, 712, 153, 33);
-    BotImprimir->hide();
     BotInternet = Boton(this, 372, 712, 228, 33);
-    BotInternet->hide();
+
+    // The views. The help panel and the frame belong to every view and are left out of the table.
+    const std::vector<QWidget *> familias{PanelSelTit1, ListTitFP, BotRetrocederFP};
+    auto mas = [](std::vector<QWidget *> v, std::initializer_list<QWidget *> otros) {
+        v.insert(v.end(), otros);
+        return v;
+    };
+    const auto certificados = mas(familias, {PanelSelTit2, ListFPExpli});
+    const auto elegida = mas(certificados, {BotImprimir, BotInternet});
+    vistas.Definir(VistaCert::Grupos, {PanelSelTit0, ListSelFp, BotRetrocederFP});
+    vistas.Definir(VistaCert::Familias, familias);
+    vistas.Definir(VistaCert::Certificados, certificados);
+    vistas.Definir(VistaCert::FamiliaElegida, elegida);
+    vistas.Definir(VistaCert::Detalle, mas(elegida, {PanelResul}));
+    vistas.Reiniciar(VistaCert::Grupos);
 
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(50);
@@ -337,13 +374,16 @@ void TCertifica::FormActivate()
 {
     // The groups follow the pointer, whatever another window left in the shared flag.
     SeleccionFija = false;
-    PanelSelTit0->setVisible(true);
+    vistas.Mostrar(vistas.Actual(VistaCert::Grupos));
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
     LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
     for (int n = 1; n <= 7; ++n)
         LabelAyu(n)->setText(QString());
     TimerAyuda->start();
+    // The captions slide into their bars from the opening on, beside the help: waiting for the
+    // help's end left the groups' bar empty for its first seconds.
+    TimerAyu->start();
 }
 
 void TCertifica::TimerAyudaTimer()
@@ -355,7 +395,9 @@ void TCertifica::TimerAyudaTimer()
         *BmpAyuda = form0->ImageList1.Imagen(c - 1);
         chica->PonerImagen(*BmpAyuda);
     }
-    if (c == 15) {
+    // The step counter is shared with the other windows' balloons: one that ticked meanwhile may
+    // have carried it past the last step.
+    if (c >= 15) {
         TimerAyuda->stop();
         TimerAyu->start();
         ContAyuda = 0;
@@ -364,11 +406,13 @@ void TCertifica::TimerAyudaTimer()
 
 void TCertifica::TimerAyuTimer()
 {
-    if (!PanelSelTit0->isHidden() && LabelTit1->x() > 30)
+    // A caption slides while the view shown has its bar.
+    const VistaCert v = vistas.Actual(VistaCert::Grupos);
+    if (vistas.Pertenece(v, PanelSelTit0) && LabelTit1->x() > 30)
         LabelTit1->move(LabelTit1->x() - 4, LabelTit1->y());
-    if (!PanelSelTit1->isHidden() && LabelTit2->x() > 50)
+    if (vistas.Pertenece(v, PanelSelTit1) && LabelTit2->x() > 50)
         LabelTit2->move(LabelTit2->x() - 4, LabelTit2->y());
-    if (!PanelSelTit2->isHidden() && LabelTit3->x() >= 81)
+    if (vistas.Pertenece(v, PanelSelTit2) && LabelTit3->x() >= 81)
         LabelTit3->move(LabelTit3->x() - 4, LabelTit3->y());
     // A caption whose bar was hidden while the others slid in still waits outside its bar: the
     // slide ends only when all three are in place.
@@ -425,14 +469,11 @@ void TCertifica::ListSelFpMouseUp(int, int y)
         for (QChar c : codigos) {
             if (c != l[0])
                 continue;
-            filas << QuitarBlancosDerecha(Caracteres(l, 2, 1 + AnchoListaFP));
+            filas << NombreFamiliaCert(l);
             LineaFamiliaCert[++n] = i;
         }
     }
-    ListSelFp->hide();
-    PanelSelTit0->hide();
-    PanelSelTit1->show();
-    ListTitFP->show();
+    vistas.Entrar(VistaCert::Familias);
     ListTitFP->resize(ListTitFP->width(), n * (AltoFila(ListTitFP) + 4) + 25);
     Rellenar(ListTitFP, filas);
     ListFPExpli->clear();
@@ -447,10 +488,10 @@ void TCertifica::ListTitFPMouseMove(int, int y)
     const int fila = ListTitFP->FilaEnY(y);
     if (fila < 1 || fila > ListTitFP->count() || fila == FilaFamiliaHoverCert)
         return;
-    // The details of a certificate of the family shown before are not among the new rows.
-    PanelResul->hide();
-    ListFPExpli->show();
-    PanelSelTit2->show();
+    // The details of a certificate of the family shown before are not among the new rows; a
+    // family chosen before keeps print and link, which now serve this family.
+    const bool elegida = vistas.Es(VistaCert::FamiliaElegida) || vistas.Es(VistaCert::Detalle);
+    MostrarNivelFamilia(elegida ? VistaCert::FamiliaElegida : VistaCert::Certificados);
     const int arriba = ListTitFP->y() + (y / ListTitFP->AltoElemento()) * ListTitFP->AltoElemento();
     ListFPExpli->move(ListFPExpli->x(), arriba);
     PanelSelTit2->move(PanelSelTit2->x(), arriba - PanelSelTit2->height() + 1);
@@ -488,8 +529,8 @@ void TCertifica::ListTitFPMouseUp(int, int y)
     } else {
         SeleccionFija = !SeleccionFija;
     }
-    BotImprimir->show();
-    BotInternet->show();
+    if (!vistas.Es(VistaCert::Detalle))
+        MostrarNivelFamilia(VistaCert::FamiliaElegida);
     ListTitFP->SeleccionarSolo(fila - 1);
 }
 
@@ -502,13 +543,20 @@ void TCertifica::ListFPExpliMouseUp(int, int y)
     FilaElegidaCert = r;
     ListFPExpli->SeleccionarSolo(r - 1);
     const QString d = Detalles(LineaCertificado[r]);
-    BotImprimir->show();
-    BotInternet->show();
-    PanelResul->show();
+    MostrarNivelFamilia(VistaCert::Detalle);
     LabelTitulo->setText(Caracteres(Linea(LineaCertificado[r]), 2, 1 + AnchoListaFP));
     LabelRequisitos->setText(RequisitosCertificado(d).join(QLatin1Char('\n')));
     LabelHoras->setText(Caracteres(d, 4, 6));
     LabelDes->setText(Caracteres(d, 8, 7 + AnchoListaLarga));
+}
+
+void TCertifica::MostrarNivelFamilia(VistaCert v)
+{
+    // Within the family level the way back stays the groups: these states are not steps of it.
+    if (vistas.Es(VistaCert::Grupos))
+        vistas.Entrar(v);
+    else
+        vistas.Mostrar(v);
 }
 
 // ---- Print, link, back ----------------------------------------------------------------------------------------
@@ -535,14 +583,16 @@ int TCertifica::InformeCertificados()
     int i = 0;
     AnadirLinea(i, Texto[583] + QStringLiteral(":"));
     const int cabecera = n > 0 ? LineaCertificado[1] - 1 : LineaFamiliaCert[FilaFamiliaHoverCert];
-    if (AnadirLinea(i, QuitarBlancosDerecha(Caracteres(Linea(cabecera), 2, 1 + AnchoListaFP))))
+    if (AnadirLinea(i, NombreFamiliaCert(Linea(cabecera))))
         AnotarNegrita(i);
     AnadirLinea(i, QString());
     for (int r = 1; r <= n; ++r) {
         const QString d = Detalles(LineaCertificado[r]);
         if (AnadirLinea(i, ListFPExpli->item(r - 1)->text()))
             AnotarNegrita(i);
-        AnadirLinea(i, Caracteres(d, 8, 7 + AnchoListaFP));
+        // The whole description, on as many lines of the list's width as it takes.
+        for (const QString &l : PartirEnLineas(Caracteres(d, 8, 7 + AnchoListaLarga), AnchoListaFP))
+            AnadirLinea(i, l);
         AnadirLinea(i, Texto[581]);
         for (const QString &t : requisitos[static_cast<std::size_t>(r - 1)])
             if (!t.isEmpty())
@@ -570,19 +620,13 @@ void TCertifica::BotInternetMouseUp()
 
 void TCertifica::BotRetrocederFPClick()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit1, PanelSelTit2, ListTitFP, ListFPExpli, BotImprimir,
-                                                       BotInternet})
-        w->hide();
-    // The groups view shows no details of a certificate of the family view, and a family fixed
-    // there is fixed no more: the group list follows the pointer again, and the shared flag does
-    // not freeze the lists of the window shown next.
-    PanelResul->hide();
+    // A family fixed in the family level is fixed no more: the group list follows the pointer
+    // again, and the shared flag does not freeze the lists of the window shown next.
     SeleccionFija = false;
-    if (ListSelFp->isHidden()) {
-        ListSelFp->show();
-        PanelSelTit0->show();
+    if (vistas.Volver())
         return;
-    }
+    // From the groups the student leaves for the window he came from.
+    vistas.Reiniciar(VistaCert::Grupos);
     hide();
     MostrarVentanaOrigen();
 }
@@ -591,15 +635,12 @@ bool TCertifica::FormCloseQuery()
 {
     TimerAyu->stop();
     TimerAyuda->stop();
-    const bool dejaLaVentana = !ListSelFp->isHidden();
-    BotRetrocederFPClick();
-    // The back step from the groups has already left for the guide or the main window; from a
-    // group's families it stayed here, and the close leads to the main window.
-    if (!dejaLaVentana) {
-        hide();
-        if (form0)
-            form0->show();
-    }
+    // The close box leaves the window from any view for the window the student came from: the
+    // guide while he goes through it, else the main window. The groups wait for the next opening.
+    SeleccionFija = false;
+    vistas.Reiniciar(VistaCert::Grupos);
+    hide();
+    MostrarVentanaOrigen();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Its creation loads "certifica" and "certificah" and shifts both tables down by the nine group
 // and legend lines, so that line i of LineasCertificados and of DetallesCertificados describe the
 // same family header or certificate. The titles catalogue, created later, reads these tables.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QWidget>
@@ -54,6 +55,18 @@ void CargarCertificados(const QString &carpetaIdioma);
 // The requirement texts of the codes in characters 1-3 of a details line: for each code and each
 // legend entry that starts with it, characters 2 .. 1 + AnchoLeyendaCert of the entry.
 QStringList RequisitosCertificado(const QString &detalles);
+// A family as its row and report show it: the header line from character 3 (its code and the "-"
+// that marks it as a header left out), without trailing blanks.
+QString NombreFamiliaCert(const QString &cabecera);
+// A text on lines of at most `ancho` characters, each cut at the last blank that lets it fit (blanks
+// at the cut dropped); a word longer than a line is cut at the line's width. An empty or blank text
+// gives no line.
+QStringList PartirEnLineas(const QString &texto, int ancho);
+
+// The views of the window. The family level has four states, all left in one back step: the
+// families alone; with the certificates of the family under the pointer; a family chosen by a
+// click (print and link); a certificate's details.
+enum class VistaCert { Grupos, Familias, Certificados, FamiliaElegida, Detalle };
 
 class TCertifica : public QWidget {
     Q_OBJECT
@@ -82,6 +95,9 @@ public:
     BotonDegradado *BotRetrocederFP, *BotImprimir, *BotInternet;
     QTimer *TimerAyu, *TimerAyuda;
 
+    // The controls of each view, the view shown and the way back.
+    Vistas<VistaCert> vistas;
+
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();
     void FormActivate();
@@ -109,6 +125,8 @@ protected:
 
 private:
     void Disenar();
+    // Shows a state of the family level, keeping the way back to the groups.
+    void MostrarNivelFamilia(VistaCert v);
     // The report of the certificates listed in ListFPExpli into ImpLineas; its last line.
     int InformeCertificados();
 };

@@ -150,12 +150,23 @@ QWidget *Muestra(QWidget *padre, int x, int y, std::uint32_t color)
 
 void DibujarIcono(Lienzo &c, int x, int y, int familia)
 {
-    const int icono = IconoFamilia(familia);
+    const int icono = IconoFilaEstad(familia);
     if (form0)
         form0->ImageListIconos.Dibujar(c, x, y, icono);
 }
 
+// "Artes y Artesanías", whose icon stands for the arts.
+constexpr int FamiliaArtes = 5;
+constexpr int FamiliasProfesionales = 26;
+
 } // namespace
+
+int FilaTituloEstad(int titulo) { return titulo >= 1 && titulo <= NumListaEstadFP ? titulo : 2; }
+
+int IconoFilaEstad(int familia)
+{
+    return IconoFamilia(familia > FamiliasProfesionales ? FamiliaArtes : familia);
+}
 
 // ---- Readers ---------------------------------------------------------------------------------------
 
@@ -349,16 +360,15 @@ void TEstadisticas::PonerPosicion(QScrollBar *barra, int maximo, int posicion)
 
 void TEstadisticas::labelEstad1Click()
 {
-    if (TituloSelGS > NumListaEstadFP)
-        TituloSelGS = 2;
+    const int titulo = FilaTituloEstad(TituloSelGS);
     ModoFamiliasEstad = false;
     ModoComparativa = false;
     OrigenBarras = OrigenTitulos;
     PanelEst1->show();
     PanelEst2->hide();
     LabelEst1->setText(Texto[228]);
-    LabelEst2->setText(Texto[325] + QStringLiteral(": ") + ListaEstadFP[TituloSelGS]);
-    FilaSelEstad = TituloSelGS;
+    LabelEst2->setText(Texto[325] + QStringLiteral(": ") + ListaEstadFP[titulo]);
+    FilaSelEstad = titulo;
 
     for (int i = 1; i <= MaxLineasEstad; ++i)
         ValorBarra[i] = 0;

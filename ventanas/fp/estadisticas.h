@@ -52,6 +52,14 @@ void LeerLineasEstad(const QString &ruta, TablaEstad &tabla, int &num);
 // A percentage of "fami_estad.txt": a decimal number 0..100 with "." as separator. False when it is
 // not one.
 bool LeerPorcentajeEstad(const QString &texto, double &valor);
+// The row of the titles chart for a grado superior title: the title's own row, or title 2 (the first
+// title of the first family) for a title the chart does not list, such as the sports titles after
+// the "-!" line. The grado superior window's selection is never changed by a chart.
+int FilaTituloEstad(int titulo);
+// The icon of a chart row's family (the count of headers up to the row in the titles chart): the
+// family icon of the 26 professional families; the headings after them, the artistic "Artes
+// Plásticas y Diseño" blocks, take the arts icon.
+int IconoFilaEstad(int familia);
 
 // ---- Chart state ---------------------------------------------------------------------------------------
 extern TablaEstad NombresGrafico;

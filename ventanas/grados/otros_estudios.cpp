@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QUrl>
 #include <QTextEdit>
@@ -319,14 +320,27 @@ void TForm1::BotMenuDeporClick()
     ListComunidad->show();
     BotRetroceder->show();
 
-    for (int i = 1; i <= NumOtrosEstudios; ++i)
-        ListComunidad->addItem(OtrosEstudios[i].q());
+    // A row of a page of the outside directory starts with two blanks and the page's code digit:
+    // the row shows its text without the code, and keeps the file's line for the click.
+    for (int i = 1; i <= NumOtrosEstudios; ++i) {
+        const QString linea = OtrosEstudios[i].q();
+        auto *fila = new QListWidgetItem(TextoFilaOtros(linea), ListComunidad);
+        fila->setData(Qt::UserRole, linea);
+    }
+}
+
+QString TextoFilaOtros(const QString &linea)
+{
+    static const QRegularExpression codigo(QStringLiteral("^  [1-3]"));
+    return codigo.match(linea).hasMatch() ? linea.mid(3) : linea;
 }
 
 void TForm1::OtrosEstudiosClick(int fila)
 {
     BotImprimir->hide();
-    const QString texto = ListComunidad->item(fila)->text();
+    const QListWidgetItem *item = ListComunidad->item(fila);
+    const QVariant linea = item->data(Qt::UserRole);
+    const QString texto = linea.isValid() ? linea.toString() : item->text();
     const QString t = texto.left(3);
 
     // 1. The third row is the sports-centres document, whatever it says.

@@ -6,6 +6,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
+#include "comun/origen.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
@@ -261,6 +262,39 @@ TEST_F(EdificioEnviado, UnEstudianteConPrisa)
         }
         ComprobarEdificio(f, c.nombre);
     }
+}
+
+// Every back control leads through one routine: to the guide while the student comes from it, else
+// to the main window, or to the window that alone opens this one.
+TEST_F(EdificioEnviado, UnaSolaVueltaAlOrigen)
+{
+    Iniciar(0);
+    const struct {
+        bool desdeAsistente;
+        QWidget *otra;
+        QWidget *origen;
+    } casos[] = {{false, nullptr, form0}, {false, Form2, Form2}, {true, nullptr, Form5}, {true, Form2, Form5}};
+    form0->hide();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeAsistente ? "from the guide" : "from the building") +
+                     (c.otra ? ", opened by the itineraries window" : ""));
+        DesdeAsistente = c.desdeAsistente;
+        EXPECT_EQ(VentanaOrigen(c.otra), c.origen);
+        EXPECT_TRUE(MostrarVentanaOrigen(c.otra));
+        EXPECT_EQ(VentanasVisibles(), c.origen->metaObject()->className());
+        c.origen->hide();
+    }
+    // The grado medio questionnaire leaves to the itineraries window that opened it, or to the guide.
+    for (bool guia : {false, true}) {
+        SCOPED_TRACE(guia ? "questionnaire from the guide" : "questionnaire from the itineraries");
+        DesdeAsistente = guia;
+        Form3->show();
+        Form3->BotSalirCuesClick();
+        EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "TForm2");
+        (guia ? static_cast<QWidget *>(Form5) : Form2)->hide();
+    }
+    DesdeAsistente = false;
+    form0->show();
 }
 
 // Twenty times in a row every window, as a class uses the program all morning (the sanitizer build

@@ -4,9 +4,19 @@
 #include "principal/form5.h"
 #include "principal/tform0.h"
 
-void MostrarVentanaOrigen()
+QWidget *VentanaOrigen(QWidget *otra)
 {
-    QWidget *origen = DesdeAsistente ? static_cast<QWidget *>(Form5) : static_cast<QWidget *>(form0);
-    if (origen)
-        origen->show();
+    if (DesdeAsistente && Form5)
+        return Form5;
+    return otra ? otra : static_cast<QWidget *>(form0);
+}
+
+bool MostrarVentanaOrigen(QWidget *otra)
+{
+    QWidget *origen = VentanaOrigen(otra);
+    if (!origen)
+        return false;
+    origen->show();
+    origen->raise();
+    return true;
 }

@@ -14,7 +14,6 @@
 #include "datos.h"
 #include "imagen.h"
 #include "lista_resultados.h"
-#include "principal/form5.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -456,14 +455,12 @@ void TForm2::BotItinerariosClick() {}
 
 void TForm2::VolverAlOrigen()
 {
-    QWidget *origen = DesdeAsistente ? static_cast<QWidget *>(Form5) : static_cast<QWidget *>(form0);
     // The program never ends up without a window on the screen.
-    if (!origen)
+    if (!MostrarVentanaOrigen())
         return;
-    MostrarVentanaOrigen();
     hide();
     if (DesdeAsistente)
-        origen->repaint();
+        VentanaOrigen()->repaint();
 }
 
 void TForm2::BitAcabarLogseClick()
@@ -682,9 +679,9 @@ void TForm2::CerrarCuestionario()
 void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
-    if (DesdeAsistente && Form5) {
+    // Only the guide takes the student away when the test is over.
+    if (DesdeAsistente && MostrarVentanaOrigen()) {
         payuda->hide();
-        Form5->show();
         hide();
     }
 }

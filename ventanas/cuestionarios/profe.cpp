@@ -13,7 +13,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -637,8 +637,7 @@ void Tprofe::BotAcabarClick()
         Form4->LabelNombre2->show();
     } else if (DesdeAsistente) {
         hide();
-        if (Form5)
-            Form5->show();
+        MostrarVentanaOrigen();
         return;
     }
     Form4->LabelNombre->adjustSize();
@@ -652,11 +651,7 @@ void Tprofe::BotAcabarClick()
     TimerAyu->stop();
     TimerAyu0->stop();
     hide();
-    // Back where the student came from: the guide while it leads, else the main window.
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
     for (QWidget *w : {static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp),
                        static_cast<QWidget *>(ListSel), static_cast<QWidget *>(PanelSelTit0),
                        static_cast<QWidget *>(ListCues), static_cast<QWidget *>(ListResProf)})

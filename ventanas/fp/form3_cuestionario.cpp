@@ -19,7 +19,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -523,8 +523,6 @@ void TForm3::BotSalirCuesClick()
              PanelSelec, PanelSelTit, listSelFP, reja, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
              BotImprimirCuesGM});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (Form2)
-        Form2->show();
+    // The questionnaire opens from the itineraries window: back there, or to the guide.
+    MostrarVentanaOrigen(Form2);
 }

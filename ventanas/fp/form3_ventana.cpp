@@ -17,7 +17,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -300,10 +300,7 @@ void TForm3::botSalirClick()
     Ocultar({listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja, ListTit,
              Labeltitulo, PanelSelTit, PanelCarSel, BotRetrocederFP, BotImprimir, BotTodoFP, ListPeque, LabelPeque});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
 }
 
 // ---- All FP levels ---------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "enteros.h"
 #include "fichero.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -541,14 +541,7 @@ void TForm8::menuFP3Click()
     LabelFP1->hide();
     PanelFP->hide();
     ModoFPSuperior = false;
-    if (DesdeAsistente && Form5) {
-        Form5->show();
-        Form5->raise();
-        hide();
-        return;
-    }
-    if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
     hide();
 }
 

@@ -67,6 +67,13 @@ public:
         }
         painter->restore();
     }
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto *vista = qobject_cast<QAbstractItemView *>(widget))
+            ListaArribaAlVaciar(vista);
+    }
+    using QProxyStyle::polish;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -306,10 +313,39 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
 
 bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
 
+namespace {
+// Moves `barra` back to its start whenever `modelo` is emptied. The bar is the connections' context:
+// a view being destroyed loses its bars before its model, whose own clearing then reaches nothing.
+void BarraAlPrincipioAlVaciar(QAbstractItemModel *modelo, QScrollBar *barra)
+{
+    auto principio = [barra] { barra->setValue(barra->minimum()); };
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, barra, principio);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, barra,
+                     [modelo, principio](const QModelIndex &padre, int, int) {
+                         if (!padre.isValid() && modelo->rowCount() == 0)
+                             principio();
+                     });
+}
+} // namespace
+
+void ListaArribaAlVaciar(QAbstractItemView *vista)
+{
+    QAbstractItemModel *modelo = vista ? vista->model() : nullptr;
+    if (!modelo || vista->property("arribaAlVaciar").value<QObject *>() == modelo)
+        return;
+    vista->setProperty("arribaAlVaciar", QVariant::fromValue<QObject *>(modelo));
+    // The bars move as soon as the old contents are gone, before the new ones are laid out: the new
+    // contents are then laid out from the top, and a row made current later scrolls itself into view.
+    BarraAlPrincipioAlVaciar(modelo, vista->verticalScrollBar());
+    BarraAlPrincipioAlVaciar(modelo, vista->horizontalScrollBar());
+}
+
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
 {
     const auto hijos = ventana->findChildren<QWidget *>();
     for (QWidget *w : hijos) {
+        if (auto *vista = qobject_cast<QAbstractItemView *>(w))
+            ListaArribaAlVaciar(vista);
         if (w->property("sinEstilo").toBool())
             continue;
         if (auto *b = qobject_cast<BotonDegradado *>(w)) {

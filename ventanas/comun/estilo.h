@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 class BotonDegradado;
 class Imagen;
@@ -87,6 +88,12 @@ struct EstiloPorClase {
     int altoBotonesDegradado = 0;  // 0: designed height kept
 };
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &estilo);
+
+// Every list and grid of a window that RestilarPorClase walks, and every one the application style
+// polishes, opens at its top each time it is emptied and filled again (its contents reset, or its
+// last row removed): what was scrolled into view for the previous contents does not carry over. A
+// row made current afterwards still scrolls into view. Safe to call again.
+void ListaArribaAlVaciar(QAbstractItemView *vista);
 
 // Step 5: the look of every gradient button; `alto` > 0 sets its height.
 void EstiloBotonDegradado(BotonDegradado *b, int alto = 0);

@@ -1,0 +1,112 @@
+// What every list shares: a list emptied and filled again opens at its top.
+#include "comun/estilo.h"
+#include "datos.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <functional>
+
+namespace {
+
+void Llenar(QListWidget *l, int n, const QString &prefijo)
+{
+    for (int i = 1; i <= n; ++i)
+        l->addItem(prefijo + QString::number(i));
+}
+
+// The rows the list shows now (laid out as it would be on the screen).
+bool FilaALaVista(QListWidget *l, int fila)
+{
+    QApplication::processEvents();
+    return l->viewport()->rect().intersects(l->visualItemRect(l->item(fila)));
+}
+
+// A window with one list and one grid, restyled as every window's creation handler does.
+struct VentanaConLista {
+    QWidget ventana;
+    QListWidget *lista = new QListWidget(&ventana);
+    QTableWidget *rejilla = new QTableWidget(&ventana);
+    VentanaConLista()
+    {
+        ventana.resize(400, 300);
+        lista->setGeometry(0, 0, 200, 120);
+        rejilla->setGeometry(200, 0, 200, 120);
+        rejilla->setColumnCount(1);
+        RestilarPorClase(&ventana, EstiloPorClase{});
+        ventana.show();
+    }
+};
+
+} // namespace
+
+TEST(ListaRellenada, SeAbreArribaComoSeaQueSeVaciara)
+{
+    const struct {
+        const char *como;
+        std::function<void(QListWidget *)> vaciar;
+    } casos[] = {
+        {"clear", [](QListWidget *l) { l->clear(); }},
+        {"row by row", [](QListWidget *l) { while (l->count() > 0) delete l->takeItem(l->count() - 1); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        VentanaConLista v;
+        Llenar(v.lista, 60, QStringLiteral("Antes "));
+        v.lista->scrollToBottom();
+        ASSERT_FALSE(FilaALaVista(v.lista, 0));
+        // Emptied and filled in one go, as a handler does it: the new first row shows.
+        c.vaciar(v.lista);
+        Llenar(v.lista, 60, QStringLiteral("Despues "));
+        EXPECT_TRUE(FilaALaVista(v.lista, 0));
+        EXPECT_EQ(v.lista->verticalScrollBar()->value(), 0);
+    }
+}
+
+TEST(ListaRellenada, UnaFilaElegidaAdrede)
+{
+    VentanaConLista v;
+    Llenar(v.lista, 60, QStringLiteral("Antes "));
+    v.lista->scrollToBottom();
+    v.lista->clear();
+    Llenar(v.lista, 60, QStringLiteral("Despues "));
+    v.lista->setCurrentRow(45);
+    EXPECT_TRUE(FilaALaVista(v.lista, 45)) << "a row made current scrolls into view";
+    // A list that only grows keeps its place.
+    v.lista->scrollToBottom();
+    const int abajo = v.lista->verticalScrollBar()->value();
+    ASSERT_GT(abajo, 0);
+    Llenar(v.lista, 5, QStringLiteral("Mas "));
+    QApplication::processEvents();
+    EXPECT_EQ(v.lista->verticalScrollBar()->value(), abajo);
+}
+
+TEST(ListaRellenada, RejillaYListaHechaDespues)
+{
+    VentanaConLista v;
+    v.rejilla->setRowCount(60);
+    QApplication::processEvents();
+    v.rejilla->scrollToBottom();
+    ASSERT_GT(v.rejilla->verticalScrollBar()->value(), 0);
+    v.rejilla->setRowCount(0);
+    v.rejilla->setRowCount(60);
+    QApplication::processEvents();
+    EXPECT_EQ(v.rejilla->verticalScrollBar()->value(), 0) << "grid";
+
+    // A list made after the window was restyled gets it from the application style as it shows.
+    PrepararAplicacion();
+    auto *tarde = new QListWidget(&v.ventana);
+    tarde->setGeometry(0, 150, 200, 120);
+    tarde->show();
+    Llenar(tarde, 60, QStringLiteral("Antes "));
+    tarde->scrollToBottom();
+    ASSERT_FALSE(FilaALaVista(tarde, 0));
+    tarde->clear();
+    Llenar(tarde, 60, QStringLiteral("Despues "));
+    EXPECT_TRUE(FilaALaVista(tarde, 0)) << "list made later";
+}

@@ -1,4 +1,5 @@
-// What every list shares: a list emptied and filled again opens at its top.
+// What every list and every scrolling window shares: a list emptied and filled again opens at its top,
+// and a scrolling window opened from a door or the guide starts at its top.
 #include "comun/estilo.h"
 #include "datos.h"
 
@@ -109,4 +110,54 @@ TEST(ListaRellenada, RejillaYListaHechaDespues)
     tarde->clear();
     Llenar(tarde, 60, QStringLiteral("Despues "));
     EXPECT_TRUE(FilaALaVista(tarde, 0)) << "list made later";
+}
+
+namespace {
+QScrollBar *BarraDe(QWidget *ventana, Qt::Orientation o)
+{
+    for (auto *b : ventana->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->orientation() == o)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+TEST(EstiloCasa, VentanaAbiertaDesdeUnaEntradaEmpiezaArriba)
+{
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    QWidget v;
+    auto *arriba = new QLabel(QStringLiteral("arriba"), &v);
+    arriba->move(900, 10);
+    EstiloVentana(&v);
+    v.resize(800, 500);
+    v.show();
+    QScrollBar *vertical = BarraDe(&v, Qt::Vertical), *horizontal = BarraDe(&v, Qt::Horizontal);
+    ASSERT_TRUE(vertical && horizontal);
+    vertical->setValue(120);
+    horizontal->setValue(100);
+    ASSERT_EQ(arriba->pos(), QPoint(800, -110));
+    // Back from a window it opened: where it was.
+    v.hide();
+    v.show();
+    EXPECT_EQ(arriba->pos(), QPoint(800, -110));
+    // Opened again from a door or the guide: at its top.
+    v.hide();
+    MostrarAlPrincipio(&v);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(arriba->pos(), QPoint(900, 10));
+    EXPECT_EQ(vertical->value(), 0);
+    EXPECT_EQ(horizontal->value(), 0);
+    // The bars still work from there.
+    vertical->setValue(50);
+    EXPECT_EQ(arriba->pos(), QPoint(900, -40));
+    AltoPantalla = alto;
+
+    // A window that does not scroll is only shown.
+    QWidget fija;
+    AltoPantalla = 768;
+    EstiloVentana(&fija);
+    MostrarAlPrincipio(&fija);
+    EXPECT_TRUE(fija.isVisible());
+    AltoPantalla = alto;
 }

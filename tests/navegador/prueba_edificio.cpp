@@ -35,8 +35,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -262,6 +265,97 @@ TEST_F(EdificioEnviado, UnEstudianteConPrisa)
         }
         ComprobarEdificio(f, c.nombre);
     }
+}
+
+namespace {
+// A scrolling window's own bars (the window's direct children).
+QScrollBar *BarraVentana(QWidget *v, Qt::Orientation o)
+{
+    for (auto *b : v->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->orientation() == o)
+            return b;
+    return nullptr;
+}
+
+// Scrolls a window as far down and right as it goes; false when it does not scroll.
+bool DesplazarAlFinal(QWidget *v)
+{
+    QScrollBar *h = BarraVentana(v, Qt::Horizontal), *w = BarraVentana(v, Qt::Vertical);
+    if (!h || !w || w->maximum() == 0)
+        return false;
+    h->setValue(h->maximum());
+    w->setValue(w->maximum());
+    return true;
+}
+
+QPoint Desplazamiento(QWidget *v)
+{
+    QScrollBar *h = BarraVentana(v, Qt::Horizontal), *w = BarraVentana(v, Qt::Vertical);
+    return h && w ? QPoint(h->value(), w->value()) : QPoint(-1, -1);
+}
+} // namespace
+
+// On a low screen each window scrolls: opened again from its door or from the guide it starts at its
+// top, wherever the student left it; coming back to the guide from a window it opened keeps the guide
+// where it was.
+TEST_F(EdificioEnviado, CadaVentanaSeAbreArribaDesdeSuPuertaYDesdeLaGuia)
+{
+    Iniciar(3);
+    if (AltoPantalla >= LimiteAltoPantalla)
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
+    for (int n : Puertas) {
+        const std::string donde = "door " + std::to_string(n);
+        Abrir(n);
+        QWidget *v = VentanaDePuerta(n);
+        ASSERT_TRUE(DesplazarAlFinal(v)) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+        ComprobarEdificio(form0, donde);
+        Abrir(n);
+        ASSERT_TRUE(v->isVisible()) << donde;
+        EXPECT_EQ(Desplazamiento(v), QPoint(0, 0)) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+    }
+    ASSERT_TRUE(DesplazarAlFinal(Certifica));
+    form0->LabelDejarClick();
+    EXPECT_EQ(Desplazamiento(Certifica), QPoint(0, 0)) << "the certificates sign";
+    Certifica->BotRetrocederFPClick();
+
+    const struct {
+        const char *boton;
+        void (TForm5::*abrir)();
+        QWidget *ventana;
+        std::function<void()> volver;
+    } botones[] = {
+        {"BGarantia", &TForm5::BGarantiaClick, FIniPro, [] { FIniPro->BotRetrocederFPClick(); }},
+        {"BDejar", &TForm5::BDejarClick, Certifica, [] { Certifica->BotRetrocederFPClick(); }},
+        {"BtGM", &TForm5::BtGMClick, Form3, [] { Form3->botSalirClick(); }},
+        {"CatTit", &TForm5::CatTitClick, FormCat, [] { FormCat->BotRetrocederMouseUp(); }},
+        {"BotProfe", &TForm5::BotProfeClick, profe, [] { profe->BotAcabarClick(); }},
+        {"BFpTitGsAsis", &TForm5::BFpTitGsAsisClick, Form8, [] { Form8->menuFP3Click(); }},
+        {"Biti", &TForm5::BitiClick, Form2, [] { Form2->BitAcabarLogseClick(); }},
+        {"BcBachi", &TForm5::BcBachiClick, Form2, [] { Form2->BitAcabarLogseClick(); }},
+        {"BiCar", &TForm5::BiCarClick, Form1, [] { Form1->BotMenuRetroClick(); }},
+        {"BConsejoAsis", &TForm5::BConsejoAsisClick, FormCon, [] { FormCon->MenuRetroConClick(); }},
+    };
+    Abrir(11);
+    ASSERT_TRUE(Form5->isVisible());
+    for (const auto &b : botones) {
+        SCOPED_TRACE(b.boton);
+        ASSERT_NE(b.ventana, nullptr);
+        ASSERT_TRUE(DesplazarAlFinal(b.ventana));
+        ASSERT_TRUE(DesplazarAlFinal(Form5));
+        const QPoint guia = Desplazamiento(Form5);
+        (Form5->*b.abrir)();
+        ASSERT_TRUE(b.ventana->isVisible());
+        EXPECT_EQ(Desplazamiento(b.ventana), QPoint(0, 0));
+        b.volver();
+        EXPECT_EQ(VentanasVisibles(), "TForm5");
+        EXPECT_EQ(Desplazamiento(Form5), guia) << "back from a window the guide opened";
+    }
+    Form5->BotRetroAsisClick();
+    ComprobarEdificio(form0, "out of the guide");
 }
 
 // Every back control leads through one routine: to the guide while the student comes from it, else

@@ -114,6 +114,14 @@ public:
         connect(w_, &QScrollBar::valueChanged, this, [this](int y) { Mover(0, y - y_); });
         v->installEventFilter(this);
     }
+    void AlPrincipio()
+    {
+        if (x_ == 0 && y_ == 0)
+            return;
+        Desplazar(x_, y_);
+        x_ = y_ = 0;
+        Colocar();
+    }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
@@ -131,11 +139,23 @@ public:
     }
 
 private:
+    // Moves the window's contents by (dx, dy). QWidget::scroll does nothing to a hidden window, so
+    // there the controls are moved one by one, as scroll would move them.
+    void Desplazar(int dx, int dy)
+    {
+        if (v_->isVisible()) {
+            v_->scroll(dx, dy);
+            return;
+        }
+        for (QObject *o : v_->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+                w->move(w->pos() + QPoint(dx, dy));
+    }
     void Mover(int dx, int dy)
     {
         x_ += dx;
         y_ += dy;
-        v_->scroll(-dx, -dy);
+        Desplazar(-dx, -dy);
         Colocar();
     }
     void Colocar()
@@ -160,7 +180,7 @@ private:
         // When the window grows, the content slides back into the new range.
         const int nx = std::min(x_, h_->maximum()), ny = std::min(y_, w_->maximum());
         if (nx != x_ || ny != y_) {
-            v_->scroll(x_ - nx, y_ - ny);
+            Desplazar(x_ - nx, y_ - ny);
             x_ = nx;
             y_ = ny;
         }
@@ -312,6 +332,23 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
 }
 
 bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
+
+void VentanaAlPrincipio(QWidget *ventana)
+{
+    if (!ventana)
+        return;
+    // The object of that name is always the window's Desplazador (EstiloVentana).
+    if (QObject *d = ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly))
+        static_cast<Desplazador *>(d)->AlPrincipio();
+}
+
+void MostrarAlPrincipio(QWidget *ventana)
+{
+    if (!ventana)
+        return;
+    VentanaAlPrincipio(ventana);
+    ventana->show();
+}
 
 namespace {
 // Moves `barra` back to its start whenever `modelo` is emptied. The bar is the connections' context:

@@ -61,6 +61,12 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
 void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
 bool VentanaDesplazable(const QWidget *ventana);
+// A scrolling window back at its top left corner (nothing happens to one that does not scroll).
+void VentanaAlPrincipio(QWidget *ventana);
+// Shows a window as it opens from a door of the main window or from the guide: at its top, wherever
+// it was left the last time. (Coming back to a window from one it opened keeps its place: that is a
+// plain show.)
+void MostrarAlPrincipio(QWidget *ventana);
 
 // Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 

@@ -1,7 +1,9 @@
 // What every list and every scrolling window shares: a list emptied and filled again opens at its top,
-// and a scrolling window opened from a door or the guide starts at its top.
+// the owner-drawn rows of the FP windows never bring a sideways bar of their own, and a scrolling
+// window opened from a door or the guide starts at its top.
 #include "comun/estilo.h"
 #include "datos.h"
+#include "fp/ventana_fp.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,32 @@ TEST(ListaRellenada, RejillaYListaHechaDespues)
     tarde->clear();
     Llenar(tarde, 60, QStringLiteral("Despues "));
     EXPECT_TRUE(FilaALaVista(tarde, 0)) << "list made later";
+}
+
+TEST(FilasDibujadas, SinBarraHorizontalBajoLaVertical)
+{
+    QWidget ventana;
+    ventana.resize(300, 200);
+    auto *l = new QListWidget(&ventana);
+    l->setGeometry(0, 0, 200, 100);
+    QList<int> anchos;
+    PonerDelegado(l, 18, [&](QPainter *, int, const QRect &r, bool) { anchos << r.width(); });
+    Llenar(l, 20, QStringLiteral("Fila "));
+    ventana.show();
+    QApplication::processEvents();
+    l->viewport()->grab();
+    EXPECT_TRUE(l->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(l->horizontalScrollBar()->isVisible()) << "nothing is wider than the list";
+    EXPECT_TRUE(l->rect().contains(l->visualItemRect(l->item(4)).bottomLeft()));
+    ASSERT_FALSE(anchos.isEmpty());
+    for (int a : anchos)
+        EXPECT_EQ(a, l->viewport()->width()) << "each row is drawn across the list";
+
+    // A scroll width wider than the list does bring the bar.
+    l->setProperty("anchoScroll", 400);
+    l->doItemsLayout();
+    QApplication::processEvents();
+    EXPECT_TRUE(l->horizontalScrollBar()->isVisible());
 }
 
 namespace {

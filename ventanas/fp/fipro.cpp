@@ -200,8 +200,7 @@ void TFIniPro::FormCreate()
     }
     PonerColorFondo(this, ColoresTema.ColorFondo);
     PonerColorTexto(LabelFPIp1, ColorDesdeBGR(0x00800000));
-    // Its scroll width (400) is below its own width: it never scrolls sideways.
-    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listsel->setProperty("anchoScroll", 400);
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);

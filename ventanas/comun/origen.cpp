@@ -16,7 +16,10 @@ bool MostrarVentanaOrigen(QWidget *otra)
     QWidget *origen = VentanaOrigen(otra);
     if (!origen)
         return false;
-    origen->show();
-    origen->raise();
+    // A window being shown comes up on top; one already on the screen is brought forward.
+    if (origen->isVisible())
+        origen->raise();
+    else
+        origen->show();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "fp/motor_fp.h"
 #include "fp/estadisticas.h"
 
-#include "abridor.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/form4.h"
@@ -848,5 +848,5 @@ void TForm8::BotInternetCMouseUp()
     const QUrl url(QStringLiteral("http://") + (*WebComunidad)[c].q(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
         return;
-    Abridor::AbrirUrl(url.toString());
+    AbrirPagina(url.toString(), QString());
 }

@@ -83,6 +83,14 @@ QStringList Bloque(int t, int a, int b)
     return r;
 }
 
+// A part of a section as the report writes it: without its blank lines at the end.
+QStringList Parte(QStringList l)
+{
+    while (!l.isEmpty() && EsBlanco(l.back()))
+        l.removeLast();
+    return l;
+}
+
 QPoint Fila(QListWidget *l, int fila) { return l->visualItemRect(l->item(fila)).center(); }
 
 class Basica : public ::testing::Test {
@@ -315,12 +323,12 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
         QStringList pantalla, informe;
         int negrita;
     } casos[] = {
-        {&TFIniPro::BotRequisitosClick, 29, LineasCodigo(" 8"), QStringList{"** " + Texto[29] + " **"} + LineasCodigo(" 8"), 1},
+        {&TFIniPro::BotRequisitosClick, 29, LineasCodigo(" 8"), QStringList{"** " + Texto[29] + " **"} + Parte(LineasCodigo(" 8")), 1},
         {&TFIniPro::botAsigClick, 312, LineasCodigo(" 9") + QStringList{""} + Bloque(t, 6, 25),
-         QStringList{"** " + Texto[312] + " **"} + LineasCodigo(" 9") + QStringList{""} + Bloque(t, 6, 25), 2},
+         QStringList{"** " + Texto[312] + " **"} + Parte(LineasCodigo(" 9")) + QStringList{""} + Parte(Bloque(t, 6, 25)), 2},
         {&TFIniPro::BotTraClick, 199,
          QStringList{"", "  " + Texto[199]} + Bloque(t, 1, 5) + QStringList{""} + LineasCodigo("10"),
-         QStringList{"** " + Texto[199] + " **"} + Bloque(t, 1, 5) + QStringList{""} + LineasCodigo("10"), 3},
+         QStringList{"** " + Texto[199] + " **"} + Parte(Bloque(t, 1, 5)) + QStringList{""} + Parte(LineasCodigo("10")), 3},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
@@ -336,7 +344,7 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
         EXPECT_TRUE(f->reja->isHidden());
         EXPECT_FALSE(f->Listsel->isHidden());
         EXPECT_EQ(SinRelleno(Filas(f->Listsel)), SinRelleno(c.pantalla));
-        // In the report: appended after what is there, nothing on screen.
+        // In the report: appended after what is there, each part without its blank end, nothing on screen.
         ModoImpresionBas = true;
         NumImpLineas = 7;
         (f->*c.clic)();
@@ -395,6 +403,12 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     for (const QString &c : centros)
         esperados << c.left(65);
     EXPECT_EQ(lineas.mid(k + 2), esperados);
+    // Each section ends on its last written line (the block's empty module lines and the blank end of
+    // the jobs' reference lines do not print): one empty line between sections, never two.
+    ASSERT_TRUE(EsBlanco(Bloque(TituloSelBas, 25, 25).value(0))) << "the title's module block ends in empty lines";
+    for (int i = 1; i < k; ++i)
+        EXPECT_FALSE(EsBlanco(lineas[i - 1]) && EsBlanco(lineas[i])) << "blank lines " << i << " and " << i + 1;
+    EXPECT_TRUE(EsBlanco(lineas[k - 1]));
     // Bold: the three section headings, the caption of the centres and the community heading.
     EXPECT_EQ(NumNegritas, 5);
     EXPECT_EQ(NegritasImp[1], lineas.indexOf("** " + Texto[29] + " **") + 1);

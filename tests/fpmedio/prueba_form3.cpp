@@ -82,6 +82,7 @@ TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
             f->heliTimer();
             if (t == 5) {
                 EXPECT_EQ(f->botTit2->pos(), QPoint(75 - 300, 150));
+                EXPECT_TRUE(f->botSalir->isHidden());
             }
         }
         EXPECT_TRUE(f->heli->isActive());
@@ -90,7 +91,8 @@ TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
         EXPECT_EQ(f->botTit2->pos(), QPoint(240, 130));
         EXPECT_FALSE(f->botTit2->isHidden());
         EXPECT_TRUE(f->botLug2->isHidden());
-        EXPECT_TRUE(f->botSalir->isHidden());
+        // Once the slide is over the student has a way out of the window.
+        EXPECT_FALSE(f->botSalir->isHidden());
     }
 }
 
@@ -338,15 +340,20 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
         ASSERT_TRUE(f->PanelImp->isVisible());
         ASSERT_TRUE(SeleccionImpresion);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // The title's section and print buttons wait while the communities are picked: a section
+        // would bring the work panel back under the picker.
+        const QList<QWidget *> botones = {f->botRequisitos, f->BotPuesto, f->botAsig, f->BotImprimir};
+        for (QWidget *b : botones)
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
         // On a 600-pixel screen the window scrolls: the picker shows whole without scrolling.
         EXPECT_LT(f->PanelImp->geometry().bottom(), 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         ComunidadMapa = 1;
         f->mapaClick();
         EXPECT_EQ(f->ListImp->count(), 1);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
-        // The report button pressed again meanwhile waits for the pick.
+        // The report asked for again meanwhile waits for the pick.
         const int pedidos = Impresora::DialogosPedidos();
-        f->BotImprimir->click();
+        f->BotImprimirClick();
         EXPECT_TRUE(f->PanelImp->isVisible());
         EXPECT_TRUE(SeleccionImpresion);
         EXPECT_EQ(f->ListImp->count(), 1);
@@ -356,12 +363,16 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
             EXPECT_TRUE(f->PanelSelec->isVisible());
             EXPECT_TRUE(f->listSelFP->isVisible());
             EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
+            // The preview is under no section's caption (the subjects were shown before).
+            EXPECT_EQ(f->PanelSelTit->text(), QString());
         } else {
             // Back ends the pick (below): the work panel comes back with the title's view.
             f->BotRetrocederFP->click();
             EXPECT_FALSE(f->PanelImp->isVisible());
             EXPECT_TRUE(f->PanelSelec->isVisible());
         }
+        for (QWidget *b : botones)
+            EXPECT_FALSE(b->isHidden());
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace fp_prueba;
 using namespace medio_prueba;
 
@@ -172,6 +174,148 @@ TEST_F(Medio, AtrasALosTitulosDeLaFamilia)
     f->ListTitMouseUp(p.x(), p.y());
     EXPECT_TRUE(f->PanelCarSel->isVisible());
     EXPECT_TRUE(f->PanelEstrellas->isVisible());
+}
+
+// ---- Paths of clicks and back presses -------------------------------------------------------------------
+
+struct Caminos : VentanaMedio {
+    std::vector<std::pair<QString, QWidget *>> Controles() const
+    {
+        return {{"botTit2", f->botTit2},         {"botLug2", f->botLug2},
+                {"botSalir", f->botSalir},       {"PanelSelec", f->PanelSelec},
+                {"PanelSelTit", f->PanelSelTit}, {"PanelCarSel", f->PanelCarSel},
+                {"reja", f->reja},               {"listSelFP", f->listSelFP},
+                {"ListPreFam", f->ListPreFam},   {"ListTit", f->ListTit},
+                {"Labeltitulo", f->Labeltitulo}, {"botRequisitos", f->botRequisitos},
+                {"BotPuesto", f->BotPuesto},     {"botAsig", f->botAsig},
+                {"BotImprimir", f->BotImprimir}, {"BotTodoFP", f->BotTodoFP},
+                {"BotRetrocederFP", f->BotRetrocederFP}, {"PanelEstrellas", f->PanelEstrellas},
+                {"mapac", f->mapac},             {"mapam", f->mapam},
+                {"listBarcelona", f->listBarcelona}, {"BotCerrar", f->BotCerrar},
+                {"ListSelLugFP", f->ListSelLugFP}, {"PanelMapa", f->PanelMapa},
+                {"PanelImp", f->PanelImp},       {"ListGM", f->ListGM},
+                {"ListGM2", f->ListGM2},         {"BitFleGMde", f->BitFleGMde},
+                {"BitFleGMiz", f->BitFleGMiz},   {"BotSalirCues", f->BotSalirCues},
+                {"BotImprimirCuesGM", f->BotImprimirCuesGM}, {"LabAyuGM", f->LabAyuGM},
+                {"HeliPeque", f->HeliPeque},     {"ListPeque", f->ListPeque},
+                {"LabelPeque", f->LabelPeque}};
+    }
+    // The controls the student sees (a control inside a hidden panel is not seen).
+    QStringList Visibles() const
+    {
+        QStringList r;
+        for (const auto &[nombre, w] : Controles())
+            if (w->isVisibleTo(f.get()))
+                r << nombre;
+        r.sort();
+        return r;
+    }
+    void Atras() { f->BotRetrocederFP->click(); }
+    void Comunidad(int c)
+    {
+        ComunidadMapa = c;
+        f->mapaClick();
+    }
+    void Lugar(int fila)
+    {
+        f->ListSelLugFP->setCurrentRow(fila);
+        f->ListSelLugFPClick();
+    }
+    void EnLista(QListWidget *l, int fila, void (TForm3::*clic)(int, int))
+    {
+        const QPoint p = Punto(l, fila);
+        (f.get()->*clic)(p.x(), p.y());
+    }
+    static QStringList Columna0(const QTableWidget *t)
+    {
+        QStringList r;
+        for (int i = 0; i < t->rowCount(); ++i)
+            r << (t->item(i, 0) ? QuitarBlancosDerecha(t->item(i, 0)->text()) : QString());
+        return r;
+    }
+};
+
+TEST_F(Caminos, LoQueQuedaEnPantalla)
+{
+    RecodificarLugares();
+    const QStringList titulo = {"PanelSelec", "PanelSelTit", "PanelCarSel", "listSelFP", "PanelEstrellas", "botRequisitos",
+                                "BotPuesto", "botAsig", "BotImprimir", "BotRetrocederFP"};
+    const QStringList mapaPorLugar = {"PanelEstrellas", "PanelSelec", "PanelSelTit", "PanelCarSel", "reja",
+                                      "BotRetrocederFP"};
+    struct Camino {
+        const char *nombre;
+        std::function<void(Caminos &)> pasos;
+        QStringList vista;
+        QString selTit, carSel;
+        QStringList lugares;  // the place list, when the view shows it
+    } caminos[] = {
+        {"the guide's entry once the by-title button has slid in",
+         [](Caminos &t) {
+             t.f->hide();
+             EntradaAnimadaGM = true;
+             t.f->show();
+             for (int k = 0; k < 36; ++k)
+                 t.f->heliTimer();
+         },
+         {"botTit2", "botSalir"}, QString(), QString(), {}},
+        // Back from the provinces to the map: the map as the by-place entry shows it, its bar included.
+        {"by place, Andalucia, back",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+         },
+         mapaPorLugar, Texto[190] + " - " + Texto[390], QString(), {}},
+        // ... and the next community (with one province, straight to its localities) under its bar.
+        {"by place, Andalucia, back, Aragon",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+             t.Comunidad(2);
+         },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotImprimir", "BotTodoFP",
+          "BotRetrocederFP"},
+         Texto[390], "Aragón", {"Villanueva de la", "Ávila"}},
+        // Back from a title's centres to the titles of its family.
+        {"by title, a title, a community, back",
+         [](Caminos &t) {
+             t.f->botTit2Click();
+             t.EnLista(t.f->ListPreFam, 0, &TForm3::ListPreFamMouseUp);
+             t.EnLista(t.f->ListPreFam, 1, &TForm3::ListPreFamMouseUp);
+             t.EnLista(t.f->ListTit, 0, &TForm3::ListTitMouseUp);
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+         },
+         {"PanelSelec", "PanelSelTit", "ListPreFam", "ListTit", "Labeltitulo", "BotRetrocederFP"}, Texto[578], QString(),
+         {}},
+    };
+    for (const Camino &c : caminos) {
+        SCOPED_TRACE(c.nombre);
+        f->hide();
+        EntradaAnimadaGM = false;
+        f->show();
+        c.pasos(*this);
+        QStringList vista = c.vista;
+        vista.sort();
+        EXPECT_EQ(Visibles(), vista);
+        EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
+        EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        if (!c.lugares.isEmpty()) {
+            QStringList lugares;
+            for (const QString &l : Filas(f->ListSelLugFP))
+                lugares << QuitarBlancosDerecha(l);
+            EXPECT_EQ(lugares, c.lugares);
+        }
+        // Out to the start menu for the next path.
+        for (int k = 0; k < 8 && f->isVisible() && f->botTit2->isHidden(); ++k)
+            f->BotRetrocederFPClick();
+        f->TimerParpadeo->stop();
+        ContParpadeo = 0;
+    }
 }
 
 TEST_F(Medio, BandasDeRequisitos)

@@ -360,6 +360,8 @@ void TForm3::BotRetrocederFPClick()
         // The family view as the title step left it: its caption and label, no title bar.
         PanelSelTit->setText(Texto[578]);
         Labeltitulo->show();
+        TimerParpadeo->stop();
+        PanelCarSel->setText(QString());
         PanelCarSel->hide();
         return;
     }

@@ -367,11 +367,10 @@ TEST_F(Mapas, PorTituloIdaYVuelta)
     EXPECT_FALSE(f3->botTit2->isHidden());
 
     // Grado superior: back from the map to the section menu, then to the start menu.
-    TituloSelGS = 2;
-    f8->PanelEstrellas->show();
+    AbrirTituloGS(f8.get(), 2, true);
     Comunidad(f8.get(), 1);
     EXPECT_EQ(f8->reja->rowCount(), 5);
-    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323]);
+    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323] + QStringLiteral(": Andalucía"));
     f8->BotRetrocederFPClick();
     EXPECT_FALSE(f8->PanelFpTit->isHidden());
     EXPECT_TRUE(f8->PanelEstrellas->isHidden());
@@ -453,7 +452,13 @@ TEST_F(Mapas, ComunidadesDelInforme)
     EXPECT_TRUE(f3->PanelImp->isHidden());
     EXPECT_EQ(f3->informes, 1);
 
-    f8->PanelEstrellas->show();
+    // Grado superior: picked after a long report of its title.
+    AbrirTituloGS(f8.get(), 2, false);
+    SeleccionImpresion = false;
+    ModoImpresion = true;
+    NumImpLineas = 151;
+    ASSERT_FALSE(f8->InformeComunidadesTitulo(NumImpLineas));
+    ModoImpresion = false;
     Comunidad(f8.get(), 3);
     f8->BotAceptarClick();
     EXPECT_EQ(f8->informes, 1);

@@ -123,7 +123,7 @@ void TFIniPro::ListPreFamMouseUp(int x, int y)
     const QModelIndex i = ListPreFam->indexAt(QPoint(x, y));
     if (!i.isValid())
         return;
-    ElegirFamiliaBasica(NivelBasica, ListFPExpli, i.row());
+    ElegirFamilia(NivelBasica, i.row(), ListFPExpli);
 }
 
 void TFIniPro::ListTitFPMouseMove(int, int y) { MoverSobreTitulos(NivelBasica, ListFPExpli, y); }

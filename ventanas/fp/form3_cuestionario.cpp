@@ -43,6 +43,7 @@ TablaFija<bool, 0, 1100> MarcaFilaGM;
 bool TeclaGM2 = false, ClicCasillaGM2 = false;
 int PasoReduce = 0;
 int FinEnunciadosGM = 0;
+int BloquesCentrosGM = 0;
 
 namespace {
 
@@ -303,6 +304,7 @@ void TForm3::BitFleGMdeClick()
         TimerAyu->start();
     // The activities and titles of an earlier pass through this step go.
     ContImpLineas = std::min(ContImpLineas, FinEnunciadosGM);
+    BloquesCentrosGM = 0;
     AnadirCues(QString());
     AnadirCues(Texto[595]);
     NegritasImp[2] = ContImpLineas;
@@ -505,7 +507,7 @@ void TForm3::BotImprimirCuesGMClick()
     if (!PedirNombreAlumno(PeticionNombre::Siempre))
         return;
     (*ImpLineas3)[0] = NombreAlumno;
-    NumNegritas = 4;
+    NumNegritas = std::min(3 + BloquesCentrosGM, MaxNegritas);
     if (Impresora::Dialogo(this))
         ImprimirTexto(*ImpLineas3, ContImpLineas, true, 10);
 }

@@ -236,6 +236,67 @@ void TVentanaFP::ConectarComunes()
     PanelMapa->setProperty("sinEstilo", true);
 }
 
+// ---- Views ---------------------------------------------------------------------------------------------
+
+bool EsVistaDeLugar(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::Provincias:
+    case VistaFP::Localidades:
+    case VistaFP::Comarcas:
+    case VistaFP::ComarcasListado:
+    case VistaFP::Barcelona:
+    case VistaFP::BarcelonaListado:
+    case VistaFP::Zonas:
+    case VistaFP::ZonasListado:
+        return true;
+    default:
+        return false;
+    }
+}
+
+VistaFP TVentanaFP::ConListado(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::Provincias:
+        return VistaFP::Localidades;
+    case VistaFP::Comarcas:
+        return VistaFP::ComarcasListado;
+    case VistaFP::Barcelona:
+        return VistaFP::BarcelonaListado;
+    case VistaFP::Zonas:
+        return VistaFP::ZonasListado;
+    case VistaFP::TituloMapa:
+        return VistaFP::TituloCentros;
+    default:
+        return v;
+    }
+}
+
+void TVentanaFP::IrAVista(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Entrar(v);
+}
+
+void TVentanaFP::CambiarVista(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Mostrar(v);
+}
+
+bool TVentanaFP::VolverVista()
+{
+    PanelMapa->hide();
+    return vistas.Volver();
+}
+
+void TVentanaFP::ReiniciarVistas(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Reiniciar(v);
+}
+
 void TVentanaFP::TimerParpadeoTimer() { Parpadeo(nivel_); }
 
 void TVentanaFP::TimerSlideTimer() { ::TimerSlideTimer(Despliegue, TimerSlide, nivel_.panel); }

@@ -60,6 +60,11 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
 void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
 bool VentanaDesplazable(const QWidget *ventana);
+// A scrolling window whose controls make room for its vertical scroll bar: its client area becomes
+// 1024 less the bar's thickness wide, so that a screen 1024 wide shows it whole beside the bar with
+// no horizontal bar. Returns the width of the client area (1024 for a window that does not scroll);
+// the window places its controls within it.
+int AnchoJuntoABarra(QWidget *ventana);
 
 // Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 

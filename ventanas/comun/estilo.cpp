@@ -122,6 +122,13 @@ public:
         x_ = y_ = 0;
         Colocar();
     }
+    // The client area is `ancho` wide (1024 unless the window makes room for the vertical bar).
+    void PonerAnchoContenido(int ancho)
+    {
+        anchoContenido_ = ancho;
+        Colocar();
+    }
+    int Grosor() const { return h_->sizeHint().height(); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
@@ -162,16 +169,16 @@ private:
     {
         const int grosor = h_->sizeHint().height();
         int ancho = v_->width(), alto = v_->height();
-        bool hayH = ancho < AnchoVentana, hayV = alto < AltoVentana;
+        bool hayH = ancho < anchoContenido_, hayV = alto < AltoVentana;
         // A bar takes room from the other direction.
         if (hayH && !hayV)
             hayV = alto - grosor < AltoVentana;
         if (hayV && !hayH)
-            hayH = ancho - grosor < AnchoVentana;
+            hayH = ancho - grosor < anchoContenido_;
         const int visAncho = ancho - (hayV ? grosor : 0), visAlto = alto - (hayH ? grosor : 0);
         h_->blockSignals(true);
         w_->blockSignals(true);
-        h_->setRange(0, hayH ? AnchoVentana - visAncho : 0);
+        h_->setRange(0, hayH ? anchoContenido_ - visAncho : 0);
         h_->setPageStep(std::max(1, visAncho));
         w_->setRange(0, hayV ? AltoVentana - visAlto : 0);
         w_->setPageStep(std::max(1, visAlto));
@@ -196,6 +203,7 @@ private:
     QWidget *v_;
     QScrollBar *h_, *w_;
     int x_ = 0, y_ = 0;
+    int anchoContenido_ = AnchoVentana;
 };
 
 void Aplicar(QWidget *w, const EstiloClase &e)
@@ -375,6 +383,17 @@ void ListaArribaAlVaciar(QAbstractItemView *vista)
     // contents are then laid out from the top, and a row made current later scrolls itself into view.
     BarraAlPrincipioAlVaciar(modelo, vista->verticalScrollBar());
     BarraAlPrincipioAlVaciar(modelo, vista->horizontalScrollBar());
+}
+
+int AnchoJuntoABarra(QWidget *ventana)
+{
+    auto *d = static_cast<Desplazador *>(
+        ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly));
+    if (!VentanaDesplazable(ventana) || !d)
+        return AnchoVentana;
+    const int ancho = AnchoVentana - d->Grosor();
+    d->PonerAnchoContenido(ancho);
+    return ancho;
 }
 
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)

@@ -67,6 +67,11 @@ void VentanaAlPrincipio(QWidget *ventana);
 // it was left the last time. (Coming back to a window from one it opened keeps its place: that is a
 // plain show.)
 void MostrarAlPrincipio(QWidget *ventana);
+// A scrolling window whose controls make room for its vertical scroll bar: its client area becomes
+// 1024 less the bar's thickness wide, so that a screen 1024 wide shows it whole beside the bar with
+// no horizontal bar. Returns the width of the client area (1024 for a window that does not scroll);
+// the window places its controls within it.
+int AnchoJuntoABarra(QWidget *ventana);
 
 // Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 

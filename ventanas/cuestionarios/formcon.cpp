@@ -177,12 +177,12 @@ void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo 
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
 {
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    // Indexes are compared as the student reads them, with one decimal: two itineraries that show
-    // the same index keep their order (with nothing ticked every index reads 0.0, whatever the
-    // length of each row).
+    // On the indexes themselves, not on what one decimal shows: 0.637 ranks above 0.635. The sort
+    // is stable (a swap only when the later value is strictly higher), so equal values keep the
+    // itinerary order.
     ResultadosConsejo v;
     for (int i = 1; i <= n; ++i)
-        v[i] = QString::number(valores[i], 'f', 1).toDouble();
+        v[i] = valores[i];
     for (int i = 1; i <= MaxItinerariosConsejo; ++i)
         IndiceFilaConsejo[i] = i <= n ? i : 0;
     for (int p = 1; p <= n - 1; ++p) {
@@ -194,6 +194,17 @@ void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
             }
         }
     }
+}
+
+ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n)
+{
+    n = std::clamp(n, 0, MaxItemsConsejo);
+    for (int k = 1; k <= n; ++k)
+        if (marcas[k])
+            return resultado;
+    // Nothing ticked: every index is only the starting 0.01 over the row's length, which says
+    // nothing of the student; the itineraries stay in their order.
+    return ResultadosConsejo{};
 }
 
 int IconoItinerario(int itinerario)
@@ -466,7 +477,8 @@ void TFormCon::FormCreate()
     revisa->setText(Texto[328]);
     VerResul->setText(Texto[287]);
     ImpResul->setText(QStringLiteral("Imprime"));
-    LabelAviso->setText(Texto[283]);
+    // The grid opens an itinerary's studies on a double click, and its note says so.
+    LabelAviso->setText(Texto[745]);
     LabelAviso->adjustSize();
     LabelAviso->resize(LabelAviso->width() + 16, 22);
     revisa->hide();
@@ -684,7 +696,7 @@ void TFormCon::VerResulClick()
     ResultadosConsejo &resultado = cualidades ? ResultadoCualidades : ResultadoIntereses;
     CalcularConsejo(cualidades ? *CualidadesItinerario : *InteresesItinerario, n, marcas, cualidades, resultado,
                     lineas);
-    OrdenarConsejo(lineas, resultado);
+    OrdenarConsejo(lineas, ValoresParaOrdenar(resultado, marcas, n));
     PanelResCon->setText(Texto[286] + QStringLiteral("    ") + (cualidades ? Texto[279] : Texto[280]));
     PanelResCon->show();
     ListCua->hide();
@@ -795,13 +807,17 @@ void TFormCon::MenuMediaClick()
     ImpResul->show();
     grabar->setText(Texto[330]);
     grabar->show();
-    ResultadosConsejo media;
+    ResultadosConsejo media, orden;
+    const ResultadosConsejo cualidades = ValoresParaOrdenar(ResultadoCualidades, MarcasCualidades, NumCualidades);
+    const ResultadosConsejo intereses = ValoresParaOrdenar(ResultadoIntereses, MarcasIntereses, NumIntereses);
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
     for (int i = 1; i <= n; ++i) {
         media[i] = (ResultadoCualidades[i] + ResultadoIntereses[i]) * 0.5;
+        orden[i] = (cualidades[i] + intereses[i]) * 0.5;
         LineasMedia[i] = LineaIndice(NombresItinerarios[i].q(), AnchoListaCorta - 2, media[i]);
     }
-    OrdenarConsejo(LineasMedia, media);
+    // Ranked as each test is: a test with nothing ticked leaves the order to the other.
+    OrdenarConsejo(LineasMedia, orden);
     ReiniciarAyudaConsejo(8);
     PanelResCon->setText(Texto[288]);
     PanelResCon->show();

@@ -86,10 +86,13 @@ void PartirLineaIndice(const QString &linea, QString &nombre, QString &indice);
 // its result line into `lineas` (the name padded with 15 blanks, AnchoListaCorta - 2 characters).
 void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo &marcas, bool cualidades,
                      ResultadosConsejo &resultado, LineasConsejo &lineas);
-// Ranks the NumItinerarios lines by their values as shown (one decimal), highest first; lines that
-// show the same value keep their order.
-// IndiceFilaConsejo gets the itinerary of each ranked line. The values are not changed.
+// Ranks the NumItinerarios lines by their values, highest first (on the values themselves, not on
+// what one decimal shows); equal values keep their order. IndiceFilaConsejo gets the itinerary of
+// each ranked line. The values are not changed.
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores);
+// The values a test's ranking is made on: its indexes, or all 0 (the itinerary order) when nothing
+// of items 1..n is ticked.
+ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n);
 // The icon of ImageListIconos for an itinerary 1..12, the icon of the same study area in the ESO
 // questionnaire's results (IconoArea); -1 when it has none.
 int IconoItinerario(int itinerario);

@@ -446,6 +446,66 @@ TEST_F(VentanaConsejo, MediaDeLosDosTests)
     EXPECT_EQ(Rejilla(1).mid(0, 5), indices);
 }
 
+// Each screen shows only its own controls; back at the menu the balloon of the step before is put
+// away, while a refused mean still explains itself over the menu; a restart opens at the menu.
+TEST_F(VentanaConsejo, CadaPantallaSusControlesYElMenuSinGloboAnterior)
+{
+    f->show();
+    auto pantalla = [&](VistaCon v, std::initializer_list<QWidget *> propios, const char *que) {
+        SCOPED_TRACE(que);
+        EXPECT_TRUE(f->vistas.Es(v));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        for (QWidget *w : propios)
+            EXPECT_TRUE(Mostrado(w)) << w->objectName().toStdString() << w->metaObject()->className();
+        EXPECT_FALSE(Mostrado(f->LabelAviso));
+    };
+    const auto menu = {static_cast<QWidget *>(f->Menucua), static_cast<QWidget *>(f->MenuGus),
+                       static_cast<QWidget *>(f->MenuMedia), static_cast<QWidget *>(f->MenuRetroCon)};
+    pantalla(VistaCon::Menu, menu, "menu");
+    Test(true, {2});
+    pantalla(VistaCon::TestCua, {f->Menucua, f->ListCua, f->VerResul}, "qualities");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingCua, {f->ListResul, f->PanelResCon, f->revisa, f->acabarCua}, "ranking");
+    f->ListResulMouseMove(10);
+    ASSERT_TRUE(Mostrado(f->LabelAviso));
+    f->ListResul->setCurrentCell(0, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleCua, {f->ListCarreras, f->revisa, f->acabarCua}, "detail");
+    f->ListCarrerasClick();
+    pantalla(VistaCon::RankingCua, {f->ListResul}, "detail closed");
+    f->revisaClick();
+    pantalla(VistaCon::TestCua, {f->ListCua}, "back to the ticks");
+    f->VerResulClick();
+    ASSERT_TRUE(Mostrado(f->payuda));
+    f->acabarCuaClick();
+    pantalla(VistaCon::Menu, menu, "menu after a ranking");
+    EXPECT_FALSE(Mostrado(f->payuda)) << "no balloon of the ranking over the menu";
+    f->MenuMediaClick();
+    pantalla(VistaCon::Menu, menu, "mean refused");
+    EXPECT_TRUE(Mostrado(f->payuda));
+    EXPECT_EQ(LineasAyuda[3].q(), QStringLiteral("T415"));
+    Test(false, {1});
+    pantalla(VistaCon::TestInt, {f->MenuGus, f->Listint, f->VerResul}, "interests");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingInt, {f->MenuGus, f->ListResul}, "interests ranking");
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    pantalla(VistaCon::Media, {f->MenuMedia, f->ListResul, f->acabarCua, f->ImpResul, f->grabar}, "mean");
+    f->ListResul->setCurrentCell(1, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleMedia, {f->ListCarreras, f->ImpResul, f->grabar}, "mean detail");
+    f->acabarCuaClick();
+    pantalla(VistaCon::Media, {f->ListResul}, "mean detail closed");
+
+    // Shown again in the middle of a test and started afresh: the menu, nothing of the test.
+    f->MenucuaClick();
+    f->hide();
+    ResponderForm4({{std::nullopt, true}});
+    f->show();
+    pantalla(VistaCon::Menu, menu, "restart");
+    EXPECT_FALSE(Mostrado(f->ListCua));
+}
+
 TEST_F(VentanaConsejo, GloboPorCodigos)
 {
     struct Caso {

@@ -436,6 +436,33 @@ void TFormCon::Disenar()
     });
     connect(ListCarreras, &QListWidget::clicked, this, &TFormCon::ListCarrerasClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+
+    // The screens. The check lists, grid, detail and buttons lie on PanelListCon, which every screen
+    // shows; the menu panel stays with the menu button of the screen's test.
+    const auto pantalla = [this](BotonDegradado *boton, std::initializer_list<QWidget *> otros) {
+        std::vector<QWidget *> c{PanelMenuCon, boton};
+        c.insert(c.end(), otros);
+        return c;
+    };
+    vistas.Definir(VistaCon::Menu, {PanelMenuCon, Menucua, MenuGus, MenuMedia, MenuRetroCon});
+    vistas.Definir(VistaCon::TestCua, pantalla(Menucua, {ListCua, VerResul}));
+    vistas.Definir(VistaCon::TestInt, pantalla(MenuGus, {Listint, VerResul}));
+    vistas.Definir(VistaCon::RankingCua, pantalla(Menucua, {PanelResCon, ListResul, revisa, acabarCua}));
+    vistas.Definir(VistaCon::RankingInt, pantalla(MenuGus, {PanelResCon, ListResul, revisa, acabarCua}));
+    vistas.Definir(VistaCon::DetalleCua, pantalla(Menucua, {PanelResCon, ListCarreras, revisa, acabarCua}));
+    vistas.Definir(VistaCon::DetalleInt, pantalla(MenuGus, {PanelResCon, ListCarreras, revisa, acabarCua}));
+    vistas.Definir(VistaCon::Media, pantalla(MenuMedia, {PanelResCon, ListResul, acabarCua, ImpResul, grabar}));
+    vistas.Definir(VistaCon::DetalleMedia,
+                   pantalla(MenuMedia, {PanelResCon, ListCarreras, acabarCua, ImpResul, grabar}));
+    vistas.Mostrar(VistaCon::Menu);
+}
+
+void TFormCon::MostrarVista(VistaCon v)
+{
+    LabelAviso->hide();
+    if (v == VistaCon::Menu)
+        payuda->hide();
+    vistas.Mostrar(v);
 }
 
 void TFormCon::FormCreate()
@@ -550,10 +577,8 @@ void TFormCon::FormShow()
         f.setItalic(false);
         b->setFont(f);
     }
-    if (DesdeAsistente) {
-        ListCua->hide();
-        Listint->hide();
-    }
+    // A new student starts at the menu, with nothing of the last one's screens.
+    MostrarVista(VistaCon::Menu);
     CualidadesPreparadas = false;
     InteresesPreparadas = false;
     // Starting again also forgets the last student's results: a mean or a report of the new
@@ -608,18 +633,11 @@ void TFormCon::EmpezarTest(bool cualidades)
 {
     BotonDegradado *boton = cualidades ? Menucua : MenuGus;
     ListaMarcas *lista = cualidades ? ListCua : Listint;
-    ListaMarcas *otra = cualidades ? Listint : ListCua;
     MarcarBoton(boton);
     ReiniciarAyudaConsejo(cualidades ? 4 : 5);
     ModoCualidades = cualidades;
     ModoIntereses = !cualidades;
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->setVisible(b == boton);
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, ListResul, PanelResCon, otra, ListCarreras, acabarCua,
-                                                       ImpResul, grabar, LabelAviso})
-        w->hide();
-    VerResul->show();
-    lista->show();
+    MostrarVista(cualidades ? VistaCon::TestCua : VistaCon::TestInt);
     lista->setFocus();
     bool &preparada = cualidades ? CualidadesPreparadas : InteresesPreparadas;
     if (preparada)
@@ -676,15 +694,12 @@ void TFormCon::MostrarRanking(const LineasConsejo &lineas)
         ListResul->setItem(r - 1, 0, new QTableWidgetItem(nombre));
         ListResul->setItem(r - 1, 1, new QTableWidgetItem(indice));
     }
-    ListResul->show();
     ListResul->scrollToTop();
 }
 
 void TFormCon::VerResulClick()
 {
-    VerResul->hide();
-    revisa->show();
-    acabarCua->show();
+    MostrarVista(ModoCualidades ? VistaCon::RankingCua : VistaCon::RankingInt);
     ReiniciarAyudaConsejo(6);
     const bool cualidades = ModoCualidades;
     ListaMarcas *lista = cualidades ? ListCua : Listint;
@@ -698,9 +713,6 @@ void TFormCon::VerResulClick()
                     lineas);
     OrdenarConsejo(lineas, ValoresParaOrdenar(resultado, marcas, n));
     PanelResCon->setText(Texto[286] + QStringLiteral("    ") + (cualidades ? Texto[279] : Texto[280]));
-    PanelResCon->show();
-    ListCua->hide();
-    Listint->hide();
     MostrarRanking(lineas);
 }
 
@@ -758,11 +770,22 @@ void TFormCon::ListResulClick()
     LineasDetalleConsejo = DetalleItinerario(t);
     ListCarreras->clear();
     ListCarreras->addItems(LineasDetalleConsejo);
-    ListCarreras->show();
     ListCarreras->scrollToTop();
-    ListResul->hide();
-    VerResul->hide();
-    LabelAviso->hide();
+    const VistaCon v = vistas.Actual(VistaCon::Menu);
+    MostrarVista(v == VistaCon::Media         ? VistaCon::DetalleMedia
+                 : v == VistaCon::RankingInt ? VistaCon::DetalleInt
+                                             : VistaCon::DetalleCua);
+}
+
+bool TFormCon::CerrarDetalle()
+{
+    const VistaCon v = vistas.Actual(VistaCon::Menu);
+    if (v != VistaCon::DetalleCua && v != VistaCon::DetalleInt && v != VistaCon::DetalleMedia)
+        return false;
+    MostrarVista(v == VistaCon::DetalleMedia ? VistaCon::Media
+                 : v == VistaCon::DetalleInt ? VistaCon::RankingInt
+                                             : VistaCon::RankingCua);
+    return true;
 }
 
 void TFormCon::ListResulMouseMove(int y)
@@ -775,21 +798,12 @@ void TFormCon::ListResulMouseMove(int y)
 void TFormCon::PanelListConMouseMove() { LabelAviso->hide(); }
 void TFormCon::degradeconMouseMove() { LabelAviso->hide(); }
 
-void TFormCon::ListCarrerasClick()
-{
-    ListCarreras->hide();
-    ListResul->show();
-}
+void TFormCon::ListCarrerasClick() { CerrarDetalle(); }
 
 void TFormCon::revisaClick()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, PanelResCon, acabarCua, ListResul, ListCarreras,
-                                                       LabelAviso})
-        w->hide();
-    VerResul->show();
-    ListaMarcas *lista = ModoCualidades ? ListCua : Listint;
-    lista->show();
-    lista->setFocus();
+    MostrarVista(ModoCualidades ? VistaCon::TestCua : VistaCon::TestInt);
+    (ModoCualidades ? ListCua : Listint)->setFocus();
 }
 
 void TFormCon::MenuMediaClick()
@@ -799,14 +813,8 @@ void TFormCon::MenuMediaClick()
         return;
     }
     MarcarBoton(MenuMedia);
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->setVisible(b == MenuMedia);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListCua, Listint, ListCarreras, VerResul, revisa})
-        w->hide();
-    acabarCua->show();
-    ImpResul->show();
+    MostrarVista(VistaCon::Media);
     grabar->setText(Texto[330]);
-    grabar->show();
     ResultadosConsejo media, orden;
     const ResultadosConsejo cualidades = ValoresParaOrdenar(ResultadoCualidades, MarcasCualidades, NumCualidades);
     const ResultadosConsejo intereses = ValoresParaOrdenar(ResultadoIntereses, MarcasIntereses, NumIntereses);
@@ -820,22 +828,14 @@ void TFormCon::MenuMediaClick()
     OrdenarConsejo(LineasMedia, orden);
     ReiniciarAyudaConsejo(8);
     PanelResCon->setText(Texto[288]);
-    PanelResCon->show();
     MostrarRanking(LineasMedia);
 }
 
 void TFormCon::acabarCuaClick()
 {
-    if (!ListCarreras->isHidden()) {
-        ListCarreras->hide();
-        ListResul->show();
+    if (CerrarDetalle())
         return;
-    }
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, VerResul, ListResul, PanelResCon, acabarCua,
-                                                       ListCarreras, ImpResul, grabar, LabelAviso})
-        w->hide();
+    MostrarVista(VistaCon::Menu);
 }
 
 void TFormCon::MenuRetroConClick()

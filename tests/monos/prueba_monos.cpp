@@ -394,6 +394,8 @@ protected:
             // Every shown control of a window with a view table belongs to the view shown.
             ASSERT_TRUE(Certifica->vistas.Ajenos().empty()) << donde << "\n: a control of another certificates view";
             ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
+            ASSERT_TRUE(profe->vistas.Ajenos().empty()) << donde << "\n: a control of another professions view";
+            ASSERT_TRUE(FormCon->vistas.Ajenos().empty()) << donde << "\n: a control of another advice view";
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();

@@ -258,6 +258,7 @@ void Tprofe::Disenar()
     vistas.Definir(VistaProfe::Final, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Resultados, {PanelResul, BotFraRet, BotImp, BotAcabar});
     vistas.Definir(VistaProfe::Fuera, {});
+    vistas.Mostrar(VistaProfe::Fuera);  // every start goes through BotCuestioClick
 
     TimerFrase = new QTimer(this);
     TimerFrase->setInterval(IntervaloFrase);

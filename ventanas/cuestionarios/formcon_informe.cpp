@@ -184,9 +184,10 @@ void TFormCon::grabarClick()
         return;
     const QString fichero =
         DialogoGuardar::Elegir(QStringLiteral("TXT"), Carpetas::Documentos(), NombreConsejo, this);
-    if (!fichero.isEmpty()) {
-        ListResul->hide();
-        GrabarInforme(fichero);
-    }
+    // Only a written file is announced: a cancelled dialog says nothing, and a file that could not
+    // be written has been reported by the save layer.
+    if (fichero.isEmpty() || !GrabarInforme(fichero))
+        return;
+    ListResul->hide();
     ReiniciarAyudaConsejo(19);
 }

@@ -129,7 +129,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     quint64 total = 0, hecho = 0;
     for (const Entrada &e : entradas) {
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
             total += static_cast<quint64>(st.st_size);
     }
     auto porcentaje = [&] { return total ? 100.0 * static_cast<double>(hecho) / static_cast<double>(total) : 100.0; };
@@ -141,7 +141,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         if (cancelar || !ok)
             break;
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        if (::stat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
             ok = false;
             motivo = e.origen + QStringLiteral(": no se puede leer");
             break;

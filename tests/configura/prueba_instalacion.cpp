@@ -77,6 +77,15 @@ struct Instalacion : ::testing::Test {
         });
     }
     QString propuesta;
+    // "Instalar en Ordenador", answering yes to the choice, to the folder (typed, or the proposed one) and
+    // to the final text.
+    void Instalar(const QString &escribir = QString())
+    {
+        Texto(1);
+        Carpeta(escribir, true);
+        Texto(1);
+        form1->botInstalarClick();
+    }
     QString Destino() const { return hogar.ruta(QStringLiteral("Documents/ProgramaRumbora18_19")); }
     QString Escritorio() const { return hogar.ruta(QStringLiteral("Desktop/RumboraWindows18_19.desktop")); }
     QString Menu() const { return hogar.ruta(QStringLiteral(".local/share/applications/RumboraWindows18_19.desktop")); }
@@ -195,10 +204,7 @@ TEST_F(Instalacion, UnaCarpetaEscritaConBarraFinalSeCreaYSeUsa)
         SCOPED_TRACE(escrita.toStdString());
         const QString carpeta = QDir::cleanPath(escrita);
         textos.clear();
-        Texto(1);
-        Carpeta(escrita, true);
-        Texto(1);
-        form1->botInstalarClick();
+        Instalar(escrita);
         ASSERT_EQ(textos.size(), 2);
         EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
         EXPECT_TRUE(textos[1].contains(QStringLiteral("Recuerda la carpeta...\n       ") + carpeta + QStringLiteral("\n")))
@@ -340,10 +346,7 @@ TEST_F(Instalacion, ElTextoFinalNombraSoloLosAccesosCreados)
         SCOPED_TRACE(c.nombre);
         c.preparar();
         textos.clear();
-        Texto(1);
-        Carpeta(QString(), true);
-        Texto(1);
-        form1->botInstalarClick();
+        Instalar();
         ASSERT_EQ(textos.size(), 2);
         EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación.\n") + c.accesos +
                                          QStringLiteral("  \n  Recuerda la carpeta...\n")))
@@ -537,10 +540,7 @@ TEST_F(CopiaInternet, UnaCarpetaEnlazadaSeInstalaYSeEmpaqueta)
     CarpetaTemporal fuera;
     ASSERT_TRUE(QDir().rename(p.datos() + QStringLiteral("/cas"), fuera.ruta(QStringLiteral("cas"))));
     ASSERT_TRUE(QFile::link(fuera.ruta(QStringLiteral("cas")), p.datos() + QStringLiteral("/cas")));
-    Texto(1);
-    Carpeta(QString(), true);
-    Texto(1);
-    form1->botInstalarClick();
+    Instalar();
     ASSERT_EQ(textos.size(), 2);
     EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
     auto instalado = Arbol(Destino() + QStringLiteral("/rumbora18_19"));

@@ -462,6 +462,7 @@ bool Mover(const fs::path &de, const fs::path &a, const fs::path &apartados, std
         nombres.push_back(it->path().filename());
     if (ec)
         return Fallo(error, TextoRuta(de) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+    std::sort(nombres.begin(), nombres.end()); // a fixed order, whatever the folder's
     auto motivo = [&](const fs::path &p) {
         return Fallo(error, TextoRuta(p) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
     };

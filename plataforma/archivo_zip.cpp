@@ -272,6 +272,9 @@ QString RevisarEstructura(QFile &f)
         return Danado(QStringLiteral("registros ZIP64"));
     if (entradas > ArchivoZip::MaximoEntradas)
         return QStringLiteral("demasiadas entradas (más de %1)").arg(ArchivoZip::MaximoEntradas);
+    // Every entry of the directory is a short record and a name: far below this for MaximoEntradas of them.
+    if (tamDirectorio > 16u * 1024 * 1024)
+        return Danado(QStringLiteral("directorio demasiado grande"));
     if (desplDirectorio + tamDirectorio > static_cast<quint64>(fin))
         return Danado(QStringLiteral("el directorio no cabe antes del registro final"));
     // Bytes before the archive (the program it is appended to) shift every offset it records.

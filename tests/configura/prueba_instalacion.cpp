@@ -255,6 +255,35 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("100% Rumbora"))));
 }
 
+// Reinstalling over a folder with a sub-folder of another user's that this one cannot enter: the
+// installation stops and says where and why (it used to end the program). Root makes that folder, then
+// runs the test again as "nobody" on it.
+TEST_F(Instalacion, ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice)
+{
+    const char *const Variable = "RUMBORA_INSTALACION_CERRADA";
+    if (::geteuid() == 0) {
+        CarpetaTemporal raiz;
+        const QString carpeta = raiz.ruta(QStringLiteral("Rumbora"));
+        ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/rumbora18_19/cas")));
+        for (const QString &r : {raiz.ruta(), carpeta, carpeta + QStringLiteral("/rumbora18_19")})
+            ASSERT_EQ(::chmod(QFile::encodeName(r).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(carpeta + QStringLiteral("/rumbora18_19/cas")).constData(), 0700), 0);
+        qputenv(Variable, QFile::encodeName(carpeta));
+        RepetirComoNadie(QStringLiteral("Instalacion.ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice"),
+                         "a folder another user owns cannot be tested");
+        qunsetenv(Variable);
+        return;
+    }
+    const QString carpeta = QFile::decodeName(qgetenv(Variable));
+    ASSERT_FALSE(carpeta.isEmpty()) << "run by root with the folder it makes";
+    Instalar(carpeta);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(carpeta + QStringLiteral("/rumbora18_19/cas/"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("Permission denied"))) << textos[1].toStdString();
+    EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+}
+
 TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
 {
     // A folder of the target's data tree, at its top or below it, is a link to another folder:

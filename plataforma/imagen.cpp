@@ -51,19 +51,22 @@ void Imagen::paintEvent(QPaintEvent *)
     }
     const QImage &img = lienzo_.Imagen();
     const QImage *mostrar = &img;
-    QImage conMascara;
     if (transparente_ && img.height() > 0) {
         // Pictures loaded without transparency: the bottom-left pixel's colour is the see-through one.
+        // The masked copy is made once per picture (a drawing on the picture changes its key).
         const QRgb fondo = img.pixel(0, img.height() - 1);
         if (qAlpha(fondo) == 255) {
-            conMascara = img.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < conMascara.height(); ++y) {
-                auto *l = reinterpret_cast<QRgb *>(conMascara.scanLine(y));
-                for (int x = 0; x < conMascara.width(); ++x)
-                    if (l[x] == fondo)
-                        l[x] = qRgba(0, 0, 0, 0);
+            if (claveMascara_ != img.cacheKey() || conMascara_.isNull()) {
+                conMascara_ = img.convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < conMascara_.height(); ++y) {
+                    auto *l = reinterpret_cast<QRgb *>(conMascara_.scanLine(y));
+                    for (int x = 0; x < conMascara_.width(); ++x)
+                        if (l[x] == fondo)
+                            l[x] = qRgba(0, 0, 0, 0);
+                }
+                claveMascara_ = img.cacheKey();
             }
-            mostrar = &conMascara;
+            mostrar = &conMascara_;
         }
     }
     if (estirar_)

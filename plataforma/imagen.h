@@ -45,4 +45,6 @@ private:
     bool estirar_ = false;
     bool transparente_ = false;
     bool pulsando_ = false;
+    QImage conMascara_;        // the picture with its see-through colour masked, when transparent
+    qint64 claveMascara_ = 0;  // cacheKey of the picture it was made from
 };

@@ -315,7 +315,7 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
          {"listBarcelona", "BotCerrar"}},
         {"back from the Barcelona area to the map", mas(badalona, {Atras}), V::Mapa, "", "", C::Nada},
         {"a Madrid zone, named", {Menu2, Comunidad(13), Zona(2)}, V::ZonasListado, Texto[190] + " - " + Texto[392],
-         "Madrid: Centro - Chamberí", C::Reja,
+         "Centro - Chamberí", C::Reja,
          {"-" + Cuerpo(2, linea::MadridA1), "Paisajismo", ""}},
         {"a new visit to Catalonia lists no comarca of the last",
          {Menu2, Comunidad(9), Comarca(4), Atras, Comunidad(9), Todos}, V::Comarcas, Texto[391], {}, C::Nada},

@@ -390,7 +390,7 @@ QString NombreLugarListado(const NivelFP &n)
     const bool mapas = n.nivel != Nivel::Basica;
     if (mapas && EsMadrid) {
         const QString zona = NombreZonaMadrid(ZonaSel);
-        return zona.isEmpty() ? QStringLiteral("Madrid") : QStringLiteral("Madrid: ") + zona;
+        return zona.isEmpty() ? QStringLiteral("Madrid") : zona;
     }
     if (mapas && EsCataluna)
         return QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());

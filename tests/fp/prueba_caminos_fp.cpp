@@ -134,7 +134,7 @@ struct Camino {
     QString barra;                 // PanelSelTit's caption
     std::optional<QString> lugar;  // PanelCarSel's caption, when it matters
     Contenido contenido = Contenido::Nada;
-    QStringList filas;
+    QStringList filas = {};
     QStringList visibles = {};     // controls that must be on the screen (by name)
     QStringList avisos = {};
 };

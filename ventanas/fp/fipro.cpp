@@ -325,11 +325,7 @@ void TFIniPro::BotImprimirClick()
         ListSelLugFPClick();
         // 3.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= NumImpLineas && i <= MaxLineasImpresion; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = (*ImpLineas)[i].q().left(44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(NumImpLineas);
     } else {
         // 2. By title: the sections and the centres of the community last clicked on the map.
         if (!ComunidadElegidaBas) {

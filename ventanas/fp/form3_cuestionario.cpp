@@ -54,12 +54,6 @@ void Ocultar(std::initializer_list<QWidget *> ws)
         w->hide();
 }
 
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-}
-
 // Keys pressed in the checklist: they move the current row and never change a check.
 class TeclasLista : public QObject {
 public:

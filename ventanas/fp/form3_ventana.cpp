@@ -423,11 +423,7 @@ void TForm3::BotImprimirClick()
         ListSelLugFPClick();
         // 4.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= ContImpLineas; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(ContImpLineas);
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name as its caption shows it once the blink is over.

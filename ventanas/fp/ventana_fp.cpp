@@ -175,6 +175,12 @@ void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int,
     l->setUniformItemSizes(true);
 }
 
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
+{
+    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
 void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado)
 {
     const QPalette &pal = w->palette();

@@ -350,10 +350,12 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
         for (const QString &n : c.visibles)
             EXPECT_TRUE(Control(n)->isVisible()) << n.toStdString();
         EXPECT_EQ(f8->PanelSelTit->text().toStdString(), c.barra.toStdString());
-        if (c.lugar)
+        if (c.lugar) {
             EXPECT_EQ(f8->PanelCarSel->text().toStdString(), c.lugar->toStdString());
-        if (c.contenido != Contenido::Nada)
+        }
+        if (c.contenido != Contenido::Nada) {
             EXPECT_EQ(Filas(c.contenido).join(u'|').toStdString(), c.filas.join(u'|').toStdString());
+        }
         EXPECT_EQ(avisos.g.mensajes, c.avisos);
     }
 }

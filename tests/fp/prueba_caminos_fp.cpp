@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -398,6 +399,23 @@ TEST_F(CaminosFP8, NadaDeLaSeccionAnteriorQueda)
         EXPECT_FALSE(b->font().italic()) << b->text().toStdString();
         EXPECT_EQ(b->ColorTexto(), f8->MenuFP1->ColorTexto()) << b->text().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// On a 600-pixel screen the window scrolls: a title's section menu shows whole without scrolling (a
+// horizontal scroll bar may take the bottom of the screen).
+TEST_F(CaminosFP8, ElMenuDeSeccionesSeVeEnSeiscientosPixeles)
+{
+    AbrirTituloGS(f8.get(), 2, false);
+    ASSERT_TRUE(f8->PanelFpTit->isVisible());
+    const int visible = 600 - f8->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LT(f8->PanelFpTit->geometry().bottom(), visible);
+    // In the start menu's place, free while a title shows.
+    EXPECT_FALSE(f8->PanelFP->isVisible());
+    EXPECT_TRUE(f8->PanelFpTit->geometry().intersects(f8->PanelFP->geometry()));
 }
 
 } // namespace

@@ -321,8 +321,10 @@ TEST_F(Mapas, UnaSolaProvinciaPorNivel)
     fb->BotRetrocederFPClick();
     EXPECT_FALSE(fb->mapa->isHidden());
     fb->show();
-    fb->BotRetrocederFPClick();  // from the map: out of the window
-    EXPECT_TRUE(fb->isHidden());
+    fb->BotRetrocederFPClick();  // from the map: back to the sectors it was entered from
+    EXPECT_FALSE(fb->isHidden());
+    EXPECT_FALSE(fb->ListSelFp->isHidden());
+    EXPECT_TRUE(fb->mapa->isHidden());
 
     // Grado superior shows a one-entry province list first.
     ModoLugarGS = true;

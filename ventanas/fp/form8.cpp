@@ -3,14 +3,14 @@
 #include "fp/motor_fp.h"
 #include "fp/estadisticas.h"
 
-#include "abridor.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/form4.h"
 #include "enteros.h"
 #include "fichero.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -572,14 +572,7 @@ void TForm8::menuFP3Click()
     LabelFP1->hide();
     PanelFP->hide();
     ModoFPSuperior = false;
-    if (DesdeAsistente && Form5) {
-        Form5->show();
-        Form5->raise();
-        hide();
-        return;
-    }
-    if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
     hide();
 }
 
@@ -866,5 +859,5 @@ void TForm8::BotInternetCMouseUp()
     const QUrl url(QStringLiteral("http://") + (*WebComunidad)[c].q(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
         return;
-    Abridor::AbrirUrl(url.toString());
+    AbrirPagina(url.toString(), QString());
 }

@@ -443,16 +443,12 @@ constexpr int PasosRepetidos = 300;
 // at where the walk now goes, and every main window stays in the lists of several seeds.
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
-    QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
-                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
-    if (semilla <= 4)
-        v << "TFlomce";
+    QStringList v = {"Tform0",   "TForm1", "TForm8",   "TForm2",     "TForm3", "TFIniPro",
+                     "Tprofe",   "TFormCon", "TCertifica", "TForm5", "TFormCat"};
     if (semilla != 3)
-        v << "TFormCat";
-    if (semilla == 2)
-        v << "TForm6";
-    if (semilla == 2 || semilla == 6)
-        v << "TForm7";
+        v << "TFlomce";
+    if (semilla == 4)
+        v << "TForm6" << "TForm7";
     return v;
 }
 

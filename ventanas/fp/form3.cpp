@@ -50,6 +50,44 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
     Conectar();
     FormCreate();
+    DefinirVistas();
+}
+
+// The views of the window and their controls. The questionnaire's own lists, arrows and labels are
+// the questionnaire's to show (Part of its steps); its title views share the map and the work panel.
+void TForm3::DefinirVistas()
+{
+    using V = VistaFP;
+    using Lista = std::vector<QWidget *>;
+    auto con = [](Lista a, std::initializer_list<QWidget *> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Inicio, {botTit2, botLug2, botSalir});
+    vistas.Definir(V::Grupos, con(trabajo, {ListPreFam}));
+    vistas.Definir(V::Familias, con(trabajo, {ListPreFam}));
+    vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTit}));
+    const Lista titulo = con(trabajo, {PanelCarSel, PanelEstrellas, botRequisitos, BotPuesto, botAsig, BotImprimir});
+    vistas.Definir(V::TituloMapa, con(titulo, {listSelFP}));
+    vistas.Definir(V::TituloCentros, con(titulo, {reja}));
+    vistas.Definir(V::SelectorInforme, {PanelEstrellas, PanelImp});
+    const Lista lugar = con(trabajo, {PanelCarSel, reja});
+    vistas.Definir(V::Mapa, con(lugar, {PanelEstrellas}));
+    const std::initializer_list<QWidget *> listado{BotImprimir, BotTodoFP};
+    vistas.Definir(V::Provincias, con(lugar, {ListSelLugFP}));
+    vistas.Definir(V::Localidades, con(con(lugar, {ListSelLugFP}), listado));
+    vistas.Definir(V::Comarcas, con(lugar, {mapac}));
+    vistas.Definir(V::ComarcasListado, con(con(lugar, {mapac}), listado));
+    vistas.Definir(V::Barcelona, con(lugar, {mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::BarcelonaListado, con(con(lugar, {mapac, listBarcelona, BotCerrar}), listado));
+    vistas.Definir(V::Zonas, con(lugar, {mapam}));
+    vistas.Definir(V::ZonasListado, con(con(lugar, {mapam}), listado));
+    vistas.Definir(V::Cuestionario, Lista{});
+    const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
+    vistas.Definir(V::CuestionarioTitulo, con(cuestionario, {listSelFP}));
+    vistas.Definir(V::CuestionarioCentros, con(cuestionario, {reja}));
+    vistas.Reiniciar(V::Inicio);
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -174,27 +212,26 @@ void TForm3::ListTitMouseUp(int x, int y)
         return;
     // 1.
     SeleccionFija = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListTit, LabAyuGM, HeliPeque, Labeltitulo})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, PanelSelTit, PanelCarSel})
-        w->show();
-    // 2.
-    if (!TituloDesdeCuestionario) {
+    LabAyuGM->hide();
+    HeliPeque->hide();
+    // 2. The title's view (a title of the questionnaire's results keeps the questionnaire's buttons).
+    if (TituloDesdeCuestionario) {
+        CambiarVista(VistaFP::CuestionarioTitulo);
+    } else {
         TituloSelGM = TituloElegido(NivelGM, i.isValid() ? i.row() : 0);
         TituloDesdeRejilla = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{BotPuesto, botRequisitos, botAsig, BotImprimir, BotRetrocederFP})
-            w->show();
+        IrAVista(VistaFP::TituloMapa);
     }
     // 3.
     TituloDesdeCuestionario = false;
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     listSelFP->clear();
+    VaciarReja();
     // 4.
     PruebaEstrellas(NivelGM);
     DibujarMapaLimpio();
     TimerEstrellas->start();
-    PanelEstrellas->show();
     TimerParpadeo->start();
 }
 
@@ -239,9 +276,7 @@ void TForm3::TrasListarCentrosTitulo(int filas)
 
 void TForm3::mapaClick()
 {
-    // 1-4. (While the communities of a report are picked, the picker has the work panel's room.)
-    if (!SeleccionImpresion)
-        PanelSelec->show();
+    // 1-4. (The work panel is part of every view with a map but the picker's, which has its room.)
     const int c = ComunidadMapa;
     if (!EsComunidad(c))
         return;
@@ -262,8 +297,6 @@ void TForm3::mapaClick()
     // 7.
     if (ModoPorLugar) {
         CentrosListados = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar})
-            w->hide();
         EsCataluna = c == 9;
         EsMadrid = c == 13;
         MostrarProvincias(true);
@@ -272,32 +305,13 @@ void TForm3::mapaClick()
 
 void TForm3::TituloDesdeReja()
 {
+    // The listing stays one step back (the back button returns to it).
     CentrosListados = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
-        w->hide();
-    VaciarReja();
-    for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel})
-        w->show();
     ModoPorLugar = false;
     ModoPorTitulo = true;
-    for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
-                                                       BotRetrocederFP})
-        w->hide();
     reja->unsetCursor();
     RejaConTitulos = false;
     ListTitMouseUp(0, 0);
-}
-
-void TForm3::MostrarBotonesTitulo()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{botRequisitos, BotPuesto, botAsig, BotImprimir})
-        w->show();
-}
-
-void TForm3::RepetirInformeTitulo()
-{
-    MostrarBotonesTitulo();
-    BotImprimirClick();
 }
 
 void TForm3::BotRetrocederFPClick()
@@ -306,74 +320,77 @@ void TForm3::BotRetrocederFPClick()
     // A report's community pick in progress: the back button ends it, nothing printed.
     if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
-        MostrarBotonesTitulo();
         return;
     }
-    // 1. From the localities back to the provinces.
-    if (CentrosListados && NumProvincias > 1) {
-        VolverAProvincias();
-        return;
-    }
-    // 2.
-    if (NumProvincias == 1)
+    switch (vistas.Actual(VistaFP::Inicio)) {
+    case VistaFP::Localidades:
+        // 1. From the localities back to the provinces.
+        if (NumProvincias > 1) {
+            VolverAProvincias();
+            return;
+        }
+        [[fallthrough]];
+    case VistaFP::Provincias:
+    case VistaFP::Comarcas:
+    case VistaFP::ComarcasListado:
+    case VistaFP::Barcelona:
+    case VistaFP::BarcelonaListado:
+    case VistaFP::Zonas:
+    case VistaFP::ZonasListado:
+        // 2, 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
         CentrosListados = false;
-    const bool mapaVisible = !PanelEstrellas->isHidden();
-    if (ModoPorLugar && !mapaVisible) {
-        // 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
-        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP, mapac, mapam,
-                                                           listBarcelona, BotCerrar, listSelFP})
-            w->hide();
+        ReiniciarVistas(VistaFP::Inicio);
+        IrAVista(VistaFP::Mapa);
         MostrarMapaPorLugar();
         return;
-    }
-    if (ModoPorLugar) {
+    case VistaFP::Mapa:
         // 4. Back to the start menu.
-        for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
-            w->show();
-        BotImprimir->hide();
-        BotTodoFP->hide();
-        DibujarMapaLimpio();
-        TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
-                                                           PanelMapa, ListSelLugFP})
-            w->hide();
-        VaciarReja();
-        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotRetrocederFP, PanelSelec,
-                                                           listSelFP})
-            w->hide();
-        reja->unsetCursor();
-        RejaConTitulos = false;
+        VolverAlInicio();
         return;
-    }
-    if (mapaVisible) {
-        // 5. Back to the titles of the family.
-        for (QWidget *w : std::initializer_list<QWidget *>{reja, LabAyuGM, HeliPeque, BotPuesto, botRequisitos, botAsig,
-                                                           BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar})
-            w->hide();
+    case VistaFP::TituloMapa:
+    case VistaFP::TituloCentros:
+        VaciarReja();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelMapa, listSelFP})
-            w->hide();
-        ListPreFam->show();
-        ListTit->show();
-        ListaGruposVisible = false;
-        // The family view as the title step left it: its caption and label, no title bar.
-        PanelSelTit->setText(Texto[578]);
-        Labeltitulo->show();
         TimerParpadeo->stop();
         PanelCarSel->setText(QString());
-        PanelCarSel->hide();
+        // A title reached from a place listing: back to that listing.
+        if (vistas.Anterior() && EsVistaDeLugar(*vistas.Anterior())) {
+            VolverVista();
+            RestaurarListado();
+            ModoPorTitulo = !ModoPorLugar;
+            reja->setCursor(Qt::PointingHandCursor);
+            return;
+        }
+        // 5. Back to the titles of the family, as the family step left them.
+        if (!VolverVista() || !vistas.Es(VistaFP::FamiliaTitulos)) {
+            VolverAlInicio();
+            return;
+        }
+        ListaGruposVisible = false;
+        PanelSelTit->setText(Texto[578]);
+        return;
+    case VistaFP::Grupos:
+    case VistaFP::Familias:
+    case VistaFP::FamiliaTitulos:
+        // 6. Back to the start menu.
+        VolverAlInicio();
+        return;
+    default:
         return;
     }
-    // 6. Back to the start menu.
-    ListPreFam->hide();
+}
+
+void TForm3::VolverAlInicio()
+{
+    DibujarMapaLimpio();
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    VaciarReja();
+    reja->unsetCursor();
+    RejaConTitulos = false;
     ListPreFam->resize(ListPreFam->width(), 301);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListTit, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP,
-                                                       mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
-        w->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, listSelFP, reja, Labeltitulo, BotRetrocederFP,
-                                                       PanelSelTit, PanelCarSel})
-        w->hide();
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QString());
+    ReiniciarVistas(VistaFP::Inicio);
 }

@@ -149,12 +149,12 @@ void TVentanaFP::ListSelLugFPClick()
     const int elegido = ListSelLugFP->currentRow() + 1;
     const bool mapas = nv != ::Nivel::Basica;
     const bool cataluna = mapas && EsCataluna, madrid = mapas && EsMadrid;
-    // 1.
-    if (nv == ::Nivel::Medio) {
+    // 1. (A window with a view table shows them with the view of the listing.)
+    if (nv == ::Nivel::Medio && !ConVistas()) {
         for (QWidget *w : std::initializer_list<QWidget *>{nivel_.panel, BotRetrocederFP, BotImprimir, nivel_.botonTodoFP})
             if (w)
                 w->show();
-    } else if (nv == ::Nivel::Basica) {
+    } else if (nv == ::Nivel::Basica && !ConVistas()) {
         BotRetrocederFP->show();
         BotImprimir->show();
     }

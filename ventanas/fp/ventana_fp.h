@@ -46,6 +46,8 @@ enum class VistaFP {
     Zonas,             // Madrid: the zone map
     ZonasListado,      // the zone map with a zone's centres
     Cuestionario,      // grado medio's interest questionnaire
+    CuestionarioTitulo,   // a title picked in the questionnaire's results, on the map with its stars
+    CuestionarioCentros,  // the same with the centres of a community
 };
 
 // A place view that may be left for a title by a double-click on its grid.

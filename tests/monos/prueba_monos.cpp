@@ -365,6 +365,9 @@ protected:
                 Impresora::QuitarPrueba();
             }
         } limpieza{&contestador, &sinReloj};
+        // Every walk starts in the same language: a walk may change it, and the settings record
+        // that keeps it is shared by the walks of the suite.
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, 0));
         Iniciar();
         std::deque<QString> rastro;
         for (int paso = 1; paso <= pasos; ++paso) {
@@ -437,13 +440,15 @@ constexpr int PasosRepetidos = 300;
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
     QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
-                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5", "TFlomce"};
+                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
+    if (semilla <= 4)
+        v << "TFlomce";
     if (semilla != 3)
         v << "TFormCat";
+    if (semilla == 2)
+        v << "TForm6";
     if (semilla == 2 || semilla == 6)
-        v << "TForm6" << "TForm7";
-    if (semilla == 4)
-        v << "TEstadisticas";
+        v << "TForm7";
     return v;
 }
 

@@ -617,6 +617,8 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
 {
     const int t = TituloSelGS;
     int n = 0;
+    // The section's name heads it on the screen; a report's sections leave the caption alone.
+    QString titulo;
     auto linea = [&n](const QString &texto) {
         if (n < MaxListado)
             (*Listado)[++n] = texto;
@@ -630,7 +632,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         return;
     case 2:
         MarcaCabecera = 1001;
-        PanelSelTit->setText(Texto[277]);
+        titulo = Texto[277];
         for (int j = 5; j <= 17; ++j) {
             const int v = DatosTitulosGS[t][j];
             // A requirement number that names no line of "reqfp" is left out.
@@ -651,7 +653,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         break;
     case 3: {
         MarcaCabecera = 100;
-        PanelSelTit->setText(Texto[312]);
+        titulo = Texto[312];
         linea(QStringLiteral("     ") + Texto[271]);
         for (int k = 1; k <= 25; ++k) {
             if (k == 6 && !EsBlanco((*Listado)[6].vista()))
@@ -664,7 +666,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
     }
     case 4:
         MarcaCabecera = 1001;
-        PanelSelTit->setText(Texto[717]);
+        titulo = Texto[717];
         for (int k = 711; k <= 715; ++k)
             linea(Texto[k]);
         break;
@@ -676,6 +678,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         return;
     }
     CambiarVista(VistaFP::Titulo);
+    PanelSelTit->setText(titulo);
     ::DesplegarPanel(Despliegue, TimerSlide, PanelSel, 0);
     listSelFP->clear();
     // A section after a report's preview is shown in the list's own font.
@@ -805,6 +808,7 @@ void TForm8::MenuFpTit5Click()
         return;
     // 8. The preview, then the print dialog.
     VistaPreviaInforme(NumImpLineas, AlturaListaSel);
+    PanelSelTit->setText(Texto[321]);
     ModoImpresion = false;
     if (Impresora::Dialogo(this))
         ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);

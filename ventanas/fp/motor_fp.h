@@ -221,8 +221,8 @@ struct ListadoLugar {
 ListadoLugar FilasCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                                const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave,
                                int inicio);
-// The place a place listing shows, as its caption and its report name it: the comarca, "Madrid: "
-// and the zone, or the province or locality picked.
+// The place a place listing shows, as its caption and its report name it: the comarca, the Madrid
+// zone (its places' names; "Madrid" for a zone without names), or the province or locality picked.
 QString NombreLugarListado(const NivelFP &n);
 void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                         const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave, bool imprimir);

@@ -445,10 +445,8 @@ QStringList VentanasAlcanzadas(unsigned semilla)
         v << "TFlomce";
     if (semilla != 3)
         v << "TFormCat";
-    if (semilla == 2)
-        v << "TForm6";
-    if (semilla == 2 || semilla == 6)
-        v << "TForm7";
+    if (semilla == 2 || semilla == 5)
+        v << "TForm6" << "TForm7";
     return v;
 }
 

@@ -51,10 +51,7 @@ void TFIniPro::DefinirVistas()
 {
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
-    auto con = [](Lista a, std::initializer_list<QWidget *> b) {
-        a.insert(a.end(), b);
-        return a;
-    };
+    const auto con = ConControles;
     const Lista sectores{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP};
     vistas.Definir(V::Grupos, sectores);
     const Lista familias = con(sectores, {PanelSel, PanelSelTit, ListPreFam});

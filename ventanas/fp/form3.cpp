@@ -59,34 +59,23 @@ void TForm3::DefinirVistas()
 {
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
-    auto con = [](Lista a, std::initializer_list<QWidget *> b) {
-        a.insert(a.end(), b);
-        return a;
-    };
     const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
     vistas.Definir(V::Inicio, {botTit2, botLug2, botSalir});
-    vistas.Definir(V::Grupos, con(trabajo, {ListPreFam}));
-    vistas.Definir(V::Familias, con(trabajo, {ListPreFam}));
-    vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTit}));
-    const Lista titulo = con(trabajo, {PanelCarSel, PanelEstrellas, botRequisitos, BotPuesto, botAsig, BotImprimir});
-    vistas.Definir(V::TituloMapa, con(titulo, {listSelFP}));
-    vistas.Definir(V::TituloCentros, con(titulo, {reja}));
+    vistas.Definir(V::Grupos, ConControles(trabajo, {ListPreFam}));
+    vistas.Definir(V::Familias, ConControles(trabajo, {ListPreFam}));
+    vistas.Definir(V::FamiliaTitulos, ConControles(trabajo, {ListPreFam, Labeltitulo, ListTit}));
+    const Lista titulo =
+        ConControles(trabajo, {PanelCarSel, PanelEstrellas, botRequisitos, BotPuesto, botAsig, BotImprimir});
+    vistas.Definir(V::TituloMapa, ConControles(titulo, {listSelFP}));
+    vistas.Definir(V::TituloCentros, ConControles(titulo, {reja}));
     vistas.Definir(V::SelectorInforme, {PanelEstrellas, PanelImp});
-    const Lista lugar = con(trabajo, {PanelCarSel, reja});
-    vistas.Definir(V::Mapa, con(lugar, {PanelEstrellas}));
-    const std::initializer_list<QWidget *> listado{BotImprimir, BotTodoFP};
-    vistas.Definir(V::Provincias, con(lugar, {ListSelLugFP}));
-    vistas.Definir(V::Localidades, con(con(lugar, {ListSelLugFP}), listado));
-    vistas.Definir(V::Comarcas, con(lugar, {mapac}));
-    vistas.Definir(V::ComarcasListado, con(con(lugar, {mapac}), listado));
-    vistas.Definir(V::Barcelona, con(lugar, {mapac, listBarcelona, BotCerrar}));
-    vistas.Definir(V::BarcelonaListado, con(con(lugar, {mapac, listBarcelona, BotCerrar}), listado));
-    vistas.Definir(V::Zonas, con(lugar, {mapam}));
-    vistas.Definir(V::ZonasListado, con(con(lugar, {mapam}), listado));
+    const Lista lugar = ConControles(trabajo, {PanelCarSel, reja});
+    vistas.Definir(V::Mapa, ConControles(lugar, {PanelEstrellas}));
+    DefinirVistasDeLugar(lugar, {BotImprimir, BotTodoFP});
     vistas.Definir(V::Cuestionario, Lista{});
     const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
-    vistas.Definir(V::CuestionarioTitulo, con(cuestionario, {listSelFP}));
-    vistas.Definir(V::CuestionarioCentros, con(cuestionario, {reja}));
+    vistas.Definir(V::CuestionarioTitulo, ConControles(cuestionario, {listSelFP}));
+    vistas.Definir(V::CuestionarioCentros, ConControles(cuestionario, {reja}));
     vistas.Reiniciar(V::Inicio);
 }
 
@@ -322,33 +311,21 @@ void TForm3::BotRetrocederFPClick()
         ImprimiendoLugaresGM = false;
         return;
     }
-    switch (vistas.Actual(VistaFP::Inicio)) {
-    case VistaFP::Localidades:
+    const VistaFP v = vistas.Actual(VistaFP::Inicio);
+    if (v == VistaFP::Localidades && NumProvincias > 1) {
         // 1. From the localities back to the provinces.
-        if (NumProvincias > 1) {
-            VolverAProvincias();
-            return;
-        }
-        [[fallthrough]];
-    case VistaFP::Provincias:
-    case VistaFP::Comarcas:
-    case VistaFP::ComarcasListado:
-    case VistaFP::Barcelona:
-    case VistaFP::BarcelonaListado:
-    case VistaFP::Zonas:
-    case VistaFP::ZonasListado:
+        VolverAProvincias();
+        return;
+    }
+    if (EsVistaDeLugar(v)) {
         // 2, 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
         CentrosListados = false;
         ReiniciarVistas(VistaFP::Inicio);
         IrAVista(VistaFP::Mapa);
         MostrarMapaPorLugar();
         return;
-    case VistaFP::Mapa:
-        // 4. Back to the start menu.
-        VolverAlInicio();
-        return;
-    case VistaFP::TituloMapa:
-    case VistaFP::TituloCentros:
+    }
+    if (v == VistaFP::TituloMapa || v == VistaFP::TituloCentros) {
         VaciarReja();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
@@ -363,22 +340,17 @@ void TForm3::BotRetrocederFPClick()
             return;
         }
         // 5. Back to the titles of the family, as the family step left them.
-        if (!VolverVista() || !vistas.Es(VistaFP::FamiliaTitulos)) {
-            VolverAlInicio();
+        if (VolverVista() && vistas.Es(VistaFP::FamiliaTitulos)) {
+            ListaGruposVisible = false;
+            PanelSelTit->setText(Texto[578]);
             return;
         }
-        ListaGruposVisible = false;
-        PanelSelTit->setText(Texto[578]);
-        return;
-    case VistaFP::Grupos:
-    case VistaFP::Familias:
-    case VistaFP::FamiliaTitulos:
-        // 6. Back to the start menu.
-        VolverAlInicio();
-        return;
-    default:
-        return;
     }
+    // 4. From the map, and 6. from the groups, families and titles: back to the start menu (the
+    // questionnaire's views have their own arrows).
+    if (v != VistaFP::Inicio && v != VistaFP::Cuestionario && v != VistaFP::CuestionarioTitulo &&
+        v != VistaFP::CuestionarioCentros)
+        VolverAlInicio();
 }
 
 void TForm3::VolverAlInicio()

@@ -493,6 +493,24 @@ void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
     BotVolverImp->setGeometry(100, alto - 38, 85, 28);
 }
 
+void TVentanaFPMapas::DefinirVistasDeLugar(const std::vector<QWidget *> &lugar, std::initializer_list<QWidget *> listado)
+{
+    using V = VistaFP;
+    auto conListado = [&](std::initializer_list<QWidget *> propios) {
+        std::vector<QWidget *> v = ConControles(lugar, propios);
+        v.insert(v.end(), listado);
+        return v;
+    };
+    vistas.Definir(V::Provincias, ConControles(lugar, {ListSelLugFP}));
+    vistas.Definir(V::Localidades, conListado({ListSelLugFP}));
+    vistas.Definir(V::Comarcas, ConControles(lugar, {mapac}));
+    vistas.Definir(V::ComarcasListado, conListado({mapac}));
+    vistas.Definir(V::Barcelona, ConControles(lugar, {mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::BarcelonaListado, conListado({mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::Zonas, ConControles(lugar, {mapam}));
+    vistas.Definir(V::ZonasListado, conListado({mapam}));
+}
+
 void TVentanaFPMapas::ConectarMapas()
 {
     connect(mapac, &Imagen::ratonMovido, this, [this](QMouseEvent *e) {

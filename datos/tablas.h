@@ -3,7 +3,9 @@
 //
 // Every table has fixed index bounds. An index outside them never reaches memory outside the
 // table: writes go to a scratch entry that is cleared at every such access, reads see an empty
-// value. Texts are UTF-8 with a capacity in bytes; a text longer than its capacity is cut at the
+// value. That is the shipped program's safety net, not a behaviour to rely on: in the sanitizer
+// build (RUMBORA_INDICES_ESTRICTOS) such an access prints the index, the bounds and the stack and
+// ends the program, so that every test and fuzz input that reaches one fails. Texts are UTF-8 with a capacity in bytes; a text longer than its capacity is cut at the
 // last whole character that fits.
 #include <QString>
 
@@ -12,6 +14,20 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#ifdef RUMBORA_INDICES_ESTRICTOS
+#include <cstdio>
+#include <cstdlib>
+#include <sanitizer/common_interface_defs.h>
+
+// An index outside a table's bounds, in the sanitizer build: reported loudly, never passed over.
+[[noreturn]] inline void IndiceFueraDeTabla(int i, int primero, int ultimo)
+{
+    std::fprintf(stderr, "TablaFija: index %d outside %d..%d\n", i, primero, ultimo);
+    __sanitizer_print_stack_trace();
+    std::abort();
+}
+#endif
 
 // Length in bytes of the longest prefix of s that fits in cap bytes without splitting a UTF-8 character.
 inline std::size_t CorteUtf8(std::string_view s, std::size_t cap)
@@ -65,6 +81,9 @@ public:
     E &operator[](int i)
     {
         if (!dentro(i)) {
+#ifdef RUMBORA_INDICES_ESTRICTOS
+            IndiceFueraDeTabla(i, Primero, Ultimo);
+#endif
             sumidero_ = E{};
             return sumidero_;
         }
@@ -73,6 +92,9 @@ public:
     const E &operator[](int i) const
     {
         if (!dentro(i)) {
+#ifdef RUMBORA_INDICES_ESTRICTOS
+            IndiceFueraDeTabla(i, Primero, Ultimo);
+#endif
             static const E vacio{};
             return vacio;
         }

@@ -2,6 +2,7 @@
 // file, and what refusing or cancelling does.
 #include "ventana_consejo_prueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -145,19 +146,21 @@ TEST_F(InformeConsejo, GrabadoCanceladoONombreRehusado)
 {
     // A refused name saves nothing and does not restart the balloon.
     LineasAyuda[1] = QStringLiteral("antes");
+    f->TimerAyuda->stop();
     ResponderForm4({{QStringLiteral("Ana"), false}});
     f->grabarClick();
     EXPECT_TRUE(dialogo.g.peticiones.isEmpty());
     EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
 
-    // A cancelled dialog writes nothing but the balloon restarts with code 19. The proposed name is
-    // made safe; an empty name asks again with the last name given.
+    // A cancelled dialog writes nothing and never says the results were saved. The proposed name
+    // is made safe; an empty name asks again with the last name given.
     ResponderForm4({{QString(), true}, {QStringLiteral(".a/b"), true}});
     f->grabarClick();
     EXPECT_EQ(NombreConsejo, QStringLiteral(".a/b"));
     ASSERT_EQ(dialogo.g.peticiones.size(), 1);
     EXPECT_EQ(dialogo.g.peticiones[0].nombre, QStringLiteral("_a_b"));
-    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T22"));
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
+    EXPECT_FALSE(f->TimerAyuda->isActive());
     EXPECT_TRUE(Mostrado(f->ListResul));
     EXPECT_TRUE(QDir(dir.ruta()).entryList({QStringLiteral("*.TXT")}, QDir::Files).isEmpty());
 
@@ -176,6 +179,10 @@ TEST_F(InformeConsejo, GrabadoCanceladoONombreRehusado)
     EXPECT_FALSE(QFileInfo::exists(ruta));
     ASSERT_EQ(avisos.mensajes().size(), 1);
     EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + ruta);
+    // The failure is the only word on it: no "saved" balloon, and the ranking stays on screen.
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_TRUE(Mostrado(f->ListResul));
 }
 
 TEST_F(InformeConsejo, ImpresoEnUnaColumna)
@@ -241,6 +248,64 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
     ASSERT_TRUE(m.hasMatch()) << salida.toStdString();
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << "three columns print across the page";
+}
+
+// The studies' part printed to a file never replaces what already has its name: a file or a folder
+// called "-2" stays as it was and the part takes the next free name.
+TEST_F(InformeConsejo, SegundaParteBuscaUnNombreLibre)
+{
+    struct Caso {
+        const char *ocupante; // what is at "informe-2.pdf" before printing
+        bool carpeta;
+    } casos[] = {{"un fichero", false}, {"una carpeta", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ocupante);
+        const QString segundo = dir.ruta(QStringLiteral("informe-2.pdf"));
+        const QString tercero = dir.ruta(QStringLiteral("informe-3.pdf"));
+        QFile::remove(Pdf());
+        QFile::remove(tercero);
+        if (c.carpeta) {
+            ASSERT_TRUE(QDir().mkpath(segundo));
+        } else {
+            QFile o(segundo);
+            ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+            o.write("lo que ya estaba");
+        }
+        Impresora::PrepararPrueba(true, Pdf());
+        avisos.g.respuestas = {true};
+        avisos.g.mensajes.clear();
+        ResponderForm4({{QStringLiteral("Ana"), true}});
+        f->ImpResulClick();
+        EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('|').toStdString();
+        if (c.carpeta) {
+            EXPECT_TRUE(QFileInfo(segundo).isDir());
+            EXPECT_TRUE(QDir(segundo).isEmpty());
+            ASSERT_TRUE(QDir(segundo).removeRecursively());
+        } else {
+            EXPECT_EQ(Leer(segundo), QByteArray("lo que ya estaba"));
+            ASSERT_TRUE(QFile::remove(segundo));
+        }
+        EXPECT_TRUE(TextoPdf(Pdf()).contains(QStringLiteral("T284Ana")));
+        EXPECT_TRUE(TextoPdf(tercero).contains(QStringLiteral("T340"))) << "the studies went to the next free name";
+        EXPECT_EQ(Impresora::Printer().outputFileName(), Pdf());
+    }
+}
+
+// A studies' part that cannot be written beside the first file (here its name would be longer than a
+// file name may be) is reported with the name it would have had; the rankings are printed.
+TEST_F(InformeConsejo, SegundaParteQueNoSePuedeEscribirSeAvisa)
+{
+    // 251 + ".pdf" is the longest file name; its "-2" is two bytes too long.
+    const QString primero = dir.ruta(QString(251, QLatin1Char('a')) + QStringLiteral(".pdf"));
+    const QString segundo = dir.ruta(QString(251, QLatin1Char('a')) + QStringLiteral("-2.pdf"));
+    Impresora::PrepararPrueba(true, primero);
+    avisos.g.respuestas = {true};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->ImpResulClick();
+    EXPECT_TRUE(TextoPdf(primero).contains(QStringLiteral("T284Ana")));
+    ASSERT_EQ(avisos.mensajes().size(), 1) << avisos.mensajes().join('|').toStdString();
+    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + segundo);
+    EXPECT_EQ(Impresora::Printer().outputFileName(), primero);
 }
 
 // A long name given at the prompt stays clear of the school year at the right of the page header.

@@ -10,6 +10,10 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +115,48 @@ TEST(CentroBloqueo, VariosBytesEnUnaSolaEscrituraYBloqueoOcupado)
     otro.unlock();
     EXPECT_TRUE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
     esperado[centro::PosIdioma] = 1;
+    EXPECT_EQ(Leer(ruta), esperado);
+}
+
+// A data folder this user may not write (installed by another user) with the record left writable: no
+// lock file can be made beside it, so the record is locked itself and written in place. Root writes any
+// folder: then the test runs itself again as "nobody".
+TEST(CentroBloqueo, CarpetaDeSoloLecturaConRegistroEscribible)
+{
+    if (::geteuid() == 0) {
+        RepetirComoNadie(QStringLiteral("CentroBloqueo.CarpetaDeSoloLecturaConRegistroEscribible"),
+                         "a read-only folder cannot be tested");
+        return;
+    }
+    CarpetaTemporal dir;
+    const QString ruta = CrearRegistro(dir);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.ruta()).constData(), 0555), 0);
+    struct Devolver {
+        QString ruta;
+        ~Devolver() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
+    } devolver{dir.ruta()};
+    QByteArray esperado = Leer(ruta);
+    centro::Registro respaldo{};
+    ASSERT_TRUE(centro::CambiarBytes(ruta, {{centro::PosAnimacion, 0}, {centro::PosIdioma, 3}}, respaldo));
+    esperado[centro::PosAnimacion] = 0;
+    esperado[centro::PosIdioma] = 3;
+    EXPECT_EQ(Leer(ruta), esperado);
+    EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".lock")));
+
+    // Another writer holds the record's lock: the write waits, fails and leaves the record as it was.
+    const int otro = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otro, 0);
+    ASSERT_EQ(::flock(otro, LOCK_EX), 0);
+    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
+    EXPECT_EQ(Leer(ruta), esperado);
+    ::close(otro);
+    EXPECT_TRUE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
+    esperado[centro::PosIdioma] = 1;
+    EXPECT_EQ(Leer(ruta), esperado);
+
+    // A record that is not writable is still a failed write.
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0444), 0);
+    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 2, respaldo));
     EXPECT_EQ(Leer(ruta), esperado);
 }
 

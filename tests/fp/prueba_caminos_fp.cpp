@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ struct Camino {
     QString barra;                 // PanelSelTit's caption
     std::optional<QString> lugar;  // PanelCarSel's caption, when it matters
     Contenido contenido = Contenido::Nada;
-    QStringList filas;
+    QStringList filas = {};
     QStringList visibles = {};     // controls that must be on the screen (by name)
     QStringList avisos = {};
 };
@@ -350,12 +351,71 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
         for (const QString &n : c.visibles)
             EXPECT_TRUE(Control(n)->isVisible()) << n.toStdString();
         EXPECT_EQ(f8->PanelSelTit->text().toStdString(), c.barra.toStdString());
-        if (c.lugar)
+        if (c.lugar) {
             EXPECT_EQ(f8->PanelCarSel->text().toStdString(), c.lugar->toStdString());
-        if (c.contenido != Contenido::Nada)
+        }
+        if (c.contenido != Contenido::Nada) {
             EXPECT_EQ(Filas(c.contenido).join(u'|').toStdString(), c.filas.join(u'|').toStdString());
+        }
         EXPECT_EQ(avisos.g.mensajes, c.avisos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// What a title's sections leave behind: nothing of it shows with the next section or the next title.
+TEST_F(CaminosFP8, NadaDeLaSeccionAnteriorQueda)
+{
+    auto fila = [](QListWidget *l, int r) { return l->visualItemRect(l->item(r)).center(); };
+    f8->MenuFP1->click();
+    CodigosDeProvinciaFP();
+    for (int r : {0, 1}) {
+        const QPoint p = fila(f8->ListPreFam, r);
+        f8->ListPreFamMouseUp(p.x(), p.y());
+    }
+    QPoint p = fila(f8->ListTitFP, 0);
+    f8->ListTitFPMouseUp(p.x(), p.y());
+    f8->MenuFpTit2->click();
+    const QFont seccion = f8->listSelFP->font();
+    EXPECT_TRUE(f8->MenuFpTit2->font().italic());
+    // The report's preview in fixed pitch; the next section in the list's own font.
+    f8->MenuFpTit5->click();
+    ASSERT_GT(f8->listSelFP->count(), 0);
+    ASSERT_NE(f8->listSelFP->font(), seccion);
+    f8->MenuFpTit3->click();
+    EXPECT_EQ(f8->listSelFP->font(), seccion);
+    // The statistics questions: the three that open a chart, not the blank fourth.
+    f8->MenuFPTitEst->click();
+    EXPECT_TRUE(f8->ButtonEstad1->isVisible());
+    EXPECT_FALSE(f8->ButtonEstadTrabajo->isVisible());
+    // Another title: no section button is marked as visited.
+    f8->MenuFpTit6->click();
+    p = fila(f8->ListTitFP, 1);
+    f8->ListTitFPMouseUp(p.x(), p.y());
+    for (BotonDegradado *b : {f8->MenuFpTit1, f8->MenuFpTit2, f8->MenuFpTit3, f8->MenuFpTit4, f8->MenuFpTit5,
+                              f8->MenuFpTit6, f8->MenuFPTitEst}) {
+        EXPECT_FALSE(b->font().italic()) << b->text().toStdString();
+        EXPECT_EQ(b->ColorTexto(), f8->MenuFP1->ColorTexto()) << b->text().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On a 600-pixel screen the window scrolls: a title's section menu shows whole without scrolling (a
+// horizontal scroll bar may take the bottom of the screen).
+TEST_F(CaminosFP8, ElMenuDeSeccionesSeVeEnSeiscientosPixeles)
+{
+    AbrirTituloGS(f8.get(), 2, false);
+    ASSERT_TRUE(f8->PanelFpTit->isVisible());
+    const int visible = 600 - f8->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LT(f8->PanelFpTit->geometry().bottom(), visible);
+    // In the start menu's place, free while a title shows.
+    EXPECT_FALSE(f8->PanelFP->isVisible());
+    EXPECT_TRUE(f8->PanelFpTit->geometry().intersects(f8->PanelFP->geometry()));
 }
 
 } // namespace

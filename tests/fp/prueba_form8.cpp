@@ -467,7 +467,7 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     EXPECT_EQ(NegritasImp[2], 4);
     EXPECT_EQ(NumNegritas, 2);
 
-    // A Madrid zone after a province listing elsewhere: the zone's lines under "Madrid".
+    // A Madrid zone after a province listing elsewhere: the zone's lines under the zone's name.
     EsCataluna = false;
     GrupoLugar = QStringLiteral("1");
     f->ListSelLugFP->addItem(QStringLiteral("Aragón"));
@@ -477,8 +477,10 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     ASSERT_EQ(GrupoProvinciaSel, QStringLiteral("1"));
     EsMadrid = true;
     ZonaSel = 2;
+    ZonasMadrid.nombres[1] = QStringLiteral("Centro");
+    ZonasMadrid.nombres[2] = QStringLiteral("Chamberí");
     f->BotImprimirClick();
-    EXPECT_EQ(L(0), Texto[289] + ": Madrid");
+    EXPECT_EQ(L(0), Texto[289] + QStringLiteral(": Centro - Chamberí"));
     ASSERT_EQ(NumImpLineas, 3);
     EXPECT_EQ(L(1), ("-" + Cuerpo(2, linea::MadridA1)).left(44) + "Publico  ");
     EsMadrid = false;

@@ -72,8 +72,9 @@ void ComprobarNivel(const NivelFP &n, int &conCentros)
                     bool hay = false;
                     for (int i = 1; i <= NumLugares[g] && !hay; ++i)
                         hay = lista[i].vista().substr(0, 1) == std::string_view(&clave, 1);
-                    if (f.c1.contains(QLatin1String(lugar)) && !hay)
+                    if (f.c1.contains(QLatin1String(lugar)) && !hay) {
                         EXPECT_TRUE(f.c1.contains(QLatin1String(unido))) << f.c1.toStdString();
+                    }
                 }
             }
             const bool ofrece = ComunidadOfreceTitulo(n, c);

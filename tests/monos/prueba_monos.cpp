@@ -412,6 +412,9 @@ protected:
                     ASSERT_TRUE(fp->vistas.Ajenos().empty())
                         << donde << "\n: in " << fp->metaObject()->className() << " view "
                         << int(fp->vistas.Actual()) << ", controls of another view: " << Ajenos(fp).toStdString();
+            ASSERT_TRUE(Form2->vistas.Ajenos().empty()) << donde << "\n: a control of another itineraries view";
+            ASSERT_TRUE(profe->vistas.Ajenos().empty()) << donde << "\n: a control of another professions view";
+            ASSERT_TRUE(FormCon->vistas.Ajenos().empty()) << donde << "\n: a control of another advice view";
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();

@@ -16,6 +16,7 @@
 #include "impresora.h"
 #include "texto.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTableWidget>
@@ -32,12 +33,40 @@ QString SinBlancos(const Corta<60> &c) { return QuitarBlancosDerecha(c.q()); }
 void Linea(int i, const QString &texto) { (*ImpLineas)[i] = texto; }
 
 // The file of the report's second print job when the printer writes to a file: beside the first,
-// with "-2" before its extension ("Ana.pdf" -> "Ana-2.pdf").
+// with "-2" before its extension ("Ana.pdf" -> "Ana-2.pdf"), or "-3", "-4"... when that name is
+// taken by a file, a folder or a link: the second part never replaces anything. Empty when no free
+// name is left.
 QString FicheroSegundoTrabajo(const QString &fichero)
 {
     const QFileInfo f(fichero);
     const QString sufijo = f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix();
-    return f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-2") + sufijo;
+    const QString base = f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-");
+    for (int n = 2; n <= 999; ++n) {
+        const QString nombre = base + QString::number(n) + sufijo;
+        const QFileInfo candidato(nombre);
+        if (!candidato.exists() && !candidato.isSymLink())
+            return nombre;
+    }
+    return QString();
+}
+
+// The second part printed to `fichero`, or reported when it cannot be written there.
+void ImprimirSegundoTrabajo(const QString &fichero, int lineas)
+{
+    QPrinter &impresora = Impresora::Printer();
+    const QString primero = impresora.outputFileName();
+    if (!fichero.isEmpty()) {
+        impresora.setOutputFileName(fichero);
+        ImprimirTresColumnas(*ImpLineas, lineas, false);
+        impresora.setOutputFileName(primero);
+    }
+    const QFileInfo escrito(fichero);
+    if (fichero.isEmpty() || !escrito.isFile() || escrito.size() == 0) {
+        const QFileInfo f(primero);
+        const QString nombre = fichero.isEmpty() ? f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-2")
+                                                 : fichero;
+        Avisos::Mensaje(QStringLiteral("Lo siento. No puedo grabar.\r") + QDir::toNativeSeparators(nombre));
+    }
 }
 
 } // namespace
@@ -145,15 +174,14 @@ void TFormCon::InformeConsejo(bool &abandono)
 
     // 5.
     if (!GrabandoInforme && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??"))) {
-        // A second job after the same print dialog: printed to a file, it gets a file of its own, so
-        // that it does not replace the rankings just printed; the next dialog offers the first again.
-        QPrinter &impresora = Impresora::Printer();
-        const QString fichero = impresora.outputFileName();
-        if (!fichero.isEmpty())
-            impresora.setOutputFileName(FicheroSegundoTrabajo(fichero));
-        ImprimirTresColumnas(*ImpLineas, i, false);
-        if (!fichero.isEmpty())
-            impresora.setOutputFileName(fichero);
+        // A second job after the same print dialog: printed to a file, it gets a free name of its own
+        // beside the first, so that it replaces neither the rankings just printed nor anything else;
+        // the next dialog offers the first file again.
+        const QString fichero = Impresora::Printer().outputFileName();
+        if (fichero.isEmpty())
+            ImprimirTresColumnas(*ImpLineas, i, false);
+        else
+            ImprimirSegundoTrabajo(FicheroSegundoTrabajo(fichero), i);
     }
 }
 
@@ -184,9 +212,10 @@ void TFormCon::grabarClick()
         return;
     const QString fichero =
         DialogoGuardar::Elegir(QStringLiteral("TXT"), Carpetas::Documentos(), NombreConsejo, this);
-    if (!fichero.isEmpty()) {
-        ListResul->hide();
-        GrabarInforme(fichero);
-    }
+    // Only a written file is announced: a cancelled dialog says nothing, and a file that could not
+    // be written has been reported by the save layer.
+    if (fichero.isEmpty() || !GrabarInforme(fichero))
+        return;
+    ListResul->hide();
     ReiniciarAyudaConsejo(19);
 }

@@ -210,8 +210,7 @@ void TFIniPro::FormCreate()
     }
     PonerColorFondo(this, ColoresTema.ColorFondo);
     PonerColorTexto(LabelFPIp1, ColorDesdeBGR(0x00800000));
-    // Its scroll width (400) is below its own width: it never scrolls sideways.
-    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listsel->setProperty("anchoScroll", 400);
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);
@@ -316,11 +315,7 @@ void TFIniPro::BotImprimirClick()
         ListSelLugFPClick();
         // 3.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= NumImpLineas && i <= MaxLineasImpresion; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = (*ImpLineas)[i].q().left(44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(NumImpLineas);
     } else {
         // 2. By title: the sections and the centres of the community last clicked on the map.
         if (!ComunidadElegidaBas) {

@@ -19,7 +19,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -53,12 +53,6 @@ void Ocultar(std::initializer_list<QWidget *> ws)
 {
     for (QWidget *w : ws)
         w->hide();
-}
-
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
 }
 
 // Keys pressed in the checklist: they move the current row and never change a check.
@@ -522,8 +516,6 @@ void TForm3::BotSalirCuesClick()
     Ocultar({BitFleGMde, BitFleGMiz, HeliPeque, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
              BotImprimirCuesGM});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (Form2)
-        Form2->show();
+    // The questionnaire opens from the itineraries window: back there, or to the guide.
+    MostrarVentanaOrigen(Form2);
 }

@@ -17,7 +17,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -294,10 +294,7 @@ void TForm3::botSalirClick()
     ReiniciarVistas(VistaFP::Inicio);
     Ocultar({botTit2, botLug2, botSalir, ListPeque, LabelPeque});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
 }
 
 // ---- All FP levels ---------------------------------------------------------------------------------------
@@ -421,11 +418,7 @@ void TForm3::BotImprimirClick()
         ListSelLugFPClick();
         // 4.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= ContImpLineas; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(ContImpLineas);
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name as its caption shows it once the blink is over.

@@ -3,14 +3,14 @@
 #include "fp/motor_fp.h"
 #include "fp/estadisticas.h"
 
-#include "abridor.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/form4.h"
 #include "enteros.h"
 #include "fichero.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -572,14 +572,7 @@ void TForm8::menuFP3Click()
     LabelFP1->hide();
     PanelFP->hide();
     ModoFPSuperior = false;
-    if (DesdeAsistente && Form5) {
-        Form5->show();
-        Form5->raise();
-        hide();
-        return;
-    }
-    if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
     hide();
 }
 
@@ -822,15 +815,13 @@ void TForm8::BotImprimirClick()
     // 2.
     QString clave = ClaveProvinciaSel;
     GrupoLugar = GrupoProvinciaSel;
-    QString nombre = NombreLugarSel;
+    // The report is named as the listing's caption names the place.
+    const QString nombre = NombreLugarListado(NivelGS);
     if (EsCataluna) {
         GrupoLugar = QStringLiteral("4");
         ComunidadMapa = ComarcaSel;
-        nombre = QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
     } else if (EsMadrid) {
-        // What the zone's listing shows: group 2 under the name "Madrid".
         GrupoLugar = QStringLiteral("2");
-        nombre = QStringLiteral("Madrid");
     }
     PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(nombre));
     // 3.
@@ -840,18 +831,11 @@ void TForm8::BotImprimirClick()
     if (g >= 1 && g <= 4)
         ListarCentrosLugar(NivelGS, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g],
                            clave.isEmpty() ? QChar() : clave[0], true);
-    // 4. A place row keeps 44 characters before its second column; a title row, which has none,
-    // prints whole.
-    for (int i = 1; i <= NumImpLineas; ++i) {
-        const std::string_view v = (*ImpLineas)[i].vista();
-        if (!(*ImpLineas2)[i].q().trimmed().isEmpty()) {
-            const std::string_view c44 = CaracteresDesde(v, 1, 44);
-            (*ImpLineas)[i] =
-                QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
-        }
+    // 4. The two columns of the place rows, the place rows in bold.
+    UnirColumnasInforme(NumImpLineas);
+    for (int i = 1; i <= NumImpLineas; ++i)
         if ((*ImpLineas)[i].vista().substr(0, 1) == "-")
             AnotarNegrita(i);
-    }
     // 5.
     if (Impresora::Dialogo(this))
         ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);
@@ -875,5 +859,5 @@ void TForm8::BotInternetCMouseUp()
     const QUrl url(QStringLiteral("http://") + (*WebComunidad)[c].q(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
         return;
-    Abridor::AbrirUrl(url.toString());
+    AbrirPagina(url.toString(), QString());
 }

@@ -33,12 +33,6 @@ namespace {
 constexpr int UltimaComarca = 41;
 constexpr int UltimaZona = 28;
 
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-}
-
 } // namespace
 
 // ---- Engine helpers -----------------------------------------------------------------------------------------

@@ -667,3 +667,12 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
     else
         v->reja->scrollToTop();
 }
+
+void UnirColumnasInforme(int lineas)
+{
+    for (int i = 1; i <= lineas && i <= MaxLineasImpresion; ++i) {
+        const QString segunda = (*ImpLineas2)[i].q();
+        if (!segunda.trimmed().isEmpty())
+            (*ImpLineas)[i] = QCar((*ImpLineas)[i].vista(), 1, 44) + segunda;
+    }
+}

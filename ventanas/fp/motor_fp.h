@@ -227,6 +227,10 @@ QString NombreLugarListado(const NivelFP &n);
 void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                         const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave, bool imprimir);
 
+// A place report's lines 1..lineas: a place row (one with a second column in ImpLineas2) becomes its
+// first 44 characters followed by that column; a title row, which has none, stays whole.
+void UnirColumnasInforme(int lineas);
+
 // ---- Title browsing -------------------------------------------------------------------------------------
 // The icon of a professional family 1..26; any other number gives the icon last returned (1 first).
 int IconoFamilia(int familia);

@@ -85,7 +85,10 @@ QTimer *Temporizador(QObject *padre, int ms)
 
 namespace {
 
-// A list row drawn by one of the window's drawing handlers, with a fixed row height.
+// A list row drawn by one of the window's drawing handlers, with a fixed row height. The list paints
+// each row across its whole width; what the row asks for is only the list's scroll width (the
+// "anchoScroll" property, none by default), so the list scrolls sideways only when that is wider
+// than the list, never because a vertical bar took some of its width.
 class DelegadoFilas : public QStyledItemDelegate {
 public:
     using Dibujo = std::function<void(QPainter *, int, const QRect &, bool)>;
@@ -99,7 +102,8 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &) const override
     {
-        return QSize(o.rect.width(), alto_);
+        const QWidget *lista = o.widget ? o.widget : qobject_cast<const QWidget *>(parent());
+        return QSize(std::max(1, lista ? lista->property("anchoScroll").toInt() : 0), alto_);
     }
 
 private:
@@ -173,6 +177,12 @@ void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int,
 {
     l->setItemDelegate(new DelegadoFilas(l, alto, std::move(d)));
     l->setUniformItemSizes(true);
+}
+
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
+{
+    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
 }
 
 void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado)

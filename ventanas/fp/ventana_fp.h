@@ -214,6 +214,8 @@ class QAbstractItemView;
 class QRect;
 // An owner-drawn list: every row `alto` pixels high, drawn by `dibujo` (painter, row, rectangle, selected).
 void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int, const QRect &, bool)> dibujo);
+// Writes a row's text from (x, y), top-aligned on one line, cut at the row's right edge.
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto);
 // Fills a row with the list's colours (highlight while selected) and sets the pen for its text.
 void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado);
 // Sends the pointer's release (x, y inside the view) or moves over a list to a handler.

@@ -444,11 +444,9 @@ QStringList VentanasAlcanzadas(unsigned semilla)
 {
     QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
                      "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
-    if (semilla <= 4)
-        v << "TFlomce";
     if (semilla != 3)
-        v << "TFormCat";
-    if (semilla == 2 || semilla == 5)
+        v << "TFlomce" << "TFormCat";
+    if (semilla == 4)
         v << "TForm6" << "TForm7";
     return v;
 }

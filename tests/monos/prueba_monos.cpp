@@ -443,10 +443,10 @@ constexpr int PasosRepetidos = 300;
 // at where the walk now goes, and every main window stays in the lists of several seeds.
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
-    QStringList v = {"Tform0",   "TForm1", "TForm8",   "TForm2",     "TForm3", "TFIniPro",
-                     "Tprofe",   "TFormCon", "TCertifica", "TForm5", "TFormCat"};
+    QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
+                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
-        v << "TFlomce";
+        v << "TFlomce" << "TFormCat";
     if (semilla == 4)
         v << "TForm6" << "TForm7";
     return v;

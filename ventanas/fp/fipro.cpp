@@ -224,8 +224,9 @@ void TFIniPro::FormCreate()
 void TFIniPro::MostrarSeccion(const QString &titulo, const QStringList &lineas, bool alPrincipio)
 {
     PanelSelTit->setText(titulo);
-    reja->hide();
-    Listsel->show();
+    // The section list in place of a community's centres.
+    if (vistas.Es(VistaFP::TituloCentros))
+        CambiarVista(VistaFP::TituloMapa);
     Listsel->clear();
     // A report's preview leaves the list in "Courier New"; a section shows in the list's own font.
     Listsel->setFont(Listsel->property("fuenteSecciones").value<QFont>());
@@ -287,28 +288,13 @@ void TFIniPro::BotLugClick()
     // 1.
     ModoPorLugar = true;
     ModoPorTitulo = false;
-    // 2.
-    // The map's label shows when the pointer is over a community; until then it carries nothing
-    // over from the last hover.
-    mapa->show();
-    PanelMapa->setText(QString());
-    PanelMapa->hide();
-    PanelSelTit->setText(Texto[190]);
-    PanelSelTit->show();
-    // 3.
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP,
-                                                       Labeltitulo, ListFPExpli, BotLug, BotTra, BotAsig, BotRequisitos})
-        w->hide();
+    // 2, 3. The map in place of the sector list; back returns where it was entered.
+    IrAVista(VistaFP::Mapa);
     // 4.
     DibujarMapaLimpio();
     TimerEstrellas->stop();
-    reja->show();
-    reja->clearContents();
-    reja->setRowCount(1);
-    BotRetrocederFP->show();
     PonerCodProvincia();
-    PanelCarSel->show();
-    PanelCarSel->setText(QString());
+    MostrarMapaPorLugar();
 }
 
 // ---- Report ------------------------------------------------------------------------------------------------
@@ -356,8 +342,8 @@ void TFIniPro::BotImprimirClick()
         }
         // Preview, with the community headings in bold (under no section's caption).
         PanelSelTit->setText(QString());
-        Listsel->show();
-        reja->hide();
+        if (vistas.Es(VistaFP::TituloCentros))
+            CambiarVista(VistaFP::TituloMapa);
         Listsel->clear();
         QFont f = Listsel->font();
         f.setFamily(QStringLiteral("Courier New"));
@@ -390,15 +376,13 @@ void TFIniPro::PrepararApertura()
     ListSelFp->clearSelection();
     FilaSectorRaton = 0;
     // A visit left by a close request may have left its map, listing or title view behind.
-    for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP, PanelSel, PanelSelTit, PanelCarSel,
-                                                       BotRequisitos, BotAsig, BotTra, BotImprimir, PanelAyuda})
-        w->hide();
+    PanelMapa->hide();
+    PanelAyuda->hide();
     reja->clearContents();
     reja->setRowCount(1);
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP})
-        w->show();
+    ReiniciarVistas(VistaFP::Grupos);
 }
 
 void TFIniPro::FormCloseQuery()

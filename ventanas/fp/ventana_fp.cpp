@@ -274,6 +274,8 @@ VistaFP TVentanaFP::ConListado(VistaFP v)
         return VistaFP::ZonasListado;
     case VistaFP::TituloMapa:
         return VistaFP::TituloCentros;
+    case VistaFP::CuestionarioTitulo:
+        return VistaFP::CuestionarioCentros;
     default:
         return v;
     }

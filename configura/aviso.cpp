@@ -71,8 +71,10 @@ void TFormAviso::ShadowExaminarClick()
         EditFiche->setText(r);
 }
 
-bool CrearCarpeta(const QString &ruta)
+bool CrearCarpeta(const QString &escrita)
 {
+    // "/a/b/" and "/a//b" name the folder b of /a, as the installation reads them.
+    const QString ruta = QDir::cleanPath(escrita);
     // The names the installation refuses are not created either.
     if (ruta.isEmpty() || !QDir::isAbsolutePath(ruta) || AccesoDirecto::TieneControles(ruta) ||
         ruta.contains(QLatin1Char('%')))

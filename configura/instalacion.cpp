@@ -74,23 +74,28 @@ void Tform1::botInstalarClick()
         return;
     if (!PedirCarpetaInstalacion())
         return;
-    QString destino = CarpetaDestino.trimmed();
-    while (destino.size() > 1 && destino.endsWith(QLatin1Char('/')))
-        destino.chop(1);
+    // A typed folder may end in "/" or repeat one: the folder it names is the one created by the dialog.
+    const QString destino = QDir::cleanPath(CarpetaDestino.trimmed());
     // The final text is read with the bar still showing how far the work went.
     auto terminar = [this](const QString &texto) {
         VentanaTexto(texto, false);
         pbProgress->setValue(0);
         pbProgress->hide();
     };
+    // A failed installation is not shown as a full bar: the bar goes before its text.
+    auto fallar = [&](const QString &motivo) {
+        pbProgress->setValue(0);
+        pbProgress->hide();
+        terminar(NoInstalado(motivo));
+    };
 
     QString motivo = CarpetaNoValida(destino);
     if (!motivo.isEmpty()) {
-        terminar(NoInstalado(motivo));
+        fallar(motivo);
         return;
     }
     if (!QFileInfo(destino).isDir()) {
-        terminar(NoInstalado(QStringLiteral("No se ha podido crear la carpeta:\r  ") + destino));
+        fallar(QStringLiteral("No se ha podido crear la carpeta:\r  ") + destino);
         return;
     }
     {
@@ -109,11 +114,12 @@ void Tform1::botInstalarClick()
         AvanzarProgreso(40);
     }
     if (!motivo.isEmpty()) {
-        terminar(NoInstalado(motivo));
+        fallar(motivo);
         return;
     }
 
     QString avisos;
+    bool enEscritorio = false, enMenu = false;
     {
         CursorEspera espera;
         const QString programa = destino + QLatin1Char('/') + ProgramaPrincipal;
@@ -121,18 +127,31 @@ void Tform1::botInstalarClick()
         QString icono = programa + QStringLiteral(".png");
         if (!IconoPrograma::Escribir(icono))
             icono.clear();
-        // The desktop is not created; the menu folder belongs to every user's data folder and is.
-        for (const QString &carpeta :
-             {CarpetaEspecial(CarpetaShell::Escritorio, false), CarpetaEspecial(CarpetaShell::Programas, true)}) {
+        // The desktop is not created (a user without one gets the menu entry only); the menu folder
+        // belongs to every user's data folder and is.
+        auto crear = [&](const QString &carpeta, bool &hecho) {
             QString error;
-            if (!CrearAccesoDirecto(programa, {}, destino, carpeta, NombreAcceso, icono, &error))
+            hecho = CrearAccesoDirecto(programa, {}, destino, carpeta, NombreAcceso, icono, &error);
+            if (!hecho)
                 avisos += QStringLiteral("  ¡ No he podido crear el acceso directo en\r       ") + carpeta +
                           QStringLiteral(" !\r");
-        }
+        };
+        const QString escritorio = CarpetaEspecial(CarpetaShell::Escritorio, false);
+        if (QFileInfo(escritorio).isDir())
+            crear(escritorio, enEscritorio);
+        crear(CarpetaEspecial(CarpetaShell::Programas, true), enMenu);
         GrabarDatosCentro(destino + QStringLiteral("/rumbora18_19"));
     }
-    QString texto = QStringLiteral("  Fin de la instalación.\r  Se ha creado un acceso directo en el escritorio\r"
-                                   "  y en Inicio/Programas...\r  \r  Recuerda la carpeta...\r       ") +
+    // Only the shortcuts that were made are named.
+    QString accesos;
+    if (enEscritorio && enMenu)
+        accesos = QStringLiteral("  Se ha creado un acceso directo en el escritorio\r  y en Inicio/Programas...\r");
+    else if (enEscritorio)
+        accesos = QStringLiteral("  Se ha creado un acceso directo en el escritorio...\r");
+    else if (enMenu)
+        accesos = QStringLiteral("  Se ha creado un acceso directo en Inicio/Programas...\r");
+    QString texto = QStringLiteral("  Fin de la instalación.\r") + accesos +
+                    QStringLiteral("  \r  Recuerda la carpeta...\r       ") +
                     destino + QStringLiteral("\r") + QStringLiteral("  ") + QStringLiteral("\r") +
                     QStringLiteral("  Y la aplicacción...") + QStringLiteral("\r") + QStringLiteral("       ") +
                     ProgramaPrincipal + QStringLiteral("\r");

@@ -7,6 +7,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Pairs of Latin-1 characters swapped between the stored and the shown name.
@@ -36,6 +43,51 @@ QByteArray TraducirLetras(const QByteArray &texto)
     return r;
 }
 
+namespace {
+// An exclusive lock on the record file (flock), held until the object goes. It is taken on the file the
+// path names while it is held: a writer that replaced the file meanwhile makes it try again on the new one.
+class BloqueoRegistro {
+public:
+    BloqueoRegistro() = default;
+    BloqueoRegistro(const BloqueoRegistro &) = delete;
+    BloqueoRegistro &operator=(const BloqueoRegistro &) = delete;
+    ~BloqueoRegistro() { Soltar(); }
+
+    bool Tomar(const QString &ruta, int espera)
+    {
+        const QByteArray nombre = QFile::encodeName(ruta);
+        QElapsedTimer reloj;
+        reloj.start();
+        for (;;) {
+            Soltar();
+            fd_ = ::open(nombre.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            struct stat abierto {};
+            if (fd_ < 0 || ::fstat(fd_, &abierto) != 0 || !S_ISREG(abierto.st_mode))
+                return false;
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                struct stat ahora {};
+                if (::stat(nombre.constData(), &ahora) == 0 && ahora.st_dev == abierto.st_dev &&
+                    ahora.st_ino == abierto.st_ino)
+                    return true;
+                continue; // replaced while waiting: lock the new file
+            }
+            if (errno != EWOULDBLOCK || reloj.elapsed() >= espera)
+                return false;
+            ::usleep(5000);
+        }
+    }
+
+private:
+    void Soltar()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
+} // namespace
+
 namespace centro {
 
 bool Leer(const QString &ruta, Registro &r)
@@ -64,7 +116,15 @@ bool CambiarBytes(const QString &ruta, std::initializer_list<std::pair<int, std:
     // Held from the read to the rename: another writer's byte is never undone.
     QLockFile bloqueo(ruta + QStringLiteral(".lock"));
     bloqueo.setStaleLockTime(30000);
-    if (!bloqueo.tryLock(EsperaBloqueo))
+    const bool conFichero = bloqueo.tryLock(EsperaBloqueo);
+    // A folder this user may not write (installed by another user, with the record left writable) takes
+    // no lock file: the lock on the record then serves alone, and the record is written in place.
+    if (!conFichero && (bloqueo.error() != QLockFile::PermissionError || QFileInfo(QFileInfo(ruta).path()).isWritable()))
+        return false;
+    // Every writer also locks the record itself, so that one that writes it in place and one that replaces
+    // it exclude each other. A record that does not exist yet has nothing to lock: the lock file covers it.
+    BloqueoRegistro registro;
+    if (!registro.Tomar(ruta, EsperaBloqueo) && !(conFichero && !QFileInfo::exists(ruta)))
         return false;
     Registro r = respaldo;
     QByteArray resto;

@@ -1,10 +1,12 @@
 #include "impresion.h"
 
+#include "avisos.h"
 #include "datos.h"
 #include "impresora.h"
 #include "texto.h"
 
 #include <QFontMetrics>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -26,7 +28,9 @@ QPainter *lienzo = nullptr;
 
 int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The document being printed: the printer's canvas from the start to the end of a report.
+// The document being printed: the printer's canvas from the start to the end of a report. A document
+// that cannot be begun (no such printer, a PDF file in a folder that does not exist) is told to the
+// user at once; nothing is drawn then.
 class Documento {
 public:
     explicit Documento(QPageLayout::Orientation orientacion)
@@ -34,20 +38,30 @@ public:
         QPrinter &p = Impresora::Printer();
         p.setDocName(QString::fromLatin1(TituloTrabajoImpresion));
         p.setPageOrientation(orientacion);
-        pintor_.begin(&p);
+        abierto_ = pintor_.begin(&p);
+        if (!abierto_) {
+            QString texto = QStringLiteral("Lo siento. No puedo imprimir.");
+            if (!p.outputFileName().isEmpty())
+                texto += QLatin1Char('\r') + QDir::toNativeSeparators(p.outputFileName());
+            Avisos::Mensaje(texto);
+            return;
+        }
         lienzo = &pintor_;
     }
     ~Documento()
     {
-        pintor_.end();
+        if (abierto_)
+            pintor_.end();
         lienzo = nullptr;
         NumNegritas = 0;
     }
+    bool abierto() const { return abierto_; }
     void nuevaPagina() { Impresora::Printer().newPage(); }
     QPainter &pintor() { return pintor_; }
 
 private:
     QPainter pintor_;
+    bool abierto_ = false;
 };
 
 void Fuente(const QString &familia, int puntos, bool negrita)
@@ -85,6 +99,32 @@ void VaciarDesde(BufferImpresion &b, int n)
 {
     for (int i = std::max(n + 1, 1); i <= MaxLineasImpresion; ++i)
         b[i].vaciar();
+}
+
+bool LineaVacia(const BufferImpresion &b, int i) { return QuitarBlancosDerecha(b[i].q()).isEmpty(); }
+
+// The last line of 1..n with something to print: empty lines at the end of a report print nothing,
+// and so never open a page of their own.
+int UltimaLineaConTexto(const BufferImpresion &b, int n)
+{
+    while (n > 0 && LineaVacia(b, n))
+        --n;
+    return n;
+}
+
+bool Encabezado(const BufferImpresion &b, int i) { return i >= 1 && EsNegrita(i) && !LineaVacia(b, i); }
+
+// The lines from heading `i` to the first line under it (the first line with text that is not itself a
+// heading: a run of headings and the empty lines between them go along): 0 when `i` does not start a
+// heading or nothing follows it up to line `n`.
+int BloqueEncabezado(const BufferImpresion &b, int i, int n)
+{
+    if (!Encabezado(b, i) || Encabezado(b, i - 1))
+        return 0;
+    for (int j = i + 1; j <= n; ++j)
+        if (!LineaVacia(b, j) && !EsNegrita(j))
+            return j - i + 1;
+    return 0;
 }
 
 } // namespace
@@ -365,13 +405,16 @@ void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int p
     EscribirTituloCabecera(titulo, 10.15, 11);
 }
 
-void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
+bool ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
 {
     if (n > MaxLineasImpresion)
         n = MaxLineasImpresion;
     VaciarDesde(b, n);
+    n = UltimaLineaConTexto(b, n);
     const int p = (tamano == 12) ? 50 : 70;
     Documento doc(QPageLayout::Portrait);
+    if (!doc.abierto())
+        return false;
     const QString familia = fija ? QStringLiteral("Courier New") : QStringLiteral("Arial");
     Fuente(familia, tamano, false);
     IniciaImpresion(50, p + 8, 1.0);
@@ -379,6 +422,13 @@ void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
     Fuente(familia, tamano, false);
     int c = 0;
     for (int i = 1; i <= n; ++i) {
+        // A heading that would end the page away from the first line under it opens the next page
+        // instead (unless even a whole page could not hold them together).
+        const int bloque = BloqueEncabezado(b, i, n);
+        if (c > 0 && bloque > 0 && c + bloque > p + 1 && bloque <= p + 1) {
+            c = 0;
+            doc.nuevaPagina();
+        }
         ++c;
         TamanoFuente(tamano, EsNegrita(i));
         ImpVeACelda(5, c + 5);
@@ -389,17 +439,17 @@ void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano)
             doc.nuevaPagina();
         }
     }
+    return true;
 }
 
-void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
+bool ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
 {
-    if (n < 75) {
-        ImprimirTexto(b, n, true, 10);
-        return;
-    }
     if (n > MaxLineasImpresion)
         n = MaxLineasImpresion;
     VaciarDesde(b, n);
+    n = UltimaLineaConTexto(b, n);
+    if (n < 75)
+        return ImprimirTexto(b, n, true, 10);
     const bool unaPagina = n <= 150;
     const int columnasRejilla = fija ? 150 : 130;
     const int W = fija ? 50 : 40;
@@ -417,6 +467,8 @@ void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
         paginas = (C + 2) / 3;
     }
     Documento doc(QPageLayout::Landscape);
+    if (!doc.abierto())
+        return false;
     const QString familia = fija ? QStringLiteral("Courier New") : QStringLiteral("Arial");
     Fuente(familia, 8, false);
     IniciaImpresion(columnasRejilla, R + 8, 1.0);
@@ -447,4 +499,5 @@ void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija)
         ++q;
         doc.nuevaPagina();
     }
+    return true;
 }

@@ -54,7 +54,11 @@ void ImpDibujaImagen(const QImage &imagen, double x, double y, double w, double 
 
 // ---- Reports ---------------------------------------------------------------------------------
 constexpr const char *TituloTrabajoImpresion = "el Rumbora";
-void ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano);
-void ImprimirTresColumnas(BufferImpresion &b, int n, bool fija);
+// Lines n + 1.. of the buffer are emptied first; empty lines at the end of the report are not printed
+// (they never open a page). False, after the house message "Lo siento. No puedo imprimir." (with the
+// file's path when printing to a file), when the printer could not begin the document.
+// ImprimirTexto keeps a heading (a bold line, or a run of them) on the page of the first line under it.
+bool ImprimirTexto(BufferImpresion &b, int n, bool fija, int tamano);
+bool ImprimirTresColumnas(BufferImpresion &b, int n, bool fija);
 void CabeceraImpresion(const QString &centro, const QString &titulo);
 void CabeceraImpresionPagina(const QString &centro, const QString &titulo, int pagina);

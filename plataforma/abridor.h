@@ -1,16 +1,26 @@
 #pragma once
 // Opening a web address or a local document (or folder) with the desktop's opener.
+//
+// The opener is the program "xdg-open" found on the PATH, started with the address or the path as
+// its one argument and never through a shell. It runs on its own: the call returns as soon as it has
+// started, and the window goes on. Only its exit status tells whether there was a program to open
+// what it was given (0: opened; 3: no browser or viewer for it; any other failure alike): when it
+// fails, `alFallar` runs later, on the GUI thread, so that the caller can tell the user. Without
+// "xdg-open" on the PATH the platform's own opener is asked and answers at once.
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class Abridor {
 public:
-    // Only http and https addresses are opened. False when the address is refused or not opened.
-    static bool AbrirUrl(const QString &direccion);
-    // A local file or folder; it must exist. False when missing or not opened.
-    static bool AbrirDocumento(const QString &ruta);
+    using AlFallar = std::function<void()>;
+    // Only http and https addresses are opened. False when the address is refused or the opener could
+    // not be started; `alFallar` then does not run.
+    static bool AbrirUrl(const QString &direccion, AlFallar alFallar = {});
+    // A local file or folder; it must exist. False when missing or the opener could not be started.
+    static bool AbrirDocumento(const QString &ruta, AlFallar alFallar = {});
 
     // Test seam: while a recorder is installed nothing is opened; the calls that pass the
     // checks above are recorded and answered with the next prepared result (true when none is left).

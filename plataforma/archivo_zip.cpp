@@ -1,5 +1,7 @@
 #include "archivo_zip.h"
 
+#include "copia_carpeta.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +13,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -54,35 +58,45 @@ std::vector<ArchivoZip::Entrada> ArchivoZip::EntradasDeCarpeta(const QString &ca
 {
     if (error)
         error->clear();
-    std::vector<Entrada> r;
-    std::error_code ec;
-    const fs::path base(Nativa(carpeta).toStdString());
-    std::vector<fs::path> rutas;
-    fs::path ultima = base;
-    fs::recursive_directory_iterator it(base, fs::directory_options::none, ec), fin;
-    for (; !ec && it != fin; it.increment(ec)) {
-        ultima = it->path();
-        const fs::file_status st = fs::symlink_status(it->path(), ec);
-        if (ec)
-            break;
-        if (fs::is_directory(st) || fs::is_regular_file(st))
-            rutas.push_back(it->path());
-    }
-    if (ec) {
-        // The walk stops where it failed: what it left out would be silently missing from the copy.
-        if (error)
-            *error = QFile::decodeName(QByteArray::fromStdString(ultima.string())) + QStringLiteral(": ") +
-                     QString::fromStdString(ec.message());
+    std::vector<CopiaCarpeta::Elemento> elementos;
+    if (!CopiaCarpeta::Recorrer(carpeta, elementos, error))
         return {};
-    }
-    std::sort(rutas.begin(), rutas.end());
-    for (const fs::path &p : rutas) {
-        QString rel = QFile::decodeName(QByteArray::fromStdString(fs::relative(p, base).generic_string()));
-        bool dir = fs::is_directory(fs::symlink_status(p, ec));
-        r.push_back({QFile::decodeName(QByteArray::fromStdString(p.string())), prefijo + rel + (dir ? QStringLiteral("/") : QString())});
-    }
+    std::vector<Entrada> r;
+    r.reserve(elementos.size());
+    for (const CopiaCarpeta::Elemento &e : elementos)
+        r.push_back({e.ruta, prefijo + e.relativa + (e.carpeta ? QStringLiteral("/") : QString())});
     return r;
 }
+
+namespace {
+// Why the unpacker would refuse what the entries hold (a name, their count or total size); empty when
+// it would take them. Checked before anything is written.
+QString RechazoEntradas(const std::vector<ArchivoZip::Entrada> &entradas)
+{
+    if (entradas.size() > ArchivoZip::MaximoEntradas)
+        return QStringLiteral("demasiados ficheros para una copia (más de %1)").arg(ArchivoZip::MaximoEntradas);
+    quint64 total = 0;
+    for (const ArchivoZip::Entrada &e : entradas) {
+        ArchivoZip::Miembro m;
+        m.nombre = e.nombre;
+        QString r = ArchivoZip::Rechazo(m);
+        if (!r.isEmpty()) {
+            // The unpacker's reason follows the archive name; the user needs the file's own.
+            const int dosPuntos = r.lastIndexOf(QStringLiteral(": "));
+            r = dosPuntos < 0 ? r : r.mid(dosPuntos + 2);
+            return e.origen + QStringLiteral(": ") + r +
+                   QStringLiteral(" en una copia (el extractor no lo admite); cámbiale el nombre o quítalo");
+        }
+        struct stat st {};
+        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            total += static_cast<quint64>(st.st_size);
+    }
+    if (total > ArchivoZip::MaximoExtraido)
+        return QStringLiteral("la copia ocuparía demasiado una vez extraída (más de %1 MB)")
+            .arg(ArchivoZip::MaximoExtraido / (1024 * 1024));
+    return QString();
+}
+} // namespace
 
 bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std::vector<Entrada> &entradas,
                           const Progreso &progreso, QString *error, bool *cancelado)
@@ -90,6 +104,8 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     if (cancelado)
         *cancelado = false;
     QFile::remove(salida);
+    if (QString r = RechazoEntradas(entradas); !r.isEmpty())
+        return Fallo(error, r);
     int modo = APPEND_STATUS_CREATE;
     if (!stub.isEmpty()) {
         QFile s(stub);
@@ -113,7 +129,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     quint64 total = 0, hecho = 0;
     for (const Entrada &e : entradas) {
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
             total += static_cast<quint64>(st.st_size);
     }
     auto porcentaje = [&] { return total ? 100.0 * static_cast<double>(hecho) / static_cast<double>(total) : 100.0; };
@@ -125,7 +141,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         if (cancelar || !ok)
             break;
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        if (::stat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
             ok = false;
             motivo = e.origen + QStringLiteral(": no se puede leer");
             break;
@@ -180,6 +196,18 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         ok = false;
         motivo = salida + QStringLiteral(": no se puede escribir");
     }
+    if (ok && !cancelar) {
+        // What the unpacker will check, checked now: a copy is made only when it can be unpacked.
+        std::vector<Miembro> miembros;
+        QString r;
+        if (!Listar(salida, miembros, &r))
+            motivo = r;
+        else if (miembros.size() != entradas.size())
+            motivo = salida + QStringLiteral(": archivo dañado");
+        else if (r = RechazoTamano(miembros); !r.isEmpty())
+            motivo = salida + QStringLiteral(": ") + r;
+        ok = motivo.isEmpty();
+    }
     if (ok && !cancelar && progreso)
         cancelar = progreso(100.0, Fase::Fin);
     if (cancelar || !ok) {
@@ -194,6 +222,103 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     return true;
 }
 
+namespace {
+quint32 Le16(const char *p) { return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8; }
+quint32 Le32(const char *p) { return Le16(p) | Le16(p + 2) << 16; }
+quint64 Le64(const char *p) { return quint64(Le32(p)) | quint64(Le32(p + 4)) << 32; }
+
+QString Danado(const QString &motivo) { return QStringLiteral("archivo dañado (") + motivo + QLatin1Char(')'); }
+
+// The offset of the last `firma` in the archive's tail (where a ZIP reader looks for its end records),
+// or -1.
+qint64 BuscarAtras(const QByteArray &cola, qint64 inicioCola, const char *firma)
+{
+    const qsizetype i = cola.lastIndexOf(QByteArray::fromRawData(firma, 4));
+    return i < 0 ? -1 : inicioCola + i;
+}
+
+// Checks that the archive's directory tells the truth before anything is read by it: one end record of
+// one disk, no ZIP64 records, a central directory made of exactly the entries the end record counts and
+// filling exactly the size it declares, and entries whose stored data lie before the directory without
+// overlapping one another. Empty when it does; else why not.
+QString RevisarEstructura(QFile &f)
+{
+    const qint64 largo = f.size();
+    constexpr qint64 Busqueda = 0xFFFF + 22; // the longest comment and the end record
+    const qint64 inicioCola = std::max<qint64>(0, largo - Busqueda);
+    if (!f.seek(inicioCola))
+        return Danado(QStringLiteral("no se puede leer"));
+    const QByteArray cola = f.read(largo - inicioCola);
+    const qint64 fin = BuscarAtras(cola, inicioCola, "PK\x05\x06");
+    if (fin < 0 || fin + 22 > largo)
+        return Danado(QStringLiteral("sin registro final"));
+    // A ZIP64 locator that the reader takes (one disk, pointing at a ZIP64 end record) makes it read other
+    // records than these.
+    if (const qint64 z64 = BuscarAtras(cola, inicioCola, "PK\x06\x07"); z64 >= 0 && z64 + 20 <= largo) {
+        const char *l = cola.constData() + (z64 - inicioCola);
+        char firma[4];
+        const quint64 registro = Le64(l + 8);
+        if (Le32(l + 4) == 0 && Le32(l + 16) == 1 && registro < static_cast<quint64>(largo) &&
+            f.seek(static_cast<qint64>(registro)) && f.read(firma, 4) == 4 && Le32(firma) == 0x06064b50u)
+            return Danado(QStringLiteral("registros ZIP64"));
+    }
+    const char *e = cola.constData() + (fin - inicioCola);
+    const quint32 disco = Le16(e + 4), discoDirectorio = Le16(e + 6);
+    const quint32 entradasDisco = Le16(e + 8), entradas = Le16(e + 10);
+    const quint64 tamDirectorio = Le32(e + 12), desplDirectorio = Le32(e + 16);
+    if (disco != 0 || discoDirectorio != 0 || entradasDisco != entradas)
+        return Danado(QStringLiteral("archivo de varios discos"));
+    if (entradas == 0xFFFF || tamDirectorio == 0xFFFFFFFFu || desplDirectorio == 0xFFFFFFFFu)
+        return Danado(QStringLiteral("registros ZIP64"));
+    if (entradas > ArchivoZip::MaximoEntradas)
+        return QStringLiteral("demasiadas entradas (más de %1)").arg(ArchivoZip::MaximoEntradas);
+    // Every entry of the directory is a short record and a name: far below this for MaximoEntradas of them.
+    if (tamDirectorio > 16u * 1024 * 1024)
+        return Danado(QStringLiteral("directorio demasiado grande"));
+    if (desplDirectorio + tamDirectorio > static_cast<quint64>(fin))
+        return Danado(QStringLiteral("el directorio no cabe antes del registro final"));
+    // Bytes before the archive (the program it is appended to) shift every offset it records.
+    const qint64 base = fin - static_cast<qint64>(desplDirectorio + tamDirectorio);
+    const qint64 inicioDirectorio = base + static_cast<qint64>(desplDirectorio);
+    if (!f.seek(inicioDirectorio))
+        return Danado(QStringLiteral("no se puede leer"));
+    const QByteArray directorio = f.read(static_cast<qint64>(tamDirectorio));
+    if (directorio.size() != static_cast<qsizetype>(tamDirectorio))
+        return Danado(QStringLiteral("directorio incompleto"));
+
+    std::vector<std::pair<qint64, qint64>> tramos; // stored data of each entry: [local header, end of data)
+    qsizetype pos = 0;
+    while (pos < directorio.size()) {
+        const char *c = directorio.constData() + pos;
+        if (directorio.size() - pos < 46 || Le32(c) != 0x02014b50u)
+            return Danado(QStringLiteral("directorio no válido"));
+        if (tramos.size() >= entradas)
+            return Danado(QStringLiteral("el directorio tiene más entradas de las %1 que declara").arg(entradas));
+        const quint64 comprimido = Le32(c + 20), tamano = Le32(c + 24), local = Le32(c + 42);
+        if (comprimido == 0xFFFFFFFFu || tamano == 0xFFFFFFFFu || local == 0xFFFFFFFFu || Le16(c + 34) == 0xFFFF)
+            return Danado(QStringLiteral("registros ZIP64"));
+        pos += 46 + static_cast<qsizetype>(Le16(c + 28) + Le16(c + 30) + Le16(c + 32));
+        if (pos > directorio.size())
+            return Danado(QStringLiteral("directorio no válido"));
+        char cabecera[30];
+        const qint64 inicio = base + static_cast<qint64>(local);
+        if (!f.seek(inicio) || f.read(cabecera, 30) != 30 || Le32(cabecera) != 0x04034b50u)
+            return Danado(QStringLiteral("una entrada no está donde dice el directorio"));
+        const qint64 finDatos = inicio + 30 + Le16(cabecera + 26) + Le16(cabecera + 28) + static_cast<qint64>(comprimido);
+        if (finDatos > inicioDirectorio)
+            return Danado(QStringLiteral("una entrada se sale de sus datos"));
+        tramos.emplace_back(inicio, finDatos);
+    }
+    if (tramos.size() != entradas)
+        return Danado(QStringLiteral("el directorio tiene %1 entradas y declara %2").arg(tramos.size()).arg(entradas));
+    std::sort(tramos.begin(), tramos.end());
+    for (std::size_t i = 1; i < tramos.size(); ++i)
+        if (tramos[i].first < tramos[i - 1].second)
+            return Danado(QStringLiteral("entradas que comparten sus datos"));
+    return QString();
+}
+} // namespace
+
 bool ArchivoZip::Listar(const QString &archivo, std::vector<Miembro> &miembros, QString *error)
 {
     miembros.clear();
@@ -201,6 +326,14 @@ bool ArchivoZip::Listar(const QString &archivo, std::vector<Miembro> &miembros, 
     unzFile u = unzOpen64(n.constData());
     if (!u)
         return Fallo(error, archivo + QStringLiteral(": no contiene ningún archivo ZIP"));
+    {
+        QFile f(archivo);
+        const QString motivo = f.open(QIODevice::ReadOnly) ? RevisarEstructura(f) : QStringLiteral("no se puede leer");
+        if (!motivo.isEmpty()) {
+            unzClose(u);
+            return Fallo(error, archivo + QStringLiteral(": ") + motivo);
+        }
+    }
     int r = unzGoToFirstFile(u);
     while (r == UNZ_OK) {
         unz_file_info64 info{};
@@ -257,15 +390,21 @@ QString ArchivoZip::Rechazo(const Miembro &m)
 
 QString ArchivoZip::RechazoTamano(const std::vector<Miembro> &miembros)
 {
-    quint64 total = 0;
+    if (miembros.size() > MaximoEntradas)
+        return QStringLiteral("demasiadas entradas (más de %1)").arg(MaximoEntradas);
+    quint64 total = 0, comprimido = 0;
     for (const Miembro &m : miembros) {
         if (m.tamano > MaximoExtraido || total + m.tamano > MaximoExtraido)
             return QStringLiteral("el archivo ocupa demasiado una vez extraído (más de %1 MB)")
                 .arg(MaximoExtraido / (1024 * 1024));
         total += m.tamano;
+        comprimido += m.comprimido;
         if (m.tamano > UmbralProporcion && m.tamano / std::max<quint64>(m.comprimido, 1) > MaximoProporcion)
             return m.nombre + QStringLiteral(": tamaño declarado imposible");
     }
+    // Many entries each below the threshold add up to the same bomb.
+    if (total > UmbralProporcion && total / std::max<quint64>(comprimido, 1) > MaximoProporcion)
+        return QStringLiteral("tamaño declarado imposible (%1 MB en %2 KB)").arg(total / (1024 * 1024)).arg(comprimido / 1024);
     return QString();
 }
 
@@ -273,13 +412,18 @@ namespace {
 QString TextoRuta(const fs::path &p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
 // Why the unpacked tree `de` may not be moved into `a`: an existing name of another kind, a link or a
-// special file in its way. Empty when every name fits.
+// special file in its way, or a folder of the target that something goes into and that cannot be
+// entered or written. Empty when every name fits.
 QString Conflicto(const fs::path &de, const fs::path &a)
 {
     std::error_code ec;
+    bool algo = false;
     for (fs::directory_iterator it(de, ec), fin; !ec && it != fin; it.increment(ec)) {
+        algo = true;
         const fs::path destino = a / it->path().filename();
         const fs::file_status st = fs::symlink_status(destino, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return TextoRuta(destino) + QStringLiteral(": ") + QString::fromStdString(ec.message());
         ec.clear();
         if (!fs::exists(st))
             continue;
@@ -300,34 +444,66 @@ QString Conflicto(const fs::path &de, const fs::path &a)
     }
     if (ec)
         return TextoRuta(de) + QStringLiteral(": ") + QString::fromStdString(ec.message());
+    // Names are added to or replaced in `a`: it must be writable and enterable by this process.
+    if (algo && ::faccessat(AT_FDCWD, a.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return TextoRuta(a) + QStringLiteral(": no se puede escribir en la carpeta");
     return QString();
 }
 
-// Moves the unpacked tree into place, merging folders and replacing files.
-bool Mover(const fs::path &de, const fs::path &a, QString *error)
+struct Movimiento {
+    fs::path de, a;
+};
+
+// Moves the unpacked tree into place, merging folders and replacing files; every rename made is
+// recorded in `hechos` (a replaced file is first moved aside into `apartados`), so that it can be undone.
+bool Mover(const fs::path &de, const fs::path &a, const fs::path &apartados, std::vector<Movimiento> &hechos,
+           QString *error)
 {
     std::error_code ec;
-    for (fs::directory_iterator it(de, ec), fin; !ec && it != fin; it.increment(ec)) {
-        const fs::path destino = a / it->path().filename();
-        if (it->is_directory(ec) && !it->is_symlink(ec)) {
-            const fs::file_status st = fs::symlink_status(destino, ec);
-            if (fs::is_directory(st)) {
-                if (!Mover(it->path(), destino, error))
-                    return false;
-                continue;
-            }
-            if (fs::exists(st))
-                fs::remove(destino, ec);
-        } else if (fs::is_directory(fs::symlink_status(destino, ec))) {
-            return Fallo(error, QFile::decodeName(QByteArray::fromStdString(destino.string())) +
-                                    QStringLiteral(": ya existe una carpeta con ese nombre"));
+    std::vector<fs::path> nombres;
+    for (fs::directory_iterator it(de, ec), fin; !ec && it != fin; it.increment(ec))
+        nombres.push_back(it->path().filename());
+    if (ec)
+        return Fallo(error, TextoRuta(de) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+    std::sort(nombres.begin(), nombres.end()); // a fixed order, whatever the folder's
+    auto motivo = [&](const fs::path &p) {
+        return Fallo(error, TextoRuta(p) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+    };
+    for (const fs::path &nombre : nombres) {
+        const fs::path origen = de / nombre, destino = a / nombre;
+        const fs::file_status hay = fs::symlink_status(destino, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return motivo(destino);
+        ec.clear();
+        const bool esCarpeta = fs::is_directory(fs::symlink_status(origen, ec));
+        if (esCarpeta && fs::is_directory(hay)) {
+            if (!Mover(origen, destino, apartados, hechos, error))
+                return false;
+            continue;
         }
-        fs::rename(it->path(), destino, ec);
+        if (fs::is_directory(hay))
+            return Fallo(error, TextoRuta(destino) + QStringLiteral(": ya existe una carpeta con ese nombre"));
+        if (fs::exists(hay)) {
+            const fs::path aparte = apartados / std::to_string(hechos.size());
+            fs::rename(destino, aparte, ec);
+            if (ec)
+                return motivo(destino);
+            hechos.push_back({destino, aparte});
+        }
+        fs::rename(origen, destino, ec);
         if (ec)
-            return Fallo(error, QFile::decodeName(QByteArray::fromStdString(destino.string())) + QStringLiteral(": ") +
-                                    QString::fromStdString(ec.message()));
+            return motivo(destino);
+        hechos.push_back({origen, destino});
     }
-    return !ec || Fallo(error, QString::fromStdString(ec.message()));
+    return true;
+}
+
+// Puts back what Mover did, last move first.
+void Deshacer(const std::vector<Movimiento> &hechos)
+{
+    std::error_code ec;
+    for (auto it = hechos.rbegin(); it != hechos.rend(); ++it)
+        fs::rename(it->a, it->de, ec);
 }
 } // namespace
 
@@ -359,7 +535,14 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
     QTemporaryDir temporal(destino + QStringLiteral("/.extraccion-XXXXXX"));
     if (!temporal.isValid())
         return Fallo(error, destino + QStringLiteral(": no se puede escribir"));
-    const fs::path base(Nativa(temporal.path()).toStdString());
+    // The unpacked tree, and beside it the files of destino that it replaces until the moves are done.
+    const fs::path base = fs::path(Nativa(temporal.path()).toStdString()) / "contenido";
+    const fs::path apartados = fs::path(Nativa(temporal.path()).toStdString()) / "apartados";
+    {
+        std::error_code ec;
+        if (!fs::create_directory(base, ec) || !fs::create_directory(apartados, ec))
+            return Fallo(error, destino + QStringLiteral(": no se puede escribir"));
+    }
 
     const QByteArray n = Nativa(archivo);
     unzFile u = unzOpen64(n.constData());
@@ -422,5 +605,12 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
     const fs::path final(Nativa(destino).toStdString());
     if (QString c = Conflicto(base, final); !c.isEmpty())
         return Fallo(error, c + QStringLiteral("\nNo se ha copiado nada: elige otra carpeta."));
-    return Mover(base, final, error);
+    std::vector<Movimiento> hechos;
+    if (!Mover(base, final, apartados, hechos, error)) {
+        Deshacer(hechos);
+        if (error)
+            *error += QStringLiteral("\nNo se ha copiado nada: elige otra carpeta.");
+        return false;
+    }
+    return true;
 }

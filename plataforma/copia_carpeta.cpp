@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -33,8 +35,11 @@ bool CopiarUno(const fs::path &o, const fs::path &d, QString *error)
     fs::remove(tmp, ec);
     if (!fs::copy_file(o, tmp, fs::copy_options::overwrite_existing, ec))
         return Fallo(error, Texto(d) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
-    fs::permissions(tmp, fs::status(o).permissions() & fs::perms::mask, fs::perm_options::replace, ec);
-    fs::rename(tmp, d, ec);
+    const fs::file_status st = fs::status(o, ec);
+    if (!ec)
+        fs::permissions(tmp, st.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
+    if (!ec)
+        fs::rename(tmp, d, ec);
     if (ec) {
         std::error_code ec2;
         fs::remove(tmp, ec2);
@@ -47,10 +52,14 @@ bool CopiarUno(const fs::path &o, const fs::path &d, QString *error)
 bool CopiaCarpeta::DentroDe(const QString &ruta, const QString &carpeta)
 {
     std::error_code ec;
-    fs::path r = fs::weakly_canonical(fs::absolute(Ruta(ruta)), ec);
+    fs::path r = fs::absolute(Ruta(ruta), ec);
+    if (!ec)
+        r = fs::weakly_canonical(r, ec);
     if (ec)
         return false;
-    fs::path c = fs::weakly_canonical(fs::absolute(Ruta(carpeta)), ec);
+    fs::path c = fs::absolute(Ruta(carpeta), ec);
+    if (!ec)
+        c = fs::weakly_canonical(c, ec);
     if (ec)
         return false;
     auto ir = r.begin();
@@ -90,50 +99,119 @@ bool CopiaCarpeta::EscribirFichero(const QByteArray &datos, const QString &desti
     return true;
 }
 
+namespace {
+QString Motivo(const fs::path &p, const std::error_code &ec)
+{
+    return Texto(p) + QStringLiteral(": ") + QString::fromStdString(ec.message());
+}
+
+// Walks the folder `real` (a resolved path) whose tree path is `rel`. `abiertas` holds the resolved
+// folders being walked, from the top down: a link back to one of them would never end.
+bool RecorrerCarpeta(const fs::path &real, const QString &rel, std::vector<fs::path> &abiertas,
+                     std::vector<CopiaCarpeta::Elemento> &elementos, QString *error)
+{
+    std::error_code ec;
+    std::vector<fs::path> nombres;
+    fs::directory_iterator it(real, ec), fin;
+    for (; !ec && it != fin; it.increment(ec))
+        nombres.push_back(it->path().filename());
+    if (ec)
+        return Fallo(error, Motivo(real, ec));
+    std::sort(nombres.begin(), nombres.end());
+    for (const fs::path &nombre : nombres) {
+        fs::path ruta = real / nombre;
+        const QString relativa = (rel.isEmpty() ? QString() : rel + QLatin1Char('/')) + Texto(nombre);
+        fs::file_status st = fs::symlink_status(ruta, ec);
+        if (ec)
+            return Fallo(error, Motivo(ruta, ec));
+        if (fs::is_symlink(st)) {
+            const fs::path enlace = ruta;
+            st = fs::status(enlace, ec);
+            if (ec || !fs::exists(st))
+                return Fallo(error, Texto(enlace) + QStringLiteral(": es un enlace a algo que no existe"));
+            if (!fs::is_directory(st) && !fs::is_regular_file(st))
+                return Fallo(error, Texto(enlace) + QStringLiteral(": es un enlace a algo que no es un fichero ni una carpeta"));
+            ruta = fs::canonical(enlace, ec);
+            if (ec)
+                return Fallo(error, Motivo(enlace, ec));
+            if (fs::is_directory(st) && std::find(abiertas.begin(), abiertas.end(), ruta) != abiertas.end())
+                return Fallo(error, Texto(enlace) + QStringLiteral(": es un enlace a una carpeta que lo contiene"));
+        }
+        if (fs::is_directory(st)) {
+            elementos.push_back({Texto(ruta), relativa, true});
+            abiertas.push_back(ruta);
+            const bool ok = RecorrerCarpeta(ruta, relativa, abiertas, elementos, error);
+            abiertas.pop_back();
+            if (!ok)
+                return false;
+        } else if (fs::is_regular_file(st)) {
+            elementos.push_back({Texto(ruta), relativa, false});
+        }
+        // Special files are not data: the browser never reads them either.
+    }
+    return true;
+}
+} // namespace
+
+bool CopiaCarpeta::Recorrer(const QString &origen, std::vector<Elemento> &elementos, QString *error)
+{
+    elementos.clear();
+    std::error_code ec;
+    const fs::path o = fs::canonical(Ruta(origen), ec);
+    if (ec || !fs::is_directory(fs::status(o, ec)))
+        return Fallo(error, origen + QStringLiteral(": no es una carpeta"));
+    std::vector<fs::path> abiertas{o};
+    if (RecorrerCarpeta(o, QString(), abiertas, elementos, error))
+        return true;
+    elementos.clear();
+    return false;
+}
+
 bool CopiaCarpeta::Copiar(const QString &origen, const QString &destino, QString *error)
 {
     std::error_code ec;
-    fs::path o = Ruta(origen);
-    if (!fs::is_directory(fs::symlink_status(o, ec)))
-        return Fallo(error, origen + QStringLiteral(": no es una carpeta"));
     if (DentroDe(destino, origen))
         return Fallo(error, destino + QStringLiteral(": está dentro de ") + origen);
-    fs::path d = Ruta(destino);
+    std::vector<Elemento> elementos;
+    if (!Recorrer(origen, elementos, error))
+        return false;
+    // A folder reached through a link must not hold the copy either: it would copy into what it reads.
+    for (const Elemento &e : elementos)
+        if (e.carpeta && DentroDe(destino, e.ruta))
+            return Fallo(error, destino + QStringLiteral(": está dentro de ") + e.ruta);
+    const fs::path d = Ruta(destino);
     // The target tree is never entered through a link: it could put the copy anywhere.
-    if (fs::is_symlink(fs::symlink_status(d, ec)))
+    fs::file_status hay = fs::symlink_status(d, ec);
+    if (fs::is_symlink(hay))
         return Fallo(error, destino + QStringLiteral(": es un enlace simbólico; no se sigue"));
     fs::create_directories(d, ec);
     if (ec || !fs::is_directory(fs::symlink_status(d, ec)))
         return Fallo(error, destino + QStringLiteral(": no se puede crear"));
 
-    fs::recursive_directory_iterator it(o, fs::directory_options::none, ec);
-    if (ec)
-        return Fallo(error, origen + QStringLiteral(": ") + QString::fromStdString(ec.message()));
-    fs::path ultima = o;
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path fuente = it->path();
-        ultima = fuente;
-        const fs::path objetivo = d / fs::relative(fuente, o);
-        const fs::file_status st = fs::symlink_status(fuente, ec);
-        if (ec)
-            break;
-        const fs::file_status hay = fs::symlink_status(objetivo);
-        if (fs::is_directory(st)) {
+    for (const Elemento &e : elementos) {
+        const fs::path fuente = Ruta(e.ruta);
+        const fs::path objetivo = d / Ruta(e.relativa);
+        hay = fs::symlink_status(objetivo, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return Fallo(error, Motivo(objetivo, ec));
+        if (e.carpeta) {
             if (fs::is_symlink(hay))
                 return Fallo(error, Texto(objetivo) + QStringLiteral(": es un enlace simbólico; no se sigue"));
             if (!fs::is_directory(hay) && !fs::create_directory(objetivo, ec))
-                return Fallo(error, Texto(objetivo) + QStringLiteral(": no se puede crear"));
+                return Fallo(error, Texto(objetivo) + QStringLiteral(": no se puede crear") +
+                                        (ec ? QStringLiteral(" (") + QString::fromStdString(ec.message()) + QLatin1Char(')')
+                                            : QString()));
+            const fs::file_status st = fs::status(fuente, ec);
+            if (ec)
+                return Fallo(error, Motivo(fuente, ec));
+            // The copy's own folders stay writable by their owner, or a later copy could not refresh them.
             fs::permissions(objetivo, st.permissions() | fs::perms::owner_all, fs::perm_options::replace, ec);
-            ec.clear();
-        } else if (fs::is_regular_file(st)) {
+            if (ec && ec != std::errc::operation_not_permitted)
+                return Fallo(error, Motivo(objetivo, ec));
+        } else if (!CopiarUno(fuente, objetivo, error)) {
             // A link in place of a file is replaced by the rename, never written through.
-            if (!CopiarUno(fuente, objetivo, error))
-                return false;
+            return false;
         }
-        // Links and special files are neither followed nor copied.
     }
-    // A folder that could not be read would otherwise leave the copy short without a word.
-    if (ec)
-        return Fallo(error, Texto(ultima) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
     return true;
 }

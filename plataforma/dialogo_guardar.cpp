@@ -2,13 +2,45 @@
 
 #include "avisos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace {
 DialogoGuardar::Grabadora *grabadora = nullptr;
+
+// The file list of Qt's own dialog in the interface language. Qt names a folder's type under a
+// context that its Castilian and Galician catalogues do not have (they keep the word under the file
+// dialog's own context), and writes dates in the system's locale rather than the application's.
+class TiposEnElIdioma : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        const QString tipo = QFileIconProvider::type(info);
+        if (info.isDir() && tipo == QLatin1String("Folder"))
+            return QCoreApplication::translate("QFileDialog", "Folder", "All other platforms");
+        return tipo;
+    }
+};
+
+class FechasEnElIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &indice, int rol) const override
+    {
+        // Column 3 of the file system model is the date of the last change.
+        if (rol == Qt::DisplayRole && indice.column() == 3)
+            if (const auto *m = qobject_cast<const QFileSystemModel *>(sourceModel()))
+                return QLocale().toString(m->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, rol);
+    }
+};
 } // namespace
 
 void DialogoGuardar::Instalar(Grabadora *g) { grabadora = g; }
@@ -49,7 +81,10 @@ QString DialogoGuardar::Elegir(const QString &sufijo, const QString &carpeta, co
         grabadora->respuestas.pop_front();
         return ConSufijo(r, sufijo);
     }
+    TiposEnElIdioma tipos;  // outlives the dialog, which only borrows it
     QFileDialog d(padre);
+    d.setIconProvider(&tipos);
+    d.setProxyModel(new FechasEnElIdioma(&d));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(sufijo);

@@ -2,7 +2,8 @@
 """Builds a self-extracting copy (the stub followed by a ZIP archive) for the extractor tests.
 
 Usage: archivos_hostiles.py STUB SALIDA CASO
-CASO is one of: bueno, danado, mas_declarado, menos_declarado, bomba, enorme, conflicto, modos.
+CASO is one of: bueno, danado, mas_declarado, menos_declarado, bomba, enorme, conflicto, modos, sale,
+cuenta_menor, ceros_500, solapadas, vacias, con_cas.
 """
 import io
 import struct
@@ -51,6 +52,37 @@ def poner_tamano(zipbytes, nombre, tamano):
         i += 4
 
 
+def final(zipbytes):
+    """The offset of the end record."""
+    return zipbytes.rfind(b"PK\x05\x06")
+
+
+def poner_cuenta(zipbytes, cuenta):
+    """Changes the entry counts of the end record (this disk's and the total)."""
+    i = final(zipbytes)
+    struct.pack_into("<HH", zipbytes, i + 8, cuenta, cuenta)
+
+
+def solapadas(n, tamano):
+    """One stored entry of `tamano` zeros, and a central directory of n entries that all point at it."""
+    datos = bytes(tamano)
+    b = io.BytesIO()
+    with zipfile.ZipFile(b, "w") as zz:
+        info = zipfile.ZipInfo("rumbora18_19/c000", date_time=(2019, 1, 1, 0, 0, 0))
+        info.create_system = 3
+        info.external_attr = 0o100644 << 16
+        info.compress_type = zipfile.ZIP_STORED
+        zz.writestr(info, datos)
+    z = bytearray(b.getvalue())
+    centro = struct.unpack_from("<I", z, final(z) + 16)[0]
+    registro = bytes(z[centro:final(z)])
+    nombre = b"rumbora18_19/c000"
+    directorio = b"".join(registro.replace(nombre, b"rumbora18_19/c%03d" % k) for k in range(n))
+    fin = bytearray(z[final(z):final(z) + 22])
+    struct.pack_into("<HHII", fin, 8, n, n, len(directorio), centro)
+    return bytearray(z[:centro]) + directorio + fin
+
+
 def main():
     stub, salida, caso = sys.argv[1:4]
     base = [("rumbora18_19/", b"", 0o40755), ("rumbora18_19/textos", b"texto nuevo\r\n"),
@@ -78,6 +110,22 @@ def main():
         z = archivo([("rumbora18_19/", b"", 0o40777), ("rumbora18_19/todos", b"a", 0o100666),
                      ("rumbora18_19/ejecutable", b"b", 0o100777), ("rumbora18_19/setuid", b"c", 0o104755),
                      ("rumbora18_19/pegajoso", b"d", 0o101777), ("rumbora18_19/privado", b"e", 0o100600)])
+    elif caso == "sale":
+        z = archivo([("buena.txt", b"bien"), ("../fuera-rumbora.txt", b"mal")])
+    elif caso == "cuenta_menor":
+        # Four entries, an end record that counts two: a reader that trusts the count unpacks half.
+        z = archivo(base + [("rumbora18_19/grande", TEXTO)])
+        poner_cuenta(z, 2)
+    elif caso == "ceros_500":
+        # 500 files of 1 MiB of zeros: each below the ratio threshold, together 500 MiB.
+        z = archivo(base + [("rumbora18_19/c%03d" % k, bytes(1024 * 1024)) for k in range(500)])
+    elif caso == "solapadas":
+        # 500 directory entries pointing at one stored 1 MiB entry: 500 MiB from a 1 MiB archive.
+        z = solapadas(500, 1024 * 1024)
+    elif caso == "vacias":
+        z = archivo(base + [("rumbora18_19/v%05d" % k, b"") for k in range(12000)])
+    elif caso == "con_cas":
+        z = archivo(base + [("rumbora18_19/cas/", b"", 0o40755), ("rumbora18_19/cas/textos", b"texto nuevo\r\n")])
     else:
         sys.exit("caso desconocido: " + caso)
     with open(stub, "rb") as f:

@@ -142,15 +142,11 @@ struct Copias : ::testing::Test {
     void SetUp() override { p.Llenar("IES", 1, 0, false); }
 };
 
-TEST_F(Copias, CopiaElArbolConOcultosYPermisosYSinEnlaces)
+TEST_F(Copias, CopiaElArbolConOcultosYPermisos)
 {
-    ASSERT_EQ(::symlink("/etc/passwd", QFile::encodeName(p.datos() + QStringLiteral("/enlace")).constData()), 0);
-    ASSERT_EQ(::symlink("/etc", QFile::encodeName(p.datos() + QStringLiteral("/enlace_carpeta")).constData()), 0);
     QString error;
+    const auto origen = Arbol(p.datos());
     ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error)) << error.toStdString();
-    auto origen = Arbol(p.datos());
-    origen.erase(QStringLiteral("enlace"));
-    origen.erase(QStringLiteral("enlace_carpeta"));
     EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("copia"))), origen);
     EXPECT_EQ(origen.at(QStringLiteral("uti/ayuda.sh")).right(2), QByteArray("+x"));
     EXPECT_EQ(origen.count(QStringLiteral(".oculto")), 1u);
@@ -161,6 +157,92 @@ TEST_F(Copias, CopiaElArbolConOcultosYPermisosYSinEnlaces)
     destino.escribir(QStringLiteral("copia/cas/textos"), "viejo");
     ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error));
     EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("copia"))), origen);
+}
+
+// A school may keep a language folder or a file of the data folder as a link: the browser reads through
+// it, so the installation and the distribution copy carry what it points at. A link that cannot be read
+// that way fails both with the link's path, never leaving a silent gap.
+TEST_F(Copias, LosEnlacesSeSiguenOLaCopiaFallaDiciendoPorQue)
+{
+    const auto completo = Arbol(p.datos());
+    CarpetaTemporal fuera;
+    auto enlazar = [](const QString &a, const QString &enlace) {
+        return ::symlink(QFile::encodeName(a).constData(), QFile::encodeName(enlace).constData()) == 0;
+    };
+    // cas/ and opega92 live elsewhere, reached through links; a special file is not data and is left out.
+    ASSERT_TRUE(QDir().rename(p.datos() + QStringLiteral("/cas"), fuera.ruta(QStringLiteral("cas"))));
+    ASSERT_TRUE(enlazar(fuera.ruta(QStringLiteral("cas")), p.datos() + QStringLiteral("/cas")));
+    ASSERT_TRUE(QFile::rename(p.opega(), fuera.ruta(QStringLiteral("opega92"))));
+    // A relative link, read from the folder that holds it (both temporary folders are siblings).
+    ASSERT_TRUE(enlazar(QStringLiteral("../../") + QDir(fuera.ruta()).dirName() + QStringLiteral("/opega92"), p.opega()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(p.datos() + QStringLiteral("/tubo")).constData(), 0600), 0);
+    QString error;
+    ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error)) << error.toStdString();
+    EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("copia"))), completo);
+    QStringList nombres;
+    for (const ArchivoZip::Entrada &e : ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("rumbora18_19/"), &error))
+        nombres << e.nombre;
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/cas/")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/cas/textos")));
+    EXPECT_TRUE(nombres.contains(QStringLiteral("rumbora18_19/opega92")));
+    EXPECT_FALSE(nombres.contains(QStringLiteral("rumbora18_19/tubo")));
+
+    struct Caso {
+        const char *nombre;
+        QString enlace, a; // a link at `enlace` pointing at `a`
+        const char *motivo;
+    };
+    const QString tubo = fuera.ruta(QStringLiteral("tubo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    const std::vector<Caso> casos = {
+        {"broken", p.datos() + QStringLiteral("/lu1"), fuera.ruta(QStringLiteral("no-existe")), "no existe"},
+        {"to a special file", p.datos() + QStringLiteral("/lu2"), tubo, "no es un fichero ni una carpeta"},
+        {"back to the data folder", fuera.ruta(QStringLiteral("cas/todo")), p.datos(), "una carpeta que lo contiene"},
+        {"back to its own folder", p.datos() + QStringLiteral("/uti/aqui"), QStringLiteral("."), "una carpeta que lo contiene"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(enlazar(c.a, c.enlace));
+        QDir(destino.ruta(QStringLiteral("otra"))).removeRecursively();
+        EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("otra")), &error));
+        EXPECT_TRUE(error.contains(c.motivo)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QFileInfo(c.enlace).fileName())) << error.toStdString();
+        EXPECT_TRUE(ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("rumbora18_19/"), &error).empty());
+        EXPECT_TRUE(error.contains(c.motivo)) << error.toStdString();
+        QFile::remove(c.enlace);
+    }
+    // A link to a folder that holds the target would copy the copy into itself.
+    ASSERT_TRUE(enlazar(destino.ruta(), p.datos() + QStringLiteral("/arriba")));
+    EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("dentro")), &error));
+    EXPECT_FALSE(QFileInfo::exists(destino.ruta(QStringLiteral("dentro"))));
+}
+
+// Nothing of the filesystem escapes as an exception: reinstalling over a tree with a sub-folder of
+// another user's that this one cannot enter is a failed copy with its reason. Root makes that tree, then
+// runs the test again as "nobody" on it.
+TEST_F(Copias, UnaCarpetaDelDestinoQueNoSeAbreEsUnFallo)
+{
+    const char *const Variable = "RUMBORA_COPIA_CERRADA";
+    if (::geteuid() == 0) {
+        CarpetaTemporal raiz;
+        const QString copia = raiz.ruta(QStringLiteral("copia"));
+        ASSERT_TRUE(QDir().mkpath(copia + QStringLiteral("/cas")));
+        ASSERT_EQ(::chmod(QFile::encodeName(raiz.ruta()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(copia).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(copia + QStringLiteral("/cas")).constData(), 0700), 0);
+        qputenv(Variable, QFile::encodeName(copia));
+        RepetirComoNadie(QStringLiteral("Copias.UnaCarpetaDelDestinoQueNoSeAbreEsUnFallo"),
+                         "a folder another user owns cannot be tested");
+        qunsetenv(Variable);
+        return;
+    }
+    const QString copia = QFile::decodeName(qgetenv(Variable));
+    ASSERT_FALSE(copia.isEmpty()) << "run by root with the tree it makes";
+    QString error;
+    EXPECT_FALSE(CopiaCarpeta::Copiar(p.datos(), copia, &error));
+    EXPECT_TRUE(error.startsWith(copia + QStringLiteral("/cas/"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
 }
 
 TEST_F(Copias, RechazaCopiarDentroDeSiMisma)
@@ -294,6 +376,29 @@ TEST(ArchivoZip, EscribeDetrasDeUnProgramaYLoDevuelveIgual)
     destino.escribir(QStringLiteral("rumbora18_19/cas/textos"), "cambiado");
     ASSERT_TRUE(ArchivoZip::Extraer(archivo, destino.ruta(), &error)) << error.toStdString();
     EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("rumbora18_19"))), Arbol(p.datos()));
+}
+
+// The limits leave room for the real data folder: its copy is written and passes every check of the
+// extractor, with room for the PDFs a school adds.
+TEST(ArchivoZip, LaCarpetaEnviadaCabeEnLosLimites)
+{
+    QString error;
+    auto entradas = ArchivoZip::EntradasDeCarpeta(CarpetaDatosFuente(), QStringLiteral("rumbora18_19/"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_GT(entradas.size(), 100u);
+    EXPECT_LT(entradas.size() * 10, ArchivoZip::MaximoEntradas);
+    CarpetaTemporal salida;
+    const QString archivo = salida.ruta(QStringLiteral("copia.zip"));
+    ASSERT_TRUE(ArchivoZip::Escribir(archivo, QString(), entradas, nullptr, &error)) << error.toStdString();
+    std::vector<ArchivoZip::Miembro> miembros;
+    ASSERT_TRUE(ArchivoZip::Listar(archivo, miembros, &error)) << error.toStdString();
+    quint64 total = 0, comprimido = 0;
+    for (const auto &m : miembros) {
+        total += m.tamano;
+        comprimido += m.comprimido;
+    }
+    EXPECT_LT(total * 10, ArchivoZip::MaximoExtraido);
+    EXPECT_LT(total / comprimido * 10, ArchivoZip::MaximoProporcion);
 }
 
 TEST(ArchivoZip, CancelarBorraLaSalida)

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,10 @@ TEST_F(Extractor, UnArchivoDanadoOImposibleNoTocaLaCarpeta)
         {"menos_declarado", "rumbora18_19/grande: archivo dañado"},
         {"bomba", "rumbora18_19/ceros: tamaño declarado imposible"},
         {"enorme", "el archivo ocupa demasiado una vez extraído"},
+        {"cuenta_menor", "archivo dañado (el directorio tiene más entradas de las 2 que declara)"},
+        {"ceros_500", "tamaño declarado imposible (500 MB en"},
+        {"solapadas", "archivo dañado (entradas que comparten sus datos)"},
+        {"vacias", "demasiadas entradas (más de 10000)"},
     };
     // An earlier copy in the target: it must survive untouched.
     ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/rumbora18_19")));
@@ -105,6 +111,91 @@ TEST_F(Extractor, UnNombreQueChocaNoCambiaNada)
     EXPECT_TRUE(salida.contains("rumbora18_19: es un enlace")) << salida.toStdString();
     EXPECT_TRUE(QDir(otra.ruta()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_EQ(Arbol(destino).size(), 1u);
+}
+
+// A folder of the target that is not writable or cannot be entered is found before anything moves: the
+// target keeps its earlier copy whole. Root writes and enters every folder: then the test runs itself
+// again as "nobody".
+TEST_F(Extractor, UnaCarpetaDelDestinoQueNoSeEscribeNoDejaMediaCopia)
+{
+    // The copy is made by root (the test's Python may be out of nobody's reach) and handed over.
+    const char *const Variable = "RUMBORA_COPIA_CON_CAS";
+    if (::geteuid() == 0) {
+        const QString hecha = Copia("con_cas");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.ruta()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(hecha).constData(), 0755), 0);
+        qputenv(Variable, QFile::encodeName(hecha));
+        RepetirComoNadie(QStringLiteral("Extractor.UnaCarpetaDelDestinoQueNoSeEscribeNoDejaMediaCopia"),
+                         "a write-protected folder cannot be tested");
+        qunsetenv(Variable);
+        return;
+    }
+    struct Caso {
+        const char *nombre;
+        unsigned modo; // of the target's rumbora18_19/cas
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {"read-only", 0555, "rumbora18_19/cas: no se puede escribir en la carpeta"},
+        {"cannot be entered", 0, "rumbora18_19/cas/textos: Permission denied"},
+    };
+    const QString copia = qEnvironmentVariableIsSet(Variable) ? QFile::decodeName(qgetenv(Variable)) : Copia("con_cas");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(destino).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/rumbora18_19/cas")));
+        {
+            QFile f(destino + QStringLiteral("/rumbora18_19/textos"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("texto de antes\r\n");
+            QFile g(destino + QStringLiteral("/rumbora18_19/cas/textos"));
+            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+            g.write("cas de antes\r\n");
+        }
+        const QString cas = destino + QStringLiteral("/rumbora18_19/cas");
+        ASSERT_EQ(::chmod(QFile::encodeName(cas).constData(), 0755), 0);
+        const auto antes = Arbol(destino);
+        ASSERT_EQ(::chmod(QFile::encodeName(cas).constData(), c.modo), 0);
+        QByteArray salida;
+        EXPECT_EQ(Extraer(copia, &salida), 1);
+        ::chmod(QFile::encodeName(cas).constData(), 0755);
+        EXPECT_TRUE(salida.contains(c.motivo)) << salida.toStdString();
+        EXPECT_TRUE(salida.contains("No se ha copiado nada")) << salida.toStdString();
+        EXPECT_EQ(Arbol(destino), antes);
+    }
+}
+
+// Should a move still fail after the checks (here a target sub-folder on another filesystem, which no
+// rename reaches), the moves already made are undone: a replaced file comes back, a new one goes.
+TEST_F(Extractor, UnMovimientoQueFallaSeDeshace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a filesystem needs root";
+    const QString cas = destino + QStringLiteral("/rumbora18_19/cas");
+    ASSERT_TRUE(QDir().mkpath(cas));
+    QProcess montar;
+    montar.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("none"), cas});
+    if (!montar.waitForFinished(10000) || montar.exitStatus() != QProcess::NormalExit || montar.exitCode() != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    struct Desmontar {
+        QString ruta;
+        ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {ruta}); }
+    } desmontar{cas};
+    const std::pair<const char *, const char *> antiguos[] = {
+        {"/RumboraWindows18_19", "programa de antes\n"},
+        {"/rumbora18_19/cas/textos", "cas de antes\r\n"},
+    };
+    for (const auto &[nombre, texto] : antiguos) {
+        QFile f(destino + QLatin1String(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    const auto antes = Arbol(destino);
+    QByteArray salida;
+    EXPECT_EQ(Extraer(Copia("con_cas"), &salida), 1);
+    EXPECT_TRUE(salida.contains("rumbora18_19/cas/textos: ")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("No se ha copiado nada")) << salida.toStdString();
+    EXPECT_EQ(Arbol(destino), antes);
 }
 
 TEST_F(Extractor, LosPermisosDelArchivoSeSanean)

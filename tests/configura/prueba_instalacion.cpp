@@ -77,6 +77,15 @@ struct Instalacion : ::testing::Test {
         });
     }
     QString propuesta;
+    // "Instalar en Ordenador", answering yes to the choice, to the folder (typed, or the proposed one) and
+    // to the final text.
+    void Instalar(const QString &escribir = QString())
+    {
+        Texto(1);
+        Carpeta(escribir, true);
+        Texto(1);
+        form1->botInstalarClick();
+    }
     QString Destino() const { return hogar.ruta(QStringLiteral("Documents/ProgramaRumbora18_19")); }
     QString Escritorio() const { return hogar.ruta(QStringLiteral("Desktop/RumboraWindows18_19.desktop")); }
     QString Menu() const { return hogar.ruta(QStringLiteral(".local/share/applications/RumboraWindows18_19.desktop")); }
@@ -189,6 +198,22 @@ TEST_F(Instalacion, ExaminarEligeOtraCarpeta)
     EXPECT_EQ(CarpetaDestino, otra);
 }
 
+TEST_F(Instalacion, UnaCarpetaEscritaConBarraFinalSeCreaYSeUsa)
+{
+    for (const QString &escrita : {hogar.ruta(QStringLiteral("Nueva/")), hogar.ruta(QStringLiteral("/Otra//"))}) {
+        SCOPED_TRACE(escrita.toStdString());
+        const QString carpeta = QDir::cleanPath(escrita);
+        textos.clear();
+        Instalar(escrita);
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
+        EXPECT_TRUE(textos[1].contains(QStringLiteral("Recuerda la carpeta...\n       ") + carpeta + QStringLiteral("\n")))
+            << textos[1].toStdString();
+        EXPECT_TRUE(QFileInfo(carpeta + QStringLiteral("/rumbora18_19/opega92")).isFile());
+        EXPECT_TRUE(QFileInfo(carpeta + QStringLiteral("/RumboraWindows18_19")).isExecutable());
+    }
+}
+
 TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
 {
     struct Caso {
@@ -222,10 +247,41 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
         EXPECT_FALSE(textos[1].contains(QStringLiteral("Fin de la instalación"))) << c.nombre;
         EXPECT_FALSE(QFileInfo::exists(Escritorio())) << c.nombre;
         EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
+        // A failed installation is not shown with a full bar under its text.
+        EXPECT_NE(barras.back(), 100) << c.nombre;
     }
     EXPECT_FALSE(QFileInfo::exists(p.datos() + QStringLiteral("/cas/rumbora18_19")));
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("a\tb"))));
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("100% Rumbora"))));
+}
+
+// Reinstalling over a folder with a sub-folder of another user's that this one cannot enter: the
+// installation stops and says where and why (it used to end the program). Root makes that folder, then
+// runs the test again as "nobody" on it.
+TEST_F(Instalacion, ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice)
+{
+    const char *const Variable = "RUMBORA_INSTALACION_CERRADA";
+    if (::geteuid() == 0) {
+        CarpetaTemporal raiz;
+        const QString carpeta = raiz.ruta(QStringLiteral("Rumbora"));
+        ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/rumbora18_19/cas")));
+        for (const QString &r : {raiz.ruta(), carpeta, carpeta + QStringLiteral("/rumbora18_19")})
+            ASSERT_EQ(::chmod(QFile::encodeName(r).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(carpeta + QStringLiteral("/rumbora18_19/cas")).constData(), 0700), 0);
+        qputenv(Variable, QFile::encodeName(carpeta));
+        RepetirComoNadie(QStringLiteral("Instalacion.ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice"),
+                         "a folder another user owns cannot be tested");
+        qunsetenv(Variable);
+        return;
+    }
+    const QString carpeta = QFile::decodeName(qgetenv(Variable));
+    ASSERT_FALSE(carpeta.isEmpty()) << "run by root with the folder it makes";
+    Instalar(carpeta);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(carpeta + QStringLiteral("/rumbora18_19/cas/"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("Permission denied"))) << textos[1].toStdString();
+    EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
 }
 
 TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
@@ -298,18 +354,40 @@ TEST_F(Instalacion, UnAccesoQueEsUnEnlaceSeReemplaza)
     EXPECT_EQ(QDir(hogar.ruta(QStringLiteral("Desktop"))).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
 
-TEST_F(Instalacion, UnAccesoQueNoSePuedeEscribirSeNombra)
+TEST_F(Instalacion, ElTextoFinalNombraSoloLosAccesosCreados)
 {
-    QDir(hogar.ruta(QStringLiteral("Desktop"))).removeRecursively();
-    Texto(1);
-    Carpeta(QString(), true);
-    Texto(1);
-    form1->botInstalarClick();
-    ASSERT_EQ(textos.size(), 2);
-    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación.")));
-    EXPECT_TRUE(textos[1].contains(QStringLiteral("No he podido crear el acceso directo en\n       ") +
-                                   hogar.ruta(QStringLiteral("Desktop"))));
-    EXPECT_TRUE(QFileInfo(Menu()).isFile());
+    struct Caso {
+        const char *nombre;
+        std::function<void()> preparar;
+        QString accesos; // the lines about the shortcuts
+        bool aviso;      // a shortcut that could not be written is named
+    };
+    const QString escritorio = hogar.ruta(QStringLiteral("Desktop"));
+    const std::vector<Caso> casos = {
+        {"no desktop folder: the menu entry only, nothing failed",
+         [&] { QDir(escritorio).removeRecursively(); },
+         QStringLiteral("  Se ha creado un acceso directo en Inicio/Programas...\n"), false},
+        {"a folder where the desktop entry goes: named as not written",
+         [&] { QDir().mkpath(Escritorio() + QStringLiteral("/ocupado")); },
+         QStringLiteral("  Se ha creado un acceso directo en Inicio/Programas...\n"), true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        textos.clear();
+        Instalar();
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación.\n") + c.accesos +
+                                         QStringLiteral("  \n  Recuerda la carpeta...\n")))
+            << textos[1].toStdString();
+        EXPECT_FALSE(textos[1].contains(QStringLiteral("en el escritorio"))) << textos[1].toStdString();
+        EXPECT_EQ(textos[1].contains(QStringLiteral("No he podido crear el acceso directo en\n       ") + escritorio),
+                  c.aviso)
+            << textos[1].toStdString();
+        EXPECT_TRUE(QFileInfo(Menu()).isFile());
+        QDir(Escritorio()).removeRecursively();
+        QDir().mkpath(escritorio);
+    }
 }
 
 TEST_F(Instalacion, SinIconoLosAccesosSeCreanSinEl)
@@ -466,20 +544,71 @@ TEST_F(CopiaInternet, UnaCarpetaIlegibleHaceFallarLaCopia)
 TEST_F(CopiaInternet, ElExtractorRechazaUnArchivoQueSaleDeSuCarpeta)
 {
     CarpetaTemporal dir;
-    const QString buena = dir.escribir(QStringLiteral("buena.txt"), "bien");
-    const QString fuera = dir.escribir(QStringLiteral("fuera.txt"), "mal");
     const QString programa = dir.ruta(QStringLiteral("Malicioso"));
-    ASSERT_TRUE(ArchivoZip::Escribir(programa, RutaStub(),
-                                     {{buena, QStringLiteral("buena.txt")}, {fuera, QStringLiteral("../fuera-rumbora.txt")}},
-                                     nullptr));
+    QByteArray salida;
+    ASSERT_EQ(Ejecutar(QStringLiteral(RUMBORA_PYTHON),
+                       {QStringLiteral(RUMBORA_FUENTE "/tests/configura/archivos_hostiles.py"), RutaStub(), programa,
+                        QStringLiteral("sale")},
+                       &salida),
+              0)
+        << salida.toStdString();
     QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(dir.ruta(QStringLiteral("destino/dentro")));
-    QByteArray salida;
     EXPECT_EQ(Ejecutar(programa, {QStringLiteral("--destino"), dir.ruta(QStringLiteral("destino/dentro"))}, &salida), 1);
     EXPECT_TRUE(salida.contains("../fuera-rumbora.txt")) << salida.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("destino/fuera-rumbora.txt"))));
     EXPECT_TRUE(QDir(dir.ruta(QStringLiteral("destino/dentro"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // The stub alone carries no archive.
     EXPECT_EQ(Ejecutar(RutaStub(), {QStringLiteral("--destino"), dir.ruta(QStringLiteral("destino/dentro"))}, &salida), 1);
+}
+
+// A school that keeps cas/ elsewhere behind a link gets it installed and packed, not silently left out.
+TEST_F(CopiaInternet, UnaCarpetaEnlazadaSeInstalaYSeEmpaqueta)
+{
+    const auto completo = Arbol(p.datos());
+    CarpetaTemporal fuera;
+    ASSERT_TRUE(QDir().rename(p.datos() + QStringLiteral("/cas"), fuera.ruta(QStringLiteral("cas"))));
+    ASSERT_TRUE(QFile::link(fuera.ruta(QStringLiteral("cas")), p.datos() + QStringLiteral("/cas")));
+    Instalar();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
+    auto instalado = Arbol(Destino() + QStringLiteral("/rumbora18_19"));
+    auto esperado = completo;
+    instalado.erase(QStringLiteral("opega92"));
+    esperado.erase(QStringLiteral("opega92"));
+    EXPECT_EQ(instalado, esperado);
+
+    textos.clear();
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("RumboraInternet creado"))) << textos[2].toStdString();
+    CarpetaTemporal otra;
+    QByteArray salida;
+    ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), otra.ruta()}, &salida), 0) << salida.toStdString();
+    auto extraido = Arbol(otra.ruta(QStringLiteral("rumbora18_19")));
+    extraido.erase(QStringLiteral("opega92"));
+    EXPECT_EQ(extraido, esperado);
+}
+
+// A name that the extractor refuses (a backslash, from a PDF a school added) refuses the copy, naming
+// the file, before anything is written: no copy is told as made that nobody can unpack.
+TEST_F(CopiaInternet, UnNombreQueElExtractorRechazaSeNombraYNoHayCopia)
+{
+    const QString pdf = p.datos() + QStringLiteral("/pdf/Ponderacion\\UCM.pdf");
+    ASSERT_TRUE(QFile(pdf).open(QIODevice::WriteOnly));
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].startsWith(QStringLiteral("No he podido crear RumboraInternet\n\n  ") + pdf + QStringLiteral(": ")))
+        << textos[2].toStdString();
+    EXPECT_FALSE(textos[2].contains(QStringLiteral("RumboraInternet creado")));
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    EXPECT_FALSE(CopiaCreada);
 }
 } // namespace

@@ -146,14 +146,71 @@ TEST_F(Ranking, MayorPrimeroYEmpatesEnSuOrden)
     CalcularConsejo(*CualidadesItinerario, 80, Marcas({40, 41}), true, r, l);
     const ResultadosConsejo antes = r;
     OrdenarConsejo(l, r);
-    // The empty row reads 0.0 like the rows that match nothing (0.033...): they keep their order.
-    EXPECT_EQ(Orden(), (std::vector<int>{3, 7, 2, 9, 1, 4, 5, 6, 8, 10, 11, 12}));
+    // The rows that match nothing (0.033...) keep their order; the empty row (0.0) comes last.
+    EXPECT_EQ(Orden(), (std::vector<int>{3, 7, 2, 9, 1, 4, 6, 8, 10, 11, 12, 5}));
     EXPECT_EQ(r[5], 0.0) << "the empty row";
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(r[i], antes[i]) << "the caller's values stay in itinerary order";
     EXPECT_DOUBLE_EQ(r[3], 10 * 2.01 / 2);
     EXPECT_EQ(l[1].q(), QStringLiteral("Itinerario 3").leftJustified(53) + UnDecimalAncho4(r[3]));
     EXPECT_EQ(l[3].q(), QStringLiteral("Itinerario 2").leftJustified(53) + UnDecimalAncho4(r[2]));
+}
+
+TEST_F(Ranking, SobreLosValoresYEstable)
+{
+    // Values given directly, in itinerary order; the ranking expected, worked out by hand.
+    struct Caso {
+        const char *que;
+        std::vector<double> valores;
+        std::vector<int> orden;
+    } casos[] = {
+        // Both show 0.6: the higher real value goes first.
+        {"0.635 before 0.637", {0.635, 0.637, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"0.637 before 0.635", {0.637, 0.635, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        // All equal: the itinerary order.
+        {"all equal", std::vector<double>(12, 4.2), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        // Equal values anywhere keep their relative order.
+        {"ties", {1, 5, 1, 5, 2, 0, 5, 2, 0, 1, 0, 9}, {12, 2, 4, 7, 5, 8, 1, 3, 10, 6, 9, 11}},
+    };
+    for (const auto &c : casos) {
+        ResultadosConsejo v;
+        LineasConsejo l;
+        for (int i = 1; i <= 12; ++i) {
+            v[i] = c.valores[static_cast<std::size_t>(i - 1)];
+            l[i] = QStringLiteral("linea %1").arg(i);
+        }
+        OrdenarConsejo(l, v);
+        EXPECT_EQ(Orden(), c.orden) << c.que;
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_EQ(l[r].q(), QStringLiteral("linea %1").arg(IndiceFilaConsejo[r])) << c.que << " row " << r;
+        EXPECT_EQ(v[1], c.valores[0]) << "the caller's values are not changed";
+    }
+}
+
+TEST_F(Ranking, SinMarcasElOrdenDeLosItinerarios)
+{
+    // Rows of different lengths: with nothing ticked the indexes differ only by the starting 0.01
+    // over each row's length, and the ranking keeps the itinerary order; one tick ranks on the indexes.
+    for (int i = 1; i <= 12; ++i) {
+        auto &f = (*CualidadesItinerario)[i];
+        f[0] = static_cast<std::uint8_t>(13 - i);  // row 12 is the shortest: the highest bare index
+        for (int e = 1; e <= 13 - i; ++e)
+            f[e] = static_cast<std::uint8_t>(40 + e);
+    }
+    ResultadosConsejo r;
+    LineasConsejo l;
+    const MarcasConsejo nada;
+    CalcularConsejo(*CualidadesItinerario, 80, nada, true, r, l);
+    ASSERT_GT(r[12], r[1]);
+    OrdenarConsejo(l, ValoresParaOrdenar(r, nada, 80));
+    EXPECT_EQ(Orden(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // Item 41 is in every row: 1.01 over the row's length, the shortest row first.
+    const MarcasConsejo una = Marcas({41});
+    CalcularConsejo(*CualidadesItinerario, 80, una, true, r, l);
+    OrdenarConsejo(l, ValoresParaOrdenar(r, una, 80));
+    EXPECT_EQ(Orden(), (std::vector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    // A tick beyond the list's length is not an item.
+    EXPECT_EQ(ValoresParaOrdenar(r, Marcas({81}), 80)[12], 0.0);
 }
 
 TEST_F(Ranking, NombreConTildesNoMueveElIndice)

@@ -146,19 +146,21 @@ TEST_F(InformeConsejo, GrabadoCanceladoONombreRehusado)
 {
     // A refused name saves nothing and does not restart the balloon.
     LineasAyuda[1] = QStringLiteral("antes");
+    f->TimerAyuda->stop();
     ResponderForm4({{QStringLiteral("Ana"), false}});
     f->grabarClick();
     EXPECT_TRUE(dialogo.g.peticiones.isEmpty());
     EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
 
-    // A cancelled dialog writes nothing but the balloon restarts with code 19. The proposed name is
-    // made safe; an empty name asks again with the last name given.
+    // A cancelled dialog writes nothing and never says the results were saved. The proposed name
+    // is made safe; an empty name asks again with the last name given.
     ResponderForm4({{QString(), true}, {QStringLiteral(".a/b"), true}});
     f->grabarClick();
     EXPECT_EQ(NombreConsejo, QStringLiteral(".a/b"));
     ASSERT_EQ(dialogo.g.peticiones.size(), 1);
     EXPECT_EQ(dialogo.g.peticiones[0].nombre, QStringLiteral("_a_b"));
-    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T22"));
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
+    EXPECT_FALSE(f->TimerAyuda->isActive());
     EXPECT_TRUE(Mostrado(f->ListResul));
     EXPECT_TRUE(QDir(dir.ruta()).entryList({QStringLiteral("*.TXT")}, QDir::Files).isEmpty());
 
@@ -177,6 +179,10 @@ TEST_F(InformeConsejo, GrabadoCanceladoONombreRehusado)
     EXPECT_FALSE(QFileInfo::exists(ruta));
     ASSERT_EQ(avisos.mensajes().size(), 1);
     EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + ruta);
+    // The failure is the only word on it: no "saved" balloon, and the ranking stays on screen.
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("antes"));
+    EXPECT_FALSE(f->TimerAyuda->isActive());
+    EXPECT_TRUE(Mostrado(f->ListResul));
 }
 
 TEST_F(InformeConsejo, ImpresoEnUnaColumna)
@@ -298,7 +304,8 @@ TEST_F(InformeConsejo, SegundaParteQueNoSePuedeEscribirSeAvisa)
     f->ImpResulClick();
     EXPECT_TRUE(TextoPdf(primero).contains(QStringLiteral("T284Ana")));
     ASSERT_EQ(avisos.mensajes().size(), 1) << avisos.mensajes().join('|').toStdString();
-    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + segundo);
+    // One message, the printing layer's, naming the part that was not written.
+    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo imprimir.\r") + segundo);
     EXPECT_EQ(Impresora::Printer().outputFileName(), primero);
 }
 

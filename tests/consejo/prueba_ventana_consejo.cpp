@@ -64,7 +64,7 @@ TEST_F(VentanaConsejo, Creacion)
     EXPECT_EQ(f->revisa->text(), QStringLiteral("T328"));
     EXPECT_EQ(f->VerResul->text(), QStringLiteral("T287"));
     EXPECT_EQ(f->ImpResul->text(), QStringLiteral("Imprime"));
-    EXPECT_EQ(f->LabelAviso->text(), QStringLiteral("T283"));
+    EXPECT_EQ(f->LabelAviso->text(), QStringLiteral("T747"));
     for (QWidget *w : std::initializer_list<QWidget *>{f->revisa, f->VerResul, f->acabarCua, f->ImpResul, f->grabar,
                                                        f->ListResul, f->ListCua, f->Listint, f->ListCarreras,
                                                        f->PanelResCon, f->LabelAviso, f->payuda})
@@ -400,10 +400,13 @@ TEST_F(VentanaConsejo, Media)
     ResultadoIntereses.limpiar();
     f->acabarCuaClick();
     f->MenuMediaClick();
-    for (int i = 1; i <= 12; ++i)
-        EXPECT_EQ(LineasMedia[i].q().mid(53), UnDecimalAncho4(ResultadoCualidades[IndiceFilaConsejo[i]] / 2));
-    EXPECT_EQ(IndiceFilaConsejo[1], 1);
-    EXPECT_EQ(LineasMedia[1].q(), QStringLiteral("Itinerario 1").leftJustified(53) + UnDecimalAncho4(ResultadoCualidades[1] * 0.5));
+    // Quality 1 ticked: itinerary 1 (row 1, 41) gets 10 x 1.01 / 2 = 5.05, every other 10 x 0.01 / 2
+    // = 0.05; the interests count 0. Means: 2.525 and 0.025.
+    EXPECT_EQ(Ranking(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(LineasMedia[1].q(), QStringLiteral("Itinerario 1").leftJustified(53) + QStringLiteral(" 2.5"));
+    EXPECT_EQ(LineasMedia[4].q(), QStringLiteral("Diseño 4").leftJustified(53) + QStringLiteral(" 0.0"));
+    for (int i = 2; i <= 12; ++i)
+        EXPECT_TRUE(LineasMedia[i].q().endsWith(QStringLiteral(" 0.0"))) << i;
     EXPECT_EQ(f->PanelResCon->text(), QStringLiteral("T288"));
     EXPECT_EQ(f->grabar->text(), QStringLiteral("T330"));
     for (QWidget *w : std::initializer_list<QWidget *>{f->MenuMedia, f->acabarCua, f->ImpResul, f->grabar,
@@ -415,6 +418,92 @@ TEST_F(VentanaConsejo, Media)
     EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T378"));
     EXPECT_TRUE(LineasAyuda[8].vacia());
     EXPECT_EQ(Rejilla(0)[0], LineasMedia[1].q().left(53));
+}
+
+TEST_F(VentanaConsejo, MediaDeLosDosTests)
+{
+    f->show();
+    // Qualities 6 (bringing in 5 and 4): itinerary 6 gets 10 x (0.01 + 1 + 3) / (2 + 3) = 8.02,
+    // itinerary 5 10 x (0.01 + 1 + 2) / (2 + 2) = 7.525, itinerary 4 10 x 1.01 / 2 = 5.05, the rest
+    // 0.05. Interest 2 is asked by itineraries 1 and 7 (i % 6 + 1 = 2): 10 x 1.01 / 1 = 10.1, the
+    // rest 0.1.
+    Test(true, {6});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    Test(false, {2});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    // Means: 1 and 7 5.075 (equal: itinerary order), 6 4.06, 5 3.8125, 4 2.575, the rest 0.075.
+    EXPECT_EQ(Ranking(), (std::vector<int>{1, 7, 6, 5, 4, 2, 3, 8, 9, 10, 11, 12}));
+    const QStringList indices = {QStringLiteral(" 5.1"), QStringLiteral(" 5.1"), QStringLiteral(" 4.1"),
+                                 QStringLiteral(" 3.8"), QStringLiteral(" 2.6")};
+    for (int r = 1; r <= 12; ++r) {
+        const int t = IndiceFilaConsejo[r];
+        const QString nombre = t == 4 ? QStringLiteral("Diseño 4") : QStringLiteral("Itinerario %1").arg(t);
+        EXPECT_EQ(LineasMedia[r].q(), nombre.leftJustified(53) + indices.value(r - 1, QStringLiteral(" 0.1"))) << r;
+    }
+    EXPECT_EQ(Rejilla(1).mid(0, 5), indices);
+}
+
+// Each screen shows only its own controls; back at the menu the balloon of the step before is put
+// away, while a refused mean still explains itself over the menu; a restart opens at the menu.
+TEST_F(VentanaConsejo, CadaPantallaSusControlesYElMenuSinGloboAnterior)
+{
+    f->show();
+    auto pantalla = [&](VistaCon v, std::initializer_list<QWidget *> propios, const char *que) {
+        SCOPED_TRACE(que);
+        EXPECT_TRUE(f->vistas.Es(v));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        for (QWidget *w : propios)
+            EXPECT_TRUE(Mostrado(w)) << w->objectName().toStdString() << w->metaObject()->className();
+        EXPECT_FALSE(Mostrado(f->LabelAviso));
+    };
+    const auto menu = {static_cast<QWidget *>(f->Menucua), static_cast<QWidget *>(f->MenuGus),
+                       static_cast<QWidget *>(f->MenuMedia), static_cast<QWidget *>(f->MenuRetroCon)};
+    pantalla(VistaCon::Menu, menu, "menu");
+    Test(true, {2});
+    pantalla(VistaCon::TestCua, {f->Menucua, f->ListCua, f->VerResul}, "qualities");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingCua, {f->ListResul, f->PanelResCon, f->revisa, f->acabarCua}, "ranking");
+    f->ListResulMouseMove(10);
+    ASSERT_TRUE(Mostrado(f->LabelAviso));
+    f->ListResul->setCurrentCell(0, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleCua, {f->ListCarreras, f->revisa, f->acabarCua}, "detail");
+    f->ListCarrerasClick();
+    pantalla(VistaCon::RankingCua, {f->ListResul}, "detail closed");
+    f->revisaClick();
+    pantalla(VistaCon::TestCua, {f->ListCua}, "back to the ticks");
+    f->VerResulClick();
+    ASSERT_TRUE(Mostrado(f->payuda));
+    f->acabarCuaClick();
+    pantalla(VistaCon::Menu, menu, "menu after a ranking");
+    EXPECT_FALSE(Mostrado(f->payuda)) << "no balloon of the ranking over the menu";
+    f->MenuMediaClick();
+    pantalla(VistaCon::Menu, menu, "mean refused");
+    EXPECT_TRUE(Mostrado(f->payuda));
+    EXPECT_EQ(LineasAyuda[3].q(), QStringLiteral("T415"));
+    Test(false, {1});
+    pantalla(VistaCon::TestInt, {f->MenuGus, f->Listint, f->VerResul}, "interests");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingInt, {f->MenuGus, f->ListResul}, "interests ranking");
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    pantalla(VistaCon::Media, {f->MenuMedia, f->ListResul, f->acabarCua, f->ImpResul, f->grabar}, "mean");
+    f->ListResul->setCurrentCell(1, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleMedia, {f->ListCarreras, f->ImpResul, f->grabar}, "mean detail");
+    f->acabarCuaClick();
+    pantalla(VistaCon::Media, {f->ListResul}, "mean detail closed");
+
+    // Shown again in the middle of a test and started afresh: the menu, nothing of the test.
+    f->MenucuaClick();
+    f->hide();
+    ResponderForm4({{std::nullopt, true}});
+    f->show();
+    pantalla(VistaCon::Menu, menu, "restart");
+    EXPECT_FALSE(Mostrado(f->ListCua));
 }
 
 TEST_F(VentanaConsejo, GloboPorCodigos)

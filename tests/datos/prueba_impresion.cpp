@@ -164,6 +164,99 @@ TEST_F(Impresion, InformeQueLlenaLaPaginaNoAcabaEnBlanco)
     EXPECT_EQ(LeerPdf(pdf).paginas, 2);
 }
 
+TEST_F(Impresion, LineasVaciasAlFinalNoAbrenPagina)
+{
+    // A report whose text fills one page exactly, with empty lines (blanks only, too) after it.
+    const struct {
+        const char *que;
+        int texto, total, tamano;
+        bool tresColumnas;
+        int paginas;
+    } casos[] = {
+        {"71 lines of 10 points and 3 empty ones", 71, 74, 10, false, 1},
+        {"51 lines of 12 points and 2 empty ones", 51, 53, 12, false, 1},
+        {"a degree report of 71 lines and 3 empty ones", 71, 74, 10, true, 1},
+        {"150 lines in three columns and 10 empty ones", 150, 160, 0, true, 1},
+        {"72 lines of 10 points: the 72nd opens page 2", 72, 72, 10, false, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        Impresora::Dialogo();
+        llenar(c.texto);
+        for (int i = c.texto + 1; i <= c.total; ++i)
+            (*ImpLineas)[i] = QString(i % 2 ? 0 : 5, QLatin1Char(' '));
+        if (c.tresColumnas)
+            EXPECT_TRUE(ImprimirTresColumnas(*ImpLineas, c.total, true));
+        else
+            EXPECT_TRUE(ImprimirTexto(*ImpLineas, c.total, true, c.tamano));
+        const Pdf p = LeerPdf(pdf);
+        EXPECT_EQ(p.paginas, c.paginas);
+        EXPECT_TRUE(p.textoPaginas.join(QString()).contains(QString("Linea %1").arg(c.texto, 4, 10, QChar('0'))));
+    }
+}
+
+TEST_F(Impresion, EncabezadoNegritaNoQuedaSoloAlPieDePagina)
+{
+    // Pages of 51 lines (12 points). `encabezado` is the line of the bold heading; an empty line or a
+    // second heading may stand between it and its first entry.
+    const struct {
+        const char *que;
+        int encabezado;
+        QList<int> negritas;
+        int primeraEntrada;
+        int paginaEncabezado;  // page where the heading prints
+    } casos[] = {
+        {"heading on the last line", 51, {51}, 52, 2},
+        {"heading and an empty line at the foot", 50, {50}, 52, 2},
+        {"two headings at the foot", 50, {50, 51}, 52, 2},
+        {"heading with its entry on the page", 50, {50}, 51, 1},
+        {"heading at the top of page 2 stays", 52, {52}, 53, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        Impresora::Dialogo();
+        llenar(80, "Entrada");
+        for (int i = c.encabezado; i < c.primeraEntrada; ++i)
+            (*ImpLineas)[i] = c.negritas.contains(i) ? QString("Familia %1").arg(i) : QString();
+        for (int i : c.negritas)
+            AnotarNegrita(i);
+        ASSERT_TRUE(ImprimirTexto(*ImpLineas, 80, false, 12));
+        const Pdf p = LeerPdf(pdf);
+        ASSERT_EQ(p.paginas, 2);
+        const QString encabezado = QString("Familia %1").arg(c.encabezado);
+        const QString entrada = QString("Entrada %1").arg(c.primeraEntrada, 4, 10, QChar('0'));
+        EXPECT_TRUE(p.textoPaginas[c.paginaEncabezado - 1].contains(encabezado));
+        EXPECT_TRUE(p.textoPaginas[c.paginaEncabezado - 1].contains(entrada)) << "the heading's first line";
+        // Nothing is lost: every entry prints once.
+        const QString todo = p.textoPaginas.join(QString());
+        for (int i = 1; i <= 80; ++i)
+            if (i < c.encabezado || i >= c.primeraEntrada) {
+                EXPECT_EQ(todo.count(QString("Entrada %1").arg(i, 4, 10, QChar('0'))), 1) << i;
+            }
+    }
+}
+
+TEST_F(Impresion, SinDondeImprimirLoDice)
+{
+    const QString inexistente = dir.ruta("no/existe/informe.pdf");
+    Impresora::PrepararPrueba(true, inexistente);
+    ASSERT_TRUE(Impresora::Dialogo());
+    llenar(100);
+    AnotarNegrita(2);
+    EXPECT_FALSE(ImprimirTexto(*ImpLineas, 10, false, 10));
+    EXPECT_FALSE(ImprimirTresColumnas(*ImpLineas, 100, true));
+    EXPECT_EQ(NumNegritas, 0);
+    const QString mensaje = QStringLiteral("Lo siento. No puedo imprimir.\r") + QDir::toNativeSeparators(inexistente);
+    EXPECT_EQ(avisos.mensajes(), (QStringList{mensaje, mensaje}));
+    EXPECT_FALSE(QFile::exists(inexistente));
+    // Back to a folder that exists: printed, and nothing more said.
+    Impresora::PrepararPrueba(true, pdf);
+    ASSERT_TRUE(Impresora::Dialogo());
+    EXPECT_TRUE(ImprimirTexto(*ImpLineas, 10, false, 10));
+    EXPECT_EQ(LeerPdf(pdf).paginas, 1);
+    EXPECT_EQ(avisos.mensajes().size(), 2);
+}
+
 TEST_F(Impresion, CientoVeinteLineasFijasEnTresColumnasDe40)
 {
     llenar(120);

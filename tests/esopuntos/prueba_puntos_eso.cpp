@@ -132,7 +132,8 @@ TEST_F(PuntosEso, TestCortoTreceLineasYSegundaOportunidadUnaVez)
     Repesca = true;
     const QString cabecera = Blancos(7) + Modalidad(1);
     ASSERT_EQ(CalcularResultadosCortos(), 13);
-    EXPECT_EQ(Resultado(13), (QStringList{cabecera, "", "T124", "T150", "T151", "", "", "", "", "", "", "   T125",
+    // A result that sends the student towards FP has no Bachillerato heading.
+    EXPECT_EQ(Resultado(13), (QStringList{"", "", "T124", "T150", "T151", "", "", "", "", "", "", "   T125",
                                           "T202"}));
     EXPECT_TRUE(Repesca) << "a failing index leaves the second chance";
     EXPECT_FALSE(PuedeContinuar);
@@ -140,7 +141,7 @@ TEST_F(PuntosEso, TestCortoTreceLineasYSegundaOportunidadUnaVez)
     // An index of 4.4: the lenient texts once, then the failing ones.
     IndiceGlobal = 4.4;
     CalcularResultadosCortos();
-    EXPECT_EQ(Resultado(13), (QStringList{cabecera, "", "T124", "T146", "T147", "T148", "T149", "", "", "", "", "",
+    EXPECT_EQ(Resultado(13), (QStringList{"", "", "T124", "T146", "T147", "T148", "T149", "", "", "", "", "",
                                           ""}));
     EXPECT_FALSE(Repesca);
     CalcularResultadosCortos();
@@ -153,6 +154,7 @@ TEST_F(PuntosEso, TestCortoTreceLineasYSegundaOportunidadUnaVez)
     EXPECT_TRUE(AreaDebil);
     EXPECT_EQ(Resultado(13).mid(3, 2), (QStringList{"T144", "T145"}));
     EXPECT_TRUE(PuedeContinuar);
+    EXPECT_EQ(Resultado(13)[0], cabecera) << "the way on to the full test and its modalities";
     // Every study-habit question at its best: no weak area, no warning.
     for (int q = 14; q <= 25; ++q)
         Respuestas[q] = 2;
@@ -161,6 +163,31 @@ TEST_F(PuntosEso, TestCortoTreceLineasYSegundaOportunidadUnaVez)
     CalcularResultadosCortos();
     EXPECT_FALSE(AreaDebil);
     EXPECT_EQ(Resultado(13).mid(3, 2), (QStringList{"T144", ""}));
+}
+
+// A study-habit area is weak below 6; an index of exactly 6 (one class-3 question at its third
+// answer: 3 points of 5) is not.
+TEST_F(PuntosEso, HabitoDebilJustoEnElUmbral)
+{
+    PrepararTest(true);
+    for (int q = 14; q <= 25; ++q)
+        Respuestas[q] = 2;
+    Area(14, {14});
+    const struct {
+        int respuesta;
+        double indice;
+        bool debil;
+    } casos[] = {{2, 2.0, true}, {3, 6.0, false}, {4, 10.0, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        Fijar(14, 3, 5, c.respuesta);
+        CalcularIndiceGlobal();
+        IndiceGlobal = 5.5;
+        CalcularResultadosCortos();
+        EXPECT_EQ(IndiceArea[14], c.indice);
+        EXPECT_EQ(AreaDebil, c.debil);
+        EXPECT_EQ(Resultado(13)[4], c.debil ? QStringLiteral("T145") : QString());
+    }
 }
 
 TEST_F(PuntosEso, TestCortoAreaSinPreguntasDelPrimerBloqueNiNumerosFueraDelFichero)
@@ -222,6 +249,32 @@ TEST_F(PuntosEso, TestCompletoLineasDelResultado)
     EXPECT_EQ(AreaRecomendada2, 3);
     EXPECT_EQ(ModalidadArea1, 3);
     EXPECT_EQ(ModalidadArea2, 0);
+}
+
+// A full test whose answers are all at their first value, never changed or changed and back: it says
+// that the test was not answered and recommends nothing. One answer changed ranks as usual.
+TEST_F(PuntosEso, TestCompletoSinContestar)
+{
+    PrepararTest(false);
+    ModalidadArea1 = ModalidadArea2 = AreaRecomendada1 = 7;
+    CalcularIndiceGlobal();
+    CalcularResultadosCompletos();
+    EXPECT_TRUE(CuestionarioSinContestar);
+    EXPECT_EQ(Resultado(NumLineasResultado), (QStringList{"", "", "T124", "T745", "T746"}));
+    EXPECT_EQ(ModalidadArea1, 0);
+    EXPECT_EQ(ModalidadArea2, 0);
+    EXPECT_EQ(AreaRecomendada1, 0);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(NegritasResultado[k], 0) << k;
+
+    // The last question answered: a ranking with its first recommendation.
+    Respuestas[Preguntas] = 2;
+    CalcularIndiceGlobal();
+    CalcularResultadosCompletos();
+    EXPECT_FALSE(CuestionarioSinContestar);
+    EXPECT_EQ(Resultado(NumLineasResultado)[0], Blancos(7) + Modalidad(1));
+    EXPECT_EQ(NegritasResultado[2], 11);
+    EXPECT_EQ(AreaRecomendada1, 1) << "all indices at 0: the area order";
 }
 
 TEST_F(PuntosEso, TestCompletoConIndiceAprobadoYSinAreasDebiles)

@@ -587,3 +587,96 @@ TEST_F(ResultadosEso, AcabarConDetalleYAvisoDejaElMenuLimpioYVolverRecalcula)
     f->FormKeyDown(Qt::Key_Escape);
     EXPECT_TRUE(f->PanelCuestio->isHidden());
 }
+
+// A full test with no answer changed: the list says so (no heading, no ranking, no icon), nothing
+// reacts to the pointer, nothing is offered to print or save, and the balloon keeps the grid's help.
+TEST_F(ResultadosEso, TestCompletoSinContestarLoDiceYNoRecomiendaNada)
+{
+    f->BotCuestio1Click();
+    // Changed and changed back (two answers): still at its first value.
+    Responder(3, 2);
+    ASSERT_EQ(Respuestas[3], 1);
+    f->BotResCuesClick();
+    EXPECT_TRUE(f->vistas.Es(VistaIti::SinContestar));
+    EXPECT_EQ(FilasLista(), (QStringList{"", "", "T124", "T745", "T746"}));
+    EXPECT_TRUE(f->ImpResul->isHidden());
+    EXPECT_TRUE(f->grabar->isHidden());
+    EXPECT_TRUE(f->BotContinuar->isHidden());
+    EXPECT_FALSE(f->payuda->isHidden());
+    EXPECT_EQ(LineasAyuda[1].q(), QStringLiteral("T207")) << "no help about ranked areas";
+    const QImage img = Lista();
+    const QRgb fondo = f->ListresCues->palette().color(QPalette::Base).rgb();
+    for (int fila = 0; fila < f->ListresCues->count(); ++fila) {
+        EXPECT_EQ(img.pixel(10, Fila(fila).center().y()), fondo) << fila;
+        EXPECT_EQ(img.pixel(62, Fila(fila).center().y()), fondo) << fila;
+        f->ListresCuesMouseMove(Fila(fila).center().y());
+        EXPECT_TRUE(f->LabelAviso->isHidden()) << fila;
+        Clic(fila);
+        EXPECT_TRUE(f->PanelCar->isHidden()) << fila;
+    }
+    // Back to the grid, one answer, and the results rank the areas.
+    f->BotResCuesClick();
+    Responder(3);
+    f->BotResCuesClick();
+    EXPECT_TRUE(f->vistas.Es(VistaIti::ResultadosCompletos));
+    EXPECT_EQ(OrdenAreas[1], 3);
+    EXPECT_FALSE(f->ImpResul->isHidden());
+}
+
+// Each view shows its own controls and nothing of another: the balloon of a test does not stay over
+// the menu, the detail and the arrow go with their results, the way back leads where the student came
+// from.
+TEST_F(ResultadosEso, CadaVistaMuestraSoloLoSuyo)
+{
+    const auto esperar = [this](VistaIti v, const char *paso) {
+        SCOPED_TRACE(paso);
+        EXPECT_TRUE(f->vistas.Es(v));
+        for (QWidget *c : f->vistas.Controles())
+            EXPECT_EQ(!c->isHidden(), f->vistas.Pertenece(v, c)) << c->metaObject()->className() << " "
+                                                                  << c->geometry().x() << "," << c->geometry().y();
+        EXPECT_EQ(!f->payuda->isHidden(), v != VistaIti::Menu && v != VistaIti::SubMenu);
+        EXPECT_TRUE(f->LabelAviso->isHidden());
+    };
+    esperar(VistaIti::Menu, "opened");
+    f->botCuestioClick();
+    esperar(VistaIti::SubMenu, "sub-menu");
+    f->BotCuestio1Click();
+    esperar(VistaIti::Cuestionario, "full test");
+    for (int q : {3, 38, 40})
+        Responder(q);
+    f->BotResCuesClick();
+    esperar(VistaIti::ResultadosCompletos, "results");
+    f->ListresCuesMouseMove(330);
+    ASSERT_FALSE(f->LabelAviso->isHidden());
+    Clic(16);
+    esperar(VistaIti::Detalle, "detail");
+    Clic(17);
+    esperar(VistaIti::Detalle, "another detail");
+    f->BotCerrarMouseUp();
+    esperar(VistaIti::ResultadosCompletos, "detail closed");
+    Clic(16);
+    f->FormKeyDown(Qt::Key_Escape);
+    esperar(VistaIti::ResultadosCompletos, "detail closed with Escape");
+    Clic(16);
+    f->BotResCuesClick();
+    esperar(VistaIti::Cuestionario, "from the detail back to the grid");
+    f->BotResCuesClick();
+    f->ListresCuesMouseMove(330);
+    f->acabarCuesClick();
+    esperar(VistaIti::SubMenu, "test closed");
+    AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+    f->BotCuestio3Click();
+    esperar(VistaIti::Cuestionario, "short test");
+    f->BotResCuesClick();
+    esperar(VistaIti::ResultadosCortos, "short results");
+    f->BotResCuesClick();
+    esperar(VistaIti::Cuestionario, "back to the short test");
+    f->BotResCuesClick();
+    f->FormKeyDown(Qt::Key_Escape);
+    esperar(VistaIti::SubMenu, "short test closed with Escape");
+    f->BitAcabarLogseClick();
+    esperar(VistaIti::Menu, "left");
+    // Shown again, it opens on the menu alone.
+    f->show();
+    esperar(VistaIti::Menu, "shown again");
+}

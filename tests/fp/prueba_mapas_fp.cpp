@@ -321,8 +321,10 @@ TEST_F(Mapas, UnaSolaProvinciaPorNivel)
     fb->BotRetrocederFPClick();
     EXPECT_FALSE(fb->mapa->isHidden());
     fb->show();
-    fb->BotRetrocederFPClick();  // from the map: out of the window
-    EXPECT_TRUE(fb->isHidden());
+    fb->BotRetrocederFPClick();  // from the map: back to the sectors it was entered from
+    EXPECT_FALSE(fb->isHidden());
+    EXPECT_FALSE(fb->ListSelFp->isHidden());
+    EXPECT_TRUE(fb->mapa->isHidden());
 
     // Grado superior shows a one-entry province list first.
     ModoLugarGS = true;
@@ -367,11 +369,10 @@ TEST_F(Mapas, PorTituloIdaYVuelta)
     EXPECT_FALSE(f3->botTit2->isHidden());
 
     // Grado superior: back from the map to the section menu, then to the start menu.
-    TituloSelGS = 2;
-    f8->PanelEstrellas->show();
+    AbrirTituloGS(f8.get(), 2, true);
     Comunidad(f8.get(), 1);
     EXPECT_EQ(f8->reja->rowCount(), 5);
-    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323]);
+    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323] + QStringLiteral(": Andalucía"));
     f8->BotRetrocederFPClick();
     EXPECT_FALSE(f8->PanelFpTit->isHidden());
     EXPECT_TRUE(f8->PanelEstrellas->isHidden());
@@ -453,7 +454,13 @@ TEST_F(Mapas, ComunidadesDelInforme)
     EXPECT_TRUE(f3->PanelImp->isHidden());
     EXPECT_EQ(f3->informes, 1);
 
-    f8->PanelEstrellas->show();
+    // Grado superior: picked after a long report of its title.
+    AbrirTituloGS(f8.get(), 2, false);
+    SeleccionImpresion = false;
+    ModoImpresion = true;
+    NumImpLineas = 151;
+    ASSERT_FALSE(f8->InformeComunidadesTitulo(NumImpLineas));
+    ModoImpresion = false;
     Comunidad(f8.get(), 3);
     f8->BotAceptarClick();
     EXPECT_EQ(f8->informes, 1);

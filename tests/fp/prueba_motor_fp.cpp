@@ -1,5 +1,5 @@
 // The FP engine on the small fixture: place model, the two listings, the level records.
-#include "entorno_fp.h"
+#include "ventanas_fp_prueba.h"
 #include <set>
 
 #include "avisos.h"
@@ -376,12 +376,15 @@ struct MotorVentanas : ::testing::Test {
 
 TEST_F(MotorVentanas, SinCentrosUnaFilaYElPitidoDeBasica)
 {
-    TituloSelGS = 11;
+    AbrirTituloGS(f8.get(), 11, true);
+    ComunidadSel = 1;
     ProvinciasComunidad(1);
     ListarCentrosTitulo(NivelGS, LugTitGS[3], *Lugares3, NumLugares[3], NumProvincias, PrimeraProvincia);
     ASSERT_EQ(f8->reja->rowCount(), 1);
     EXPECT_EQ(f8->reja->item(0, 0)->text(), Texto[292]);
-    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323]);
+    EXPECT_FALSE(f8->reja->isHidden());
+    // The caption names the community.
+    EXPECT_EQ(f8->PanelSelTit->text(), Texto[323] + QStringLiteral(": Andalucía"));
     EXPECT_EQ(f8->listSelFP->count(), 0);
     EXPECT_EQ(avisos.g.pitidos, 0);
 
@@ -424,9 +427,11 @@ TEST_F(MotorVentanas, SinCentrosEnUnInformeNadaCambiaEnPantalla)
 
 TEST_F(MotorVentanas, CentrosDeUnTituloEnLaRejilla)
 {
-    TituloSelGS = 2;
+    AbrirTituloGS(f8.get(), 2, false);
+    f8->MenuFpTit2Click();
+    ASSERT_FALSE(f8->listSelFP->isHidden());
+    f8->MenuFpTit1Click();
     ProvinciasComunidad(1);
-    f8->listSelFP->show();
     ListarCentrosTitulo(NivelGS, LugTitGS[3], *Lugares3, NumLugares[3], NumProvincias, PrimeraProvincia);
     ASSERT_EQ(f8->reja->rowCount(), 5);
     EXPECT_TRUE(f8->listSelFP->isHidden());

@@ -39,4 +39,14 @@ struct VentanasFP {
     }
 };
 
+// Grado superior: title t chosen (as from the grid) and, with `mapa`, its section "where it is taught".
+inline void AbrirTituloGS(TForm8 *f, int t, bool mapa)
+{
+    CodigoRejilla = t;
+    TituloDesdeRejilla = true;
+    f->ElegirTitulo();
+    if (mapa)
+        f->MenuFpTit1Click();
+}
+
 } // namespace fp_prueba

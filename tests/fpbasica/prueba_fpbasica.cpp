@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 bool AbrirVentanaPuerta(int numPuerta);
 
 // Texts in failure messages as they read.
@@ -81,6 +83,14 @@ QStringList Bloque(int t, int a, int b)
     for (int k = a; k <= b; ++k)
         r << (*AsignaturasBasica)[t][k].q();
     return r;
+}
+
+// A part of a section as the report writes it: without its blank lines at the end.
+QStringList Parte(QStringList l)
+{
+    while (!l.isEmpty() && EsBlanco(l.back()))
+        l.removeLast();
+    return l;
 }
 
 QPoint Fila(QListWidget *l, int fila) { return l->visualItemRect(l->item(fila)).center(); }
@@ -315,12 +325,12 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
         QStringList pantalla, informe;
         int negrita;
     } casos[] = {
-        {&TFIniPro::BotRequisitosClick, 29, LineasCodigo(" 8"), QStringList{"** " + Texto[29] + " **"} + LineasCodigo(" 8"), 1},
+        {&TFIniPro::BotRequisitosClick, 29, LineasCodigo(" 8"), QStringList{"** " + Texto[29] + " **"} + Parte(LineasCodigo(" 8")), 1},
         {&TFIniPro::botAsigClick, 312, LineasCodigo(" 9") + QStringList{""} + Bloque(t, 6, 25),
-         QStringList{"** " + Texto[312] + " **"} + LineasCodigo(" 9") + QStringList{""} + Bloque(t, 6, 25), 2},
+         QStringList{"** " + Texto[312] + " **"} + Parte(LineasCodigo(" 9")) + QStringList{""} + Parte(Bloque(t, 6, 25)), 2},
         {&TFIniPro::BotTraClick, 199,
          QStringList{"", "  " + Texto[199]} + Bloque(t, 1, 5) + QStringList{""} + LineasCodigo("10"),
-         QStringList{"** " + Texto[199] + " **"} + Bloque(t, 1, 5) + QStringList{""} + LineasCodigo("10"), 3},
+         QStringList{"** " + Texto[199] + " **"} + Parte(Bloque(t, 1, 5)) + QStringList{""} + Parte(LineasCodigo("10")), 3},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
@@ -336,7 +346,7 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
         EXPECT_TRUE(f->reja->isHidden());
         EXPECT_FALSE(f->Listsel->isHidden());
         EXPECT_EQ(SinRelleno(Filas(f->Listsel)), SinRelleno(c.pantalla));
-        // In the report: appended after what is there, nothing on screen.
+        // In the report: appended after what is there, each part without its blank end, nothing on screen.
         ModoImpresionBas = true;
         NumImpLineas = 7;
         (f->*c.clic)();
@@ -395,6 +405,12 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     for (const QString &c : centros)
         esperados << c.left(65);
     EXPECT_EQ(lineas.mid(k + 2), esperados);
+    // Each section ends on its last written line (the block's empty module lines and the blank end of
+    // the jobs' reference lines do not print): one empty line between sections, never two.
+    ASSERT_TRUE(EsBlanco(Bloque(TituloSelBas, 25, 25).value(0))) << "the title's module block ends in empty lines";
+    for (int i = 1; i < k; ++i)
+        EXPECT_FALSE(EsBlanco(lineas[i - 1]) && EsBlanco(lineas[i])) << "blank lines " << i << " and " << i + 1;
+    EXPECT_TRUE(EsBlanco(lineas[k - 1]));
     // Bold: the three section headings, the caption of the centres and the community heading.
     EXPECT_EQ(NumNegritas, 5);
     EXPECT_EQ(NegritasImp[1], lineas.indexOf("** " + Texto[29] + " **") + 1);
@@ -499,7 +515,7 @@ TEST_F(Basica, CierreDesdeCadaVistaDejaUnaVentana)
         Vista vista;
         bool sale;  // the back step itself leaves the window
     } casos[] = {{Sectores, true},  {Familias, true},    {TituloConMapa, false}, {CentrosDelTitulo, false},
-                 {Mapa, true},      {Provincias, false}, {Localidades, false}};
+                 {Mapa, false},     {Provincias, false}, {Localidades, false}};
     for (bool guia : {false, true}) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(testing::Message() << "view " << c.vista << (guia ? " from the guide" : ""));
@@ -546,6 +562,91 @@ TEST_F(Basica, CierreDesdeCadaVistaDejaUnaVentana)
             const QString origen = guia && c.sale ? QStringLiteral("Form5") : QStringLiteral("form0");
             EXPECT_EQ(Mostradas(), QStringList{origen});
         }
+    }
+}
+
+// Paths of clicks and back presses, and what the student sees at their end: the controls shown
+// (inside the window and its work panel), the two caption bars, the window still open.
+TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
+{
+    const std::vector<std::pair<QString, QWidget *>> controles = {
+        {"PanelSelTit0", f->PanelSelTit0}, {"ListSelFp", f->ListSelFp},       {"BotLug", f->BotLug},
+        {"BotRetrocederFP", f->BotRetrocederFP}, {"mapa", f->mapa},           {"PanelMapa", f->PanelMapa},
+        {"ListSelLugFP", f->ListSelLugFP}, {"PanelSelTit", f->PanelSelTit},   {"PanelCarSel", f->PanelCarSel},
+        {"PanelSel", f->PanelSel},         {"Listsel", f->Listsel},           {"reja", f->reja},
+        {"ListPreFam", f->ListPreFam},     {"ListTitFP", f->ListTitFP},       {"ListFPExpli", f->ListFPExpli},
+        {"Labeltitulo", f->Labeltitulo},   {"BotRequisitos", f->BotRequisitos}, {"BotAsig", f->BotAsig},
+        {"BotTra", f->BotTra},             {"BotImprimir", f->BotImprimir},   {"PanelAyuda", f->PanelAyuda}};
+    auto visibles = [&] {
+        QStringList r;
+        for (const auto &[nombre, w] : controles)
+            if (w->isVisibleTo(f))
+                r << nombre;
+        r.sort();
+        return r;
+    };
+    auto ordenada = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    auto atras = [&] { f->BotRetrocederFP->click(); };
+    auto provincia = [&](int fila) {
+        f->ListSelLugFP->setCurrentRow(fila);
+        f->ListSelLugFPClick();
+    };
+    const QStringList sectores = {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP"};
+    const QStringList mapaPorLugar = {"mapa", "PanelSelTit", "PanelCarSel", "BotRetrocederFP"};
+    const QStringList provincias = {"ListSelLugFP", "PanelSelTit", "PanelCarSel", "PanelSel", "reja", "BotRetrocederFP"};
+    const QStringList familias = {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP", "PanelSelTit", "PanelSel",
+                                  "ListPreFam", "ListTitFP", "ListFPExpli", "Labeltitulo"};
+    struct Camino {
+        const char *nombre;
+        std::function<void()> pasos;
+        QStringList vista;
+        QString selTit, carSel;
+    } caminos[] = {
+        // Back from the by-place map returns to the sectors the student came from.
+        {"by place from the sectors, back", [&] { f->BotLugClick(); atras(); }, sectores, QString(), QString()},
+        // Back from the provinces to the map: the map as the entry showed it, no hover label left.
+        {"by place, a community, back",
+         [&] {
+             f->BotLugClick();
+             Comunidad(1);
+             atras();
+         },
+         mapaPorLugar, Texto[190], QString()},
+        // Back from the localities to the provinces: no place heading, nothing to print.
+        {"by place, a province, back",
+         [&] {
+             f->BotLugClick();
+             Comunidad(1);
+             provincia(0);
+             provincia(0);
+             ASSERT_FALSE(f->PanelCarSel->text().isEmpty());
+             atras();
+         },
+         provincias, Texto[190], QString()},
+        // Back from a title's centres to the families: the title's name goes with its view.
+        {"a title, a community, back",
+         [&] {
+             Sector(0);
+             Familia(0);
+             Titulo(0);
+             Comunidad(1);
+             atras();
+         },
+         familias, Texto[578], QString()},
+    };
+    for (const Camino &c : caminos) {
+        SCOPED_TRACE(c.nombre);
+        Abrir();
+        c.pasos();
+        EXPECT_FALSE(f->TimerParpadeo->isActive());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(visibles(), ordenada(c.vista));
+        EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
+        EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        f->close();
     }
 }
 

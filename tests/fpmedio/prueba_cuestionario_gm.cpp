@@ -414,6 +414,24 @@ TEST_F(Cuestionario, InformeImpresoConElNombre)
     EXPECT_EQ(Impresora::DialogosPedidos(), 1);
     EXPECT_EQ(NombreAlumno, QStringLiteral("Ana Pérez"));
     EXPECT_EQ((*ImpLineas3)[0].q(), QStringLiteral("Ana Pérez"));
+    // A second community block: every block's heading prints bold, the three step headings too.
+    // (The print dialog declined: the bold marks stay for a look.)
+    ComunidadMapa = 1;
+    f->mapaClick();
+    Impresora::PrepararPrueba(false);
+    AlAbrirseModal([](QWidget *) {
+        Form4->EditNombre->setText(QStringLiteral("Ana Pérez"));
+        Form4->ShadowSi->click();
+    });
+    f->BotImprimirCuesGMClick();
+    QList<int> bloques;
+    for (int i = 1; i <= ContImpLineas; ++i)
+        if ((*ImpLineas3)[i].q() == Texto[592])
+            bloques << i;
+    ASSERT_EQ(bloques.size(), 2);
+    EXPECT_EQ(NumNegritas, 5);
+    for (int i : bloques + QList<int>{1})
+        EXPECT_TRUE(EsNegrita(i)) << i;
     const QString texto = TextoPdf(pdf);
     QFile::remove(pdf);
     for (const QString &s : {QStringLiteral("Ana Pérez"), Texto[594], QStringLiteral("Enunciado 1"),

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace fp_prueba;
 using namespace medio_prueba;
 
@@ -82,6 +84,7 @@ TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
             f->heliTimer();
             if (t == 5) {
                 EXPECT_EQ(f->botTit2->pos(), QPoint(75 - 300, 150));
+                EXPECT_TRUE(f->botSalir->isHidden());
             }
         }
         EXPECT_TRUE(f->heli->isActive());
@@ -90,7 +93,8 @@ TEST_F(Medio, DeslizamientoDelBotonPorTitulo)
         EXPECT_EQ(f->botTit2->pos(), QPoint(240, 130));
         EXPECT_FALSE(f->botTit2->isHidden());
         EXPECT_TRUE(f->botLug2->isHidden());
-        EXPECT_TRUE(f->botSalir->isHidden());
+        // Once the slide is over the student has a way out of the window.
+        EXPECT_FALSE(f->botSalir->isHidden());
     }
 }
 
@@ -170,6 +174,148 @@ TEST_F(Medio, AtrasALosTitulosDeLaFamilia)
     f->ListTitMouseUp(p.x(), p.y());
     EXPECT_TRUE(f->PanelCarSel->isVisible());
     EXPECT_TRUE(f->PanelEstrellas->isVisible());
+}
+
+// ---- Paths of clicks and back presses -------------------------------------------------------------------
+
+struct Caminos : VentanaMedio {
+    std::vector<std::pair<QString, QWidget *>> Controles() const
+    {
+        return {{"botTit2", f->botTit2},         {"botLug2", f->botLug2},
+                {"botSalir", f->botSalir},       {"PanelSelec", f->PanelSelec},
+                {"PanelSelTit", f->PanelSelTit}, {"PanelCarSel", f->PanelCarSel},
+                {"reja", f->reja},               {"listSelFP", f->listSelFP},
+                {"ListPreFam", f->ListPreFam},   {"ListTit", f->ListTit},
+                {"Labeltitulo", f->Labeltitulo}, {"botRequisitos", f->botRequisitos},
+                {"BotPuesto", f->BotPuesto},     {"botAsig", f->botAsig},
+                {"BotImprimir", f->BotImprimir}, {"BotTodoFP", f->BotTodoFP},
+                {"BotRetrocederFP", f->BotRetrocederFP}, {"PanelEstrellas", f->PanelEstrellas},
+                {"mapac", f->mapac},             {"mapam", f->mapam},
+                {"listBarcelona", f->listBarcelona}, {"BotCerrar", f->BotCerrar},
+                {"ListSelLugFP", f->ListSelLugFP}, {"PanelMapa", f->PanelMapa},
+                {"PanelImp", f->PanelImp},       {"ListGM", f->ListGM},
+                {"ListGM2", f->ListGM2},         {"BitFleGMde", f->BitFleGMde},
+                {"BitFleGMiz", f->BitFleGMiz},   {"BotSalirCues", f->BotSalirCues},
+                {"BotImprimirCuesGM", f->BotImprimirCuesGM}, {"LabAyuGM", f->LabAyuGM},
+                {"HeliPeque", f->HeliPeque},     {"ListPeque", f->ListPeque},
+                {"LabelPeque", f->LabelPeque}};
+    }
+    // The controls the student sees (a control inside a hidden panel is not seen).
+    QStringList Visibles() const
+    {
+        QStringList r;
+        for (const auto &[nombre, w] : Controles())
+            if (w->isVisibleTo(f.get()))
+                r << nombre;
+        r.sort();
+        return r;
+    }
+    void Atras() { f->BotRetrocederFP->click(); }
+    void Comunidad(int c)
+    {
+        ComunidadMapa = c;
+        f->mapaClick();
+    }
+    void Lugar(int fila)
+    {
+        f->ListSelLugFP->setCurrentRow(fila);
+        f->ListSelLugFPClick();
+    }
+    void EnLista(QListWidget *l, int fila, void (TForm3::*clic)(int, int))
+    {
+        const QPoint p = Punto(l, fila);
+        (f.get()->*clic)(p.x(), p.y());
+    }
+    static QStringList Columna0(const QTableWidget *t)
+    {
+        QStringList r;
+        for (int i = 0; i < t->rowCount(); ++i)
+            r << (t->item(i, 0) ? QuitarBlancosDerecha(t->item(i, 0)->text()) : QString());
+        return r;
+    }
+};
+
+TEST_F(Caminos, LoQueQuedaEnPantalla)
+{
+    RecodificarLugares();
+    const QStringList titulo = {"PanelSelec", "PanelSelTit", "PanelCarSel", "listSelFP", "PanelEstrellas", "botRequisitos",
+                                "BotPuesto", "botAsig", "BotImprimir", "BotRetrocederFP"};
+    const QStringList mapaPorLugar = {"PanelEstrellas", "PanelSelec", "PanelSelTit", "PanelCarSel", "reja",
+                                      "BotRetrocederFP"};
+    struct Camino {
+        const char *nombre;
+        std::function<void(Caminos &)> pasos;
+        QStringList vista;
+        QString selTit, carSel;
+        QStringList lugares;  // the place list, when the view shows it
+    } caminos[] = {
+        {"the guide's entry once the by-title button has slid in",
+         [](Caminos &t) {
+             t.f->hide();
+             EntradaAnimadaGM = true;
+             t.f->show();
+             for (int k = 0; k < 36; ++k)
+                 t.f->heliTimer();
+         },
+         {"botTit2", "botSalir"}, QString(), QString(), {}},
+        // Back from the provinces to the map: the map as the by-place entry shows it, its bar included.
+        {"by place, Andalucia, back",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+         },
+         mapaPorLugar, Texto[190] + " - " + Texto[390], QString(), {}},
+        // ... and the next community (with one province, straight to its localities) under its bar.
+        {"by place, Andalucia, back, Aragon",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+             t.Comunidad(2);
+         },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotImprimir", "BotTodoFP",
+          "BotRetrocederFP"},
+         Texto[390], "Aragón", {"Villanueva de la", "Ávila"}},
+        // Back from a title's centres to the titles of its family.
+        {"by title, a title, a community, back",
+         [](Caminos &t) {
+             t.f->botTit2Click();
+             t.EnLista(t.f->ListPreFam, 0, &TForm3::ListPreFamMouseUp);
+             t.EnLista(t.f->ListPreFam, 1, &TForm3::ListPreFamMouseUp);
+             t.EnLista(t.f->ListTit, 0, &TForm3::ListTitMouseUp);
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Atras();
+         },
+         {"PanelSelec", "PanelSelTit", "ListPreFam", "ListTit", "Labeltitulo", "BotRetrocederFP"}, Texto[578], QString(),
+         {}},
+    };
+    for (const Camino &c : caminos) {
+        SCOPED_TRACE(c.nombre);
+        f->hide();
+        EntradaAnimadaGM = false;
+        f->show();
+        c.pasos(*this);
+        QStringList vista = c.vista;
+        vista.sort();
+        EXPECT_EQ(Visibles(), vista);
+        EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
+        EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        if (!c.lugares.isEmpty()) {
+            QStringList lugares;
+            for (const QString &l : Filas(f->ListSelLugFP))
+                lugares << QuitarBlancosDerecha(l);
+            EXPECT_EQ(lugares, c.lugares);
+        }
+        // Out to the start menu for the next path.
+        for (int k = 0; k < 8 && f->isVisible() && f->botTit2->isHidden(); ++k)
+            f->BotRetrocederFPClick();
+        f->TimerParpadeo->stop();
+        ContParpadeo = 0;
+    }
 }
 
 TEST_F(Medio, BandasDeRequisitos)
@@ -338,15 +484,20 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
         ASSERT_TRUE(f->PanelImp->isVisible());
         ASSERT_TRUE(SeleccionImpresion);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // The title's section and print buttons wait while the communities are picked: a section
+        // would bring the work panel back under the picker.
+        const QList<QWidget *> botones = {f->botRequisitos, f->BotPuesto, f->botAsig, f->BotImprimir};
+        for (QWidget *b : botones)
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
         // On a 600-pixel screen the window scrolls: the picker shows whole without scrolling.
         EXPECT_LT(f->PanelImp->geometry().bottom(), 600 - f->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         ComunidadMapa = 1;
         f->mapaClick();
         EXPECT_EQ(f->ListImp->count(), 1);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
-        // The report button pressed again meanwhile waits for the pick.
+        // The report asked for again meanwhile waits for the pick.
         const int pedidos = Impresora::DialogosPedidos();
-        f->BotImprimir->click();
+        f->BotImprimirClick();
         EXPECT_TRUE(f->PanelImp->isVisible());
         EXPECT_TRUE(SeleccionImpresion);
         EXPECT_EQ(f->ListImp->count(), 1);
@@ -356,12 +507,16 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
             EXPECT_TRUE(f->PanelSelec->isVisible());
             EXPECT_TRUE(f->listSelFP->isVisible());
             EXPECT_EQ(f->listSelFP->count(), ContImpLineas);
+            // The preview is under no section's caption (the subjects were shown before).
+            EXPECT_EQ(f->PanelSelTit->text(), QString());
         } else {
             // Back ends the pick (below): the work panel comes back with the title's view.
             f->BotRetrocederFP->click();
             EXPECT_FALSE(f->PanelImp->isVisible());
             EXPECT_TRUE(f->PanelSelec->isVisible());
         }
+        for (QWidget *b : botones)
+            EXPECT_FALSE(b->isHidden());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
+#include "cuestionarios/puntos_eso.h"
 #include "datos.h"
 #include "imagen.h"
 #include "principal/arranque.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,7 +250,7 @@ TEST_F(Itinerarios, ClicCambiaEtiquetaYEstrellasIntroSoloLaEtiqueta)
 
 // A hurried double click on a test button of the sub-menu: its second click lands on the grid that
 // took the sub-menu's place, as a lone double-click event. It answers nothing. A double click begun on
-// a row changes its answer once.
+// a row is two clicks on it.
 TEST_F(Itinerarios, DobleClicQueEmpiezaFueraDeLaRejillaNoResponde)
 {
     f->show();
@@ -271,8 +274,58 @@ TEST_F(Itinerarios, DobleClicQueEmpiezaFueraDeLaRejillaNoResponde)
     enviar({QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
             QEvent::MouseButtonRelease},
            2);
-    EXPECT_EQ(Respuestas[3], 2);
-    EXPECT_EQ(Celda(3, 1), QStringLiteral("T133"));
+    EXPECT_EQ(Respuestas[3], 3);
+    EXPECT_EQ(Celda(3, 1), QStringLiteral("T134"));
+}
+
+// A student clicks a row again and again to reach the answer he wants. The platform turns a press
+// that comes within the double-click time of the one before (and does not follow a double click) into
+// a double-click event without its press; every click still moves the answer one step.
+TEST_F(Itinerarios, ClicsRapidosCuentanTodos)
+{
+    f->show();
+    f->BotCuestio1Click();
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    ASSERT_GT(intervalo, 250);
+    ASSERT_LT(intervalo, 450);
+    // Question 4 has five answers (type 5): labels T127..T131.
+    const int q = 4;
+    ASSERT_EQ(TipoPregunta[q], 5);
+    QWidget *v = f->Gcuestio->viewport();
+    const QPoint p = f->Gcuestio->visualRect(f->Gcuestio->model()->index(q - 1, 0)).center();
+    ulong reloj = 100000;
+    auto enviar = [&](QEvent::Type t) {
+        const Qt::MouseButtons botones = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, QPointF(p), v->mapToGlobal(QPointF(p)), Qt::LeftButton, botones, Qt::NoModifier);
+        e.setTimestamp(reloj);
+        QApplication::sendEvent(v, &e);
+    };
+    const struct {
+        int hueco, clics, respuesta;
+        const char *etiqueta;
+    } casos[] = {
+        {80, 2, 3, "T129"},  {80, 3, 4, "T130"},  {80, 5, 1, "T127"}, {250, 2, 3, "T129"},
+        {250, 3, 4, "T130"}, {450, 2, 3, "T129"}, {450, 3, 4, "T130"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.clics << " clicks " << c.hueco << " ms apart");
+        Respuestas[q] = 1;
+        reloj += 10000;
+        qint64 anterior = -1000000;
+        bool anteriorDoble = false;
+        for (int i = 0; i < c.clics; ++i) {
+            if (i > 0)
+                reloj += static_cast<ulong>(c.hueco - 20);
+            const bool doble = !anteriorDoble && qint64(reloj) - anterior < intervalo;
+            anterior = qint64(reloj);
+            anteriorDoble = doble;
+            enviar(doble ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+            reloj += 20;
+            enviar(QEvent::MouseButtonRelease);
+        }
+        EXPECT_EQ(Respuestas[q], c.respuesta);
+        EXPECT_EQ(Celda(q, 1), QString::fromLatin1(c.etiqueta));
+    }
 }
 
 // ---- The test's life -----------------------------------------------------------------------------
@@ -428,6 +481,7 @@ TEST_F(Itinerarios, ContinuarTrasElCorto)
 TEST_F(Itinerarios, GloboEscribeOchoLineasYVuelveACero)
 {
     const QList<QWidget *> controles = f->ControlesAyuda();
+    f->BotCuestio1Click();
     f->ReiniciarAyuda(32);
     EXPECT_TRUE(f->TimerAyuda->isActive());
     EXPECT_FALSE(f->payuda->isHidden());
@@ -499,9 +553,8 @@ TEST_F(Itinerarios, VueltasConYSinGuia)
         EXPECT_EQ(f->isVisible(), c.sigueVisible);
         EXPECT_EQ(form0->isVisible(), !c.sigueVisible && !c.guia);
         EXPECT_EQ(Form5->isVisible(), !c.sigueVisible && c.guia);
-        // The balloon of the test left behind does not greet the next visit; closing a test and
-        // staying in the window keeps it.
-        EXPECT_EQ(f->payuda->isHidden(), !c.sigueVisible);
+        // The balloon speaks of the test: it does not stay over the menu, nor greet the next visit.
+        EXPECT_TRUE(f->payuda->isHidden());
     }
 }
 
@@ -609,13 +662,18 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
 {
     f->show();
     f->BotCuestio1Click();
-    f->PanelCar->show();
+    Responder(1);
+    f->BotResCuesClick();
+    // The detail of the best-ranked area.
+    f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);
+    f->ListresCuesClick();
+    ASSERT_FALSE(f->PanelCar->isHidden());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(f->Gcuestio, &escape);
+    QApplication::sendEvent(f->ListresCues, &escape);
     EXPECT_TRUE(f->PanelCar->isHidden());
-    EXPECT_FALSE(f->PanelCuestio->isHidden()) << "only the detail closes";
+    EXPECT_FALSE(f->ListresCues->isHidden()) << "only the detail closes";
     EXPECT_TRUE(CuestionarioIniciado);
-    QApplication::sendEvent(f->Gcuestio, &escape);
+    QApplication::sendEvent(f->ListresCues, &escape);
     EsperarMenu();
     // On the menu Escape does nothing more.
     f->FormKeyDown(Qt::Key_Escape);

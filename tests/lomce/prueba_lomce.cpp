@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +143,33 @@ TEST_F(Lomce, CreacionTextosYEstadoInicial)
     EXPECT_FALSE(Visible(f->PanelEx));
     EXPECT_EQ(f->PanelEx->pos(), QPoint(192, 216));
     EXPECT_EQ(f->Paneliti->geometry().right(), 1023) << "the diagram's panel keeps to the right edge";
+}
+
+// On a screen 600 pixels high and 1024 wide the window scrolls up and down only: the diagram keeps
+// clear of the vertical bar, the list clear of the diagram, and no horizontal bar shows.
+TEST(LomceBaja, ElDiagramaCabeJuntoALaBarra)
+{
+    PrepararEntornoLomce(Informa(), Materias());
+    AltoPantalla = 600;
+    std::unique_ptr<TFlomce> f;
+    CrearVentanaLomce(f);
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->resize(1024, 600);
+    f->show();
+    QScrollBar *vertical = nullptr, *horizontal = nullptr;
+    for (QScrollBar *b : f->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))
+        (b->orientation() == Qt::Vertical ? vertical : horizontal) = b;
+    ASSERT_TRUE(vertical && horizontal);
+    EXPECT_FALSE(vertical->isHidden());
+    EXPECT_TRUE(horizontal->isHidden());
+    EXPECT_EQ(horizontal->maximum(), 0);
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_LE(f->PaintBox[i]->mapTo(f.get(), QPoint(f->PaintBox[i]->width(), 0)).x(), vertical->x()) << i;
+    EXPECT_LE(f->Paneliti->geometry().right(), vertical->x() - 1);
+    EXPECT_LT(f->ListExplica->geometry().right(), f->Paneliti->x());
+    EXPECT_GT(f->ListExplica->width(), 340);
+    DestruirVentanaLomce(f);
+    AltoPantalla = 768;
 }
 
 // ---- Steps ------------------------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include "lectores.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -63,6 +66,36 @@ TEST_P(LomceDatosEnviados, TodoLoQueLaVentanaLeeTieneSusLineas)
             EXPECT_TRUE(i && !i->text().trimmed().isEmpty()) << GetParam() << " cell " << r << "," << c;
         }
     DestruirVentanaLomce(f);
+}
+
+// The whole diagram in each language: no red line runs through a caption's text.
+TEST_P(LomceDatosEnviados, NingunaLineaCruzaUnRotulo)
+{
+    PrepararEntornoLomce({}, {});
+    const QString carpeta = CarpetaDatosFuente() + QLatin1Char('/') + QLatin1String(GetParam()) + QLatin1Char('/');
+    CargarTexto100(carpeta + QStringLiteral("informa_l"), TextosInforma, NumTextosInforma, AnchoLista);
+    TextosInterfaz.crear();
+    ASSERT_GT(CargarTextos(carpeta + QStringLiteral("textos"), *TextosInterfaz), 0);
+    AsignarTextos();
+    ASSERT_FALSE(ErrorDatos);
+    std::unique_ptr<TFlomce> f;
+    CrearVentanaLomce(f);
+    f->BotCerrarClick();  // every element of the diagram
+    int rotulos = 0;
+    for (QLabel *l : f->Paneliti->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (l->isHidden() || l->text().isEmpty())
+            continue;
+        ++rotulos;
+        const QSize tam = QFontMetrics(l->font()).size(0, l->text());
+        const QRect texto = QStyle::alignedRect(l->layoutDirection(), l->alignment(), tam, l->contentsRect())
+                                .translated(l->pos());
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_FALSE(!f->Shape[i]->isHidden() && f->Shape[i]->geometry().intersects(texto))
+                << GetParam() << ": line " << i << " crosses \"" << l->text().toStdString() << "\"";
+    }
+    EXPECT_EQ(rotulos, 29) << "every caption of the diagram";
+    DestruirVentanaLomce(f);
+    TextosInterfaz.liberar();
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, LomceDatosEnviados, ::testing::Values("cas", "catVal", "galego", "euskera"));

@@ -290,6 +290,15 @@ private:
     Mono &mono_;
 };
 
+// The controls of an FP window shown outside its current view, by class and place.
+QString Ajenos(const TVentanaFP *v)
+{
+    QStringList r;
+    for (const QWidget *w : v->vistas.Ajenos())
+        r << QStringLiteral("%1 at %2,%3").arg(QString::fromLatin1(w->metaObject()->className())).arg(w->x()).arg(w->y());
+    return r.join(QStringLiteral("; "));
+}
+
 // What a walk did.
 struct Recorrido {
     unsigned long long huella = 14695981039346656037ull;  // FNV-1a of every step's description
@@ -394,6 +403,16 @@ protected:
             // Every shown control of a window with a view table belongs to the view shown.
             ASSERT_TRUE(Certifica->vistas.Ajenos().empty()) << donde << "\n: a control of another certificates view";
             ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
+            for (TVentanaFP *fp : {static_cast<TVentanaFP *>(Form3), static_cast<TVentanaFP *>(Form8),
+                                   static_cast<TVentanaFP *>(FIniPro)})
+                if (fp && fp->ConVistas()) {
+                    ASSERT_TRUE(fp->vistas.Ajenos().empty())
+                        << donde << "\n: in " << fp->metaObject()->className() << " view "
+                        << int(fp->vistas.Actual()) << ", controls of another view: " << Ajenos(fp).toStdString();
+                }
+            ASSERT_TRUE(Form2->vistas.Ajenos().empty()) << donde << "\n: a control of another itineraries view";
+            ASSERT_TRUE(profe->vistas.Ajenos().empty()) << donde << "\n: a control of another professions view";
+            ASSERT_TRUE(FormCon->vistas.Ajenos().empty()) << donde << "\n: a control of another advice view";
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();

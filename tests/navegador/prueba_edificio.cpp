@@ -6,6 +6,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
+#include "comun/origen.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
@@ -34,8 +35,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -261,6 +265,137 @@ TEST_F(EdificioEnviado, UnEstudianteConPrisa)
         }
         ComprobarEdificio(f, c.nombre);
     }
+}
+
+namespace {
+// A scrolling window's own bars (the window's direct children).
+QScrollBar *BarraVentana(QWidget *v, Qt::Orientation o)
+{
+    for (auto *b : v->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->orientation() == o)
+            return b;
+    return nullptr;
+}
+
+// Scrolls a window as far down and right as it goes; false when it does not scroll.
+bool DesplazarAlFinal(QWidget *v)
+{
+    QScrollBar *h = BarraVentana(v, Qt::Horizontal), *w = BarraVentana(v, Qt::Vertical);
+    if (!h || !w || w->maximum() == 0)
+        return false;
+    h->setValue(h->maximum());
+    w->setValue(w->maximum());
+    return true;
+}
+
+QPoint Desplazamiento(QWidget *v)
+{
+    QScrollBar *h = BarraVentana(v, Qt::Horizontal), *w = BarraVentana(v, Qt::Vertical);
+    return h && w ? QPoint(h->value(), w->value()) : QPoint(-1, -1);
+}
+} // namespace
+
+// On a low screen each window scrolls: opened again from its door or from the guide it starts at its
+// top, wherever the student left it; coming back to the guide from a window it opened keeps the guide
+// where it was.
+TEST_F(EdificioEnviado, CadaVentanaSeAbreArribaDesdeSuPuertaYDesdeLaGuia)
+{
+    Iniciar(3);
+    if (AltoPantalla >= LimiteAltoPantalla)
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
+    for (int n : Puertas) {
+        const std::string donde = "door " + std::to_string(n);
+        Abrir(n);
+        QWidget *v = VentanaDePuerta(n);
+        ASSERT_TRUE(DesplazarAlFinal(v)) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+        ComprobarEdificio(form0, donde);
+        Abrir(n);
+        ASSERT_TRUE(v->isVisible()) << donde;
+        EXPECT_EQ(Desplazamiento(v), QPoint(0, 0)) << donde;
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        Volver(n);
+    }
+    ASSERT_TRUE(DesplazarAlFinal(Certifica));
+    form0->LabelDejarClick();
+    EXPECT_EQ(Desplazamiento(Certifica), QPoint(0, 0)) << "the certificates sign";
+    Certifica->BotRetrocederFPClick();
+
+    const struct {
+        const char *boton;
+        void (TForm5::*abrir)();
+        QWidget *ventana;
+        std::function<void()> volver;
+    } botones[] = {
+        {"BGarantia", &TForm5::BGarantiaClick, FIniPro, [] { FIniPro->BotRetrocederFPClick(); }},
+        {"BDejar", &TForm5::BDejarClick, Certifica, [] { Certifica->BotRetrocederFPClick(); }},
+        {"BtGM", &TForm5::BtGMClick, Form3, [] { Form3->botSalirClick(); }},
+        {"CatTit", &TForm5::CatTitClick, FormCat, [] { FormCat->BotRetrocederMouseUp(); }},
+        {"BotProfe", &TForm5::BotProfeClick, profe, [] { profe->BotAcabarClick(); }},
+        {"BFpTitGsAsis", &TForm5::BFpTitGsAsisClick, Form8, [] { Form8->menuFP3Click(); }},
+        {"Biti", &TForm5::BitiClick, Form2, [] { Form2->BitAcabarLogseClick(); }},
+        {"BcBachi", &TForm5::BcBachiClick, Form2, [] { Form2->BitAcabarLogseClick(); }},
+        {"BiCar", &TForm5::BiCarClick, Form1, [] { Form1->BotMenuRetroClick(); }},
+        {"BConsejoAsis", &TForm5::BConsejoAsisClick, FormCon, [] { FormCon->MenuRetroConClick(); }},
+    };
+    Abrir(11);
+    ASSERT_TRUE(Form5->isVisible());
+    for (const auto &b : botones) {
+        SCOPED_TRACE(b.boton);
+        ASSERT_NE(b.ventana, nullptr);
+        ASSERT_TRUE(DesplazarAlFinal(b.ventana));
+        ASSERT_TRUE(DesplazarAlFinal(Form5));
+        const QPoint guia = Desplazamiento(Form5);
+        (Form5->*b.abrir)();
+        ASSERT_TRUE(b.ventana->isVisible());
+        EXPECT_EQ(Desplazamiento(b.ventana), QPoint(0, 0));
+        b.volver();
+        EXPECT_EQ(VentanasVisibles(), "TForm5");
+        EXPECT_EQ(Desplazamiento(Form5), guia) << "back from a window the guide opened";
+    }
+    Form5->BotRetroAsisClick();
+    ComprobarEdificio(form0, "out of the guide");
+}
+
+// Every back control leads through one routine: to the guide while the student comes from it, else
+// to the main window, or to the window that alone opens this one.
+TEST_F(EdificioEnviado, UnaSolaVueltaAlOrigen)
+{
+    Iniciar(0);
+    const struct {
+        bool desdeAsistente;
+        QWidget *otra;
+        QWidget *origen;
+    } casos[] = {{false, nullptr, form0}, {false, Form2, Form2}, {true, nullptr, Form5}, {true, Form2, Form5}};
+    form0->hide();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.desdeAsistente ? "from the guide" : "from the building") +
+                     (c.otra ? ", opened by the itineraries window" : ""));
+        DesdeAsistente = c.desdeAsistente;
+        EXPECT_EQ(VentanaOrigen(c.otra), c.origen);
+        EXPECT_TRUE(MostrarVentanaOrigen(c.otra));
+        EXPECT_EQ(VentanasVisibles(), c.origen->metaObject()->className());
+        c.origen->hide();
+    }
+    // The grado medio questionnaire opens over the itineraries window, which stays behind it. Its
+    // leave button goes back there, or to the guide without it; the window's own way out leads to
+    // the guide or the building, never leaving the itineraries window behind.
+    for (bool guia : {false, true}) {
+        SCOPED_TRACE(guia ? "questionnaire from the guide" : "questionnaire from the itineraries");
+        DesdeAsistente = guia;
+        Form2->show();
+        Form3->show();
+        Form3->BotSalirCuesClick();
+        EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "TForm2");
+        Form2->show();
+        Form3->show();
+        Form3->botSalirClick();
+        EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "Tform0");
+        (guia ? static_cast<QWidget *>(Form5) : form0)->hide();
+    }
+    DesdeAsistente = false;
+    form0->show();
 }
 
 // Twenty times in a row every window, as a class uses the program all morning (the sanitizer build

@@ -97,6 +97,8 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
     for (int n = PrimerTexto; n <= UltimoTexto; ++n)
         Texto[n] = QStringLiteral("T%1").arg(n);
     EscribirFicherosProfe(dir);
+    // No degrees window has read "profesio" yet: no phrase numbers of an earlier test's professions.
+    NumProfesiones = 0;
     CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
     SubcarpetaIdioma = QStringLiteral("cas/");
 

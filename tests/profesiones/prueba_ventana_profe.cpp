@@ -183,10 +183,134 @@ TEST_F(VentanaProfe, GruposElecionesYVueltaAtras)
     EXPECT_TRUE(f->ListSel->isHidden() && f->PanelSelTit0->isHidden());
     EXPECT_TRUE(f->ListCues->isVisibleTo(f.get()));
     EXPECT_EQ(Seleccionadas(f->ListCues), (QList<int>{0, 2}));
-    // Forward again builds the groups afresh.
+    // Forward again with the same long phrases: the same group, its picks kept.
+    f->BotFraSigClick();
+    EXPECT_EQ(GrupoActual, 1);
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{0, 3}));
+    // Other long phrases build the groups afresh.
+    f->BotFraRetClick();
+    f->ListCues->item(3)->setSelected(true);
     f->BotFraSigClick();
     EXPECT_EQ(GrupoActual, 1);
     EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+}
+
+// Long phrases 2 and 3 (codes ARTE, SANI, ADMI, TECN) give six candidates, 1, 3, 4, 5, 6 and 2,
+// dealt into two groups: group 1 phrases 1, 4, 6; group 2 phrases 3, 5, 2.
+TEST_F(VentanaProfe, LasEleccionesDeCadaGrupoSeGuardanAlIrYVolver)
+{
+    Responder({false, true, true, false});
+    f->BotFraSigClick();
+    ASSERT_EQ(NumGrupos, 2);
+    ASSERT_EQ(Filas(f->ListSel), (QStringList{Frase(1), Frase(4), Frase(6)}));
+    Elegir({1});
+    f->BotFraSigClick();
+    ASSERT_EQ(Filas(f->ListSel), (QStringList{Frase(3), Frase(5), Frase(2)}));
+    Elegir({2, 0});
+    // Back a group and forward: each group shows its own picks.
+    f->BotFraRetClick();
+    EXPECT_EQ(Seleccionadas(f->ListSel), QList<int>{1});
+    f->BotFraSigClick();
+    EXPECT_EQ(GrupoActual, 2);
+    EXPECT_EQ(Seleccionadas(f->ListSel), (QList<int>{0, 2}));
+    // Changed on the way back, the change is what stays.
+    Elegir({0});
+    f->BotFraRetClick();
+    f->BotFraRetClick();
+    ASSERT_EQ(GrupoActual, 0);
+    f->BotFraSigClick();
+    EXPECT_EQ(Seleccionadas(f->ListSel), QList<int>{1});
+    f->BotFraSigClick();
+    EXPECT_EQ(Seleccionadas(f->ListSel), QList<int>{2});
+    // The final list: the picks of group 1, then group 2.
+    f->BotFraSigClick();
+    ASSERT_TRUE(FaseFinal);
+    EXPECT_EQ(Filas(f->ListSel), (QStringList{Frase(4), Frase(2)}));
+    // A new questionnaire remembers nothing of this one.
+    Responder({false, true, true, false});
+    f->BotFraSigClick();
+    EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+    f->BotFraSigClick();
+    EXPECT_TRUE(Seleccionadas(f->ListSel).isEmpty());
+}
+
+// A group keeps two picks: a further pick stays and the older of the two before it goes, wherever
+// the rows lie in the list.
+TEST_F(VentanaProfe, UnaTerceraEleccionQuitaLaMasAntigua)
+{
+    const struct {
+        std::initializer_list<int> clics;
+        QList<int> quedan;
+    } casos[] = {
+        {{3, 1, 0}, {0, 1}},     // the click above both stays
+        {{1, 3, 0}, {0, 3}},
+        {{0, 1, 3}, {1, 3}},
+        {{2, 0, 1, 3}, {1, 3}},  // 2 goes, then 0
+        {{1, 1, 0, 2}, {0, 2}},  // a pick taken back is no longer the oldest
+        {{3, 2, 3, 1}, {1, 2}},  // 3 taken back and picked again is the newest
+    };
+    for (const auto &c : casos) {
+        Responder({true, false, true, false});
+        f->BotFraSigClick();
+        ASSERT_EQ(f->ListSel->count(), 4);
+        Elegir(c.clics);
+        EXPECT_EQ(Seleccionadas(f->ListSel), c.quedan) << "clicks " << QList<int>(c.clics).size();
+    }
+}
+
+// Each view shows only its own controls; phase 1 has no back arrow, the results no next arrow; the
+// arrows and "Salir" stand right under the phrase lists, within a 600-pixel screen.
+TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
+{
+    f->show();
+    auto vista = [&](VistaProfe v, const char *que) {
+        SCOPED_TRACE(que);
+        EXPECT_TRUE(f->vistas.Es(v));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        for (QWidget *w : f->vistas.Controles())
+            EXPECT_EQ(w->isVisibleTo(f.get()), f->vistas.Pertenece(v, w)) << w->metaObject()->className();
+        QWidget *lista = v == VistaProfe::Frases || v == VistaProfe::Largas ? static_cast<QWidget *>(f->ListCues)
+                                                                          : static_cast<QWidget *>(f->ListSel);
+        if (v == VistaProfe::Resultados)
+            lista = f->PanelResul;
+        for (QWidget *b : {static_cast<QWidget *>(f->BotFraRet), static_cast<QWidget *>(f->BotFraSig),
+                           static_cast<QWidget *>(f->BotAcabar)}) {
+            EXPECT_GT(b->y(), lista->geometry().bottom()) << "below the list, not over it";
+            if (v != VistaProfe::Resultados) {
+                EXPECT_LE(b->geometry().bottom(), 560) << "on a 600-pixel screen with the list";
+            }
+        }
+    };
+    f->BotCuestioClick();
+    vista(VistaProfe::Frases, "introduction");
+    EXPECT_FALSE(f->BotFraRet->isVisibleTo(f.get()));
+    for (bool si : {true, false, true, false, true})
+        si ? f->botSiClick() : f->BotNoClick();
+    vista(VistaProfe::Frases, "closing text");
+    f->botSiClick();
+    vista(VistaProfe::Largas, "long phrases, the panel put away");
+    EXPECT_FALSE(f->BotFraRet->isVisibleTo(f.get()));
+    f->BotFraSigClick();
+    vista(VistaProfe::Grupo, "group");
+    EXPECT_TRUE(f->BotFraRet->isVisibleTo(f.get()));
+    Elegir({0});
+    f->BotFraSigClick();
+    vista(VistaProfe::Final, "final list");
+    Elegir({0});
+    f->BotFraSigClick();
+    vista(VistaProfe::Resultados, "results");
+    EXPECT_FALSE(f->BotFraSig->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->BotImp->isVisibleTo(f.get()));
+    f->BotFraRetClick();
+    vista(VistaProfe::Final, "back to the final list");
+    f->BotFraRetClick();
+    vista(VistaProfe::Grupo, "back to the group");
+    f->BotFraRetClick();
+    vista(VistaProfe::Largas, "back to the long phrases");
+    // Every list ends above the arrows in every view.
+    EXPECT_LT(f->ListCues->geometry().bottom(), f->BotFraSig->y());
+    EXPECT_LT(f->ListSel->geometry().bottom(), f->BotFraSig->y());
+    EXPECT_LT(f->PanelFrase->geometry().bottom(), f->BotFraSig->y());
 }
 
 namespace {
@@ -363,28 +487,26 @@ TEST_F(VentanaProfe, SinFraseElegidaNoQuedaElResultadoAnterior)
     HastaResultados();
     f->ListResulProfMouseMove(AltoFilaProf + 2);
     ASSERT_FALSE(f->ListTit->toPlainText().isEmpty());
-    // A second run whose final list has no chosen phrase.
+    const QStringList profesiones = Filas(f->ListResulProf);
+    // A second run whose final list has no chosen phrase: the student is told to choose one, the
+    // final list stays as it was and nothing of the results is touched.
     Responder({true, false, true, false});
     f->BotFraSigClick();
     Elegir({0, 2});
     f->BotFraSigClick();
+    ASSERT_TRUE(avisos.mensajes().isEmpty());
     f->BotFraSigClick();
-    EXPECT_EQ(Filas(f->ListResulProf), QStringList{QString()});
-    EXPECT_TRUE(f->ListTit->toPlainText().isEmpty());
-    EXPECT_EQ(f->ListResProf->count(), 0);
-    EXPECT_TRUE(f->LabelTit3->text().isEmpty());
-    // Scores without the chosen bonuses: ADMI 2.0, ARTE 0.5.
-    EXPECT_EQ(Filas(f->ListResulAct).size(), 3);
-    NombreAlumno = QStringLiteral("Luis");
-    Impresora::PrepararPrueba(false);
-    f->BotImpClick();
-    EXPECT_EQ(Informe(f->ContImpLineas).mid(0, 8),
-              (QStringList{"Luis", "T648", "", "T124", "T644", "      - T645", "", "T642"}))
-        << "no profession of the first run in the report";
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("T630")});
+    EXPECT_TRUE(FaseFinal);
+    EXPECT_TRUE(f->vistas.Es(VistaProfe::Final));
+    EXPECT_TRUE(f->PanelResul->isHidden());
+    EXPECT_EQ(Filas(f->ListSel), (QStringList{Frase(1), Frase(2)}));
+    EXPECT_EQ(Filas(f->ListResulProf), profesiones);
 
     // A chosen phrase that leads to no profession after one that did.
     Elegir({0});
     f->BotFraSigClick();
+    EXPECT_EQ(avisos.mensajes().size(), 1) << "a chosen phrase: no word";
     ASSERT_EQ(f->ListResulProf->count(), 4);
     f->ListResulProfMouseMove(AltoFilaProf + 2);
     f->ListResulActMouseMove(AltoFilaAct + 2);

@@ -59,8 +59,10 @@ QString TextoNoSePuedeAbrirDocumento(const QString &que)
 
 bool AbrirPagina(const QString &direccion, const QString &que)
 {
-    if (!direccion.isEmpty() && Abridor::AbrirUrl(direccion))
+    const QString nombre = que.trimmed().isEmpty() ? direccion : que;
+    auto decir = [nombre] { Avisos::Mensaje(TextoNoSePuedeAbrirPagina(nombre)); };
+    if (!direccion.isEmpty() && Abridor::AbrirUrl(direccion, decir))
         return true;
-    Avisos::Mensaje(TextoNoSePuedeAbrirPagina(que.trimmed().isEmpty() ? direccion : que));
+    decir();
     return false;
 }

@@ -19,5 +19,5 @@ QString TextoNoSePuedeAbrirPagina(const QString &que);
 QString TextoNoSePuedeAbrirDocumento(const QString &que);
 // Opens a web address with the desktop's opener; an empty address or an opener that fails is told
 // in one message box naming `que` (the link's caption or, without one, the address). True when
-// opened.
+// the opener took it; when the opener then finds no browser, the message comes as it ends.
 bool AbrirPagina(const QString &direccion, const QString &que);

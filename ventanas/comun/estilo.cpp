@@ -67,6 +67,13 @@ public:
         }
         painter->restore();
     }
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto *vista = qobject_cast<QAbstractItemView *>(widget))
+            ListaArribaAlVaciar(vista);
+    }
+    using QProxyStyle::polish;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -107,6 +114,21 @@ public:
         connect(w_, &QScrollBar::valueChanged, this, [this](int y) { Mover(0, y - y_); });
         v->installEventFilter(this);
     }
+    void AlPrincipio()
+    {
+        if (x_ == 0 && y_ == 0)
+            return;
+        Desplazar(x_, y_);
+        x_ = y_ = 0;
+        Colocar();
+    }
+    // The client area is `ancho` wide (1024 unless the window makes room for the vertical bar).
+    void PonerAnchoContenido(int ancho)
+    {
+        anchoContenido_ = ancho;
+        Colocar();
+    }
+    int Grosor() const { return h_->sizeHint().height(); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
@@ -124,27 +146,39 @@ public:
     }
 
 private:
+    // Moves the window's contents by (dx, dy). QWidget::scroll does nothing to a hidden window, so
+    // there the controls are moved one by one, as scroll would move them.
+    void Desplazar(int dx, int dy)
+    {
+        if (v_->isVisible()) {
+            v_->scroll(dx, dy);
+            return;
+        }
+        for (QObject *o : v_->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+                w->move(w->pos() + QPoint(dx, dy));
+    }
     void Mover(int dx, int dy)
     {
         x_ += dx;
         y_ += dy;
-        v_->scroll(-dx, -dy);
+        Desplazar(-dx, -dy);
         Colocar();
     }
     void Colocar()
     {
         const int grosor = h_->sizeHint().height();
         int ancho = v_->width(), alto = v_->height();
-        bool hayH = ancho < AnchoVentana, hayV = alto < AltoVentana;
+        bool hayH = ancho < anchoContenido_, hayV = alto < AltoVentana;
         // A bar takes room from the other direction.
         if (hayH && !hayV)
             hayV = alto - grosor < AltoVentana;
         if (hayV && !hayH)
-            hayH = ancho - grosor < AnchoVentana;
+            hayH = ancho - grosor < anchoContenido_;
         const int visAncho = ancho - (hayV ? grosor : 0), visAlto = alto - (hayH ? grosor : 0);
         h_->blockSignals(true);
         w_->blockSignals(true);
-        h_->setRange(0, hayH ? AnchoVentana - visAncho : 0);
+        h_->setRange(0, hayH ? anchoContenido_ - visAncho : 0);
         h_->setPageStep(std::max(1, visAncho));
         w_->setRange(0, hayV ? AltoVentana - visAlto : 0);
         w_->setPageStep(std::max(1, visAlto));
@@ -153,7 +187,7 @@ private:
         // When the window grows, the content slides back into the new range.
         const int nx = std::min(x_, h_->maximum()), ny = std::min(y_, w_->maximum());
         if (nx != x_ || ny != y_) {
-            v_->scroll(x_ - nx, y_ - ny);
+            Desplazar(x_ - nx, y_ - ny);
             x_ = nx;
             y_ = ny;
         }
@@ -169,6 +203,7 @@ private:
     QWidget *v_;
     QScrollBar *h_, *w_;
     int x_ = 0, y_ = 0;
+    int anchoContenido_ = AnchoVentana;
 };
 
 void Aplicar(QWidget *w, const EstiloClase &e)
@@ -306,10 +341,67 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
 
 bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desplazable").toBool(); }
 
+void VentanaAlPrincipio(QWidget *ventana)
+{
+    if (!ventana)
+        return;
+    // The object of that name is always the window's Desplazador (EstiloVentana).
+    if (QObject *d = ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly))
+        static_cast<Desplazador *>(d)->AlPrincipio();
+}
+
+void MostrarAlPrincipio(QWidget *ventana)
+{
+    if (!ventana)
+        return;
+    VentanaAlPrincipio(ventana);
+    ventana->show();
+}
+
+namespace {
+// Moves `barra` back to its start whenever `modelo` is emptied. The bar is the connections' context:
+// a view being destroyed loses its bars before its model, whose own clearing then reaches nothing.
+void BarraAlPrincipioAlVaciar(QAbstractItemModel *modelo, QScrollBar *barra)
+{
+    auto principio = [barra] { barra->setValue(barra->minimum()); };
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, barra, principio);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, barra,
+                     [modelo, principio](const QModelIndex &padre, int, int) {
+                         if (!padre.isValid() && modelo->rowCount() == 0)
+                             principio();
+                     });
+}
+} // namespace
+
+void ListaArribaAlVaciar(QAbstractItemView *vista)
+{
+    QAbstractItemModel *modelo = vista ? vista->model() : nullptr;
+    if (!modelo || vista->property("arribaAlVaciar").value<QObject *>() == modelo)
+        return;
+    vista->setProperty("arribaAlVaciar", QVariant::fromValue<QObject *>(modelo));
+    // The bars move as soon as the old contents are gone, before the new ones are laid out: the new
+    // contents are then laid out from the top, and a row made current later scrolls itself into view.
+    BarraAlPrincipioAlVaciar(modelo, vista->verticalScrollBar());
+    BarraAlPrincipioAlVaciar(modelo, vista->horizontalScrollBar());
+}
+
+int AnchoJuntoABarra(QWidget *ventana)
+{
+    auto *d = static_cast<Desplazador *>(
+        ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly));
+    if (!VentanaDesplazable(ventana) || !d)
+        return AnchoVentana;
+    const int ancho = AnchoVentana - d->Grosor();
+    d->PonerAnchoContenido(ancho);
+    return ancho;
+}
+
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
 {
     const auto hijos = ventana->findChildren<QWidget *>();
     for (QWidget *w : hijos) {
+        if (auto *vista = qobject_cast<QAbstractItemView *>(w))
+            ListaArribaAlVaciar(vista);
         if (w->property("sinEstilo").toBool())
             continue;
         if (auto *b = qobject_cast<BotonDegradado *>(w)) {

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 class BotonDegradado;
 class Imagen;
@@ -60,6 +61,17 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
 void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
 bool VentanaDesplazable(const QWidget *ventana);
+// A scrolling window back at its top left corner (nothing happens to one that does not scroll).
+void VentanaAlPrincipio(QWidget *ventana);
+// Shows a window as it opens from a door of the main window or from the guide: at its top, wherever
+// it was left the last time. (Coming back to a window from one it opened keeps its place: that is a
+// plain show.)
+void MostrarAlPrincipio(QWidget *ventana);
+// A scrolling window whose controls make room for its vertical scroll bar: its client area becomes
+// 1024 less the bar's thickness wide, so that a screen 1024 wide shows it whole beside the bar with
+// no horizontal bar. Returns the width of the client area (1024 for a window that does not scroll);
+// the window places its controls within it.
+int AnchoJuntoABarra(QWidget *ventana);
 
 // Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 
@@ -87,6 +99,12 @@ struct EstiloPorClase {
     int altoBotonesDegradado = 0;  // 0: designed height kept
 };
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &estilo);
+
+// Every list and grid of a window that RestilarPorClase walks, and every one the application style
+// polishes, opens at its top each time it is emptied and filled again (its contents reset, or its
+// last row removed): what was scrolled into view for the previous contents does not carry over. A
+// row made current afterwards still scrolls into view. Safe to call again.
+void ListaArribaAlVaciar(QAbstractItemView *vista);
 
 // Step 5: the look of every gradient button; `alto` > 0 sets its height.
 void EstiloBotonDegradado(BotonDegradado *b, int alto = 0);

@@ -4,9 +4,22 @@
 #include "principal/form5.h"
 #include "principal/tform0.h"
 
-void MostrarVentanaOrigen()
+QWidget *VentanaOrigen(QWidget *otra)
 {
-    QWidget *origen = DesdeAsistente ? static_cast<QWidget *>(Form5) : static_cast<QWidget *>(form0);
-    if (origen)
+    if (DesdeAsistente && Form5)
+        return Form5;
+    return otra ? otra : static_cast<QWidget *>(form0);
+}
+
+bool MostrarVentanaOrigen(QWidget *otra)
+{
+    QWidget *origen = VentanaOrigen(otra);
+    if (!origen)
+        return false;
+    // A window being shown comes up on top; one already on the screen is brought forward.
+    if (origen->isVisible())
+        origen->raise();
+    else
         origen->show();
+    return true;
 }

@@ -41,13 +41,17 @@ constexpr auto M = FuenteExplicacion::Materias;
 
 // The six branch columns of the Bachillerato and the university: arts, humanities, social
 // sciences, engineering, health, sciences; each column's buttons sit one above the other on its
-// red line.
-constexpr int ColumnaRama(int c) { return 73 + 66 * c; }
+// red line. The lines cross the wall of the final evaluation and the top of the Bachillerato box:
+// the columns start right of the captions there ("Evaluación final", "Bachillerato", "Artes"), so
+// that no line runs through a caption in any language.
+constexpr int ColumnaRama(int c) { return 124 + 58 * c; }
 constexpr int XRama(int c) { return ColumnaRama(c) - 18; }
 constexpr int YUniversidad = 66, YBach2 = 226, YBach1 = 296;
 
 // Picture and layout sizes of the diagram.
 constexpr int AnchoPaneliti = 632;
+// Room between the left side's list and the diagram.
+constexpr int SeparacionDiagrama = 8;
 constexpr int RojoLinea = 0x000000FF;  // $000000FF
 
 } // namespace
@@ -73,8 +77,8 @@ const std::array<BotonLomce, 40> BotonesLomce = {{
     {"BitFleFP", &TFlomce::BitFleFP, I, 18, 0, 441, 196, 30, 30, "lomce_flecha_arriba"},
     {"BitFleGM", &TFlomce::BitFleGM, I, 18, 0, 532, 150, 30, 30, "lomce_flecha_arriba"},
     {"BitEva1", &TFlomce::BitEva1, I, 19, 0, 250, 392, 30, 30, "lomce_evaluacion"},
-    {"BitEva2", &TFlomce::BitEva2, I, 20, 0, 157, 158, 30, 30, "lomce_evaluacion"},
-    {"BitFleSel", &TFlomce::BitFleSel, I, 21, 0, 289, 158, 30, 30, "lomce_flecha_arriba"},
+    {"BitEva2", &TFlomce::BitEva2, I, 20, 0, 196, 158, 30, 30, "lomce_evaluacion"},
+    {"BitFleSel", &TFlomce::BitFleSel, I, 21, 0, 312, 158, 30, 30, "lomce_flecha_arriba"},
     {"BitSal1", &TFlomce::BitSal1, M, 14, 10, XRama(4), YBach1, 36, 36, "lomce_salud1"},
     {"BitCie1", &TFlomce::BitCie1, M, 14, 10, XRama(5), YBach1, 36, 36, "lomce_ciencias1"},
     {"BitSoc1", &TFlomce::BitSoc1, M, 13, 10, XRama(2), YBach1, 36, 36, "lomce_sociales1"},
@@ -349,7 +353,8 @@ void TFlomce::DisenarDiagrama()
     LabelFPB1 = Rotulo(d, 496, 439, 124, 16);
     LabelEva1 = Rotulo(d, 14, 378, 150, 18);
     LabelBach2 = Rotulo(d, 14, 192, 300, 16);
-    LabelBach1 = Rotulo(d, ColumnaRama(0) - 33, 210, 66, 15, Qt::AlignCenter);
+    // The arts column's caption at the column's top, beside its line.
+    LabelBach1 = Rotulo(d, ColumnaRama(0) - 6 - 70, 210, 70, 15, Qt::AlignRight | Qt::AlignVCenter);
     LabelBach3 = Rotulo(d, 14, 236, 24, 100, Qt::AlignLeft | Qt::AlignTop);
     LabelFPGM = Rotulo(d, 478, 194, 142, 16);
     LabelEva2 = Rotulo(d, 14, 145, 150, 18);
@@ -420,7 +425,12 @@ void TFlomce::FormCreate()
     degradeIti->setGeometry(0, 0, AnchoVentana, AltoVentana);
     if (BmpSuelo && !BmpSuelo->isNull())
         PintarMosaico(degradeIti, *BmpSuelo);
-    Paneliti->setGeometry(AnchoVentana - Paneliti->width(), 0, Paneliti->width(), AltoVentana);
+    // The diagram at the right edge; on a low screen, beside the vertical scroll bar, with the left
+    // side narrower by as much.
+    const int ancho = AnchoJuntoABarra(this);
+    Paneliti->setGeometry(ancho - Paneliti->width(), 0, Paneliti->width(), AltoVentana);
+    for (QWidget *w : std::initializer_list<QWidget *>{ListExplica, LabelLOMCE, LabelFle})
+        w->resize(std::min(w->width(), Paneliti->x() - SeparacionDiagrama - w->x()), w->height());
     PanelEx->move(192, 216);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(9, true);

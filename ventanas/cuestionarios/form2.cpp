@@ -14,7 +14,6 @@
 #include "datos.h"
 #include "imagen.h"
 #include "lista_resultados.h"
-#include "principal/form5.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -223,13 +222,54 @@ void TForm2::Disenar()
     // Key preview: the grid and the lists pass their keys through the window first.
     for (QWidget *w : std::initializer_list<QWidget *>{Gcuestio, ListresCues, ListCar})
         w->installEventFilter(this);
-    // The grid takes the place of the sub-menu and shows behind the restart question: a double click
-    // begun on their buttons answers nothing.
-    SinDobleClicAjeno(Gcuestio);
+    // Each press on a row moves its answer one step, however fast the student clicks to reach the
+    // answer he wants. The grid takes the place of the sub-menu and shows behind the restart question:
+    // a double click begun on their buttons answers nothing.
+    CadaPulsacionUnClic(Gcuestio);
     // The menu keeps its visible buttons together whatever the opener shows.
     for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
         w->installEventFilter(this);
+    DefinirVistas();
 }
+
+void TForm2::DefinirVistas()
+{
+    auto mas = [](std::vector<QWidget *> v, std::initializer_list<QWidget *> otros) {
+        v.insert(v.end(), otros);
+        return v;
+    };
+    // Every view of a test: its panel, the balloon that speaks of it and its two buttons.
+    const std::vector<QWidget *> prueba{payuda, PanelCuestio, BotResCues, AcabarCues};
+    const auto completos = mas(prueba, {ListresCues, ImpResul, grabar});
+    vistas.Definir(VistaIti::Menu, {PanelMenu});
+    vistas.Definir(VistaIti::SubMenu, {PanelMenu, PanelMenu2});
+    vistas.Definir(VistaIti::Cuestionario, mas(prueba, {PanelMenu, Gcuestio}));
+    vistas.Definir(VistaIti::ResultadosCortos, mas(prueba, {ListresCues, BotContinuar}));
+    vistas.Definir(VistaIti::ResultadosCompletos, completos);
+    vistas.Definir(VistaIti::SinContestar, mas(prueba, {ListresCues}));
+    vistas.Definir(VistaIti::Detalle, mas(completos, {PanelCar}));
+    EmpezarEn(VistaIti::Menu);
+}
+
+void TForm2::EmpezarEn(VistaIti v)
+{
+    LabelAviso->hide();
+    vistas.Reiniciar(v);
+}
+
+void TForm2::IrA(VistaIti v)
+{
+    LabelAviso->hide();
+    vistas.Entrar(v);
+}
+
+void TForm2::VolverAtras()
+{
+    LabelAviso->hide();
+    vistas.Volver();
+}
+
+bool TForm2::ConAreas() const { return vistas.Es(VistaIti::ResultadosCompletos) || vistas.Es(VistaIti::Detalle); }
 
 void TForm2::FormCreate()
 {
@@ -307,7 +347,12 @@ void TForm2::CargarDatosCuestionarios()
     LabelAviso->adjustSize();
 }
 
-void TForm2::FormActivate() {}
+// The view the window was left in, and nothing of another.
+void TForm2::FormActivate()
+{
+    LabelAviso->hide();
+    vistas.Mostrar(vistas.Actual(VistaIti::Menu));
+}
 
 void TForm2::showEvent(QShowEvent *e)
 {
@@ -336,12 +381,12 @@ void TForm2::FormKeyDown(int tecla)
 {
     if (tecla != Qt::Key_Escape)
         return;
-    if (PanelCar->isVisibleTo(this)) {
-        PanelCar->hide();
+    if (vistas.Es(VistaIti::Detalle)) {
+        VolverAtras();
         return;
     }
-    // AcabarCues is the window's cancel button while it is shown.
-    if (AcabarCues->isVisibleTo(this))
+    // AcabarCues is the window's cancel button in the views of a test.
+    if (vistas.Pertenece(vistas.Actual(VistaIti::Menu), AcabarCues))
         acabarCuesClick();
 }
 
@@ -391,8 +436,8 @@ void TForm2::ColocarMenu()
     PanelMenu->resize(PanelMenu->width(), ultimo->y() + ultimo->height() + 16);
     PanelMenu2->move(PanelMenu2->x(), PanelMenu->y() + botCuestio->y());
     // The sub-menu of a hidden questionnaire button (door 4 after door 9) is not left on the screen.
-    if (botCuestio->isHidden())
-        PanelMenu2->hide();
+    if (botCuestio->isHidden() && vistas.Es(VistaIti::SubMenu))
+        EmpezarEn(VistaIti::Menu);
 }
 
 void TForm2::FormClick() {}
@@ -401,7 +446,7 @@ void TForm2::FormClick() {}
 
 void TForm2::botCuestioClick()
 {
-    PanelMenu2->show();
+    EmpezarEn(VistaIti::SubMenu);
     PanelMenu2->raise();
 }
 
@@ -411,10 +456,8 @@ void EmpezarTest(TForm2 *f, bool completo)
     CuestionarioIniciado = true;
     f->botCuestio->setEnabled(false);
     f->BotLOMCE->hide();
-    f->PanelMenu2->hide();
     f->BitAcabarLogse->hide();
     f->PanelItiner->show();
-    f->PanelCuestio->show();
     PreguntasBloque = PreguntasBloqueCorto;
     PuedeContinuar = false;
     if (completo) {
@@ -456,14 +499,12 @@ void TForm2::BotItinerariosClick() {}
 
 void TForm2::VolverAlOrigen()
 {
-    QWidget *origen = DesdeAsistente ? static_cast<QWidget *>(Form5) : static_cast<QWidget *>(form0);
     // The program never ends up without a window on the screen.
-    if (!origen)
+    if (!MostrarVentanaOrigen())
         return;
-    MostrarVentanaOrigen();
     hide();
     if (DesdeAsistente)
-        origen->repaint();
+        VentanaOrigen()->repaint();
 }
 
 void TForm2::BitAcabarLogseClick()
@@ -471,8 +512,8 @@ void TForm2::BitAcabarLogseClick()
     TilArr->show();
     // The panel fills the client area from where the scroll bars of a low screen have put it.
     PanelItiner->resize(AnchoVentana, AltoVentana);
-    // The balloon speaks of the test just left; the next visit starts without it.
-    payuda->hide();
+    // The next visit starts on the menu alone.
+    EmpezarEn(VistaIti::Menu);
     VolverAlOrigen();
 }
 
@@ -515,7 +556,7 @@ void TForm2::ReiniciarAyuda(int codigo)
     }
     SeleccionarAyuda(codigo);
     TimerAyuda->start();
-    payuda->show();
+    // The balloon shows in the views of a test (the view table).
 }
 
 void TForm2::TimerAyudaTimer()
@@ -567,17 +608,12 @@ void TForm2::LlenarFila(int q)
 void TForm2::MostrarCuestionario()
 {
     // 1. The grid and its buttons.
-    ListresCues->hide();
-    PanelCuestio->show();
-    Gcuestio->show();
-    BotResCues->show();
+    EmpezarEn(VistaIti::Cuestionario);
     BotResCues->setText(Texto[45]);
     grabar->setText(Texto[20]);
     BotCerrar->setText(Texto[13]);
     BotImpTit->setText(Texto[274]);
-    AcabarCues->show();
     AcabarCues->setText(Texto[222]);
-    BotContinuar->hide();
     ResultadosVisibles = false;
 
     // 2. A closed test with its grid: start again, or go on with it as the full test.
@@ -668,7 +704,6 @@ void TForm2::BotContinuarClick()
         if (Form3)
             Form3->show();
     }
-    BotContinuar->hide();
 }
 
 // ---- Closing and back ---------------------------------------------------------------------------
@@ -678,11 +713,8 @@ void TForm2::CerrarCuestionario()
     botCuestio->show();
     botCuestio->setEnabled(true);
     BitAcabarLogse->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{BotContinuar, PanelCar, PanelCuestio, ListresCues, BotResCues,
-                                                       AcabarCues, ImpResul, grabar, LabelAviso})
-        w->hide();
-    PanelMenu->show();
-    PanelMenu2->show();
+    // The menu with the tests beside it; nothing of the test, its balloon included.
+    EmpezarEn(VistaIti::SubMenu);
     CuestionarioIniciado = false;
     CuestionarioCerrado = true;
 }
@@ -690,13 +722,16 @@ void TForm2::CerrarCuestionario()
 void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
-    if (DesdeAsistente && Form5) {
-        payuda->hide();
-        Form5->show();
+    if (DesdeAsistente && MostrarVentanaOrigen()) {
         hide();
     }
 }
 
 void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }
-void TForm2::ListCarClick() { PanelCar->hide(); }
-void TForm2::BotCerrarMouseUp() { PanelCar->hide(); }
+// Closing the detail goes back to the results it was opened from.
+void TForm2::ListCarClick()
+{
+    if (vistas.Es(VistaIti::Detalle))
+        VolverAtras();
+}
+void TForm2::BotCerrarMouseUp() { ListCarClick(); }

@@ -7,6 +7,8 @@
 // Who changes what: the openers (main window doors 4 and 9, the guide) set which menu buttons are
 // visible before or after showing the window; everything else is this window's business. Leaving the
 // window keeps its state for the rest of the run.
+#include "comun/vistas.h"
+
 #include <QWidget>
 
 class BotonDegradado;
@@ -19,6 +21,18 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+
+// The views of the window. The menu panel's own buttons are the openers' business and belong to no
+// view; the frame, the school year and the centre's name show in every view.
+enum class VistaIti {
+    Menu,                 // the menu
+    SubMenu,              // the menu with the three tests beside it
+    Cuestionario,         // the answer grid, the menu with its questionnaire button off, the balloon
+    ResultadosCortos,     // the short test's messages and the arrow on
+    ResultadosCompletos,  // the full test's ranking, printing and saving
+    SinContestar,         // a full test with no answer changed: it says so, and offers nothing to print
+    Detalle,              // the full test's results with an area's detail over them
+};
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -56,6 +70,9 @@ public:
     QPushButton *BotCerrar, *BotImpTit;
 
     QTimer *TimerAyuda;
+
+    // What each view shows; the window shows a view only through it, and goes back through it.
+    Vistas<VistaIti> vistas;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();
@@ -114,6 +131,14 @@ protected:
 
 private:
     void Disenar();
+    void DefinirVistas();
+    // Changes of view: a fresh start at `v` (the way back forgotten), a step to `v` that can be gone
+    // back from, and that step back. The hover notice belongs to no view and goes with each change.
+    void EmpezarEn(VistaIti v);
+    void IrA(VistaIti v);
+    void VolverAtras();
+    // The view shows the ranked areas of a full test (the hover notice and the detail react to them).
+    bool ConAreas() const;
     void LlenarFila(int q);
     void ColocarMenu();
     // Shows where the student came from (the guide or the main window) and hides this window.

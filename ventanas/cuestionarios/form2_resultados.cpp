@@ -53,8 +53,6 @@ void AnadirDetalle(int &i, const QString &linea)
 void TForm2::LlenarResultados(int n, int puntos)
 {
     ListresCues->setFont(FuentePuntos(QStringLiteral("Courier New"), AjusteFuente + puntos));
-    Gcuestio->hide();
-    ListresCues->show();
     ListresCues->clear();
     for (int i = 1; i <= n; ++i)
         ListresCues->addItem(LineasResultado[i].q());
@@ -63,49 +61,39 @@ void TForm2::LlenarResultados(int n, int puntos)
 
 void TForm2::BotResCuesClick()
 {
-    // 1. Back to the grid.
+    // 1. Back to the grid, the start of the test's way (from the results or the detail over them).
     if (ResultadosVisibles) {
-        PanelCar->hide();
-        ListresCues->hide();
-        LabelAviso->hide();
-        // The arrow belongs to the short test's results.
-        BotContinuar->hide();
-        Gcuestio->show();
+        EmpezarEn(VistaIti::Cuestionario);
         BotResCues->setText(Texto[45]);
-        grabar->hide();
-        ImpResul->hide();
         ResultadosVisibles = false;
         return;
     }
 
     // 2. The results.
-    if (!ModoCorto)
-        ReiniciarAyuda(32);
     ResultadosVisibles = true;
-    PanelCar->hide();
-    PanelMenu->hide();
-    Gcuestio->hide();
-    ListresCues->show();
     BotResCues->setText(Texto[328]);
     ImpResul->setText(Texto[273]);
     CalcularIndiceGlobal();
 
     if (ModoCorto) {
         // 3. The short test: its messages and the arrow beside AcabarCues; nothing to print or save.
-        grabar->hide();
-        ImpResul->hide();
         const int n = CalcularResultadosCortos();
         BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
-        BotContinuar->show();
+        IrA(VistaIti::ResultadosCortos);
         BotContinuar->raise();
         LlenarResultados(n, PuntosListaCorta);
         return;
     }
 
-    // 4. The full test.
-    grabar->show();
-    ImpResul->show();
+    // 4. The full test: its ranking, printing and saving, and the balloon that tells of them; with no
+    // answer changed, only what says so.
     CalcularResultadosCompletos();
+    if (CuestionarioSinContestar) {
+        IrA(VistaIti::SinContestar);
+    } else {
+        ReiniciarAyuda(32);
+        IrA(VistaIti::ResultadosCompletos);
+    }
     LlenarResultados(NumLineasResultado, PuntosListaCompleta);
 }
 
@@ -124,7 +112,7 @@ void TForm2::ListresCuesDrawItem(QPainter &p, int indice, const QRect &r, bool s
         p.setPen(seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
     p.drawText(r.left() + 24, r.top() + 2 + QFontMetrics(p.font()).ascent(), texto);
 
-    if (ModoCorto || !form0)
+    if (!ConAreas() || !form0)
         return;
     // After a full test: the first recommendation's icon, the six ranked areas' icons and the icon of
     // the best line of the second ranking.
@@ -158,7 +146,7 @@ void TForm2::DibujarMarcoResultados(QPainter &p)
 
 void TForm2::ListresCuesMouseMove(int y)
 {
-    if (ModoCorto || !ResultadosVisibles) {
+    if (!ConAreas()) {
         LabelAviso->hide();
         return;
     }
@@ -178,7 +166,7 @@ void TForm2::ListresCuesMouseMove(int y)
 
 void TForm2::ListresCuesClick()
 {
-    if (ModoCorto || !ResultadosVisibles)
+    if (!ConAreas())
         return;
     const int r = ListresCues->currentRow() + 1;
     const int n = FilaRankingAlta();
@@ -213,8 +201,7 @@ void TForm2::ListresCuesClick()
         }
     }
     NumLineasDetalle = i;
-    LabelAviso->hide();
-    PanelCar->show();
+    IrA(VistaIti::Detalle);
     PanelCar->raise();
     ListCar->clear();
     for (int k = 1; k <= NumLineasDetalle; ++k)
@@ -262,7 +249,8 @@ void TForm2::grabarClick()
     if (!PrepararImpresion(n))
         return;
     // The detail panel's list carries the lines; it is not shown.
-    PanelCar->hide();
+    if (vistas.Es(VistaIti::Detalle))
+        VolverAtras();
     ListCar->clear();
     QStringList lineas;
     for (int i = 0; i <= n; ++i) {

@@ -177,12 +177,12 @@ void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo 
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
 {
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
-    // Indexes are compared as the student reads them, with one decimal: two itineraries that show
-    // the same index keep their order (with nothing ticked every index reads 0.0, whatever the
-    // length of each row).
+    // On the indexes themselves, not on what one decimal shows: 0.637 ranks above 0.635. The sort
+    // is stable (a swap only when the later value is strictly higher), so equal values keep the
+    // itinerary order.
     ResultadosConsejo v;
     for (int i = 1; i <= n; ++i)
-        v[i] = QString::number(valores[i], 'f', 1).toDouble();
+        v[i] = valores[i];
     for (int i = 1; i <= MaxItinerariosConsejo; ++i)
         IndiceFilaConsejo[i] = i <= n ? i : 0;
     for (int p = 1; p <= n - 1; ++p) {
@@ -194,6 +194,17 @@ void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
             }
         }
     }
+}
+
+ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n)
+{
+    n = std::clamp(n, 0, MaxItemsConsejo);
+    for (int k = 1; k <= n; ++k)
+        if (marcas[k])
+            return resultado;
+    // Nothing ticked: every index is only the starting 0.01 over the row's length, which says
+    // nothing of the student; the itineraries stay in their order.
+    return ResultadosConsejo{};
 }
 
 int IconoItinerario(int itinerario)
@@ -425,6 +436,33 @@ void TFormCon::Disenar()
     });
     connect(ListCarreras, &QListWidget::clicked, this, &TFormCon::ListCarrerasClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+
+    // The screens. The check lists, grid, detail and buttons lie on PanelListCon, which every screen
+    // shows; the menu panel stays with the menu button of the screen's test.
+    const auto pantalla = [this](BotonDegradado *boton, std::initializer_list<QWidget *> otros) {
+        std::vector<QWidget *> c{PanelMenuCon, boton};
+        c.insert(c.end(), otros);
+        return c;
+    };
+    vistas.Definir(VistaCon::Menu, {PanelMenuCon, Menucua, MenuGus, MenuMedia, MenuRetroCon});
+    vistas.Definir(VistaCon::TestCua, pantalla(Menucua, {ListCua, VerResul}));
+    vistas.Definir(VistaCon::TestInt, pantalla(MenuGus, {Listint, VerResul}));
+    vistas.Definir(VistaCon::RankingCua, pantalla(Menucua, {PanelResCon, ListResul, revisa, acabarCua}));
+    vistas.Definir(VistaCon::RankingInt, pantalla(MenuGus, {PanelResCon, ListResul, revisa, acabarCua}));
+    vistas.Definir(VistaCon::DetalleCua, pantalla(Menucua, {PanelResCon, ListCarreras, revisa, acabarCua}));
+    vistas.Definir(VistaCon::DetalleInt, pantalla(MenuGus, {PanelResCon, ListCarreras, revisa, acabarCua}));
+    vistas.Definir(VistaCon::Media, pantalla(MenuMedia, {PanelResCon, ListResul, acabarCua, ImpResul, grabar}));
+    vistas.Definir(VistaCon::DetalleMedia,
+                   pantalla(MenuMedia, {PanelResCon, ListCarreras, acabarCua, ImpResul, grabar}));
+    vistas.Mostrar(VistaCon::Menu);
+}
+
+void TFormCon::MostrarVista(VistaCon v)
+{
+    LabelAviso->hide();
+    if (v == VistaCon::Menu)
+        payuda->hide();
+    vistas.Mostrar(v);
 }
 
 void TFormCon::FormCreate()
@@ -469,7 +507,8 @@ void TFormCon::FormCreate()
     revisa->setText(Texto[328]);
     VerResul->setText(Texto[287]);
     ImpResul->setText(QStringLiteral("Imprime"));
-    LabelAviso->setText(Texto[283]);
+    // The grid opens an itinerary's studies on a double click, and its note says so.
+    LabelAviso->setText(Texto[747]);
     LabelAviso->adjustSize();
     LabelAviso->resize(LabelAviso->width() + 16, 22);
     revisa->hide();
@@ -541,10 +580,8 @@ void TFormCon::FormShow()
         f.setItalic(false);
         b->setFont(f);
     }
-    if (DesdeAsistente) {
-        ListCua->hide();
-        Listint->hide();
-    }
+    // A new student starts at the menu, with nothing of the last one's screens.
+    MostrarVista(VistaCon::Menu);
     CualidadesPreparadas = false;
     InteresesPreparadas = false;
     // Starting again also forgets the last student's results: a mean or a report of the new
@@ -599,18 +636,11 @@ void TFormCon::EmpezarTest(bool cualidades)
 {
     BotonDegradado *boton = cualidades ? Menucua : MenuGus;
     ListaMarcas *lista = cualidades ? ListCua : Listint;
-    ListaMarcas *otra = cualidades ? Listint : ListCua;
     MarcarBoton(boton);
     ReiniciarAyudaConsejo(cualidades ? 4 : 5);
     ModoCualidades = cualidades;
     ModoIntereses = !cualidades;
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->setVisible(b == boton);
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, ListResul, PanelResCon, otra, ListCarreras, acabarCua,
-                                                       ImpResul, grabar, LabelAviso})
-        w->hide();
-    VerResul->show();
-    lista->show();
+    MostrarVista(cualidades ? VistaCon::TestCua : VistaCon::TestInt);
     lista->setFocus();
     bool &preparada = cualidades ? CualidadesPreparadas : InteresesPreparadas;
     if (preparada)
@@ -667,15 +697,12 @@ void TFormCon::MostrarRanking(const LineasConsejo &lineas)
         ListResul->setItem(r - 1, 0, new QTableWidgetItem(nombre));
         ListResul->setItem(r - 1, 1, new QTableWidgetItem(indice));
     }
-    ListResul->show();
     ListResul->scrollToTop();
 }
 
 void TFormCon::VerResulClick()
 {
-    VerResul->hide();
-    revisa->show();
-    acabarCua->show();
+    MostrarVista(ModoCualidades ? VistaCon::RankingCua : VistaCon::RankingInt);
     ReiniciarAyudaConsejo(6);
     const bool cualidades = ModoCualidades;
     ListaMarcas *lista = cualidades ? ListCua : Listint;
@@ -687,11 +714,8 @@ void TFormCon::VerResulClick()
     ResultadosConsejo &resultado = cualidades ? ResultadoCualidades : ResultadoIntereses;
     CalcularConsejo(cualidades ? *CualidadesItinerario : *InteresesItinerario, n, marcas, cualidades, resultado,
                     lineas);
-    OrdenarConsejo(lineas, resultado);
+    OrdenarConsejo(lineas, ValoresParaOrdenar(resultado, marcas, n));
     PanelResCon->setText(Texto[286] + QStringLiteral("    ") + (cualidades ? Texto[279] : Texto[280]));
-    PanelResCon->show();
-    ListCua->hide();
-    Listint->hide();
     MostrarRanking(lineas);
 }
 
@@ -749,11 +773,22 @@ void TFormCon::ListResulClick()
     LineasDetalleConsejo = DetalleItinerario(t);
     ListCarreras->clear();
     ListCarreras->addItems(LineasDetalleConsejo);
-    ListCarreras->show();
     ListCarreras->scrollToTop();
-    ListResul->hide();
-    VerResul->hide();
-    LabelAviso->hide();
+    const VistaCon v = vistas.Actual(VistaCon::Menu);
+    MostrarVista(v == VistaCon::Media         ? VistaCon::DetalleMedia
+                 : v == VistaCon::RankingInt ? VistaCon::DetalleInt
+                                             : VistaCon::DetalleCua);
+}
+
+bool TFormCon::CerrarDetalle()
+{
+    const VistaCon v = vistas.Actual(VistaCon::Menu);
+    if (v != VistaCon::DetalleCua && v != VistaCon::DetalleInt && v != VistaCon::DetalleMedia)
+        return false;
+    MostrarVista(v == VistaCon::DetalleMedia ? VistaCon::Media
+                 : v == VistaCon::DetalleInt ? VistaCon::RankingInt
+                                             : VistaCon::RankingCua);
+    return true;
 }
 
 void TFormCon::ListResulMouseMove(int y)
@@ -766,21 +801,12 @@ void TFormCon::ListResulMouseMove(int y)
 void TFormCon::PanelListConMouseMove() { LabelAviso->hide(); }
 void TFormCon::degradeconMouseMove() { LabelAviso->hide(); }
 
-void TFormCon::ListCarrerasClick()
-{
-    ListCarreras->hide();
-    ListResul->show();
-}
+void TFormCon::ListCarrerasClick() { CerrarDetalle(); }
 
 void TFormCon::revisaClick()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, PanelResCon, acabarCua, ListResul, ListCarreras,
-                                                       LabelAviso})
-        w->hide();
-    VerResul->show();
-    ListaMarcas *lista = ModoCualidades ? ListCua : Listint;
-    lista->show();
-    lista->setFocus();
+    MostrarVista(ModoCualidades ? VistaCon::TestCua : VistaCon::TestInt);
+    (ModoCualidades ? ListCua : Listint)->setFocus();
 }
 
 void TFormCon::MenuMediaClick()
@@ -790,39 +816,29 @@ void TFormCon::MenuMediaClick()
         return;
     }
     MarcarBoton(MenuMedia);
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->setVisible(b == MenuMedia);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListCua, Listint, ListCarreras, VerResul, revisa})
-        w->hide();
-    acabarCua->show();
-    ImpResul->show();
+    MostrarVista(VistaCon::Media);
     grabar->setText(Texto[330]);
-    grabar->show();
-    ResultadosConsejo media;
+    ResultadosConsejo media, orden;
+    const ResultadosConsejo cualidades = ValoresParaOrdenar(ResultadoCualidades, MarcasCualidades, NumCualidades);
+    const ResultadosConsejo intereses = ValoresParaOrdenar(ResultadoIntereses, MarcasIntereses, NumIntereses);
     const int n = std::clamp(NumItinerarios, 0, MaxItinerariosConsejo);
     for (int i = 1; i <= n; ++i) {
         media[i] = (ResultadoCualidades[i] + ResultadoIntereses[i]) * 0.5;
+        orden[i] = (cualidades[i] + intereses[i]) * 0.5;
         LineasMedia[i] = LineaIndice(NombresItinerarios[i].q(), AnchoListaCorta - 2, media[i]);
     }
-    OrdenarConsejo(LineasMedia, media);
+    // Ranked as each test is: a test with nothing ticked leaves the order to the other.
+    OrdenarConsejo(LineasMedia, orden);
     ReiniciarAyudaConsejo(8);
     PanelResCon->setText(Texto[288]);
-    PanelResCon->show();
     MostrarRanking(LineasMedia);
 }
 
 void TFormCon::acabarCuaClick()
 {
-    if (!ListCarreras->isHidden()) {
-        ListCarreras->hide();
-        ListResul->show();
+    if (CerrarDetalle())
         return;
-    }
-    for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
-        b->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{revisa, VerResul, ListResul, PanelResCon, acabarCua,
-                                                       ListCarreras, ImpResul, grabar, LabelAviso})
-        w->hide();
+    MostrarVista(VistaCon::Menu);
 }
 
 void TFormCon::MenuRetroConClick()

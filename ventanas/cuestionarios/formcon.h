@@ -8,11 +8,14 @@
 //
 // Screens: menu (four buttons) -> a test (its menu button, its check list, VerResul) -> its
 // ranking (grid, revisa, acabarCua) <-> the detail of an itinerary; menu -> the mean's ranking
-// (grid, acabarCua, ImpResul, grabar). acabarCua returns to the menu.
+// (grid, acabarCua, ImpResul, grabar) <-> the detail. acabarCua returns to the menu. Each screen is a
+// view of the window's view table (`vistas`) and shows only its own controls; the menu puts the
+// balloon of the step before away, and no screen keeps the grid's hover note.
 //
 // The window keeps its rankings, its row -> itinerary map, its mean lines and its detail lines in
 // tables of its own: the degrees window's grids rewrite the shared ones, and a visit there between
 // a ranking and its detail or report must not change what this window shows or prints.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QListWidget>
@@ -86,10 +89,13 @@ void PartirLineaIndice(const QString &linea, QString &nombre, QString &indice);
 // its result line into `lineas` (the name padded with 15 blanks, AnchoListaCorta - 2 characters).
 void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo &marcas, bool cualidades,
                      ResultadosConsejo &resultado, LineasConsejo &lineas);
-// Ranks the NumItinerarios lines by their values as shown (one decimal), highest first; lines that
-// show the same value keep their order.
-// IndiceFilaConsejo gets the itinerary of each ranked line. The values are not changed.
+// Ranks the NumItinerarios lines by their values, highest first (on the values themselves, not on
+// what one decimal shows); equal values keep their order. IndiceFilaConsejo gets the itinerary of
+// each ranked line. The values are not changed.
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores);
+// The values a test's ranking is made on: its indexes, or all 0 (the itinerary order) when nothing
+// of items 1..n is ticked.
+ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n);
 // The icon of ImageListIconos for an itinerary 1..12, the icon of the same study area in the ESO
 // questionnaire's results (IconoArea); -1 when it has none.
 int IconoItinerario(int itinerario);
@@ -118,6 +124,8 @@ private:
     bool casilla_ = false;
 };
 
+enum class VistaCon { Menu, TestCua, TestInt, RankingCua, RankingInt, DetalleCua, DetalleInt, Media, DetalleMedia };
+
 class TFormCon : public QWidget {
     Q_OBJECT
 public:
@@ -144,6 +152,9 @@ public:
     QLabel *LabelAviso;
 
     QTimer *TimerAyuda;
+
+    // The window's screens and the controls of each.
+    Vistas<VistaCon> vistas;
 
     // The eight balloon labels in order.
     QLabel *EtiquetaAyuda(int n) const;
@@ -200,6 +211,10 @@ private:
     void EmpezarTest(bool cualidades);
     void ClicLista(ListaMarcas *lista);
     void MostrarRanking(const LineasConsejo &lineas);
+    // Shows view `v`; the menu also puts the balloon away.
+    void MostrarVista(VistaCon v);
+    // From the detail of an itinerary back to the ranking it came from; false when no detail is shown.
+    bool CerrarDetalle();
     // Report lines of the studies of the three best itineraries, after line `i` (from line 0, the
     // title, when `i` is 0).
     void DetallesInforme(int &i);

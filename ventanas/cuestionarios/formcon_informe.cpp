@@ -57,8 +57,11 @@ void ImprimirSegundoTrabajo(const QString &fichero, int lineas)
     const QString primero = impresora.outputFileName();
     if (!fichero.isEmpty()) {
         impresora.setOutputFileName(fichero);
-        ImprimirTresColumnas(*ImpLineas, lineas, false);
+        const bool empezado = ImprimirTresColumnas(*ImpLineas, lineas, false);
         impresora.setOutputFileName(primero);
+        // A part the printer could not begin has been reported by the printing layer already.
+        if (!empezado)
+            return;
     }
     const QFileInfo escrito(fichero);
     if (fichero.isEmpty() || !escrito.isFile() || escrito.size() == 0) {
@@ -212,9 +215,10 @@ void TFormCon::grabarClick()
         return;
     const QString fichero =
         DialogoGuardar::Elegir(QStringLiteral("TXT"), Carpetas::Documentos(), NombreConsejo, this);
-    if (!fichero.isEmpty()) {
-        ListResul->hide();
-        GrabarInforme(fichero);
-    }
+    // Only a written file is announced: a cancelled dialog says nothing, and a file that could not
+    // be written has been reported by the save layer.
+    if (fichero.isEmpty() || !GrabarInforme(fichero))
+        return;
+    ListResul->hide();
     ReiniciarAyudaConsejo(19);
 }

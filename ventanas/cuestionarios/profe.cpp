@@ -3,6 +3,7 @@
 #include "cuestionarios/profe_datos.h"
 #include "cuestionarios/un_clic.h"
 
+#include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -13,7 +14,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -39,6 +40,11 @@ Tprofe *profe = nullptr;
 namespace {
 
 constexpr int AltoFilaCues = 30;
+// The arrows and "Salir": right under the phrase lists (which end at 470), so that a 600-pixel
+// screen shows them with the list; under the result panel (which ends at 684) in the results.
+constexpr int ArribaFlechasFrases = 478;
+constexpr int ArribaFlechasResultados = 692;
+constexpr int BajadaBotones = 8;  // the 36-pixel buttons beside the 52-pixel arrows
 constexpr int IntervaloFrase = 16;   // a desktop timer ticks every 16 ms at best
 constexpr int IntervaloAyuda = 50;
 
@@ -200,7 +206,7 @@ void Tprofe::Disenar()
     CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // Phase 1: the long phrases and the unrolling panel over them.
-    ListCues = Lista(this, 40, 50, 944, 460, QAbstractItemView::MultiSelection);
+    ListCues = Lista(this, 40, 50, 944, 420, QAbstractItemView::MultiSelection);
     ListCues->setItemDelegate(new DelegadoCues(this));
     ListCues->setUniformItemSizes(true);
     PanelFrase = Panel(this, 162, 190, 700, 280);
@@ -214,11 +220,11 @@ void Tprofe::Disenar()
     // Phases 2 and 3: the group heading and the short-phrase list.
     PanelSelTit0 = Panel(this, 40, 50, 944, 40);
     LabelTit0 = Rotulo(PanelSelTit0, 864, 8, 780, 26);
-    auto *frases = Lista<ListaFrases>(this, 40, 96, 944, 420, QAbstractItemView::MultiSelection);
+    auto *frases = Lista<ListaFrases>(this, 40, 96, 944, 374, QAbstractItemView::MultiSelection);
     frases->alCambiar = [this] { ListSelClick(); };
     ListSel = frases;
-    BotFraRet = Flecha(this, 40, 692, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
-    BotFraSig = Flecha(this, 104, 692, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
+    BotFraRet = Flecha(this, 40, ArribaFlechasFrases, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
+    BotFraSig = Flecha(this, 104, ArribaFlechasFrases, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
 
     // Results.
     PanelResul = Panel(this, 24, 40, 976, 644);
@@ -241,9 +247,18 @@ void Tprofe::Disenar()
     // Below the band where the activities heading waits before it slides in.
     ListResProf = Lista(PanelResul, 500, 412, 456, 216, QAbstractItemView::NoSelection);
 
-    BotImp = Boton(this, 720, 700, 130, 36);
+    BotImp = Boton(this, 720, ArribaFlechasResultados + BajadaBotones, 130, 36);
     BotImp->hide();
-    BotAcabar = Boton(this, 864, 700, 130, 36);
+    BotAcabar = Boton(this, 864, ArribaFlechasFrases + BajadaBotones, 130, 36);
+
+    // The views. The phrase panel holds the Yes and No buttons; the result panel its lists.
+    vistas.Definir(VistaProfe::Frases, {ListCues, PanelFrase, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Largas, {ListCues, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Grupo, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Final, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Resultados, {PanelResul, BotFraRet, BotImp, BotAcabar});
+    vistas.Definir(VistaProfe::Fuera, {});
+    vistas.Mostrar(VistaProfe::Fuera);  // every start goes through BotCuestioClick
 
     TimerFrase = new QTimer(this);
     TimerFrase->setInterval(IntervaloFrase);
@@ -387,8 +402,8 @@ void Tprofe::FormCreate()
 
 void Tprofe::BotCuestioClick()
 {
-    ListCues->show();
-    BotFraSig->show();
+    // A new questionnaire starts from a clean screen, with no pick of an earlier student.
+    MostrarVista(VistaProfe::Frases);
     for (QWidget *w : {static_cast<QWidget *>(ListCues), static_cast<QWidget *>(BotFraSig)}) {
         w->setEnabled(false);
         w->setCursor(Qt::ForbiddenCursor);
@@ -398,15 +413,14 @@ void Tprofe::BotCuestioClick()
         ListCues->addItem(Recortada(FrasesLargas[i].q()));
     ListCues->clearSelection();
     ListCues->scrollToTop();
-    // A new questionnaire starts from a clean screen.
-    for (QWidget *w : {static_cast<QWidget *>(ListSel), static_cast<QWidget *>(PanelSelTit0),
-                       static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp)})
-        w->hide();
-    BotFraRet->show();
+    for (int g = 1; g <= MaxGrupos; ++g)
+        ElegidasGrupo[g].limpiar();
+    for (auto &orden : ordenElegidas_)
+        orden.clear();
+    NumLargasElegidas = 0;
     TimerAyu->stop();
     TimerAyu0->stop();
     IndiceFrase = -2;
-    PanelFrase->show();
     PanelFrase->raise();
     AvanzarFrase(true);
     GrupoActual = 0;
@@ -430,7 +444,7 @@ void Tprofe::AvanzarFrase(bool si)
     const int n = ListCues->count();
     if (IndiceFrase > n) {
         TimerFrase->stop();
-        PanelFrase->hide();
+        MostrarVista(VistaProfe::Largas);
         return;
     }
     if (IndiceFrase == n) {
@@ -446,7 +460,7 @@ void Tprofe::AvanzarFrase(bool si)
         ImageIcono->hide();
         LabelFrase->setText(c >= 4 ? Texto[634] + QStringLiteral(" ") + Texto[635] + QStringLiteral(" ") + Texto[636]
                                    : Texto[637] + QStringLiteral(" ") + Texto[636]);
-        PanelFrase->show();
+        MostrarVista(VistaProfe::Frases);
         PanelFrase->raise();
         TimerFrase->start();
         BotNo->hide();
@@ -509,6 +523,11 @@ void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, c
 void Tprofe::BotFraSigClick()
 {
     if (FaseFinal) {
+        // The professions come from the phrase chosen: without one there is nothing to show yet.
+        if (ListSel->selectedItems().isEmpty()) {
+            Avisos::Mensaje(Texto[630]);
+            return;
+        }
         CalcularActividades();
         UltimaFilaProf = 1;
         UltimaFilaAct = 1;
@@ -521,7 +540,6 @@ void Tprofe::BotFraSigClick()
         return;
     }
     TimerFrase->stop();
-    PanelFrase->hide();
     if (GrupoActual < NumGrupos + 1)
         ++GrupoActual;
     if (GrupoActual == 1)
@@ -549,7 +567,35 @@ void Tprofe::LlenarGrupo(int g, bool conElegidas)
             if (fila >= 0 && fila < ListSel->count())
                 ListSel->item(fila)->setSelected(true);
         }
+    // The order of the picks shown: as they were made, those not known in list order.
+    if (g >= 1 && g < static_cast<int>(ordenElegidas_.size())) {
+        auto &orden = ordenElegidas_[g];
+        std::erase_if(orden, [this](int fila) { return fila >= ListSel->count() || !ListSel->item(fila)->isSelected(); });
+        for (int fila = 0; fila < ListSel->count(); ++fila)
+            if (ListSel->item(fila)->isSelected() && std::find(orden.begin(), orden.end(), fila) == orden.end())
+                orden.push_back(fila);
+    }
     ListSel->scrollToTop();
+}
+
+void Tprofe::GuardarElegidas(int g)
+{
+    if (g < 1 || g > MaxGrupos)
+        return;
+    int n = 0;
+    for (int i = 0; i < ListSel->count() && n < HuecosGrupo; ++i)
+        if (ListSel->item(i)->isSelected())
+            ElegidasGrupo[g][++n] = i + 1;
+    ElegidasGrupo[g][0] = n;
+}
+
+void Tprofe::MostrarVista(VistaProfe v)
+{
+    const int arriba = v == VistaProfe::Resultados ? ArribaFlechasResultados : ArribaFlechasFrases;
+    BotFraRet->move(BotFraRet->x(), arriba);
+    BotFraSig->move(BotFraSig->x(), arriba);
+    BotAcabar->move(BotAcabar->x(), arriba + BajadaBotones);
+    vistas.Mostrar(v);
 }
 
 void Tprofe::ConstruirGrupos()
@@ -559,12 +605,21 @@ void Tprofe::ConstruirGrupos()
     for (int j = 0; j < ListCues->count(); ++j)
         if (ListCues->item(j)->isSelected())
             largas.push_back(j);
+    // The same long phrases give the same groups: their picks are kept.
+    std::vector<int> antes;
+    for (int k = 1; k <= NumLargasElegidas; ++k)
+        antes.push_back(LargasElegidas[k]);
+    const bool mismas = !antes.empty() && antes == largas;
+    const auto elegidas = ElegidasGrupo;
     ElegirCodigosYRepartir(largas);
-    ListSel->show();
-    PanelSelTit0->show();
+    if (mismas)
+        ElegidasGrupo = elegidas;
+    else
+        for (auto &orden : ordenElegidas_)
+            orden.clear();
+    MostrarVista(VistaProfe::Grupo);
     ColocarLabelTit0(Texto[629]);
-    LlenarGrupo(GrupoActual, false);
-    ListCues->hide();
+    LlenarGrupo(GrupoActual, mismas);
 }
 
 void Tprofe::ListSelClick()
@@ -573,23 +628,27 @@ void Tprofe::ListSelClick()
         SoloSeleccionada(ListSel, ListSel->currentRow());
         return;
     }
-    int elegidas = 0;
-    int primera = -1;
-    for (int i = 0; i < ListSel->count(); ++i) {
-        if (!ListSel->item(i)->isSelected())
-            continue;
-        if (primera < 0)
-            primera = i;
-        if (++elegidas == 3) {
-            ListSel->item(primera)->setSelected(false);
-            break;
-        }
+    // At most two picks a group: a third pick stays, and the older of the other two goes.
+    if (GrupoActual < 1 || GrupoActual >= static_cast<int>(ordenElegidas_.size()))
+        return;
+    auto &orden = ordenElegidas_[GrupoActual];
+    auto elegida = [this](int fila) { return fila >= 0 && fila < ListSel->count() && ListSel->item(fila)->isSelected(); };
+    std::erase_if(orden, [&](int fila) { return !elegida(fila); });
+    const int nueva = ListSel->currentRow();
+    for (int fila = 0; fila < ListSel->count(); ++fila)
+        if (fila != nueva && elegida(fila) && std::find(orden.begin(), orden.end(), fila) == orden.end())
+            orden.push_back(fila);
+    if (elegida(nueva) && std::find(orden.begin(), orden.end(), nueva) == orden.end())
+        orden.push_back(nueva);
+    while (orden.size() > 2) {
+        ListSel->item(orden.front())->setSelected(false);
+        orden.erase(orden.begin());
     }
 }
 
 void Tprofe::TimerAyu0Timer()
 {
-    if (!PanelSelTit0->isVisibleTo(this)) {
+    if (!vistas.Pertenece(vistas.Actual(VistaProfe::Fuera), PanelSelTit0)) {
         TimerAyu0->stop();
         return;
     }
@@ -603,16 +662,8 @@ void Tprofe::GuardarGrupo()
 {
     LabelActi->move(PanelResul->width() / 2, LabelActi->y());
     LabelTit1->move(PanelResul->width() / 3, LabelTit1->y());
-    const int g = GrupoActual - 1;
-    if (g >= 1 && g <= MaxGrupos) {
-        int n = 0;
-        for (int i = 0; i < ListSel->count() && n < HuecosGrupo; ++i)
-            if (ListSel->item(i)->isSelected())
-                ElegidasGrupo[g][++n] = i + 1;
-        ElegidasGrupo[g][0] = n;
-    }
-    ListSel->show();
-    PanelSelTit0->show();
+    GuardarElegidas(GrupoActual - 1);
+    MostrarVista(GrupoActual > NumGrupos ? VistaProfe::Final : VistaProfe::Grupo);
     ListSel->clear();
     if (GrupoActual > NumGrupos) {
         ColocarLabelTit0(Texto[630]);
@@ -628,27 +679,27 @@ void Tprofe::GuardarGrupo()
 
 void Tprofe::BotFraRetClick()
 {
-    if (GrupoActual == NumGrupos + 1 && PanelResul->isVisibleTo(this)) {
-        for (QWidget *w : {static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp),
-                           static_cast<QWidget *>(ListResProf), static_cast<QWidget *>(ListTit)})
-            w->hide();
+    if (GrupoActual == NumGrupos + 1 && vistas.Es(VistaProfe::Resultados)) {
+        // Back to the final list: the detail lists of the results go with them.
+        ListResProf->hide();
+        ListTit->hide();
         TimerAyu->stop();
+        MostrarVista(VistaProfe::Final);
         return;
     }
-    BotFraSig->show();
+    // The picks of the group left are kept for when the student comes forward again.
+    if (!FaseFinal && GrupoActual >= 1 && GrupoActual <= NumGrupos)
+        GuardarElegidas(GrupoActual);
     FaseFinal = false;
     if (GrupoActual > 0)
         --GrupoActual;
     if (GrupoActual > 0) {
-        ListSel->show();
-        PanelSelTit0->show();
+        MostrarVista(VistaProfe::Grupo);
         ColocarLabelTit0(Texto[629]);
         LlenarGrupo(GrupoActual, true);
     } else {
-        ListSel->hide();
-        PanelSelTit0->hide();
         TimerAyu0->stop();
-        ListCues->show();
+        MostrarVista(VistaProfe::Largas);
     }
 }
 
@@ -665,8 +716,7 @@ void Tprofe::BotAcabarClick()
         Form4->LabelNombre2->show();
     } else if (DesdeAsistente) {
         hide();
-        if (Form5)
-            Form5->show();
+        MostrarVentanaOrigen();
         return;
     }
     Form4->LabelNombre->adjustSize();
@@ -680,15 +730,9 @@ void Tprofe::BotAcabarClick()
     TimerAyu->stop();
     TimerAyu0->stop();
     hide();
-    // Back where the student came from: the guide while it leads, else the main window.
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (form0)
-        form0->show();
-    for (QWidget *w : {static_cast<QWidget *>(PanelResul), static_cast<QWidget *>(BotImp),
-                       static_cast<QWidget *>(ListSel), static_cast<QWidget *>(PanelSelTit0),
-                       static_cast<QWidget *>(ListCues), static_cast<QWidget *>(ListResProf)})
-        w->hide();
+    MostrarVentanaOrigen();
+    MostrarVista(VistaProfe::Fuera);
+    ListResProf->hide();
 }
 
 void Tprofe::FormCloseQuery()
@@ -723,9 +767,8 @@ void Tprofe::CalcularActividades()
     }
     PuntuarActividades(frases, elegida);
 
-    PanelResul->show();
+    MostrarVista(VistaProfe::Resultados);
     PanelResul->raise();
-    BotImp->show();
     // A new computation: nothing of the previous one stays in the detail lists.
     LabelTit3->clear();
     ListTit->clear();

@@ -8,7 +8,18 @@
 // activity or the studies of a profession; the results can be printed.
 //
 // Tables, state and the plain procedures behind the handlers live in profe_datos.h.
+//
+// Views (`vistas`): the long phrases with the phrase panel over them, the long phrases alone (the
+// panel put away, or back from the groups), a group, the final list, the results, and nothing (the
+// questionnaire left). Each shows only its own controls; phase 1 has no back arrow and the results
+// no next arrow. The arrows and "Salir" stand right under the phrase lists, so that on a short
+// screen they show together with the list; in the results they stand under the result panel.
+#include "comun/vistas.h"
+
 #include <QWidget>
+
+#include <array>
+#include <vector>
 
 class BotonDegradado;
 class Imagen;
@@ -21,6 +32,8 @@ class QTimer;
 class QToolButton;
 class QStyleOptionViewItem;
 class QModelIndex;
+
+enum class VistaProfe { Frases, Largas, Grupo, Final, Resultados, Fuera };
 
 class Tprofe : public QWidget {
     Q_OBJECT
@@ -50,6 +63,9 @@ public:
 
     // Last line of the report in ImpLineas.
     int ContImpLineas = 0;
+
+    // The window's views and the controls of each.
+    Vistas<VistaProfe> vistas;
 
     void FormCreate();
     void FormCloseQuery();
@@ -93,6 +109,13 @@ private:
     void Colapsar();
     int FilaBajoPuntero(QListWidget *lista, int Y, int alto) const;
     void SoloSeleccionada(QListWidget *lista, int fila);
+    // Shows view `v` with the arrows and "Salir" in their place for it.
+    void MostrarVista(VistaProfe v);
+    // Stores the picks of group g from the list on screen (list order).
+    void GuardarElegidas(int g);
+
+    // Per group 1..4, the rows picked in the order they were picked (oldest first).
+    std::array<std::vector<int>, 5> ordenElegidas_;
 };
 
 extern Tprofe *profe;

@@ -14,6 +14,7 @@ bool AreaDebil = false;
 int AreaRecomendada1 = 0, AreaRecomendada2 = 0;
 int NumLineasResultado = 0;
 TablaFija<std::int32_t, 1, 4> NegritasResultado;
+bool CuestionarioSinContestar = false;
 
 namespace {
 
@@ -34,6 +35,9 @@ struct FilaMaximo {
 constexpr FilaMaximo TablaMaximos[] = {{2, 3}, {3, 5}, {4, 7}, {5, 10}, {8, 20}, {9, 30}};
 constexpr double MaximoOtraClase = 7;
 
+// The two lines of a full test with no answer changed.
+constexpr int TextoSinContestar1 = 745, TextoSinContestar2 = 746;
+
 // The first recommendation's text, against which the second one is compared.
 std::string PrimeraRecomendacion;
 
@@ -51,6 +55,16 @@ void Linea(int &i, const std::string &texto) { LineasResultado[++i] = std::strin
 void Linea(int &i, std::string_view texto) { LineasResultado[++i] = texto; }
 
 std::string Blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// Every answer of the current test still at its first value.
+bool SinContestar()
+{
+    const int n = std::clamp(NumPreguntasMostradas, 0, MaxPreguntasEso);
+    for (int q = 1; q <= n; ++q)
+        if (Respuestas[q] != 1)
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -152,7 +166,7 @@ int CalcularResultadosCortos()
 
     // 3. The 13 lines.
     int i = 0;
-    Linea(i, Blancos(7) + Modalidad(1));
+    Linea(i, m.puedeContinuar ? Blancos(7) + Modalidad(1) : std::string());
     Linea(i, QString());
     Linea(i, Texto[124]);
     for (const QString &s : m.m)
@@ -240,6 +254,23 @@ int IconoArea(int area)
 
 void CalcularResultadosCompletos()
 {
+    // 1. A test with no answer changed has nothing to rank.
+    CuestionarioSinContestar = SinContestar();
+    if (CuestionarioSinContestar) {
+        AreaRecomendada1 = AreaRecomendada2 = 0;
+        ModalidadArea1 = ModalidadArea2 = 0;
+        for (int k = 1; k <= 4; ++k)
+            NegritasResultado[k] = 0;
+        int i = 0;
+        Linea(i, QString());
+        Linea(i, QString());
+        Linea(i, Texto[124]);
+        Linea(i, Texto[TextoSinContestar1]);
+        Linea(i, Texto[TextoSinContestar2]);
+        NumLineasResultado = i;
+        return;
+    }
+
     // 2. Whole and rest indices of every area.
     for (int k = 1; k <= NumAreasEso; ++k) {
         double puntos = 0.0, maximos = MaxInicialArea, puntosResto = 0.0, maximosResto = MaxInicialArea;

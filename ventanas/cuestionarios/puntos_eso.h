@@ -49,6 +49,9 @@ extern int AreaRecomendada1, AreaRecomendada2;
 // The number of result lines and the report lines (result line + 1) printed bold.
 extern int NumLineasResultado;
 extern TablaFija<std::int32_t, 1, 4> NegritasResultado;
+// The last full test had every answer still at its first value: its result lines say that the test was
+// not answered, and rank and recommend nothing.
+extern bool CuestionarioSinContestar;
 
 // ---- Steps ---------------------------------------------------------------------------------------
 // PuntosPregunta for the questions of the current test, then IndiceGlobal over questions 1..35.
@@ -65,12 +68,16 @@ MensajesCortos MensajesTestCorto(double x, bool areaDebil, bool &repesca);
 
 // The short test: the study-habit areas' indices over the questions shown, AreaDebil, the message
 // band (clears Repesca when the lenient message is given, sets PuedeContinuar) and the 13 result
-// lines in LineasResultado. Returns how many lines were written (13).
+// lines in LineasResultado. The Bachillerato heading of line 1 shows only when the student may go on
+// to the full test; a result that sends him towards FP leaves line 1 empty. Returns how many lines
+// were written (13).
 int CalcularResultadosCortos();
 
 // The full test: every area's whole and rest indices, the two rankings (Listado2 by IndiceArea,
 // Listado by IndiceAreaResto), OrdenAreas, the two recommendations and the result lines with their
-// bold marks. Sets NumLineasResultado.
+// bold marks. Sets NumLineasResultado. With every answer of the test still at 1 (CuestionarioSinContestar)
+// the lines are only "Resultado:" and the two lines that say the test was not answered, with no bold
+// line, and no area is recommended.
 void CalcularResultadosCompletos();
 
 // Sorts n area lines and their values in descending order (bubble sort; equal values keep their

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -30,7 +31,8 @@ protected:
 
 class FiltroDobleClicAjeno : public QObject {
 public:
-    using QObject::QObject;
+    // `comoPulsacion`: the view's own double click is taken as one more press.
+    FiltroDobleClicAjeno(QObject *padre, bool comoPulsacion) : QObject(padre), comoPulsacion_(comoPulsacion) {}
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -44,11 +46,20 @@ protected:
             pulsada_ = -1;
             if (!propio)
                 return true;
+            if (comoPulsacion_) {
+                const auto *d = static_cast<QMouseEvent *>(e);
+                QMouseEvent pulsacion(QEvent::MouseButtonPress, d->position(), d->scenePosition(), d->globalPosition(),
+                                      d->button(), d->buttons(), d->modifiers(), d->pointingDevice());
+                pulsacion.setTimestamp(d->timestamp());
+                QCoreApplication::sendEvent(o, &pulsacion);
+                return true;
+            }
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
+    bool comoPulsacion_;
     qint64 pulsada_ = -1;  // time of the view's last press; -1 for none
 };
 
@@ -58,5 +69,10 @@ void SoloUnClic(QAbstractButton *boton) { boton->installEventFilter(new FiltroDo
 
 void SinDobleClicAjeno(QAbstractItemView *vista)
 {
-    vista->viewport()->installEventFilter(new FiltroDobleClicAjeno(vista));
+    vista->viewport()->installEventFilter(new FiltroDobleClicAjeno(vista, false));
+}
+
+void CadaPulsacionUnClic(QAbstractItemView *vista)
+{
+    vista->viewport()->installEventFilter(new FiltroDobleClicAjeno(vista, true));
 }

@@ -14,3 +14,10 @@ void SoloUnClic(QAbstractButton *boton);
 // takes a double-click event only when the press before it was its own, so a double click begun on a
 // row acts as before.
 void SinDobleClicAjeno(QAbstractItemView *vista);
+
+// A grid answered by clicking its rows, one step a click: every press on a row clicks it, however
+// fast the student clicks. The platform delivers the second press of a double click as a double-click
+// event alone, which a view takes as no click at all; here it is a press again, so that the release
+// after it clicks. A double-click event whose press the view did not get (a double click begun on a
+// control that gave the view its place) is still dropped, as SinDobleClicAjeno does.
+void CadaPulsacionUnClic(QAbstractItemView *vista);

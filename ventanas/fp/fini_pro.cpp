@@ -123,7 +123,7 @@ void TFIniPro::ListPreFamMouseUp(int x, int y)
     const QModelIndex i = ListPreFam->indexAt(QPoint(x, y));
     if (!i.isValid())
         return;
-    ElegirFamiliaBasica(NivelBasica, ListFPExpli, i.row());
+    ElegirFamilia(NivelBasica, i.row(), ListFPExpli);
 }
 
 void TFIniPro::ListTitFPMouseMove(int, int y) { MoverSobreTitulos(NivelBasica, ListFPExpli, y); }
@@ -215,6 +215,9 @@ void TFIniPro::BotRetrocederFPClick()
     // 1. From the localities back to the provinces.
     if (CentrosListados && NumProvincias > 1) {
         VolverAProvincias();
+        // The provinces as the community's click showed them: no place heading, nothing to print yet.
+        PanelCarSel->setText(QString());
+        BotImprimir->hide();
         return;
     }
     // 2.
@@ -230,15 +233,20 @@ void TFIniPro::BotRetrocederFPClick()
         DibujarMapaLimpio();
         TimerEstrellas->stop();
         if (!mapaVisible) {
+            // The map as the by-place entry shows it: its label comes with the pointer over a community.
             mapa->show();
-            PanelMapa->show();
+            PanelMapa->setText(QString());
+            PanelMapa->hide();
+            PanelSelTit->setText(Texto[190]);
+            PanelSelTit->show();
+            PanelCarSel->setText(QString());
+            PanelCarSel->show();
+            VaciarReja();
+            reja->show();
             return;
         }
-        mapa->hide();
-        PanelMapa->hide();
-        BotRetrocederFP->hide();
-        hide();
-        MostrarVentanaOrigen();
+        // The by-place view was entered from the sectors: back there, the window stays.
+        PrepararApertura();
         return;
     }
     if (ListSelFp->isHidden()) {
@@ -251,7 +259,11 @@ void TFIniPro::BotRetrocederFPClick()
             w->show();
         for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP})
             w->hide();
-        // The family view as the title step found it: its caption and buttons, not the title's.
+        // The family view as the title step found it: its caption and buttons, not the title's (nor its
+        // name in the caption bar, whose blink stops).
+        TimerParpadeo->stop();
+        PanelCarSel->setText(QString());
+        PanelCarSel->hide();
         PanelSelTit->setText(Texto[578]);
         for (QWidget *w : std::initializer_list<QWidget *>{BotRequisitos, BotAsig, BotTra, BotImprimir})
             w->hide();

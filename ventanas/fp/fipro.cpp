@@ -47,6 +47,16 @@ QStringList LineasBloque(int t, int a, int b)
 
 QString Cabecera(int texto) { return QStringLiteral("** ") + Texto[texto] + QStringLiteral(" **"); }
 
+// A part of a section in the report, without its blank lines at the end: the report puts one empty
+// line between the parts and between the sections itself.
+void AnadirParte(QStringList lineas)
+{
+    while (!lineas.isEmpty() && EsBlanco(lineas.back()))
+        lineas.removeLast();
+    for (const QString &l : lineas)
+        AnadirLinea(NumImpLineas, l);
+}
+
 } // namespace
 
 QStringList LineasInforma(const char *codigo)
@@ -205,8 +215,7 @@ void TFIniPro::FormCreate()
     }
     PonerColorFondo(this, ColoresTema.ColorFondo);
     PonerColorTexto(LabelFPIp1, ColorDesdeBGR(0x00800000));
-    // Its scroll width (400) is below its own width: it never scrolls sideways.
-    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listsel->setProperty("anchoScroll", 400);
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);
@@ -236,8 +245,7 @@ void TFIniPro::BotRequisitosClick()
     if (ModoImpresionBas) {
         AnadirLinea(NumImpLineas, Cabecera(29));
         NegritasImp[1] = NumImpLineas;
-        for (const QString &l : codigo)
-            AnadirLinea(NumImpLineas, l);
+        AnadirParte(codigo);
         return;
     }
     MostrarSeccion(Texto[29], codigo, false);
@@ -251,11 +259,9 @@ void TFIniPro::botAsigClick()
     if (ModoImpresionBas) {
         AnadirLinea(NumImpLineas, Cabecera(312));
         NegritasImp[2] = NumImpLineas;
-        for (const QString &l : codigo)
-            AnadirLinea(NumImpLineas, l);
+        AnadirParte(codigo);
         AnadirLinea(NumImpLineas, QString());
-        for (const QString &l : bloque)
-            AnadirLinea(NumImpLineas, l);
+        AnadirParte(bloque);
         return;
     }
     MostrarSeccion(Texto[312], codigo + QStringList{QString()} + bloque, true);
@@ -269,11 +275,9 @@ void TFIniPro::BotTraClick()
     if (ModoImpresionBas) {
         AnadirLinea(NumImpLineas, Cabecera(199));
         NegritasImp[3] = NumImpLineas;
-        for (const QString &l : bloque)
-            AnadirLinea(NumImpLineas, l);
+        AnadirParte(bloque);
         AnadirLinea(NumImpLineas, QString());
-        for (const QString &l : codigo)
-            AnadirLinea(NumImpLineas, l);
+        AnadirParte(codigo);
         return;
     }
     MostrarSeccion(Texto[199],

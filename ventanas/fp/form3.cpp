@@ -221,7 +221,9 @@ void TForm3::TrasListarCentrosTitulo(int filas)
     BotImprimirCuesGM->show();
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
     AnadirLinea(*ImpLineas3, ContImpLineas, Texto[592]);
-    NegritasImp[4] = ContImpLineas;
+    // Every block's heading is bold, not only the last one.
+    if (3 + BloquesCentrosGM < MaxNegritas)
+        NegritasImp[3 + ++BloquesCentrosGM] = ContImpLineas;
     // The title's name, not the caption, whose blink may have it blank at this moment.
     AnadirLinea(*ImpLineas3, ContImpLineas, QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     AnadirLinea(*ImpLineas3, ContImpLineas, QString());
@@ -286,12 +288,25 @@ void TForm3::TituloDesdeReja()
     ListTitMouseUp(0, 0);
 }
 
+void TForm3::MostrarBotonesTitulo()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{botRequisitos, BotPuesto, botAsig, BotImprimir})
+        w->show();
+}
+
+void TForm3::RepetirInformeTitulo()
+{
+    MostrarBotonesTitulo();
+    BotImprimirClick();
+}
+
 void TForm3::BotRetrocederFPClick()
 {
     degradeMapa2->show();
     // A report's community pick in progress: the back button ends it, nothing printed.
     if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
+        MostrarBotonesTitulo();
         return;
     }
     // 1. From the localities back to the provinces.
@@ -304,20 +319,11 @@ void TForm3::BotRetrocederFPClick()
         CentrosListados = false;
     const bool mapaVisible = !PanelEstrellas->isHidden();
     if (ModoPorLugar && !mapaVisible) {
-        // 3. Back to the map of Spain.
-        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
+        // 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
+        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP, mapac, mapam,
+                                                           listBarcelona, BotCerrar, listSelFP})
             w->hide();
-        PanelEstrellas->show();
-        mapac->hide();
-        mapam->hide();
-        listBarcelona->hide();
-        BotCerrar->hide();
-        VaciarReja();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel})
-            w->hide();
-        PanelSelTit->setText(QString());
-        PanelCarSel->setText(QString());
-        TodoFPGM = false;
+        MostrarMapaPorLugar();
         return;
     }
     if (ModoPorLugar) {
@@ -354,6 +360,8 @@ void TForm3::BotRetrocederFPClick()
         // The family view as the title step left it: its caption and label, no title bar.
         PanelSelTit->setText(Texto[578]);
         Labeltitulo->show();
+        TimerParpadeo->stop();
+        PanelCarSel->setText(QString());
         PanelCarSel->hide();
         return;
     }

@@ -25,6 +25,9 @@ extern bool TeclaGM2, ClicCasillaGM2;
 extern int PasoReduce;
 // The report's length at the end of its statements part (kept by step 1 to 2).
 extern int FinEnunciadosGM;
+// The centres blocks in the report since step 3 began: each one's "Título elegido" heading is a bold
+// entry, from entry 4 on.
+extern int BloquesCentrosGM;
 
 // The icon of ImageListIconos for statement row 0..11.
 int IconoFamiliaCues(int fila);
@@ -113,7 +116,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void TituloDesdeReja() override;
-    void RepetirInformeTitulo() override { BotImprimirClick(); }
+    void RepetirInformeTitulo() override;
 
 private:
     void Disenar();
@@ -121,6 +124,11 @@ private:
     void ConectarCuestionario();
     // Shows a section's lines in listSelFP (caption, header marker) or appends them to the report.
     void MostrarSeccion(const QStringList &lineas, const QString &titulo, int marca);
+    // The map of Spain by place as the by-place entry shows it: the work panel with its caption bar
+    // and an empty grid, the all-levels toggle off.
+    void MostrarMapaPorLugar();
+    // The section and print buttons of a chosen title (back after a report's community pick).
+    void MostrarBotonesTitulo();
     void RellenarEnunciados();
     void SeleccionarDesdeMarcas();
     void MostrarTituloCuestionario(int fila);

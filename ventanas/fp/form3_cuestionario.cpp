@@ -19,7 +19,7 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -43,6 +43,7 @@ TablaFija<bool, 0, 1100> MarcaFilaGM;
 bool TeclaGM2 = false, ClicCasillaGM2 = false;
 int PasoReduce = 0;
 int FinEnunciadosGM = 0;
+int BloquesCentrosGM = 0;
 
 namespace {
 
@@ -303,6 +304,7 @@ void TForm3::BitFleGMdeClick()
         TimerAyu->start();
     // The activities and titles of an earlier pass through this step go.
     ContImpLineas = std::min(ContImpLineas, FinEnunciadosGM);
+    BloquesCentrosGM = 0;
     AnadirCues(QString());
     AnadirCues(Texto[595]);
     NegritasImp[2] = ContImpLineas;
@@ -505,7 +507,7 @@ void TForm3::BotImprimirCuesGMClick()
     if (!PedirNombreAlumno(PeticionNombre::Siempre))
         return;
     (*ImpLineas3)[0] = NombreAlumno;
-    NumNegritas = 4;
+    NumNegritas = std::min(3 + BloquesCentrosGM, MaxNegritas);
     if (Impresora::Dialogo(this))
         ImprimirTexto(*ImpLineas3, ContImpLineas, true, 10);
 }
@@ -523,8 +525,9 @@ void TForm3::BotSalirCuesClick()
              PanelSelec, PanelSelTit, listSelFP, reja, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
              BotImprimirCuesGM});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (Form2)
-        Form2->show();
+    // The questionnaire opens from the itineraries window, which stays behind it: back there, or to the
+    // guide without it.
+    MostrarVentanaOrigen(Form2);
+    if (Form2 && VentanaOrigen(Form2) != Form2)
+        Form2->hide();
 }

@@ -17,7 +17,8 @@
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
+#include "cuestionarios/form2.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -234,6 +235,8 @@ void TForm3::heliTimer()
         if (FaseHeli == 1)
             botTit2->move(botTit2->x(), y - 20);
         heli->stop();
+        // The slide is over: the way out shows beside the by-title button.
+        botSalir->show();
         DesvioHeli += 20;
         TicksHeli = 0;
         FaseHeli = 2;
@@ -272,24 +275,28 @@ void TForm3::botLug2Click()
     // 1.
     ModoPorTitulo = false;
     ModoPorLugar = true;
-    // 2.
-    PanelSelec->show();
+    // 2, 3.
     Ocultar({botTit2, botLug2, botSalir});
-    Mostrar({PanelEstrellas, PanelCarSel});
-    // 3.
-    PanelSelTit->setText(Texto[190] + QStringLiteral(" - ") + Texto[390]);
-    PanelSelTit->show();
-    reja->show();
-    VaciarReja();
+    MostrarMapaPorLugar();
     BotRetrocederFP->show();
     piloto->stop();
     heli->stop();
     PonerCodProvincia();
-    PanelCarSel->setText(QString());
     reja->setCursor(Qt::PointingHandCursor);
     // 4.
     RejaConTitulos = true;
+}
+
+void TForm3::MostrarMapaPorLugar()
+{
+    PanelSelec->show();
+    Mostrar({PanelEstrellas, PanelCarSel});
     TodoFPGM = false;
+    PanelSelTit->setText(Texto[190] + QStringLiteral(" - ") + Texto[390]);
+    PanelSelTit->show();
+    reja->show();
+    VaciarReja();
+    PanelCarSel->setText(QString());
 }
 
 void TForm3::botSalirClick()
@@ -300,10 +307,10 @@ void TForm3::botSalirClick()
     Ocultar({listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja, ListTit,
              Labeltitulo, PanelSelTit, PanelCarSel, BotRetrocederFP, BotImprimir, BotTodoFP, ListPeque, LabelPeque});
     hide();
-    if (DesdeAsistente && Form5)
-        Form5->show();
-    else if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
+    // After the grado medio questionnaire the itineraries window that opened it is still behind: it goes too.
+    if (Form2)
+        Form2->hide();
 }
 
 // ---- All FP levels ---------------------------------------------------------------------------------------
@@ -444,11 +451,15 @@ void TForm3::BotImprimirClick()
         // 3.4 - 3.5 The communities; a long report over all 19 waits for the student's pick.
         if (!InformeComunidadesTitulo(ContImpLineas)) {
             ImprimiendoLugaresGM = false;
+            // While the communities are picked the title's buttons wait (the back button ends the pick).
+            Ocultar({botRequisitos, BotPuesto, botAsig, BotImprimir});
             return;
         }
-        // 3.6 The preview, drawn plain (no header rows), whatever section was shown before.
+        // 3.6 The preview, drawn plain (no header rows), whatever section was shown before, and under
+        // no section's caption.
         NumNegritas = 3;
         MarcaCabecera = 1001;
+        PanelSelTit->setText(QString());
         VistaPreviaInforme(ContImpLineas, AlturaListaSelGM);
     }
     // 5.

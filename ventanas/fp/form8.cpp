@@ -3,14 +3,14 @@
 #include "fp/motor_fp.h"
 #include "fp/estadisticas.h"
 
-#include "abridor.h"
+#include "comun/direcciones.h"
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/form4.h"
 #include "enteros.h"
 #include "fichero.h"
 #include "impresora.h"
-#include "principal/form5.h"
+#include "comun/origen.h"
 #include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -109,12 +109,13 @@ void TForm8::Disenar()
     labelCentro = Rotulo(this, 31, 5, 900, 24);
 
     // The start menu and the section menu of a chosen title in the left column, under the map's
-    // place; the statistics questions under the work panel.
+    // place: the section menu takes the start menu's place, free while a title shows, so that it
+    // shows whole on a 600-pixel screen. The statistics questions under the work panel.
     PanelFP = Panel(this, 88, 372, 281, 160, true);
     MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
     MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
     MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
-    PanelFpTit = Panel(this, 88, 542, 281, 220);
+    PanelFpTit = Panel(this, 88, 362, 281, 218);
     BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
                                &MenuFPTitEst};
     for (int i = 0; i < 7; ++i)
@@ -128,6 +129,8 @@ void TForm8::Disenar()
     ButtonEstad3->setGeometry(6, 66, 237, 56);
     ButtonEstadTrabajo = new QPushButton(PanelEstadistica);
     ButtonEstadTrabajo->setGeometry(249, 66, 237, 56);
+    // A question without a caption and without a chart: not shown.
+    ButtonEstadTrabajo->hide();
 
     // Map views.
     PanelEstrellas = Panel(this, 88, 158, 281, 196);
@@ -179,6 +182,43 @@ void TForm8::Disenar()
     mapam->PonerImagen(*BmpMapaMad);
     ListPreFam->setCursor(Qt::PointingHandCursor);
     ListTitFP->setCursor(Qt::PointingHandCursor);
+    DefinirVistas();
+}
+
+// The views of the window and their controls. The work panel's back button shows in every view
+// under the start menu but the picker's, which has its own.
+void TForm8::DefinirVistas()
+{
+    using V = VistaFP;
+    using Lista = std::vector<QWidget *>;
+    auto con = [](Lista a, std::initializer_list<QWidget *> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    const Lista trabajo{PanelSel, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Inicio, {PanelFP, LabelFP1});
+    vistas.Definir(V::Grupos, con(trabajo, {ListPreFam}));
+    vistas.Definir(V::Familias, con(trabajo, {ListPreFam}));
+    vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
+    const Lista titulo = con(trabajo, {PanelCarSel, listSelFP, PanelFpTit});
+    vistas.Definir(V::Titulo, titulo);
+    vistas.Definir(V::Estadisticas, con(titulo, {PanelEstadistica}));
+    const Lista estrellas = con(trabajo, {PanelCarSel, PanelEstrellas});
+    vistas.Definir(V::TituloMapa, estrellas);
+    vistas.Definir(V::TituloCentros, con(estrellas, {reja}));
+    vistas.Definir(V::SelectorInforme, {PanelSelTit, PanelCarSel, PanelEstrellas, PanelImp});
+    vistas.Definir(V::Mapa, con(trabajo, {PanelEstrellas}));
+    const Lista lugar = con(trabajo, {botTodaFP, BotInternetC});
+    const std::initializer_list<QWidget *> listado{PanelCarSel, reja, BotImprimir};
+    vistas.Definir(V::Provincias, con(lugar, {ListSelLugFP}));
+    vistas.Definir(V::Localidades, con(con(lugar, {ListSelLugFP}), listado));
+    vistas.Definir(V::Comarcas, con(lugar, {mapac}));
+    vistas.Definir(V::ComarcasListado, con(con(lugar, {mapac}), listado));
+    vistas.Definir(V::Barcelona, con(lugar, {mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::BarcelonaListado, con(con(lugar, {mapac, listBarcelona, BotCerrar}), listado));
+    vistas.Definir(V::Zonas, con(lugar, {mapam}));
+    vistas.Definir(V::ZonasListado, con(con(lugar, {mapam}), listado));
+    vistas.Reiniciar(V::Inicio);
 }
 
 void TForm8::ListPreFamMouseUp(int x, int y)
@@ -187,7 +227,6 @@ void TForm8::ListPreFamMouseUp(int x, int y)
     if (!i.isValid())
         return;
     if (ListaGruposVisible) {
-        PanelFP->hide();
         ElegirGrupo(NivelGS, i.row());
     } else {
         ElegirFamilia(NivelGS, i.row());
@@ -209,22 +248,18 @@ void TForm8::ElegirTitulo()
     const int fila = ListTitFP->currentRow();
     if (fila < 0 && !TituloDesdeRejilla)
         return;
-    // 1.
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListTitFP, Labeltitulo})
-        w->hide();
-    listSelFP->show();
-    BotRetrocederFP->show();
-    // 2.
+    // 2. A title from the grid leaves the lists as they were: "Volver a la lista" lays them out for it.
     TituloSelGS = TituloElegido(NivelGS, fila);
+    ListasDelTitulo = !TituloDesdeRejilla;
     TituloDesdeRejilla = false;
-    // 3.
-    PanelCarSel->show();
+    // 1, 3. The title's view, headed by its name; nothing of the previous title's sections stays.
+    IrAVista(VistaFP::Titulo);
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()));
     PanelSelTit->setText(QString());
     TimerParpadeo->start();
     listSelFP->clear();
+    listSelFP->setFont(FuenteListaSel);
     // 4.
-    PanelFpTit->show();
     MenuFpTit1->setText(Texto[317]);
     MenuFpTit2->setText(Texto[277]);
     MenuFpTit3->setText(Texto[319]);
@@ -232,11 +267,18 @@ void TForm8::ElegirTitulo()
     MenuFpTit5->setText(Texto[321]);
     MenuFpTit6->setText(Texto[322]);
     MenuFPTitEst->setText(Texto[227]);
+    for (BotonDegradado *b : {MenuFpTit1, MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFpTit5, MenuFpTit6, MenuFPTitEst}) {
+        PonerColorTexto(b, ColorTextoMenu);
+        QFont f = b->font();
+        f.setItalic(false);
+        b->setFont(f);
+    }
 }
 
 void TForm8::ResaltarBotonMenu(BotonDegradado *boton)
 {
-    PanelEstadistica->hide();
+    if (vistas.Es(VistaFP::Estadisticas))
+        CambiarVista(VistaFP::Titulo);
     PonerColorTexto(boton, ColorDesdeBGR(0x00800080));
     QFont f = boton->font();
     f.setItalic(true);
@@ -248,13 +290,11 @@ void TForm8::MenuFpTit1Click()
     ResaltarBotonMenu(MenuFpTit1);
     ModoImpresion = false;
     listSelFP->clear();
-    PanelEstrellas->show();
     PruebaEstrellas(NivelGS);
     DibujarMapaLimpio();
     TimerEstrellas->start();
-    // Section 1: the section menu gives way to the map and the back button.
-    PanelFpTit->hide();
-    BotRetrocederFP->show();
+    // Section 1: the map with its stars under the section's name, and the back button.
+    MostrarSeccionTitulo(*RequisitosFP, false, 1);
 }
 
 void TForm8::ListTitFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
@@ -293,31 +333,22 @@ void TForm8::mapaClick()
         return;
     }
     CentrosListados = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam})
-        w->hide();
-    BotInternetC->show();
     // The toggle's caption offers what a click will give (the back step to the map clears the toggle).
     botTodaFP->setText(TodoFPGS ? Texto[392] : Texto[391]);
-    botTodaFP->show();
     EsCataluna = c == 9;
     EsMadrid = c == 13;
+    // A new community: no comarca or zone of an earlier visit is listed again.
+    ComarcaSel = 0;
+    ZonaSel = 0;
     // Grado superior always shows the province list, also for a one-province community.
     MostrarProvincias(false);
 }
 
 void TForm8::TituloDesdeReja()
 {
-    PanelSelTit->setText(QString());
-    BotImprimir->hide();
     CentrosListados = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotInternetC, botTodaFP, mapac, mapam, PanelEstrellas})
-        w->hide();
     DibujarMapaLimpio();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, reja, BotRetrocederFP, PanelFP})
-        w->hide();
     ModoLugarGS = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, listSelFP})
-        w->show();
     ModoFPSuperior = true;
     SeleccionImpresion = false;
     reja->unsetCursor();
@@ -325,85 +356,83 @@ void TForm8::TituloDesdeReja()
     ElegirTitulo();
 }
 
-void TForm8::RepetirInformeTitulo()
+void TForm8::RepetirInformeTitulo() { MenuFpTit5Click(); }
+
+// The start menu again, with nothing of the views under it kept.
+void TForm8::VolverAlInicio()
 {
-    PanelFpTit->show();
-    MenuFpTit5Click();
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    DibujarMapaLimpio();
+    VaciarReja();
+    ListPreFam->resize(ListPreFam->width(), 301);
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QString());
+    RejaConTitulos = false;
+    reja->unsetCursor();
+    ModoLugarGS = false;
+    ReiniciarVistas(VistaFP::Inicio);
 }
 
 void TForm8::BotRetrocederFPClick()
 {
     // A report's community pick in progress: the back button ends it, nothing printed.
-    if (DejarSeleccionInforme()) {
-        PanelFpTit->show();
+    if (DejarSeleccionInforme())
         return;
-    }
     ModoImpresion = false;
     PanelSelTit->setText(QString());
-    BotImprimir->hide();
-    const bool mapaVisible = !PanelEstrellas->isHidden();
-    // 1. From the localities back to the provinces.
-    if (CentrosListados) {
+    switch (vistas.Actual(VistaFP::Inicio)) {
+    case VistaFP::Localidades:
+        // 1. From the localities back to the provinces.
         VolverAProvincias();
         return;
-    }
-    if (ModoLugarGS && !mapaVisible) {
+    case VistaFP::Provincias:
+    case VistaFP::Comarcas:
+    case VistaFP::ComarcasListado:
+    case VistaFP::Barcelona:
+    case VistaFP::BarcelonaListado:
+    case VistaFP::Zonas:
+    case VistaFP::ZonasListado:
         // 2. Back to the map of Spain.
-        reja->hide();
-        PanelEstrellas->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, ListSelLugFP, listBarcelona, BotCerrar})
-            w->hide();
+        CentrosListados = false;
         VaciarReja();
         PanelCarSel->setText(QString());
-        PanelSelTit->setText(QString());
-        BotInternetC->hide();
-        botTodaFP->hide();
         TodoFPGS = false;
+        ReiniciarVistas(VistaFP::Inicio);
+        IrAVista(VistaFP::Mapa);
         return;
-    }
-    if (ModoLugarGS) {
+    case VistaFP::Mapa:
         // 3. Back to the start menu.
-        RejaConTitulos = false;
-        reja->unsetCursor();
-        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas})
-            w->hide();
+        VolverAlInicio();
+        return;
+    case VistaFP::TituloMapa:
+    case VistaFP::TituloCentros:
+        // 4. From the map of the title's communities back to its sections.
+        VaciarReja();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelCarSel})
-            w->hide();
-        PanelSelTit->setText(QString());
-        PanelCarSel->setText(QString());
-        reja->hide();
-        PanelFP->show();
-        BotRetrocederFP->hide();
-        ModoLugarGS = false;
+        if (!VolverVista() || !vistas.Es(VistaFP::Titulo))
+            CambiarVista(VistaFP::Titulo);
+        return;
+    case VistaFP::Titulo:
+    case VistaFP::Estadisticas:
+        // A title reached from a place listing: back to that listing.
+        if (vistas.Anterior() && EsVistaDeLugar(*vistas.Anterior())) {
+            TimerParpadeo->stop();
+            VolverVista();
+            RestaurarListado();
+            return;
+        }
+        VolverAlInicio();
+        return;
+    case VistaFP::Grupos:
+    case VistaFP::Familias:
+    case VistaFP::FamiliaTitulos:
+        VolverAlInicio();
+        return;
+    default:
         return;
     }
-    // 4. By title.
-    reja->hide();
-    PanelEstadistica->hide();
-    VaciarReja();
-    if (mapaVisible) {
-        PanelEstrellas->hide();
-        DibujarMapaLimpio();
-        TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{mapam, mapac, listBarcelona})
-            w->hide();
-        PanelFpTit->show();
-        listSelFP->show();
-        return;
-    }
-    ListPreFam->resize(ListPreFam->width(), 301);
-    // The family list goes with the titles, and the work panel and its caption bars with them: the
-    // start menu shows alone, as when the window opened.
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, ListTitFP, Labeltitulo, ListPreFam, PanelSel,
-                                                       PanelSelTit, PanelCarSel})
-        w->hide();
-    PanelSelTit->setText(QString());
-    PanelCarSel->setText(QString());
-    PanelFpTit->hide();
-    BotRetrocederFP->hide();
-    PanelFP->show();
 }
 
 // ---- Creation and leaving ----------------------------------------------------------------------------
@@ -470,6 +499,8 @@ void TForm8::FormCreate()
     PonerFuentePuntos(LabelSelCom2, 9);
     PanelMapa->setFont(FuentePuntos(QStringLiteral("Times New Roman"), 8, true));
     AlturaListaSel = listSelFP->height();
+    FuenteListaSel = listSelFP->font();
+    ColorTextoMenu = MenuFpTit1->ColorTexto();
 
     // 8. Pictures.
     mapa->PonerImagen(*BmpMapa);
@@ -548,14 +579,7 @@ void TForm8::menuFP3Click()
     LabelFP1->hide();
     PanelFP->hide();
     ModoFPSuperior = false;
-    if (DesdeAsistente && Form5) {
-        Form5->show();
-        Form5->raise();
-        hide();
-        return;
-    }
-    if (form0)
-        form0->show();
+    MostrarVentanaOrigen();
     hide();
 }
 
@@ -563,40 +587,28 @@ void TForm8::MenuFP1Click()
 {
     ListaGruposVisible = true;
     RejaConTitulos = ModoLugarGS = SeleccionImpresion = false;
-    PanelFP->hide();
-    LabelFP1->hide();
-    PanelSel->show();
-    PanelSelTit->show();
     PanelSelTit->setText(Texto[595]);
-    PanelCarSel->hide();
     ModoFPSuperior = true;
     PonerCodProvincia();
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, reja, ListTitFP, Labeltitulo})
-        w->hide();
     ListPreFam->resize(ListPreFam->width(), 301);
-    ListPreFam->show();
     LlenarGrupos(NivelGS);
     listSelFP->clear();
     listSelFP->setCursor(Qt::PointingHandCursor);
+    // The group list with the way back to the start menu.
+    IrAVista(VistaFP::Grupos);
 }
 
 void TForm8::MenuFP2Click()
 {
     ModoFPSuperior = true;
     ModoLugarGS = true;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, listSelFP, ListTitFP, Labeltitulo, reja, LabelFP1})
-        w->hide();
-    PanelSelTit->show();
     PanelSelTit->setText(QString());
-    PanelSel->show();
+    PanelCarSel->setText(QString());
     PonerCodProvincia();
-    PanelFpTit->hide();
-    PanelFP->hide();
     DibujarMapaLimpio();
-    PanelEstrellas->show();
-    BotRetrocederFP->show();
     reja->setCursor(Qt::PointingHandCursor);
     RejaConTitulos = true;
+    IrAVista(VistaFP::Mapa);
 }
 
 // ---- Sections of the chosen title ----------------------------------------------------------------------
@@ -611,9 +623,10 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
     };
     switch (seccion) {
     case 1:
-        PanelFpTit->hide();
-        PanelFP->hide();
-        BotRetrocederFP->show();
+        // The section's name heads the map of the title's communities.
+        PanelSelTit->setText(Texto[317]);
+        if (!vistas.Es(VistaFP::TituloMapa) && !vistas.Es(VistaFP::TituloCentros))
+            IrAVista(VistaFP::TituloMapa);
         return;
     case 2:
         MarcaCabecera = 1001;
@@ -662,10 +675,11 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         AnadirImpresion(n);
         return;
     }
-    listSelFP->show();
+    CambiarVista(VistaFP::Titulo);
     ::DesplegarPanel(Despliegue, TimerSlide, PanelSel, 0);
     listSelFP->clear();
-    reja->hide();
+    // A section after a report's preview is shown in the list's own font.
+    listSelFP->setFont(FuenteListaSel);
     listSelFP->setCursor(Qt::ArrowCursor);
     for (int l = 1; l <= n; ++l)
         listSelFP->addItem((*Listado)[l].q());
@@ -702,15 +716,13 @@ void TForm8::MenuFpTit4Click()
 void TForm8::MenuFpTit6Click()
 {
     ResaltarBotonMenu(MenuFpTit6);
-    ListTitFP->show();
-    Labeltitulo->show();
-    listSelFP->hide();
-    reja->hide();
-    ListPreFam->show();
+    TimerParpadeo->stop();
+    // A title reached from a place listing: the lists are laid out for its group and family first.
+    if (!ListasDelTitulo)
+        SituarTitulo(NivelGS, TituloSelGS);
+    ListasDelTitulo = true;
     ListaGruposVisible = false;
-    PanelFpTit->hide();
-    PanelFP->hide();
-    BotRetrocederFP->show();
+    CambiarVista(VistaFP::FamiliaTitulos);
     PanelCarSel->setText(QString());
     PanelSelTit->setText(Texto[578]);
 }
@@ -718,7 +730,7 @@ void TForm8::MenuFpTit6Click()
 void TForm8::MenuFPTitEstClick()
 {
     ResaltarBotonMenu(MenuFPTitEst);
-    PanelEstadistica->show();
+    CambiarVista(VistaFP::Estadisticas);
 }
 
 // The statistics questions open their chart in the charts window, shown above this one.
@@ -789,11 +801,8 @@ void TForm8::MenuFpTit5Click()
     AnadirLinea(NumImpLineas, QString());
     // 6-7. The communities: all 19, or those picked on the map in their order; a long report over
     // all 19 waits for the student's pick.
-    if (!InformeComunidadesTitulo(NumImpLineas)) {
-        PanelFpTit->hide();
-        PanelFP->hide();
+    if (!InformeComunidadesTitulo(NumImpLineas))
         return;
-    }
     // 8. The preview, then the print dialog.
     VistaPreviaInforme(NumImpLineas, AlturaListaSel);
     ModoImpresion = false;
@@ -862,5 +871,5 @@ void TForm8::BotInternetCMouseUp()
     const QUrl url(QStringLiteral("http://") + (*WebComunidad)[c].q(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
         return;
-    Abridor::AbrirUrl(url.toString());
+    AbrirPagina(url.toString(), QString());
 }

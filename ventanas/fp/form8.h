@@ -5,6 +5,9 @@
 
 #include "tablas.h"
 
+#include <QColor>
+#include <QFont>
+
 class TForm8 : public TVentanaFPMapas {
     Q_OBJECT
 public:
@@ -81,6 +84,13 @@ protected:
 
 private:
     void Disenar();
+    void DefinirVistas();
+    void VolverAlInicio();
+    // False while the title shown was reached from a place listing (the lists show another family).
+    bool ListasDelTitulo = true;
+    // The section list's font and the section menu's caption colour, as the window's style set them.
+    QFont FuenteListaSel;
+    QColor ColorTextoMenu;
 };
 
 extern TForm8 *Form8;

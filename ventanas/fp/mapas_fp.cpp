@@ -4,6 +4,7 @@
 #include "fp/motor_fp.h"
 #include "fp/ventana_fp.h"
 
+#include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/estilo.h"
 #include "grados/form1.h"
@@ -103,6 +104,10 @@ void TVentanaFP::VolverAProvincias()
 {
     CentrosListados = false;
     VaciarReja();
+    // The province list names no place of its own: the caption of the localities goes with them.
+    PanelCarSel->setText(QString());
+    if (ConVistas())
+        CambiarVista(VistaFP::Provincias);
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias; ++p)
         ListSelLugFP->addItem(NombresProvincias[p].q());
@@ -120,18 +125,22 @@ void TVentanaFP::MostrarProvincias(bool atajo)
         return;
     }
     (*Listado2)[0] = NombreComunidadMapa(ComunidadSel, AnchoLista);
-    if (!(mapas && (EsCataluna || EsMadrid)))
-        ListSelLugFP->show();
+    if (ConVistas()) {
+        IrAVista(mapas && EsCataluna ? VistaFP::Comarcas : mapas && EsMadrid ? VistaFP::Zonas : VistaFP::Provincias);
+    } else {
+        if (!(mapas && (EsCataluna || EsMadrid)))
+            ListSelLugFP->show();
+        if (auto *m = dynamic_cast<TVentanaFPMapas *>(this)) {
+            if (EsCataluna)
+                m->mapac->show();
+            if (EsMadrid)
+                m->mapam->show();
+        }
+    }
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias; ++p)
         ListSelLugFP->addItem((*Listado2)[p].q());
     ListSelLugFP->setCurrentRow(-1);
-    if (auto *m = dynamic_cast<TVentanaFPMapas *>(this)) {
-        if (EsCataluna)
-            m->mapac->show();
-        if (EsMadrid)
-            m->mapam->show();
-    }
 }
 
 void TVentanaFP::ListSelLugFPClick()
@@ -169,7 +178,7 @@ void TVentanaFP::ListSelLugFPClick()
     } else if ((p == 0 && !cataluna && !madrid) || (cataluna && ComarcaSel == 0) || (madrid && ZonaSel == 0)) {
         return;
     }
-    if (nv == ::Nivel::Superior)
+    if (nv == ::Nivel::Superior && !ConVistas())
         BotImprimir->show();
     // 5, 6.
     p = PrimeraProvincia + p - 1;
@@ -284,8 +293,14 @@ void TVentanaFPMapas::mapacClick(int X, int Y)
     ComarcaSel = ComunidadMapa;
     PanelMapa->hide();
     if (ComarcaSel == 37) {
-        listBarcelona->show();
-        BotCerrar->show();
+        if (ConVistas()) {
+            CambiarVista(vistas.Es(VistaFP::ComarcasListado) || vistas.Es(VistaFP::BarcelonaListado)
+                             ? VistaFP::BarcelonaListado
+                             : VistaFP::Barcelona);
+        } else {
+            listBarcelona->show();
+            BotCerrar->show();
+        }
         return;
     }
     ListSelLugFPClick();
@@ -312,6 +327,10 @@ void TVentanaFPMapas::listBarcelonaClick()
 
 void TVentanaFPMapas::BotCerrarClick()
 {
+    if (ConVistas()) {
+        CambiarVista(vistas.Es(VistaFP::BarcelonaListado) ? VistaFP::ComarcasListado : VistaFP::Comarcas);
+        return;
+    }
     listBarcelona->hide();
     BotCerrar->hide();
 }
@@ -341,11 +360,20 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
     }
     if (lineas <= 150 || elegidas)
         return true;
-    PanelImp->show();
+    if (ConVistas()) {
+        // The picker's own view over the map; its back button returns to the view left. The bar
+        // says what the map is for while picking.
+        CaptionAntesDeElegir = PanelSelTit->text();
+        IrAVista(VistaFP::SelectorInforme);
+        PanelSelTit->setText(Texto[321] + QStringLiteral(": ") + Texto[558] + QLatin1Char(' ') + Texto[559]);
+        DibujarMapaLimpio();
+    } else {
+        PanelImp->show();
+        // The picker takes the room of the work panel, whose view is not the report's.
+        nivel_.panel->hide();
+        PanelEstrellas->show();
+    }
     PanelImp->raise();
-    // The picker takes the room of the work panel, whose view is not the report's.
-    nivel_.panel->hide();
-    PanelEstrellas->show();
     for (int c = 1; c <= 19; ++c) {
         ComunidadesImp[c] = 0;
         ComunidadMarcadaImp[c] = false;
@@ -357,11 +385,13 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
 
 void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
 {
-    reja->hide();
+    if (!ConVistas()) {
+        reja->hide();
+        listSelFP->show();
+    }
     listSelFP->clear();
     listSelFP->setFont(FuentePuntos(QStringLiteral("Courier New"), AjusteFuente + 10));
     listSelFP->setCursor(Qt::ArrowCursor);
-    listSelFP->show();
     for (int l = 1; l <= lineas; ++l) {
         const QString linea = (*ImpLineas)[l].q();
         listSelFP->addItem(linea);
@@ -381,6 +411,20 @@ void TVentanaFPMapas::ListImpClick(int x, int y)
 
 void TVentanaFPMapas::BotAceptarClick()
 {
+    // Nothing picked: nothing to print; the student is told what the map is for.
+    if (ListImp->count() == 0) {
+        Avisos::Mensaje(Texto[585]);
+        return;
+    }
+    if (ConVistas()) {
+        NumComunidadesImp = ListImp->count();
+        ListImp->clear();
+        VolverVista();
+        PanelSelTit->setText(CaptionAntesDeElegir);
+        DibujarMapaLimpio();
+        RepetirInformeTitulo();
+        return;
+    }
     PanelImp->hide();
     if (nivel_.nivel == ::Nivel::Superior) {
         for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas})
@@ -395,7 +439,7 @@ void TVentanaFPMapas::BotAceptarClick()
 
 bool TVentanaFPMapas::DejarSeleccionInforme()
 {
-    if (!SeleccionImpresion && PanelImp->isHidden())
+    if (ConVistas() ? !vistas.Es(VistaFP::SelectorInforme) : !SeleccionImpresion && PanelImp->isHidden())
         return false;
     PanelImp->hide();
     ListImp->clear();
@@ -406,7 +450,13 @@ bool TVentanaFPMapas::DejarSeleccionInforme()
     NumComunidadesImp = 0;
     SeleccionImpresion = false;
     *nivel_.modoImpresion = false;
-    nivel_.panel->show();
+    if (ConVistas()) {
+        VolverVista();
+        PanelSelTit->setText(CaptionAntesDeElegir);
+        DibujarMapaLimpio();
+    } else {
+        nivel_.panel->show();
+    }
     return true;
 }
 
@@ -420,6 +470,7 @@ void TVentanaFPMapas::rejaDblClick()
     CodigoRejilla = CodigoFila[fila + 1];
     if (CodigoRejilla == 0)
         return;
+    GuardarListado();
     TituloDesdeRejilla = true;
     TituloDesdeReja();
     TituloDesdeRejilla = false;
@@ -437,7 +488,9 @@ void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
     LabelSelCom2->setWordWrap(true);
     LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), PanelImp);
-    BotAceptar->setGeometry(56, alto - 38, 80, 28);
+    BotAceptar->setGeometry(8, alto - 38, 85, 28);
+    BotVolverImp = new QPushButton(Texto[82], PanelImp);
+    BotVolverImp->setGeometry(100, alto - 38, 85, 28);
 }
 
 void TVentanaFPMapas::ConectarMapas()
@@ -462,5 +515,82 @@ void TVentanaFPMapas::ConectarMapas()
     connect(BotCerrar, &QAbstractButton::clicked, this, &TVentanaFPMapas::BotCerrarClick);
     AlSoltarRaton(ListImp, [this](int x, int y) { ListImpClick(x, y); });
     connect(BotAceptar, &QAbstractButton::clicked, this, &TVentanaFPMapas::BotAceptarClick);
+    connect(BotVolverImp, &QAbstractButton::clicked, this, [this] { BotRetrocederFPClick(); });
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this] { rejaDblClick(); });
+}
+
+// ---- The listing left by a double-click ---------------------------------------------------------------------
+
+void TVentanaFPMapas::GuardarListado()
+{
+    ListadoGuardado &g = listadoGuardado;
+    g = ListadoGuardado{};
+    if (!ConVistas() || !EsVistaDeLugar(vistas.Actual(VistaFP::Mapa)))
+        return;
+    g.hay = true;
+    g.vista = vistas.Actual(VistaFP::Mapa);
+    for (int f = 0; f < reja->rowCount(); ++f) {
+        const QTableWidgetItem *a = reja->item(f, 0), *b = reja->item(f, 1);
+        g.filas.emplace_back(a ? a->text() : QString(), b ? b->text() : QString());
+        g.codigos.push_back(f + 1 <= CodigoFila.ultimo ? CodigoFila[f + 1] : 0);
+    }
+    for (int i = 0; i < ListSelLugFP->count(); ++i)
+        g.lugares << ListSelLugFP->item(i)->text();
+    g.lugarElegido = ListSelLugFP->currentRow();
+    g.titulo = PanelSelTit->text();
+    g.lugar = PanelCarSel->text();
+    g.centrosListados = CentrosListados;
+    g.modoLugar = *nivel_.modoPorLugar;
+    g.todoFP = nivel_.todoFP && *nivel_.todoFP;
+    g.cataluna = EsCataluna;
+    g.madrid = EsMadrid;
+    g.comunidad = ComunidadSel;
+    g.comarca = ComarcaSel;
+    g.zona = ZonaSel;
+    g.localidad = LocalidadSel;
+    g.clave = ClaveProvinciaSel;
+    g.grupo = GrupoProvinciaSel;
+    g.nombreLugar = NombreLugarSel;
+}
+
+bool TVentanaFPMapas::RestaurarListado()
+{
+    ListadoGuardado &g = listadoGuardado;
+    if (!g.hay)
+        return false;
+    g.hay = false;
+    ComunidadSel = g.comunidad;
+    ProvinciasComunidad(g.comunidad);
+    CentrosListados = g.centrosListados;
+    *nivel_.modoPorLugar = g.modoLugar;
+    if (nivel_.todoFP)
+        *nivel_.todoFP = g.todoFP;
+    EsCataluna = g.cataluna;
+    EsMadrid = g.madrid;
+    ComarcaSel = g.comarca;
+    ZonaSel = g.zona;
+    LocalidadSel = g.localidad;
+    ClaveProvinciaSel = g.clave;
+    GrupoProvinciaSel = g.grupo;
+    NombreLugarSel = g.nombreLugar;
+    RejaConTitulos = true;
+    CambiarVista(g.vista);
+    ListSelLugFP->clear();
+    ListSelLugFP->addItems(g.lugares);
+    ListSelLugFP->setCurrentRow(g.lugarElegido);
+    reja->clearContents();
+    reja->setRowCount(std::max<int>(1, static_cast<int>(g.filas.size())));
+    CodigoFila.limpiar();
+    for (std::size_t f = 0; f < g.filas.size(); ++f) {
+        PonerCelda(reja, static_cast<int>(f), 0, g.filas[f].first);
+        PonerCelda(reja, static_cast<int>(f), 1, g.filas[f].second);
+        if (static_cast<int>(f) + 1 <= CodigoFila.ultimo)
+            CodigoFila[static_cast<int>(f) + 1] = g.codigos[f];
+    }
+    reja->clearSelection();
+    PanelSelTit->setText(g.titulo);
+    PanelCarSel->setText(g.lugar);
+    if (nivel_.botonTodoFP)
+        nivel_.botonTodoFP->setText(Texto[g.todoFP ? nivel_.textoTodoFPApagado : 391]);
+    return true;
 }

@@ -345,11 +345,16 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
     TVentanaFP *v = n.ventana;
     if (!v)
         return;
+    // The caption names the community whose centres are listed.
     if (n.nivel == Nivel::Superior)
-        v->PanelSelTit->setText(Texto[323]);
-    if (n.listaOculta)
-        n.listaOculta->hide();
-    v->reja->show();
+        v->PanelSelTit->setText(Texto[323] + QStringLiteral(": ") + NombreComunidadMapa(ComunidadSel, AnchoLista));
+    if (v->ConVistas()) {
+        v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::TituloMapa)));
+    } else {
+        if (n.listaOculta)
+            n.listaOculta->hide();
+        v->reja->show();
+    }
     v->reja->clearContents();
     v->reja->setRowCount(1);
     PonerCelda(v->reja, 0, 0, QString());
@@ -379,6 +384,18 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
 }
 
 // ---- ListarCentrosLugar ---------------------------------------------------------------------------------
+
+QString NombreLugarListado(const NivelFP &n)
+{
+    const bool mapas = n.nivel != Nivel::Basica;
+    if (mapas && EsMadrid) {
+        const QString zona = NombreZonaMadrid(ZonaSel);
+        return zona.isEmpty() ? QStringLiteral("Madrid") : QStringLiteral("Madrid: ") + zona;
+    }
+    if (mapas && EsCataluna)
+        return QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
+    return QuitarBlancosDerecha(NombreLugarSel);
+}
 
 namespace {
 
@@ -542,10 +559,14 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
                 NombreLugarSel = *n.provinciaUnica;
         }
         if (v) {
-            v->PanelCarSel->show();
-            v->reja->show();
+            if (v->ConVistas()) {
+                v->CambiarVista(VistaFP::Localidades);
+            } else {
+                v->PanelCarSel->show();
+                v->reja->show();
+                v->ListSelLugFP->show();
+            }
             v->PanelCarSel->setText(QuitarBlancosDerecha(NombreLugarSel));
-            v->ListSelLugFP->show();
             v->ListSelLugFP->clear();
             v->ListSelLugFP->addItems(l.localidades);
         }
@@ -584,19 +605,18 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
     if (!v)
         return;
 
-    QString cabecera = QuitarBlancosDerecha(NombreLugarSel);
-    if (madrid)
-        cabecera = QStringLiteral("Madrid");
-    else if (cataluna)
-        cabecera = QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
-    v->PanelCarSel->setText(cabecera);
-    if (n.nivel != Nivel::Superior) {
-        v->PanelCarSel->show();
-        v->PanelSelTit->show();
+    v->PanelCarSel->setText(NombreLugarListado(n));
+    if (v->ConVistas()) {
+        v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::Localidades)));
+    } else {
+        if (n.nivel != Nivel::Superior) {
+            v->PanelCarSel->show();
+            v->PanelSelTit->show();
+        }
+        if (n.nivel != Nivel::Medio && n.listaOculta)
+            n.listaOculta->hide();
+        v->reja->show();
     }
-    if (n.nivel != Nivel::Medio && n.listaOculta)
-        n.listaOculta->hide();
-    v->reja->show();
     if (n.nivel != Nivel::Basica && !DesdeAsistente)
         v->reja->setFocus();
 

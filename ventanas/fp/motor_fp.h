@@ -221,6 +221,9 @@ struct ListadoLugar {
 ListadoLugar FilasCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                                const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave,
                                int inicio);
+// The place a place listing shows, as its caption and its report name it: the comarca, "Madrid: "
+// and the zone, or the province or locality picked.
+QString NombreLugarListado(const NivelFP &n);
 void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                         const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave, bool imprimir);
 
@@ -235,13 +238,17 @@ constexpr int IconoAtras = 43;
 void LlenarGrupos(const NivelFP &n);
 // Steps 1, 2 and 3: a group, a family, the back row. `fila` is 0-based; a row below the last does nothing.
 void ElegirGrupo(const NivelFP &n, int fila);
-void ElegirFamilia(const NivelFP &n, int fila);
+// A family picked at 0-based row `fila` of ListPreFam: its titles in the title list. Basica also
+// shows and empties the title explanation `explicacion`.
+void ElegirFamilia(const NivelFP &n, int fila, QListWidget *explicacion = nullptr);
 void VolverAGrupos(const NivelFP &n);
+// The group and family lists laid out for title t (reached from elsewhere than the lists): its
+// group's families, its family's titles, its row selected. False when no group lists its family.
+bool SituarTitulo(const NivelFP &n, int t);
 // Basica steps 4 to 7.
 // Returns false when the group has no first family (the window then opens its by-place view).
 bool ElegirSector(const NivelFP &n, int fila);
 void MoverSobreSectores(QListWidget *sectores, int y);
-void ElegirFamiliaBasica(const NivelFP &n, QListWidget *explicacion, int fila);
 // Pointer at height y over the title list: highlights the row and explains it in `explicacion`.
 void MoverSobreTitulos(const NivelFP &n, QListWidget *explicacion, int y);
 // The code of the title picked at 0-based row `fila` of the title list (or CodigoRejilla when

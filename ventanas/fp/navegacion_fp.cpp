@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString Desde(const QString &t, int desde, int n) { return t.mid(desde - 1, n); }
@@ -95,9 +98,9 @@ void ElegirGrupo(const NivelFP &n, int fila)
     *n.filaPreFam = g;
     l->clear();
     l->addItem(Texto[82]);
+    // The rows of the group shown before (up to ten families of group 6) are forgotten whole.
     TablaFamiliaItem &items = Items(n);
-    for (int k = 1; k <= 3; ++k)
-        items[k] = 0;
+    items.limpiar();
     int fil = 0;
     for (int k = 1; k <= 3; ++k) {
         const int f = (*n.grupos)[g].familias[k];
@@ -118,39 +121,62 @@ void ElegirGrupo(const NivelFP &n, int fila)
             extra(f);
     ListaGruposVisible = false;
     v->PanelSelTit->setText(Texto[578]);
+    if (v->ConVistas())
+        v->CambiarVista(VistaFP::Familias);
 }
 
-void ElegirFamilia(const NivelFP &n, int fila)
+void ElegirFamilia(const NivelFP &n, int fila, QListWidget *explicacion)
 {
     TVentanaFP *v = n.ventana;
     if (!v || !FilaDeLista(v->ListPreFam, fila))
         return;
     QListWidget *l = v->ListPreFam;
-    l->resize(l->width(), n.altoListaFamilias);
-    if (fila == 0) {
-        VolverAGrupos(n);
-        return;
+    // Grado medio and grado superior: row 0 is the back row and row r family r; basica: row r - 1.
+    int r = fila + 1;
+    if (n.filaAtras) {
+        l->resize(l->width(), n.altoListaFamilias);
+        if (fila == 0) {
+            VolverAGrupos(n);
+            return;
+        }
+        r = fila;
+        NombreFamiliaSel = l->item(fila)->text().trimmed();
+        l->setCurrentRow(fila);
     }
-    *n.filaPreFam = fila;
-    NombreFamiliaSel = l->item(fila)->text().trimmed();
-    l->setCurrentRow(fila);
-    const int f = Items(n)[fila];
+    *n.filaPreFam = r;
+    const int f = Items(n)[r];
+    const int num = NumFamiliasNivel(n);
     const int inicio = LineaDeFamilia(n, f);
-    const int fin = f == NumFamiliasNivel(n) ? *n.numTitulos + 1 : LineaDeFamilia(n, f + 1);
+    const int fin = f >= num ? *n.numTitulos + 1 : LineaDeFamilia(n, f + 1);
     QListWidget *t = n.listaTitulos;
     t->clear();
     int c = 0;
-    for (int linea = inicio + 1; linea <= fin - 1 && f >= 1; ++linea) {
+    for (int linea = inicio + 1; linea <= fin - 1 && f >= 1 && f <= num; ++linea) {
         if (c >= MaxListado)
             break;
         (*Listado)[++c] = (**n.titulos)[linea].vista();
         t->addItem((**n.titulos)[linea].q());
     }
-    t->show();
-    v->Labeltitulo->show();
+    if (v->ConVistas()) {
+        v->CambiarVista(VistaFP::FamiliaTitulos);
+    } else {
+        t->show();
+        v->Labeltitulo->show();
+        if (explicacion)
+            explicacion->show();
+    }
+    if (explicacion)
+        explicacion->clear();
     v->Labeltitulo->move(t->x(), t->y() - n.separacionEtiqueta);
-    v->Labeltitulo->setText(c > 0 ? NombreFamiliaSel + QStringLiteral(" - ") + Texto[307] + QStringLiteral("...")
-                                  : NombreFamiliaSel + QStringLiteral(" - ") + Texto[292]);
+    const QString nombre = n.filaAtras ? NombreFamiliaSel : l->item(fila)->text().trimmed();
+    if (c == 0)
+        v->Labeltitulo->setText(nombre + QStringLiteral(" - ") + Texto[292]);
+    else if (n.filaAtras)
+        v->Labeltitulo->setText(nombre + QStringLiteral(" - ") + Texto[307] + QStringLiteral("..."));
+    else
+        v->Labeltitulo->setText(QString(26, QLatin1Char(' ')) + Texto[307] + QStringLiteral("..."));
+    if (n.nivel == Nivel::Basica)
+        FilaTituloRaton = 0;
 }
 
 void VolverAGrupos(const NivelFP &n)
@@ -160,12 +186,57 @@ void VolverAGrupos(const NivelFP &n)
         return;
     ListaGruposVisible = true;
     v->ListPreFam->resize(v->ListPreFam->width(), n.altoListaAmplia);
-    if (n.listaTitulos)
-        n.listaTitulos->hide();
-    v->Labeltitulo->hide();
+    // The group list is headed as when it first showed.
+    v->PanelSelTit->setText(Texto[595]);
+    if (v->ConVistas()) {
+        v->CambiarVista(VistaFP::Grupos);
+    } else {
+        if (n.listaTitulos)
+            n.listaTitulos->hide();
+        v->Labeltitulo->hide();
+        if (n.nivel == Nivel::Superior)
+            v->BotRetrocederFP->show();
+    }
     LlenarGrupos(n);
-    if (n.nivel == Nivel::Superior)
-        v->BotRetrocederFP->show();
+}
+
+bool SituarTitulo(const NivelFP &n, int t)
+{
+    TVentanaFP *v = n.ventana;
+    if (!v || n.nivel == Nivel::Basica)
+        return false;
+    // The title's family: the last family header above its line.
+    const int num = NumFamiliasNivel(n);
+    int familia = 0;
+    for (int f = 1; f <= num; ++f)
+        if (LineaDeFamilia(n, f) > 0 && LineaDeFamilia(n, f) < t &&
+            (familia == 0 || LineaDeFamilia(n, f) > LineaDeFamilia(n, familia)))
+            familia = f;
+    if (familia == 0)
+        return false;
+    // The group that lists it, and its row there, in the order ElegirGrupo lays the rows out.
+    for (int g = 1; g <= NumGruposFamilias && g <= MaxGruposFamilias; ++g) {
+        std::vector<int> filas;
+        for (int k = 1; k <= 3; ++k)
+            if ((*n.grupos)[g].familias[k] > 0)
+                filas.push_back((*n.grupos)[g].familias[k]);
+        if (n.familiasExtra && g == 1 && num > 0)
+            filas.push_back(num);
+        if (n.familiasExtra && g == 6 && n.ultimaFamilia && *n.ultimaFamilia > 0)
+            for (int f = *n.ultimaFamilia + 1; f <= num - 1; ++f)
+                filas.push_back(f);
+        const auto it = std::find(filas.begin(), filas.end(), familia);
+        if (it == filas.end())
+            continue;
+        LlenarGrupos(n);
+        ElegirGrupo(n, g - 1);
+        ElegirFamilia(n, static_cast<int>(it - filas.begin()) + 1);
+        const int fila = t - LineaDeFamilia(n, familia) - 1;
+        if (n.listaTitulos && fila >= 0 && fila < n.listaTitulos->count())
+            n.listaTitulos->setCurrentRow(fila);
+        return true;
+    }
+    return false;
 }
 
 bool ElegirSector(const NivelFP &n, int fila)
@@ -211,37 +282,6 @@ void MoverSobreSectores(QListWidget *l, int y)
         l->item(fila)->setSelected(true);
         FilaSectorRaton = fila + 1;
     }
-}
-
-void ElegirFamiliaBasica(const NivelFP &n, QListWidget *explicacion, int fila)
-{
-    TVentanaFP *v = n.ventana;
-    if (!v || !FilaDeLista(v->ListPreFam, fila))
-        return;
-    const int r = fila + 1;
-    const int f = Items(n)[r];
-    const int inicio = LineaDeFamilia(n, f);
-    const int fin = f < LineaFamiliaBas[0] ? LineaFamiliaBas[f + 1] : NumTitulosBasica + 1;
-    QListWidget *t = n.listaTitulos;
-    t->clear();
-    int c = 0;
-    for (int linea = inicio + 1; linea <= fin - 1 && f >= 1; ++linea) {
-        if (c >= MaxListado)
-            break;
-        (*Listado)[++c] = (*TitulosBasica)[linea].vista();
-        t->addItem((*TitulosBasica)[linea].q());
-    }
-    t->show();
-    if (explicacion) {
-        explicacion->show();
-        explicacion->clear();
-    }
-    *n.filaPreFam = r;
-    v->Labeltitulo->show();
-    v->Labeltitulo->move(t->x(), t->y() - n.separacionEtiqueta);
-    v->Labeltitulo->setText(c > 0 ? QString(26, QLatin1Char(' ')) + Texto[307] + QStringLiteral("...")
-                                  : v->ListPreFam->item(fila)->text().trimmed() + QStringLiteral(" - ") + Texto[292]);
-    FilaTituloRaton = 0;
 }
 
 void MoverSobreTitulos(const NivelFP &n, QListWidget *e, int y)

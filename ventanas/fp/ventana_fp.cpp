@@ -85,7 +85,10 @@ QTimer *Temporizador(QObject *padre, int ms)
 
 namespace {
 
-// A list row drawn by one of the window's drawing handlers, with a fixed row height.
+// A list row drawn by one of the window's drawing handlers, with a fixed row height. The list paints
+// each row across its whole width; what the row asks for is only the list's scroll width (the
+// "anchoScroll" property, none by default), so the list scrolls sideways only when that is wider
+// than the list, never because a vertical bar took some of its width.
 class DelegadoFilas : public QStyledItemDelegate {
 public:
     using Dibujo = std::function<void(QPainter *, int, const QRect &, bool)>;
@@ -99,7 +102,8 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &) const override
     {
-        return QSize(o.rect.width(), alto_);
+        const QWidget *lista = o.widget ? o.widget : qobject_cast<const QWidget *>(parent());
+        return QSize(std::max(1, lista ? lista->property("anchoScroll").toInt() : 0), alto_);
     }
 
 private:
@@ -230,6 +234,67 @@ void TVentanaFP::ConectarComunes()
         mapa, this, [this](int x, int y) { mapaMouseMove(x, y); }, [this] { mapaClick(); });
     mapa->setMouseTracking(true);
     PanelMapa->setProperty("sinEstilo", true);
+}
+
+// ---- Views ---------------------------------------------------------------------------------------------
+
+bool EsVistaDeLugar(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::Provincias:
+    case VistaFP::Localidades:
+    case VistaFP::Comarcas:
+    case VistaFP::ComarcasListado:
+    case VistaFP::Barcelona:
+    case VistaFP::BarcelonaListado:
+    case VistaFP::Zonas:
+    case VistaFP::ZonasListado:
+        return true;
+    default:
+        return false;
+    }
+}
+
+VistaFP TVentanaFP::ConListado(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::Provincias:
+        return VistaFP::Localidades;
+    case VistaFP::Comarcas:
+        return VistaFP::ComarcasListado;
+    case VistaFP::Barcelona:
+        return VistaFP::BarcelonaListado;
+    case VistaFP::Zonas:
+        return VistaFP::ZonasListado;
+    case VistaFP::TituloMapa:
+        return VistaFP::TituloCentros;
+    default:
+        return v;
+    }
+}
+
+void TVentanaFP::IrAVista(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Entrar(v);
+}
+
+void TVentanaFP::CambiarVista(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Mostrar(v);
+}
+
+bool TVentanaFP::VolverVista()
+{
+    PanelMapa->hide();
+    return vistas.Volver();
+}
+
+void TVentanaFP::ReiniciarVistas(VistaFP v)
+{
+    PanelMapa->hide();
+    vistas.Reiniciar(v);
 }
 
 void TVentanaFP::TimerParpadeoTimer() { Parpadeo(nivel_); }

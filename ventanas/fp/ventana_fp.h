@@ -6,8 +6,13 @@
 // window under its own name and reaches the engine through the window's NivelFP record.
 #include "comun/controles.h"
 #include "comun/despliegue.h"
+#include "comun/vistas.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class BotonDegradado;
 class Imagen;
@@ -19,6 +24,32 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 struct NivelFP;
+
+// The views of the FP windows, one list for the three levels (a window declares those it has).
+enum class VistaFP {
+    Inicio,            // the start menu
+    Grupos,            // the family groups (basica: the sector groups)
+    Familias,          // the families of a group
+    FamiliaTitulos,    // the families of a group and the titles of the family picked
+    Titulo,            // a chosen title: its sections and the section shown
+    Estadisticas,      // a chosen title with the statistics questions (grado superior)
+    TituloMapa,        // the map with the stars of the communities that teach the title
+    TituloCentros,     // the same map with the centres of one of them
+    SelectorInforme,   // the map on which the communities of a long report are picked
+    Mapa,              // by place: the map of Spain
+    Provincias,        // the provinces of a community
+    Localidades,       // the localities of a province with the grid of centres
+    Comarcas,          // Catalonia: the comarca map
+    ComarcasListado,   // the comarca map with a comarca's centres
+    Barcelona,         // the comarca map with the Barcelona-area list open
+    BarcelonaListado,  // the same with the centres of a comarca
+    Zonas,             // Madrid: the zone map
+    ZonasListado,      // the zone map with a zone's centres
+    Cuestionario,      // grado medio's interest questionnaire
+};
+
+// A place view that may be left for a title by a double-click on its grid.
+bool EsVistaDeLugar(VistaFP v);
 
 class TVentanaFP : public QWidget {
     Q_OBJECT
@@ -70,6 +101,23 @@ public:
     // Runs after a title's centres are shown on screen (grado medio adds them to its questionnaire's report).
     virtual void TrasListarCentrosTitulo(int filas) { Q_UNUSED(filas); }
 
+    // ---- Views ---------------------------------------------------------------------------------------------
+    // The window's views with their controls, declared by the window where it lays them out. The
+    // engine's shared steps (listings, place clicks, the picker) go through the table when the
+    // window has declared one, and show their controls one by one otherwise.
+    Vistas<VistaFP> vistas;
+    bool ConVistas() const { return !vistas.Controles().empty(); }
+    // Goes to view `v` as a step forward: the back stack remembers the view left. The hover label goes.
+    void IrAVista(VistaFP v);
+    // Shows view `v` in place of the current one, as the same step of the way (the back stack is kept).
+    void CambiarVista(VistaFP v);
+    // Back to the view the student came from; false when there is none.
+    bool VolverVista();
+    // Starts afresh at view `v` (a way back to the top of the window).
+    void ReiniciarVistas(VistaFP v);
+    // The view that shows the centres of the place of view `v` (a map or list with its grid).
+    static VistaFP ConListado(VistaFP v);
+
 protected:
     // Controls made by every window at its design places.
     void CrearControlesComunes();
@@ -91,7 +139,8 @@ public:
     QFrame *PanelImp;
     QLabel *LabelSelCom1, *LabelSelCom2;
     QListWidget *ListImp;
-    QPushButton *BotAceptar;
+    // BotVolverImp: the picker's own way back (the work panel's back button is under the picker).
+    QPushButton *BotAceptar, *BotVolverImp;
 
     void mapacMouseMove(int X, int Y);
     void mapamMouseMove(int X, int Y);
@@ -123,6 +172,25 @@ protected:
     // The back button out of the community picker: the pick ends without a report (the picker goes,
     // the work panel comes back, map clicks list centres again). False when no pick was in progress.
     bool DejarSeleccionInforme();
+    // The bar's caption before the pick, given back when the pick ends.
+    QString CaptionAntesDeElegir;
+    // The place listing a grid double-click leaves for a title, kept to come back to: the grid, the
+    // place list, the captions and the place state.
+    struct ListadoGuardado {
+        bool hay = false;
+        VistaFP vista = VistaFP::Mapa;
+        std::vector<std::pair<QString, QString>> filas;
+        std::vector<int> codigos;
+        QStringList lugares;
+        int lugarElegido = -1;
+        QString titulo, lugar;
+        bool centrosListados = false, modoLugar = false, todoFP = false, cataluna = false, madrid = false;
+        int comunidad = 0, comarca = 0, zona = 0, localidad = 0;
+        QString clave, grupo, nombreLugar;
+    } listadoGuardado;
+    void GuardarListado();
+    // The listing kept by the last double-click back on the screen, in its view; false when none is kept.
+    bool RestaurarListado();
     // The report's community picker PanelImp (hidden) at (x, y), `alto` pixels high, with its captions,
     // list and button.
     void CrearSelectorComunidades(int x, int y, int alto = 460);

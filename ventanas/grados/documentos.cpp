@@ -11,10 +11,13 @@ void AbrirDocumentoDatos(const QString &carpeta, const QString &nombre, const QS
 {
     if (nombre.isEmpty())
         return;
-    if (Abridor::AbrirDocumento(CarpetaDatos + carpeta + nombre))
+    // Also when the opener ends without a viewer (or a browser) for it.
+    auto decir = [nombre] { Avisos::Mensaje(TextoNoSePuedeAbrirDocumento(nombre)); };
+    if (Abridor::AbrirDocumento(CarpetaDatos + carpeta + nombre, decir))
         return;
     const QString sitio = SitioFabricante();
-    if (!sitio.isEmpty() && Abridor::AbrirUrl(sitio + rutaWeb + QString::fromLatin1(QUrl::toPercentEncoding(nombre))))
+    if (!sitio.isEmpty() &&
+        Abridor::AbrirUrl(sitio + rutaWeb + QString::fromLatin1(QUrl::toPercentEncoding(nombre)), decir))
         return;
-    Avisos::Mensaje(TextoNoSePuedeAbrirDocumento(nombre));
+    decir();
 }

@@ -6,5 +6,6 @@
 
 // Opens CarpetaDatos + carpeta + nombre with the desktop's document opener; when that fails, opens
 // the maker's web site + rutaWeb + nombre (the name percent-encoded) with the URL opener (not tried
-// without a maker's site). When neither opens, one message box names the document.
+// without a maker's site). When neither opens, or the opener finds no viewer (or browser) for it,
+// one message box names the document.
 void AbrirDocumentoDatos(const QString &carpeta, const QString &nombre, const QString &rutaWeb);

@@ -724,6 +724,7 @@ void TForm5::MostrarBotonesPaso()
 //   BiCar         degrees (Form1), after running Form1->botinformacionClick().
 //   BConsejoAsis  advice test (FormCon).
 // Until a window is part of the program, its button stops the animations and the guide stays.
+// The window opens at its top on a screen where it scrolls (MostrarAlPrincipio).
 
 void TForm5::Salir() { hide(); }
 
@@ -734,7 +735,7 @@ void TForm5::BGarantiaClick()
         return;
     Salir();
     FIniPro->PrepararApertura();
-    FIniPro->show();
+    MostrarAlPrincipio(FIniPro);
 }
 void TForm5::BDejarClick()
 {
@@ -742,7 +743,7 @@ void TForm5::BDejarClick()
     if (!Certifica)
         return;
     Salir();
-    Certifica->show();
+    MostrarAlPrincipio(Certifica);
 }
 void TForm5::BtGMClick()
 {
@@ -753,7 +754,7 @@ void TForm5::BtGMClick()
     EntradaAnimadaGM = true;
     Form3->heli->start();
     Salir();
-    Form3->show();
+    MostrarAlPrincipio(Form3);
 }
 void TForm5::CatTitClick()
 {
@@ -761,7 +762,7 @@ void TForm5::CatTitClick()
     if (!FormCat)
         return;
     Salir();
-    FormCat->show();
+    MostrarAlPrincipio(FormCat);
 }
 void TForm5::BotProfeClick()
 {
@@ -770,7 +771,7 @@ void TForm5::BotProfeClick()
         return;
     Salir();
     profe->BotCuestioClick();
-    profe->show();
+    MostrarAlPrincipio(profe);
 }
 void TForm5::BFpTitGsAsisClick()
 {
@@ -779,7 +780,7 @@ void TForm5::BFpTitGsAsisClick()
         return;
     Salir();
     Form8->PanelFP->show();
-    Form8->show();
+    MostrarAlPrincipio(Form8);
 }
 
 void TForm5::BitiClick()
@@ -788,7 +789,7 @@ void TForm5::BitiClick()
     if (!Form2)
         return;
     Salir();
-    Form2->show();
+    MostrarAlPrincipio(Form2);
     Form2->BotItinerariosClick();
 }
 
@@ -799,7 +800,7 @@ void TForm5::BcBachiClick()
         return;
     Salir();
     Form2->botCuestio->show();
-    Form2->show();
+    MostrarAlPrincipio(Form2);
 }
 
 void TForm5::BiCarClick()
@@ -809,7 +810,7 @@ void TForm5::BiCarClick()
         return;
     Salir();
     Form1->botinformacionClick();
-    Form1->show();
+    MostrarAlPrincipio(Form1);
 }
 
 void TForm5::BConsejoAsisClick()
@@ -818,7 +819,7 @@ void TForm5::BConsejoAsisClick()
     if (!FormCon)
         return;
     Salir();
-    FormCon->show();
+    MostrarAlPrincipio(FormCon);
 }
 
 // ---- Lists inside the guide ---------------------------------------------------------------------

@@ -15,6 +15,7 @@
 //     aligned to the whole client area.
 //  11 guide (Form5): DesdeAsistente := true; hide first; show.
 // The certificates sign: hide the main window; show Certifica.
+// Every window opened here starts at its top on a screen where it scrolls (MostrarAlPrincipio).
 // Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
 
@@ -42,13 +43,13 @@ bool AbrirVentanaPuerta(int numPuerta)
     switch (numPuerta) {
     case 1:
         Form1->botinformacionClick();
-        Form1->show();
+        MostrarAlPrincipio(Form1);
         form0->hide();
         return true;
     case 2:
         if (!FormCat)
             return false;
-        FormCat->show();
+        MostrarAlPrincipio(FormCat);
         form0->hide();
         return true;
     case 3:
@@ -56,12 +57,12 @@ bool AbrirVentanaPuerta(int numPuerta)
             return false;
         Form8->LabelFP1->show();
         Form8->PanelFP->show();
-        Form8->show();
+        MostrarAlPrincipio(Form8);
         form0->hide();
         return true;
     case 4:
         form0->hide();
-        Form2->show();
+        MostrarAlPrincipio(Form2);
         Form2->BotLOMCE->show();
         Form2->botCuestio->hide();
         return true;
@@ -71,7 +72,7 @@ bool AbrirVentanaPuerta(int numPuerta)
         EntradaAnimadaGM = false;
         Form3->heli->stop();
         form0->hide();
-        Form3->show();
+        MostrarAlPrincipio(Form3);
         return true;
     case 6:
         if (!FIniPro)
@@ -79,22 +80,22 @@ bool AbrirVentanaPuerta(int numPuerta)
         FIniPro->PrepararApertura();
         ContAyuda = 0;
         form0->hide();
-        FIniPro->show();
+        MostrarAlPrincipio(FIniPro);
         return true;
     case 7:
         if (!profe)
             return false;
         profe->BotCuestioClick();
-        profe->show();
+        MostrarAlPrincipio(profe);
         form0->hide();
         return true;
     case 8:
-        FormCon->show();
+        MostrarAlPrincipio(FormCon);
         form0->hide();
         return true;
     case 9:
         form0->hide();
-        Form2->show();
+        MostrarAlPrincipio(Form2);
         Form2->BotLOMCE->hide();
         Form2->botCuestio->show();
         Form2->degradeIti->setGeometry(0, 0, Form2->PanelItiner->width(), Form2->PanelItiner->height());
@@ -102,7 +103,7 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 11:
         DesdeAsistente = true;
         form0->hide();
-        Form5->show();
+        MostrarAlPrincipio(Form5);
         return true;
     default:
         return false;
@@ -114,6 +115,6 @@ bool AbrirCertificados()
     if (!Certifica)
         return false;
     form0->hide();
-    Certifica->show();
+    MostrarAlPrincipio(Certifica);
     return true;
 }

@@ -49,7 +49,12 @@ struct VentanaFP8 : ::testing::Test {
         PrepararEntornoFP();
         CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
         dir.escribir(QStringLiteral("rumbora18_19/comarcas"), FicheroComarcas());
-        dir.escribir(QStringLiteral("rumbora18_19/comarcasm"), "8A02Centro\r\n8A02Chamberi\r\n8B05Norte\r\n");
+        // Zones 2 and 5 first; then a line for each other zone of the map.
+        QByteArray zonas = "8A02Centro\r\n8A02Chamberi\r\n8B05Norte\r\n";
+        for (int z = 1; z <= 28; ++z)
+            if (z != 2 && z != 5)
+                zonas += "8Z" + QByteArray::number(z).rightJustified(2, '0') + "Zona " + QByteArray::number(z) + "\r\n";
+        dir.escribir(QStringLiteral("rumbora18_19/comarcasm"), zonas);
     }
     void Crear()
     {

@@ -101,7 +101,7 @@ void BlanquearZonasBasica()
 void CargarDatosBasica()
 {
     // 4. The place x title table, the title list and its text blocks.
-    CargarLugTit(Ruta("datlugbasphp"), LugTitBas);
+    LineasLugTitBas = CargarLugTit(Ruta("datlugbasphp"), LugTitBas);
     NumTitulosBasica = 0;
     CargarLista(RutaIdiomaBasica("fpba"), *TitulosBasica, NumTitulosBasica, AnchoListaFP);
     // 6. The family headers.
@@ -128,6 +128,11 @@ void CargarDatosBasica()
     // 8. The window's own copy of "lu2" (the shared one is rewritten by the grado superior window).
     CargarLista(Ruta("lu2"), *LugaresBasica, NumLugares[2], AnchoLista);
     BlanquearZonasBasica();
+    // Every title code of the place x title table is a title of "fpba"; the three levels' tables
+    // are read now, and pair with the place lists line by line.
+    if (fpbaLeido && !FicheroAvisado(fpba))
+        ComprobarFichero(Ruta("datlugbasphp"), CodigosDeTitulos(LugTitBas, *TitulosBasica, NumTitulosBasica));
+    ComprobarLugaresYTablas();
 }
 
 void TFIniPro::ConectarBotones()

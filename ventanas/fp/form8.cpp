@@ -461,12 +461,19 @@ void TForm8::FormCreate()
     for (int k = 42; k <= NombresComarcas.num && k <= 60; ++k)
         listBarcelona->addItem(QuitarBlancosDerecha(NombresComarcas.nombres[k].q()));
     RecodificarComarcas();
-    // "comarcasm": every line with its zone number, legible.
+    // "comarcasm": every line with its zone number 1..28, every zone of the Madrid map with a line
+    // (its first one gives the zone's code), legible.
     const QString comarcasm = CarpetaDatos + QStringLiteral("comarcasm");
     ZonasMadrid.num = 0;
     CargarComarcasM(comarcasm, ZonasMadrid.num, 25);
-    if (!FicheroAvisado(comarcasm))
-        ComprobarFichero(comarcasm, ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100));
+    if (!FicheroAvisado(comarcasm)) {
+        bool zonas = ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100);
+        for (int l = 1; l <= ZonasMadrid.num && l <= 100; ++l)
+            zonas = zonas && ZonasMadrid.grupo[l] >= 1 && ZonasMadrid.grupo[l] <= 28;
+        for (int z = 1; z <= 28; ++z)
+            zonas = zonas && ZonasMadrid.miembros[z][1] >= 1;
+        ComprobarFichero(comarcasm, zonas);
+    }
     RecodificarZonas();
 
     // 6. Restyling by class.

@@ -450,9 +450,11 @@ bool Alternar(const NivelFP &n) { return n.todoFP && *n.todoFP; }
 QString CodigoComarcaSel() { return NombresComarcas.codigos[ComarcaSel].q(); }
 QString CodigoZonaSel()
 {
-    if (ZonaSel < 1 || ZonaSel > 28)
+    // A zone without a line in "comarcasm" (a damaged file, already reported) has no code.
+    const int primera = ZonaSel >= 1 && ZonaSel <= 28 ? ZonasMadrid.miembros[ZonaSel][1] : 0;
+    if (primera < 1)
         return {};
-    return ZonasMadrid.codigos[ZonasMadrid.miembros[ZonaSel][1]].q();
+    return ZonasMadrid.codigos[primera].q();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void Imagen::Vaciar()
 
 Lienzo &Imagen::Canvas()
 {
-    if (lienzo_.Imagen().isNull() && width() > 0 && height() > 0)
+    if (lienzo_.Nulo() && width() > 0 && height() > 0)
         lienzo_.Redimensionar(size());
     return lienzo_;
 }
@@ -42,10 +42,14 @@ void Imagen::PonerTransparente(bool t)
 
 void Imagen::paintEvent(QPaintEvent *)
 {
-    const QImage &img = lienzo_.Imagen();
-    if (img.isNull())
+    if (lienzo_.Nulo())
         return;
     QPainter p(this);
+    if (lienzo_.Pendiente() && !transparente_ && !estirar_) {
+        lienzo_.Pintar(p);
+        return;
+    }
+    const QImage &img = lienzo_.Imagen();
     const QImage *mostrar = &img;
     QImage conMascara;
     if (transparente_ && img.height() > 0) {

@@ -4,7 +4,8 @@
 // - Transparente leaves out the pixels of the colour of the picture's bottom-left pixel (for pictures
 //   without an alpha channel).
 // - Drawing: Canvas() gives the canvas, made the size of the control when it has none yet; call update()
-//   after drawing.
+//   after drawing. A canvas that is still a recipe (lienzo.h) is painted from it until it is read
+//   or drawn on otherwise.
 // - Signals for a click and for the pointer moving over, pressed on or released on the control.
 #include "lienzo.h"
 
@@ -17,7 +18,9 @@ public:
 
     void PonerImagen(const QImage &imagen);
     const QImage &ImagenActual() const { return lienzo_.Imagen(); }
-    bool TieneImagen() const { return !lienzo_.Imagen().isNull(); }
+    bool TieneImagen() const { return !lienzo_.Nulo(); }
+    // The picture is still a recipe, painted from it (lienzo.h).
+    bool ImagenPendiente() const { return lienzo_.Pendiente(); }
     void Vaciar();
     Lienzo &Canvas();
     void PonerEstirar(bool e);

@@ -9,13 +9,58 @@ Lienzo::Lienzo(QSize tam, ColorLienzo fondo) { Redimensionar(tam, fondo); }
 
 void Lienzo::Redimensionar(QSize tam, ColorLienzo fondo)
 {
-    img_ = QImage(tam.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
-    img_.fill(fondo.c);
+    img_ = QImage();
+    pinturas_.clear();
+    tamPendiente_ = tam.expandedTo(QSize(0, 0));
+    fondoPendiente_ = fondo.c;
+    // An empty size gives no picture, as an empty QImage is null.
+    pendiente_ = !tamPendiente_.isEmpty();
 }
 
 void Lienzo::PonerImagen(const QImage &imagen)
 {
+    pendiente_ = false;
+    pinturas_.clear();
     img_ = imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void Lienzo::Hacer() const
+{
+    if (!pendiente_)
+        return;
+    pendiente_ = false;
+    img_ = QImage(tamPendiente_, QImage::Format_ARGB32_Premultiplied);
+    img_.fill(fondoPendiente_);
+    if (!pinturas_.empty()) {
+        QPainter p(&img_);
+        for (const auto &pintura : pinturas_)
+            pintura(p);
+    }
+    pinturas_.clear();
+}
+
+const QImage &Lienzo::Imagen() const
+{
+    Hacer();
+    return img_;
+}
+
+QImage &Lienzo::Imagen()
+{
+    Hacer();
+    return img_;
+}
+
+void Lienzo::PintarOpaco(std::function<void(QPainter &)> pintura)
+{
+    if (pendiente_) {
+        pinturas_.push_back(std::move(pintura));
+        return;
+    }
+    if (img_.isNull())
+        return;
+    QPainter p(&img_);
+    pintura(p);
 }
 
 void Lienzo::PonerPluma(ColorLienzo color, int ancho)
@@ -39,6 +84,7 @@ void Lienzo::PonerColorFuente(ColorLienzo color) { colorFuente_ = color.c; }
 
 void Lienzo::Rectangulo(int x1, int y1, int x2, int y2)
 {
+    Hacer();
     if (img_.isNull() || x2 <= x1 || y2 <= y1)
         return;
     QPainter p(&img_);
@@ -59,6 +105,7 @@ void Lienzo::Rectangulo(int x1, int y1, int x2, int y2)
 
 void Lienzo::RellenarRectangulo(int x1, int y1, int x2, int y2)
 {
+    Hacer();
     if (img_.isNull() || x2 <= x1 || y2 <= y1)
         return;
     QPainter p(&img_);
@@ -67,6 +114,7 @@ void Lienzo::RellenarRectangulo(int x1, int y1, int x2, int y2)
 
 void Lienzo::Elipse(int x1, int y1, int x2, int y2)
 {
+    Hacer();
     if (img_.isNull() || x2 <= x1 || y2 <= y1)
         return;
     QPainter p(&img_);
@@ -79,6 +127,7 @@ void Lienzo::Elipse(int x1, int y1, int x2, int y2)
 
 void Lienzo::Linea(int x1, int y1, int x2, int y2)
 {
+    Hacer();
     if (img_.isNull() || !hayPluma_ || (x1 == x2 && y1 == y2))
         return;
     QPainter p(&img_);
@@ -98,17 +147,20 @@ void Lienzo::Linea(int x1, int y1, int x2, int y2)
 
 void Lienzo::Pixel(int x, int y, ColorLienzo color)
 {
+    Hacer();
     if (img_.valid(x, y))
         img_.setPixelColor(x, y, color.c);
 }
 
 QColor Lienzo::ColorPixel(int x, int y) const
 {
+    Hacer();
     return img_.valid(x, y) ? img_.pixelColor(x, y) : QColor();
 }
 
 void Lienzo::Texto(int x, int y, const QString &texto)
 {
+    Hacer();
     if (img_.isNull())
         return;
     QPainter p(&img_);
@@ -125,6 +177,7 @@ int Lienzo::AltoTexto(const QString &) const { return QFontMetrics(fuente_).heig
 
 void Lienzo::Dibujar(int x, int y, const QImage &imagen)
 {
+    Hacer();
     if (img_.isNull() || imagen.isNull())
         return;
     QPainter p(&img_);
@@ -133,6 +186,7 @@ void Lienzo::Dibujar(int x, int y, const QImage &imagen)
 
 void Lienzo::Estirar(int x1, int y1, int x2, int y2, const QImage &imagen)
 {
+    Hacer();
     if (img_.isNull() || imagen.isNull() || x2 <= x1 || y2 <= y1)
         return;
     QPainter p(&img_);
@@ -141,6 +195,22 @@ void Lienzo::Estirar(int x1, int y1, int x2, int y2, const QImage &imagen)
 
 void Lienzo::Pintar(QPainter &p, int x, int y) const
 {
+    const int alfa = fondoPendiente_.alpha();
+    if (pendiente_ && (alfa == 0 || alfa == 255)) {
+        // The recipe straight onto the painter: a see-through blank adds nothing, an opaque one
+        // covers its rectangle, and the opaque drawings go on top, inside the picture's size.
+        const QRect r(QPoint(0, 0), tamPendiente_);
+        p.save();
+        p.translate(x, y);
+        p.setClipRect(r, Qt::IntersectClip);
+        if (alfa == 255)
+            p.fillRect(r, fondoPendiente_);
+        for (const auto &pintura : pinturas_)
+            pintura(p);
+        p.restore();
+        return;
+    }
+    Hacer();
     if (!img_.isNull())
         p.drawImage(x, y, img_);
 }

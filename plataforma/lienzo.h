@@ -7,6 +7,10 @@
 //   covers x1 .. x2-1 and y1 .. y2-1; a line ends one pixel before its end point);
 // - colours may be given as $00BBGGRR values (0x00BBGGRR), as QColor or as Qt::GlobalColor.
 // Widgets that own a Lienzo paint its picture in their paintEvent (see Pintar).
+//
+// A new blank picture (Redimensionar) and what PintarOpaco draws on it are kept as a recipe until
+// the picture is read or drawn on otherwise: until then the canvas takes no memory and Pintar paints
+// the recipe straight onto the widget, with the same pixels the made picture would give.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -15,6 +19,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -36,15 +42,25 @@ public:
     Lienzo() = default;
     explicit Lienzo(QSize tam, ColorLienzo fondo = Qt::white);
 
-    // A new blank picture of the size, filled with the colour.
+    // A new blank picture of the size, filled with the colour (made when first read or drawn on).
     void Redimensionar(QSize tam, ColorLienzo fondo = Qt::white);
     // Replaces the picture (the drawing state stays).
     void PonerImagen(const QImage &imagen);
-    int Ancho() const { return img_.width(); }
-    int Alto() const { return img_.height(); }
-    QSize Tam() const { return img_.size(); }
-    const QImage &Imagen() const { return img_; }
-    QImage &Imagen() { return img_; }
+    int Ancho() const { return Tam().width(); }
+    int Alto() const { return Tam().height(); }
+    QSize Tam() const { return pendiente_ ? tamPendiente_ : img_.size(); }
+    // No picture at all (neither made nor waiting to be made).
+    bool Nulo() const { return !pendiente_ && img_.isNull(); }
+    // The picture is still a recipe: a blank picture and what PintarOpaco drew on it.
+    bool Pendiente() const { return pendiente_; }
+    // The picture, made first when it is still a recipe.
+    const QImage &Imagen() const;
+    QImage &Imagen();
+
+    // Draws with `pintura` on the picture. The drawing must give the same pixels whatever lies
+    // under it and on any painting device (opaque colours and opaque pictures, no antialiasing):
+    // then it may wait, with the blank picture, until the picture is read or painted.
+    void PintarOpaco(std::function<void(QPainter &)> pintura);
 
     // Drawing state.
     void PonerPluma(ColorLienzo color, int ancho = 1);
@@ -76,7 +92,14 @@ public:
     void Pintar(QPainter &p, int x = 0, int y = 0) const;
 
 private:
-    QImage img_;
+    // Makes the picture from its recipe.
+    void Hacer() const;
+
+    mutable QImage img_;
+    mutable bool pendiente_ = false;
+    QSize tamPendiente_;
+    QColor fondoPendiente_;
+    mutable std::vector<std::function<void(QPainter &)>> pinturas_;
     QPen pluma_{QColor(Qt::black), 1};
     bool hayPluma_ = true;
     QColor pincel_{Qt::white};

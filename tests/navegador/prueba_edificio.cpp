@@ -22,6 +22,7 @@
 #include "grados/form1.h"
 #include "grados/form_est_gra.h"
 #include "grados/form7.h"
+#include "grados/form_corte.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
@@ -508,4 +509,48 @@ TEST_F(EdificioEnviado, CambioDeIdiomaYLuegoLasPuertas)
     Iniciar(-1);
     EXPECT_EQ(Idioma, 1);
     EXPECT_NE(form0->LabelCarreras->text(), antes);
+}
+
+namespace {
+// Number of pixels that differ between two grabs of one window.
+int PixelesDistintos(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int fila = 0; fila < x.height(); ++fila) {
+        const auto *px = reinterpret_cast<const QRgb *>(x.constScanLine(fila));
+        const auto *py = reinterpret_cast<const QRgb *>(y.constScanLine(fila));
+        for (int c = 0; c < x.width(); ++c)
+            n += px[c] != py[c];
+    }
+    return n;
+}
+} // namespace
+
+// The full-window backgrounds, gradients and blank charts are painted from their recipe until
+// something reads or draws on them: a window shown straight after the start, before any use, shows
+// the same pixels as once every picture in it has been made.
+TEST_F(EdificioEnviado, CadaVentanaMostradaAntesDeUsarsePintaComoConSusDibujosHechos)
+{
+    Iniciar(0);
+    QWidget *ventanas[] = {form0, Form6, Estadisticas, FormEstGra, Form7, Form1, Form8, FormCon, Form2,
+                           Form5, Form3, FIniPro, Certifica, profe, FormCat, Flomce};
+    int conReceta = 0;
+    for (QWidget *v : ventanas) {
+        ASSERT_NE(v, nullptr);
+        const std::string nombre = v->metaObject()->className();
+        v->show();
+        for (Imagen *i : v->findChildren<Imagen *>())
+            conReceta += i->isVisibleTo(v) && i->ImagenPendiente();
+        const QImage conRecetas = v->grab().toImage();
+        for (Imagen *i : v->findChildren<Imagen *>())
+            i->ImagenActual();
+        form0->CapaZoom.Imagen();
+        const QImage hechos = v->grab().toImage();
+        EXPECT_EQ(PixelesDistintos(conRecetas, hechos), 0) << nombre;
+        v->hide();
+    }
+    EXPECT_GT(conReceta, 0) << "some picture is still a recipe when its window is first shown";
 }

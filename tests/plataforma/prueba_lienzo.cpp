@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -123,6 +127,84 @@ TEST(Lienzo, DibujarYEstirar)
     Lienzo m(QSize(20, 20), Qt::white);
     m.Estirar(2, 2, 12, 7, roja);
     EXPECT_EQ(Cubierto(m, Qt::white), QRect(QPoint(2, 2), QPoint(11, 6)));
+}
+
+// A blank canvas and its opaque drawings wait as a recipe: painted onto a widget's painter they give
+// the pixels the made picture gives, inside the picture's size only, and the picture is made, with
+// the recipe in it, as soon as it is read or drawn on.
+TEST(Lienzo, RecetaPintadaComoElDibujoHecho)
+{
+    QImage tesela(3, 2, QImage::Format_RGB32);
+    tesela.fill(Qt::darkGreen);
+    tesela.setPixelColor(0, 0, Qt::yellow);
+    const auto teselas = [tesela](QPainter &p) {
+        for (int y = 0; y < 9; y += 2)
+            for (int x = 0; x < 13; x += 3)
+                p.drawImage(x, y, tesela);
+    };
+    const auto banda = [](QPainter &p) { p.fillRect(QRect(2, 1, 5, 3), QColor(10, 20, 30)); };
+    struct Caso {
+        const char *nombre;
+        QColor fondo;
+        std::vector<std::function<void(QPainter &)>> pinturas;
+        bool pintaReceta;  // painted without making the picture
+    } casos[] = {
+        {"opaque blank", QColor(Qt::blue), {}, true},
+        {"see-through blank", QColor(Qt::transparent), {}, true},
+        {"tiles on a blank", QColor(Qt::black), {teselas}, true},
+        {"two drawings in order", QColor(Qt::white), {teselas, banda}, true},
+        {"see-through blank with a drawing", QColor(Qt::transparent), {banda}, true},
+        {"half see-through blank", QColor(255, 0, 0, 128), {banda}, false},
+    };
+    for (const Caso &c : casos) {
+        Lienzo receta;
+        receta.Redimensionar(QSize(13, 9), c.fondo);
+        for (const auto &pintura : c.pinturas)
+            receta.PintarOpaco(pintura);
+        ASSERT_TRUE(receta.Pendiente()) << c.nombre;
+        EXPECT_EQ(receta.Tam(), QSize(13, 9)) << c.nombre;
+
+        // A widget's surface with its own pattern under and around the picture.
+        QImage superficie(20, 14, QImage::Format_RGB32), esperada;
+        for (int y = 0; y < superficie.height(); ++y)
+            for (int x = 0; x < superficie.width(); ++x)
+                superficie.setPixelColor(x, y, QColor(x * 12, y * 17, 90));
+        esperada = superficie;
+        Lienzo hecho = receta;
+        {
+            QPainter p(&superficie);
+            receta.Pintar(p, 4, 3);
+        }
+        EXPECT_EQ(receta.Pendiente(), c.pintaReceta) << c.nombre;
+        const QImage &imagen = hecho.Imagen();
+        EXPECT_FALSE(hecho.Pendiente()) << c.nombre;
+        ASSERT_EQ(imagen.size(), QSize(13, 9)) << c.nombre;
+        {
+            QPainter p(&esperada);
+            p.drawImage(4, 3, imagen);
+        }
+        EXPECT_EQ(superficie, esperada) << c.nombre;
+    }
+
+    // Reading or drawing makes the picture with the recipe under the new drawing.
+    Lienzo l;
+    l.Redimensionar(QSize(13, 9), Qt::white);
+    l.PintarOpaco(teselas);
+    l.Pixel(1, 0, Qt::red);
+    EXPECT_FALSE(l.Pendiente());
+    EXPECT_EQ(l.ColorPixel(0, 0), QColor(Qt::yellow));
+    EXPECT_EQ(l.ColorPixel(1, 0), QColor(Qt::red));
+    EXPECT_EQ(l.ColorPixel(11, 7), QColor(Qt::darkGreen));
+    Lienzo m;
+    m.Redimensionar(QSize(13, 9), Qt::white);
+    m.PintarOpaco(teselas);
+    EXPECT_EQ(m.ColorPixel(3, 2), QColor(Qt::yellow));
+    EXPECT_FALSE(m.Pendiente());
+    // A new blank drops the old recipe; an empty size gives no picture.
+    m.Redimensionar(QSize(4, 4), Qt::blue);
+    EXPECT_EQ(m.ColorPixel(0, 0), QColor(Qt::blue));
+    m.Redimensionar(QSize(0, 4), Qt::blue);
+    EXPECT_TRUE(m.Nulo());
 }
 
 TEST(BotonDegradado, CuerpoSegunEstado)

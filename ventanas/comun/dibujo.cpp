@@ -12,11 +12,23 @@
 void PintarMosaico(Lienzo &lienzo, const QImage &dibujo)
 {
     const int w = dibujo.width(), h = dibujo.height();
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || lienzo.Nulo())
         return;
-    for (int y = 0; y < lienzo.Alto(); y += h)
-        for (int x = 0; x < lienzo.Ancho(); x += w)
-            lienzo.Dibujar(x, y, dibujo);
+    const QSize tam = lienzo.Tam();
+    auto teselas = [dibujo, tam, w, h](QPainter &p) {
+        for (int y = 0; y < tam.height(); y += h)
+            for (int x = 0; x < tam.width(); x += w)
+                p.drawImage(x, y, dibujo);
+    };
+    if (dibujo.hasAlphaChannel()) {
+        QPainter p(&lienzo.Imagen());
+        teselas(p);
+        return;
+    }
+    // An opaque picture covers the whole canvas, whatever was on it: the tiles wait on a blank
+    // canvas until the picture is read or painted.
+    lienzo.Redimensionar(tam, Qt::black);
+    lienzo.PintarOpaco(teselas);
 }
 
 void PintarMosaico(Imagen *control, const QImage &dibujo)
@@ -75,8 +87,13 @@ void Recorrer(const QRect &r, const QColor &inicio, const QColor &fin, Linea lin
 
 void Degradado(Lienzo &lienzo, const QRect &r, const QColor &inicio, const QColor &fin)
 {
-    if (lienzo.Imagen().isNull())
+    if (lienzo.Nulo())
         return;
+    if (inicio.alpha() == 255 && fin.alpha() == 255) {
+        // Opaque lines: they may wait with a canvas that is still a recipe.
+        lienzo.PintarOpaco([r, inicio, fin](QPainter &p) { Degradado(p, r, inicio, fin); });
+        return;
+    }
     QPainter p(&lienzo.Imagen());
     Degradado(p, r, inicio, fin);
 }

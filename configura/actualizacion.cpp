@@ -304,7 +304,8 @@ Preparacion BajarActualizadorFirmado(Descargador &http, const QString &sitio, co
         return Preparacion::SinDireccion;
     }
     const Descargador::Resultado r =
-        http.Bajar(sitio + QStringLiteral("/actua"), ruta, TamanoMaximoActualizador, PlazoTotalActualizador);
+        http.Bajar(sitio + QStringLiteral("/actua"), ruta, TamanoMaximoActualizador, PlazoTotalActualizador,
+                   RitmoMinimoActualizador);
     if (trasDescarga)
         trasDescarga();
     if (r == Descargador::Resultado::Cancelada)

@@ -32,6 +32,10 @@ constexpr qint64 TamanoMaximoActualizador = 256LL * 1024 * 1024;
 // shorten them.
 extern int PlazoTotalInicio;
 extern int PlazoTotalActualizador;
+// The slowest rate the updater's download may keep, in bytes per second: once the server announces the
+// size, the download gets the time that size takes at this rate (plus one silence limit), within
+// PlazoTotalActualizador.
+constexpr qint64 RitmoMinimoActualizador = 100 * 1000;
 // The pause after each download, in milliseconds (events keep running meanwhile).
 extern int PausaTrasDescarga;
 // Waits that long while the application's events go on running.

@@ -60,6 +60,9 @@ void AplicarPiel()
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Highlight, QColor(76, 117, 57));
     p.setColor(QPalette::HighlightedText, Qt::white);
+    // A button that is off looks off: paler body, grey text (the colours above were set for every state).
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(232, 236, 229));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
     QApplication::setPalette(p);
     QApplication::setWindowIcon(IconoPrograma::Icono());
 }

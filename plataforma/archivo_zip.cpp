@@ -129,7 +129,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     quint64 total = 0, hecho = 0;
     for (const Entrada &e : entradas) {
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
             total += static_cast<quint64>(st.st_size);
     }
     auto porcentaje = [&] { return total ? 100.0 * static_cast<double>(hecho) / static_cast<double>(total) : 100.0; };
@@ -141,7 +141,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         if (cancelar || !ok)
             break;
         struct stat st {};
-        if (::lstat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        if (::stat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
             ok = false;
             motivo = e.origen + QStringLiteral(": no se puede leer");
             break;
@@ -272,6 +272,9 @@ QString RevisarEstructura(QFile &f)
         return Danado(QStringLiteral("registros ZIP64"));
     if (entradas > ArchivoZip::MaximoEntradas)
         return QStringLiteral("demasiadas entradas (más de %1)").arg(ArchivoZip::MaximoEntradas);
+    // Every entry of the directory is a short record and a name: far below this for MaximoEntradas of them.
+    if (tamDirectorio > 16u * 1024 * 1024)
+        return Danado(QStringLiteral("directorio demasiado grande"));
     if (desplDirectorio + tamDirectorio > static_cast<quint64>(fin))
         return Danado(QStringLiteral("el directorio no cabe antes del registro final"));
     // Bytes before the archive (the program it is appended to) shift every offset it records.
@@ -462,6 +465,7 @@ bool Mover(const fs::path &de, const fs::path &a, const fs::path &apartados, std
         nombres.push_back(it->path().filename());
     if (ec)
         return Fallo(error, TextoRuta(de) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+    std::sort(nombres.begin(), nombres.end()); // a fixed order, whatever the folder's
     auto motivo = [&](const fs::path &p) {
         return Fallo(error, TextoRuta(p) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
     };

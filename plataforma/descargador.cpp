@@ -1,5 +1,6 @@
 #include "descargador.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QSslError>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 // The system's authorities followed by a test's own ones; empty while no test has added any.
@@ -51,7 +54,7 @@ void Descargador::Cancelar()
 }
 
 Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo,
-                                          int plazoTotal)
+                                          int plazoTotal, qint64 ritmoMinimo)
 {
     if (respuesta_) {
         error_ = QStringLiteral("a download is already running");
@@ -98,6 +101,19 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
     bool rechazada = false;
     qint64 total = 0;
     qint64 recibidos = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer limite;
+    limite.setSingleShot(true);
+    qint64 plazoAplicado = plazoTotal;
+    // Once the size is known: the time it takes at the slowest rate allowed, within the overall limit.
+    auto ajustarLimite = [&] {
+        if (ritmoMinimo <= 0 || total <= 0)
+            return;
+        const qint64 proporcional = plazo_ + total * 1000 / ritmoMinimo;
+        plazoAplicado = plazoTotal > 0 ? std::min<qint64>(plazoTotal, proporcional) : proporcional;
+        limite.start(static_cast<int>(std::max<qint64>(0, plazoAplicado - reloj.elapsed())));
+    };
 
     auto rechazar = [&](const QString &motivo) {
         if (rechazada)
@@ -122,6 +138,7 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
             return;
         }
         comenzada = true;
+        ajustarLimite();
         emit Comienzo(total);
     };
     auto recibir = [&] {
@@ -153,13 +170,11 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
         error_ = QStringLiteral("TLS: ") + textos.join(QStringLiteral("; "));
     });
     connect(r, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-    QTimer limite;
-    limite.setSingleShot(true);
     connect(&limite, &QTimer::timeout, &bucle, [&] {
-        rechazar(QStringLiteral("overall time limit of %1 ms reached").arg(plazoTotal));
+        rechazar(QStringLiteral("overall time limit of %1 ms reached").arg(plazoAplicado));
     });
-    if (plazoTotal > 0)
-        limite.start(plazoTotal);
+    if (plazoTotal > 0 && !limite.isActive())
+        limite.start(static_cast<int>(std::max<qint64>(0, plazoTotal - reloj.elapsed())));
     if (!r->isFinished())
         bucle.exec();
     limite.stop();

@@ -30,8 +30,12 @@ public:
     // Downloads `url` into `fichero`. The caller waits for the answer while the application's events go on
     // running (the window repaints and can be closed). A download already running makes this fail at once.
     // `plazoTotal` (milliseconds, 0 for none) bounds the whole download, however steadily the server
-    // trickles: past it the download fails as a time-out does.
-    Resultado Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo, int plazoTotal = 0);
+    // trickles: past it the download fails as a time-out does. With `ritmoMinimo` (bytes per second) above
+    // 0, a server that announces its size gets only the time that size takes at that rate plus one
+    // silence limit (Plazo()), counted from the start and never beyond `plazoTotal`: a small body
+    // dripped slowly fails in proportion to its size.
+    Resultado Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo, int plazoTotal = 0,
+                    qint64 ritmoMinimo = 0);
     // Stops the running download (its file is not kept).
     void Cancelar();
     bool Ocupado() const { return respuesta_ != nullptr; }

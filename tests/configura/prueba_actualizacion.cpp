@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -374,6 +375,26 @@ TEST_F(ActualizacionServidor, SignedUnsignedAndTamperedUpdaters)
     Descargador d;
     EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), carpeta.ruta(), m->claveConfiada),
               Preparacion::ProblemasInternet);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta("actua")));
+}
+
+// The updater's download gets the time its announced size takes at the slowest rate allowed, not the
+// whole overall limit of the largest updater: a slow drip of a small one fails soon.
+TEST_F(ActualizacionServidor, ASlowDripOfASmallUpdaterFailsInProportion)
+{
+    RespuestaPrueba goteo{200, QByteArray(2000, 'x')};
+    goteo.goteoMs = 40; // 80 s for the whole body
+    servidor->rutas["/actua"] = goteo;
+    Descargador d;
+    d.PonerPlazo(300);
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), carpeta.ruta(), m->claveConfiada),
+              Preparacion::ProblemasInternet);
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_TRUE(d.UltimoError().contains(QStringLiteral("overall time limit of %1 ms")
+                                             .arg(300 + 2000 * 1000 / RitmoMinimoActualizador)))
+        << d.UltimoError().toStdString();
     EXPECT_FALSE(QFileInfo::exists(carpeta.ruta("actua")));
 }
 

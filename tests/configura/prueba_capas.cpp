@@ -378,6 +378,29 @@ TEST(ArchivoZip, EscribeDetrasDeUnProgramaYLoDevuelveIgual)
     EXPECT_EQ(Arbol(destino.ruta(QStringLiteral("rumbora18_19"))), Arbol(p.datos()));
 }
 
+// The limits leave room for the real data folder: its copy is written and passes every check of the
+// extractor, with room for the PDFs a school adds.
+TEST(ArchivoZip, LaCarpetaEnviadaCabeEnLosLimites)
+{
+    QString error;
+    auto entradas = ArchivoZip::EntradasDeCarpeta(CarpetaDatosFuente(), QStringLiteral("rumbora18_19/"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_GT(entradas.size(), 100u);
+    EXPECT_LT(entradas.size() * 10, ArchivoZip::MaximoEntradas);
+    CarpetaTemporal salida;
+    const QString archivo = salida.ruta(QStringLiteral("copia.zip"));
+    ASSERT_TRUE(ArchivoZip::Escribir(archivo, QString(), entradas, nullptr, &error)) << error.toStdString();
+    std::vector<ArchivoZip::Miembro> miembros;
+    ASSERT_TRUE(ArchivoZip::Listar(archivo, miembros, &error)) << error.toStdString();
+    quint64 total = 0, comprimido = 0;
+    for (const auto &m : miembros) {
+        total += m.tamano;
+        comprimido += m.comprimido;
+    }
+    EXPECT_LT(total * 10, ArchivoZip::MaximoExtraido);
+    EXPECT_LT(total / comprimido * 10, ArchivoZip::MaximoProporcion);
+}
+
 TEST(ArchivoZip, CancelarBorraLaSalida)
 {
     ProgramaPrueba p;

@@ -14,7 +14,10 @@
 #include "transicion_rollo.h"
 #include "ventana.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QStyle>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -597,4 +600,26 @@ TEST_F(Configurador, CopiaCreadaSegunLaFechaDeLaActualizacion)
     ASSERT_TRUE(Crear());
     EXPECT_TRUE(CopiaCreada);
 }
+// The work buttons switched off during a download look off: the skin's colours hold for enabled buttons
+// only, a disabled one is drawn paler with grey text.
+TEST_F(Configurador, UnBotonApagadoSeVeApagado)
+{
+    const QString estiloAntes = QApplication::style()->name();
+    const QPalette paletaAntes = QApplication::palette();
+    AplicarPiel();
+    p.Llenar("IES", 1, 0);
+    ASSERT_TRUE(Crear());
+    QPushButton *b = form1->BotActualizar_1;
+    const QImage encendido = b->grab().toImage();
+    b->setEnabled(false);
+    const QImage apagado = b->grab().toImage();
+    b->setEnabled(true);
+    EXPECT_NE(encendido, apagado);
+    const QPalette &pal = b->palette();
+    EXPECT_NE(pal.color(QPalette::Disabled, QPalette::ButtonText), pal.color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_NE(pal.color(QPalette::Disabled, QPalette::Button), pal.color(QPalette::Active, QPalette::Button));
+    QApplication::setStyle(estiloAntes);
+    QApplication::setPalette(paletaAntes);
+}
+
 } // namespace

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QFile>
 #include <QFileInfo>
 
@@ -187,21 +191,91 @@ TEST_F(DescargadorPrueba, UntrustedCertificatesFail)
     }
 }
 
+// Lets the events run for a while (a connection attempt reaches the listener meanwhile).
+void Dejar(int ms)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Any other address is refused before connecting: a plain listener that counts every connection, with
+// or without TLS, never sees one.
 TEST_F(DescargadorPrueba, OnlyHttpsAddressesAreFetched)
 {
-    auto s = Servidor();
-    s->rutas["/ru/inicio"] = {200, "x"};
-    const QString puerto = QString::number(s->serverPort());
-    for (const QString &url : {QStringLiteral("http://localhost:") + puerto + QStringLiteral("/ru/inicio"),
+    QTcpServer escucha;
+    ASSERT_TRUE(escucha.listen(QHostAddress::LocalHost));
+    int conexiones = 0;
+    QObject::connect(&escucha, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = escucha.nextPendingConnection()) {
+            ++conexiones;
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx");
+            s->disconnectFromHost();
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+    const QString puerto = QString::number(escucha.serverPort());
+    for (const QString &url : {QStringLiteral("http://127.0.0.1:") + puerto + QStringLiteral("/ru/inicio"),
+                               QStringLiteral("HTTP://localhost:") + puerto + QStringLiteral("/ru/inicio"),
                                QStringLiteral("ftp://localhost:") + puerto + QStringLiteral("/ru/inicio"),
+                               QStringLiteral("//localhost:") + puerto + QStringLiteral("/ru/inicio"),
                                QStringLiteral("/ru/inicio"), QString()}) {
         SCOPED_TRACE(url.toStdString());
         const QString fichero = carpeta.escribir("inicio", "older");
         Descargador d;
+        d.PonerPlazo(2000);
         EXPECT_EQ(d.Bajar(url, fichero, 1024), Descargador::Resultado::Fallo);
+        EXPECT_TRUE(d.UltimoError().startsWith(QStringLiteral("not an https address"))) << d.UltimoError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(fichero));
+        Dejar(100);
+        EXPECT_EQ(conexiones, 0);
     }
-    EXPECT_TRUE(s->peticiones.isEmpty());
+    // The listener does count: an https address to it connects (and fails, as it speaks no TLS).
+    Descargador d;
+    d.PonerPlazo(2000);
+    EXPECT_EQ(d.Bajar(QStringLiteral("https://localhost:") + puerto + QStringLiteral("/ru/inicio"),
+                      carpeta.ruta("inicio"), 1024),
+              Descargador::Resultado::Fallo);
+    Dejar(100);
+    EXPECT_GE(conexiones, 1);
+}
+
+// A server that announces its size gets the time that size takes at the slowest rate allowed (plus one
+// silence limit), within the overall limit; a server that keeps the rate gets its whole body.
+TEST_F(DescargadorPrueba, TheOverallLimitScalesWithTheAnnouncedSize)
+{
+    struct Caso {
+        const char *nombre;
+        int goteoMs;
+        int plazoTotal;
+        qint64 ritmo;
+        Descargador::Resultado esperado;
+        QString error;
+    };
+    const std::vector<Caso> casos = {
+        // 1000 bytes dripped over 40 s: at 1000 bytes/s they are due within 500 + 1000 ms.
+        {"slow drip, small size", 40, 60000, 1000, Descargador::Resultado::Fallo, "overall time limit of 1500 ms"},
+        // At 1 byte/s they would be due in 1000 s: the overall limit bounds it.
+        {"bounded by the overall limit", 40, 800, 1, Descargador::Resultado::Fallo, "overall time limit of 800 ms"},
+        {"the rate kept", 0, 60000, 1000, Descargador::Resultado::Completa, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto s = Servidor();
+        RespuestaPrueba r{200, Cuerpo(1000)};
+        r.goteoMs = c.goteoMs;
+        s->rutas["/actua"] = r;
+        const QString fichero = carpeta.ruta("actua");
+        Descargador d;
+        d.PonerPlazo(500);
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 1 << 20, c.plazoTotal, c.ritmo), c.esperado);
+        EXPECT_LT(reloj.elapsed(), 5000);
+        EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();
+        EXPECT_EQ(QFileInfo::exists(fichero), c.esperado == Descargador::Resultado::Completa);
+    }
 }
 
 TEST_F(DescargadorPrueba, CancelStopsTheTransferAndKeepsNoFile)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -162,6 +163,39 @@ TEST_F(Extractor, UnaCarpetaDelDestinoQueNoSeEscribeNoDejaMediaCopia)
         EXPECT_TRUE(salida.contains("No se ha copiado nada")) << salida.toStdString();
         EXPECT_EQ(Arbol(destino), antes);
     }
+}
+
+// Should a move still fail after the checks (here a target sub-folder on another filesystem, which no
+// rename reaches), the moves already made are undone: a replaced file comes back, a new one goes.
+TEST_F(Extractor, UnMovimientoQueFallaSeDeshace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a filesystem needs root";
+    const QString cas = destino + QStringLiteral("/rumbora18_19/cas");
+    ASSERT_TRUE(QDir().mkpath(cas));
+    QProcess montar;
+    montar.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("none"), cas});
+    if (!montar.waitForFinished(10000) || montar.exitStatus() != QProcess::NormalExit || montar.exitCode() != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    struct Desmontar {
+        QString ruta;
+        ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {ruta}); }
+    } desmontar{cas};
+    const std::pair<const char *, const char *> antiguos[] = {
+        {"/RumboraWindows18_19", "programa de antes\n"},
+        {"/rumbora18_19/cas/textos", "cas de antes\r\n"},
+    };
+    for (const auto &[nombre, texto] : antiguos) {
+        QFile f(destino + QLatin1String(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    const auto antes = Arbol(destino);
+    QByteArray salida;
+    EXPECT_EQ(Extraer(Copia("con_cas"), &salida), 1);
+    EXPECT_TRUE(salida.contains("rumbora18_19/cas/textos: ")) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("No se ha copiado nada")) << salida.toStdString();
+    EXPECT_EQ(Arbol(destino), antes);
 }
 
 TEST_F(Extractor, LosPermisosDelArchivoSeSanean)

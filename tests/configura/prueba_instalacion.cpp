@@ -77,6 +77,15 @@ struct Instalacion : ::testing::Test {
         });
     }
     QString propuesta;
+    // "Instalar en Ordenador", answering yes to the choice, to the folder (typed, or the proposed one) and
+    // to the final text.
+    void Instalar(const QString &escribir = QString())
+    {
+        Texto(1);
+        Carpeta(escribir, true);
+        Texto(1);
+        form1->botInstalarClick();
+    }
     QString Destino() const { return hogar.ruta(QStringLiteral("Documents/ProgramaRumbora18_19")); }
     QString Escritorio() const { return hogar.ruta(QStringLiteral("Desktop/RumboraWindows18_19.desktop")); }
     QString Menu() const { return hogar.ruta(QStringLiteral(".local/share/applications/RumboraWindows18_19.desktop")); }
@@ -195,10 +204,7 @@ TEST_F(Instalacion, UnaCarpetaEscritaConBarraFinalSeCreaYSeUsa)
         SCOPED_TRACE(escrita.toStdString());
         const QString carpeta = QDir::cleanPath(escrita);
         textos.clear();
-        Texto(1);
-        Carpeta(escrita, true);
-        Texto(1);
-        form1->botInstalarClick();
+        Instalar(escrita);
         ASSERT_EQ(textos.size(), 2);
         EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
         EXPECT_TRUE(textos[1].contains(QStringLiteral("Recuerda la carpeta...\n       ") + carpeta + QStringLiteral("\n")))
@@ -247,6 +253,35 @@ TEST_F(Instalacion, LosFallosSeCuentanYDetienenLaInstalacion)
     EXPECT_FALSE(QFileInfo::exists(p.datos() + QStringLiteral("/cas/rumbora18_19")));
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("a\tb"))));
     EXPECT_FALSE(QFileInfo::exists(hogar.ruta(QStringLiteral("100% Rumbora"))));
+}
+
+// Reinstalling over a folder with a sub-folder of another user's that this one cannot enter: the
+// installation stops and says where and why (it used to end the program). Root makes that folder, then
+// runs the test again as "nobody" on it.
+TEST_F(Instalacion, ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice)
+{
+    const char *const Variable = "RUMBORA_INSTALACION_CERRADA";
+    if (::geteuid() == 0) {
+        CarpetaTemporal raiz;
+        const QString carpeta = raiz.ruta(QStringLiteral("Rumbora"));
+        ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/rumbora18_19/cas")));
+        for (const QString &r : {raiz.ruta(), carpeta, carpeta + QStringLiteral("/rumbora18_19")})
+            ASSERT_EQ(::chmod(QFile::encodeName(r).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(carpeta + QStringLiteral("/rumbora18_19/cas")).constData(), 0700), 0);
+        qputenv(Variable, QFile::encodeName(carpeta));
+        RepetirComoNadie(QStringLiteral("Instalacion.ReinstalarSobreUnaCarpetaQueNoSeAbreLoDice"),
+                         "a folder another user owns cannot be tested");
+        qunsetenv(Variable);
+        return;
+    }
+    const QString carpeta = QFile::decodeName(qgetenv(Variable));
+    ASSERT_FALSE(carpeta.isEmpty()) << "run by root with the folder it makes";
+    Instalar(carpeta);
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No he podido instalar"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(carpeta + QStringLiteral("/rumbora18_19/cas/"))) << textos[1].toStdString();
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("Permission denied"))) << textos[1].toStdString();
+    EXPECT_FALSE(form1->pbProgress->isVisibleTo(form1));
 }
 
 TEST_F(Instalacion, UnEnlaceEnElDestinoNoSeSigue)
@@ -340,10 +375,7 @@ TEST_F(Instalacion, ElTextoFinalNombraSoloLosAccesosCreados)
         SCOPED_TRACE(c.nombre);
         c.preparar();
         textos.clear();
-        Texto(1);
-        Carpeta(QString(), true);
-        Texto(1);
-        form1->botInstalarClick();
+        Instalar();
         ASSERT_EQ(textos.size(), 2);
         EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación.\n") + c.accesos +
                                          QStringLiteral("  \n  Recuerda la carpeta...\n")))
@@ -537,10 +569,7 @@ TEST_F(CopiaInternet, UnaCarpetaEnlazadaSeInstalaYSeEmpaqueta)
     CarpetaTemporal fuera;
     ASSERT_TRUE(QDir().rename(p.datos() + QStringLiteral("/cas"), fuera.ruta(QStringLiteral("cas"))));
     ASSERT_TRUE(QFile::link(fuera.ruta(QStringLiteral("cas")), p.datos() + QStringLiteral("/cas")));
-    Texto(1);
-    Carpeta(QString(), true);
-    Texto(1);
-    form1->botInstalarClick();
+    Instalar();
     ASSERT_EQ(textos.size(), 2);
     EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
     auto instalado = Arbol(Destino() + QStringLiteral("/rumbora18_19"));

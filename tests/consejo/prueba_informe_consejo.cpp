@@ -304,7 +304,8 @@ TEST_F(InformeConsejo, SegundaParteQueNoSePuedeEscribirSeAvisa)
     f->ImpResulClick();
     EXPECT_TRUE(TextoPdf(primero).contains(QStringLiteral("T284Ana")));
     ASSERT_EQ(avisos.mensajes().size(), 1) << avisos.mensajes().join('|').toStdString();
-    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo grabar.\r") + segundo);
+    // One message, the printing layer's, naming the part that was not written.
+    EXPECT_EQ(avisos.mensajes()[0], QStringLiteral("Lo siento. No puedo imprimir.\r") + segundo);
     EXPECT_EQ(Impresora::Printer().outputFileName(), primero);
 }
 

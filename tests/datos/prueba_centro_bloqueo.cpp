@@ -10,6 +10,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,10 +93,11 @@ TEST(CentroBloqueo, DosEscritoresNoSeDeshacen)
     EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".lock")));
 }
 
-TEST(CentroBloqueo, VariosBytesEnUnaSolaEscrituraYBloqueoOcupado)
+// Writes two bytes in one replacement of the record; then, while another writer holds a lock (taken by
+// `tomar`, dropped by `soltar`), a write fails and leaves the record as it was, and goes through after.
+void DosBytesYUnBloqueoOcupado(const QString &ruta, const std::function<void()> &tomar,
+                               const std::function<void()> &soltar)
 {
-    CarpetaTemporal dir;
-    const QString ruta = CrearRegistro(dir);
     QByteArray esperado = Leer(ruta);
     centro::Registro respaldo{};
     ASSERT_TRUE(centro::CambiarBytes(ruta, {{centro::PosAnimacion, 0}, {centro::PosIdioma, 3}}, respaldo));
@@ -105,17 +108,24 @@ TEST(CentroBloqueo, VariosBytesEnUnaSolaEscrituraYBloqueoOcupado)
     EXPECT_FALSE(centro::CambiarBytes(ruta, {{centro::PosIdioma, 1}, {centro::Tam, 1}}, respaldo));
     EXPECT_EQ(Leer(ruta), esperado);
 
-    // Another writer holds the lock (a live one: never taken as stale): the write fails, the file stays.
-    QLockFile otro(ruta + QStringLiteral(".lock"));
-    ASSERT_TRUE(otro.lock());
-    QProcess p; // the lock must belong to another live process for the wait to run out
-    Q_UNUSED(p);
+    tomar();
     EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
     EXPECT_EQ(Leer(ruta), esperado);
-    otro.unlock();
+    soltar();
     EXPECT_TRUE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
     esperado[centro::PosIdioma] = 1;
     EXPECT_EQ(Leer(ruta), esperado);
+}
+
+TEST(CentroBloqueo, VariosBytesEnUnaSolaEscrituraYBloqueoOcupado)
+{
+    CarpetaTemporal dir;
+    const QString ruta = CrearRegistro(dir);
+    // Another writer holds the lock file (a live one: never taken as stale).
+    QLockFile otro(ruta + QStringLiteral(".lock"));
+    QProcess p; // the lock must belong to another live process for the wait to run out
+    Q_UNUSED(p);
+    DosBytesYUnBloqueoOcupado(ruta, [&] { ASSERT_TRUE(otro.lock()); }, [&] { otro.unlock(); });
 }
 
 // A data folder this user may not write (installed by another user) with the record left writable: no
@@ -135,29 +145,23 @@ TEST(CentroBloqueo, CarpetaDeSoloLecturaConRegistroEscribible)
         QString ruta;
         ~Devolver() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
     } devolver{dir.ruta()};
-    QByteArray esperado = Leer(ruta);
-    centro::Registro respaldo{};
-    ASSERT_TRUE(centro::CambiarBytes(ruta, {{centro::PosAnimacion, 0}, {centro::PosIdioma, 3}}, respaldo));
-    esperado[centro::PosAnimacion] = 0;
-    esperado[centro::PosIdioma] = 3;
-    EXPECT_EQ(Leer(ruta), esperado);
+    // Another writer holds the lock on the record itself.
+    int otro = -1;
+    DosBytesYUnBloqueoOcupado(
+        ruta,
+        [&] {
+            otro = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(otro, 0);
+            ASSERT_EQ(::flock(otro, LOCK_EX), 0);
+        },
+        [&] { ::close(otro); });
     EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".lock")));
 
-    // Another writer holds the record's lock: the write waits, fails and leaves the record as it was.
-    const int otro = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(otro, 0);
-    ASSERT_EQ(::flock(otro, LOCK_EX), 0);
-    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
-    EXPECT_EQ(Leer(ruta), esperado);
-    ::close(otro);
-    EXPECT_TRUE(centro::CambiarByte(ruta, centro::PosIdioma, 1, respaldo));
-    esperado[centro::PosIdioma] = 1;
-    EXPECT_EQ(Leer(ruta), esperado);
-
     // A record that is not writable is still a failed write.
+    const QByteArray antes = Leer(ruta);
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0444), 0);
-    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 2, respaldo));
-    EXPECT_EQ(Leer(ruta), esperado);
+    EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 2, centro::Registro{}));
+    EXPECT_EQ(Leer(ruta), antes);
 }
 
 } // namespace

@@ -230,8 +230,9 @@ TEST_F(Impresion, EncabezadoNegritaNoQuedaSoloAlPieDePagina)
         // Nothing is lost: every entry prints once.
         const QString todo = p.textoPaginas.join(QString());
         for (int i = 1; i <= 80; ++i)
-            if (i < c.encabezado || i >= c.primeraEntrada)
+            if (i < c.encabezado || i >= c.primeraEntrada) {
                 EXPECT_EQ(todo.count(QString("Entrada %1").arg(i, 4, 10, QChar('0'))), 1) << i;
+            }
     }
 }
 

@@ -408,10 +408,11 @@ protected:
             ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
             for (TVentanaFP *fp : {static_cast<TVentanaFP *>(Form3), static_cast<TVentanaFP *>(Form8),
                                    static_cast<TVentanaFP *>(FIniPro)})
-                if (fp && fp->ConVistas())
+                if (fp && fp->ConVistas()) {
                     ASSERT_TRUE(fp->vistas.Ajenos().empty())
                         << donde << "\n: in " << fp->metaObject()->className() << " view "
                         << int(fp->vistas.Actual()) << ", controls of another view: " << Ajenos(fp).toStdString();
+                }
             ASSERT_TRUE(Form2->vistas.Ajenos().empty()) << donde << "\n: a control of another itineraries view";
             ASSERT_TRUE(profe->vistas.Ajenos().empty()) << donde << "\n: a control of another professions view";
             ASSERT_TRUE(FormCon->vistas.Ajenos().empty()) << donde << "\n: a control of another advice view";
@@ -442,10 +443,10 @@ constexpr int PasosRepetidos = 300;
 // at where the walk now goes, and every main window stays in the lists of several seeds.
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
-    QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
-                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
+    QStringList v = {"Tform0",   "TForm1", "TForm8",   "TForm2",     "TForm3", "TFIniPro",
+                     "Tprofe",   "TFormCon", "TCertifica", "TForm5", "TFormCat"};
     if (semilla != 3)
-        v << "TFlomce" << "TFormCat";
+        v << "TFlomce";
     if (semilla == 4)
         v << "TForm6" << "TForm7";
     return v;

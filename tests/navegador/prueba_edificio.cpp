@@ -378,14 +378,21 @@ TEST_F(EdificioEnviado, UnaSolaVueltaAlOrigen)
         EXPECT_EQ(VentanasVisibles(), c.origen->metaObject()->className());
         c.origen->hide();
     }
-    // The grado medio questionnaire leaves to the itineraries window that opened it, or to the guide.
+    // The grado medio questionnaire opens over the itineraries window, which stays behind it. Its
+    // leave button goes back there, or to the guide without it; the window's own way out leads to
+    // the guide or the building, never leaving the itineraries window behind.
     for (bool guia : {false, true}) {
         SCOPED_TRACE(guia ? "questionnaire from the guide" : "questionnaire from the itineraries");
         DesdeAsistente = guia;
+        Form2->show();
         Form3->show();
         Form3->BotSalirCuesClick();
         EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "TForm2");
-        (guia ? static_cast<QWidget *>(Form5) : Form2)->hide();
+        Form2->show();
+        Form3->show();
+        Form3->botSalirClick();
+        EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "Tform0");
+        (guia ? static_cast<QWidget *>(Form5) : form0)->hide();
     }
     DesdeAsistente = false;
     form0->show();

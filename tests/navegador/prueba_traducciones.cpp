@@ -104,8 +104,9 @@ TEST(TraduccionesQt, ListaDelDialogoDeGuardarEnElIdioma)
     EXPECT_EQ(DialogoGuardar::Elegir(QStringLiteral("TXT"), dir.ruta(), QStringLiteral("informe")), QString());
     EXPECT_EQ(tipoCarpeta, QStringLiteral("Cartafol"));
     // A file's type is the shared MIME database's comment in the locale's language.
-    if (QFileInfo::exists(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml")))
+    if (QFileInfo::exists(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"))) {
         EXPECT_EQ(tipoTexto, QStringLiteral("documento de texto sinxelo"));
+    }
     EXPECT_EQ(fecha, QLocale(QLocale::Galician, QLocale::Spain).toString(diciembre, QLocale::ShortFormat));
     EXPECT_FALSE(fecha.contains(QStringLiteral("Dec"))) << fecha.toStdString();
     CargarTraduccionesQt(0);

@@ -276,8 +276,9 @@ TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
         for (QWidget *b : {static_cast<QWidget *>(f->BotFraRet), static_cast<QWidget *>(f->BotFraSig),
                            static_cast<QWidget *>(f->BotAcabar)}) {
             EXPECT_GT(b->y(), lista->geometry().bottom()) << "below the list, not over it";
-            if (v != VistaProfe::Resultados)
+            if (v != VistaProfe::Resultados) {
                 EXPECT_LE(b->geometry().bottom(), 560) << "on a 600-pixel screen with the list";
+            }
         }
     };
     f->BotCuestioClick();

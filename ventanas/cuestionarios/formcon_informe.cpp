@@ -57,8 +57,11 @@ void ImprimirSegundoTrabajo(const QString &fichero, int lineas)
     const QString primero = impresora.outputFileName();
     if (!fichero.isEmpty()) {
         impresora.setOutputFileName(fichero);
-        ImprimirTresColumnas(*ImpLineas, lineas, false);
+        const bool empezado = ImprimirTresColumnas(*ImpLineas, lineas, false);
         impresora.setOutputFileName(primero);
+        // A part the printer could not begin has been reported by the printing layer already.
+        if (!empezado)
+            return;
     }
     const QFileInfo escrito(fichero);
     if (fichero.isEmpty() || !escrito.isFile() || escrito.size() == 0) {

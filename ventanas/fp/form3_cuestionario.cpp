@@ -516,6 +516,9 @@ void TForm3::BotSalirCuesClick()
     Ocultar({BitFleGMde, BitFleGMiz, HeliPeque, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
              BotImprimirCuesGM});
     hide();
-    // The questionnaire opens from the itineraries window: back there, or to the guide.
+    // The questionnaire opens from the itineraries window, which stays behind it: back there, or to the
+    // guide without it.
     MostrarVentanaOrigen(Form2);
+    if (Form2 && VentanaOrigen(Form2) != Form2)
+        Form2->hide();
 }

@@ -18,6 +18,7 @@
 #include "impresion.h"
 #include "impresora.h"
 #include "comun/origen.h"
+#include "cuestionarios/form2.h"
 #include "principal/tform0.h"
 #include "texto.h"
 
@@ -295,6 +296,9 @@ void TForm3::botSalirClick()
     Ocultar({botTit2, botLug2, botSalir, ListPeque, LabelPeque});
     hide();
     MostrarVentanaOrigen();
+    // After the grado medio questionnaire the itineraries window that opened it is still behind: it goes too.
+    if (Form2)
+        Form2->hide();
 }
 
 // ---- All FP levels ---------------------------------------------------------------------------------------

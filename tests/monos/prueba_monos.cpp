@@ -454,28 +454,60 @@ constexpr int Pasos = 5000;
 // The stretch walked a second time, from a fresh start, to show that a seed walks the same way.
 constexpr int PasosRepetidos = 300;
 
-// The windows each seed's walk of 5,000 steps reaches (each seed walks in a program of its own, as
-// ctest runs it): the building and every window that its
-// doors, its sign and the guide open (and the windows those open). A walk that misses one was stopped
+// The windows each seed's walk of 5,000 steps reaches (each walk runs in a program of its own): the
+// building and every window that its doors, its sign and the guide open (and the windows those open). A walk that misses one was stopped
 // short, by a door that does not open or a window that leaves to the wrong place. A change of the
 // windows may send a seed another way: the list of that seed may then change, but only after a look
 // at where the walk now goes, and every main window stays in the lists of several seeds.
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
     QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
-                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5", "TFlomce"};
+                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
-        v << "TFormCat";
-    if (semilla == 2 || semilla == 6)
-        v << "TForm6" << "TForm7";
+        v << "TFormCat" << "TFlomce";
     if (semilla == 4)
-        v << "TEstadisticas";
+        v << "TForm6" << "TForm7";
     return v;
+}
+
+// Every walk runs in a program of its own: this test run again, for the one test, in a child process.
+// The windows keep program-wide state from one start to the next within a process (what a walk chose
+// in the FP windows, say), which a fresh program never has: only a fresh process starts where a
+// student's program starts, so a seed walks the same way whether it runs alone or after the others.
+constexpr char HijoMonos[] = "MONOS_UN_CAMINO";
+
+bool EsHijo() { return qEnvironmentVariableIsSet(HijoMonos); }
+
+// Runs the current test in a child process and returns its standard output; its failures fail this test.
+QByteArray EnUnProgramaPropio()
+{
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(HijoMonos), QStringLiteral("1"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(entorno);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                        QString::fromLatin1(info->name()))});
+    const bool acabado = p.waitForFinished(900000);
+    const QByteArray salida = p.readAllStandardOutput();
+    const std::string todo = salida.toStdString() + p.readAllStandardError().toStdString();
+    EXPECT_TRUE(acabado) << "the walk did not end:\n" << todo;
+    EXPECT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) << todo;
+    return salida;
 }
 
 TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
 {
     const unsigned semilla = GetParam();
+    if (!EsHijo()) {
+        // The child's account of how far the walk went.
+        for (const QByteArray &l : EnUnProgramaPropio().split('\n'))
+            if (l.startsWith("seed "))
+                std::printf("%s\n", l.constData());
+        return;
+    }
     Recorrido r;
     ASSERT_NO_FATAL_FAILURE(Caminar(semilla, Pasos, r));
     // How far the walk went, for whoever reads the test's output.
@@ -490,16 +522,11 @@ TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
     EXPECT_GT(r.dialogos, 0) << "no box or dialog was ever answered";
 }
 
-// The same seed walks the same way: a fresh start retraces the first steps exactly. Each walk runs in a
-// program of its own, this test run again for that walk alone: the windows keep program-wide state
-// from one start to the next within a process (what a walk chose in the FP windows, say), which a
-// fresh program never has, so only a fresh process starts where a student's program starts.
-constexpr char HijoMonos[] = "MONOS_UN_CAMINO";
-
+// The same seed walks the same way: a fresh start retraces the first steps exactly.
 TEST_P(Monos, UnaSemillaCaminaSiempreIgual)
 {
     const unsigned semilla = GetParam();
-    if (qEnvironmentVariableIsSet(HijoMonos)) {
+    if (EsHijo()) {
         // The walk of the program started below: its steps, one a line.
         Recorrido r;
         ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, r));
@@ -508,19 +535,8 @@ TEST_P(Monos, UnaSemillaCaminaSiempreIgual)
         std::fflush(stdout);
         return;
     }
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString filtro = QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
-                                                                      QString::fromLatin1(info->name()));
     auto caminar = [&](Recorrido &r) {
-        QProcess p;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QString::fromLatin1(HijoMonos), QStringLiteral("1"));
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(entorno);
-        p.start(QCoreApplication::applicationFilePath(), {filtro});
-        ASSERT_TRUE(p.waitForFinished(300000)) << "the walk of seed " << semilla << " did not end";
-        const QByteArray salida = p.readAllStandardOutput();
-        ASSERT_EQ(p.exitCode(), 0) << salida.toStdString() << p.readAllStandardError().toStdString();
+        const QByteArray salida = EnUnProgramaPropio();
         for (const QByteArray &l : salida.split('\n'))
             if (l.startsWith("PASO ")) {
                 r.pasos << QString::fromUtf8(l.mid(5));

@@ -525,6 +525,11 @@ TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
             EXPECT_LT(EnVentana(b, f8.get()).bottom(), visible) << nombre.toStdString();
             EXPECT_EQ(Tapados(b, *f8).join(u'|').toStdString(), "") << nombre.toStdString();
         }
+        // The statistics questions, whole.
+        if (f8->PanelEstadistica->isVisible()) {
+            EXPECT_LT(EnVentana(f8->PanelEstadistica, f8.get()).bottom(), visible);
+            EXPECT_EQ(Tapados(f8->PanelEstadistica, *f8).join(u'|').toStdString(), "");
+        }
         // A title's section menu too, to its last entry.
         if (f8->PanelFpTit->isVisible()) {
             EXPECT_LT(EnVentana(f8->MenuFPTitEst, f8.get()).bottom(), visible);

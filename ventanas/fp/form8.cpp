@@ -111,7 +111,7 @@ void TForm8::Disenar()
     // The start menu and the section menu of a chosen title in the left column, under the map's
     // place: the section menu takes the start menu's place, free while a title shows, and reaches
     // up into the map's, free too, so that it shows whole on a 600-pixel screen under a title bar
-    // and over the window's scroll bar. The statistics questions under the work panel.
+    // and over the window's scroll bar. The statistics questions in the work panel (below).
     PanelFP = Panel(this, 88, 372, 281, 160, true);
     MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
     MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
@@ -121,7 +121,7 @@ void TForm8::Disenar()
                                &MenuFPTitEst};
     for (int i = 0; i < 7; ++i)
         *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
-    PanelEstadistica = Panel(this, 458, 636, 492, 128);
+    PanelEstadistica = Panel(this, 0, 0, 492, 128);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
     ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
@@ -175,6 +175,10 @@ void TForm8::Disenar()
     BotRetrocederFP->setParent(PanelSel);
     BotRetrocederFP->setGeometry(369, 390, 117, 33);
     BotRetrocederFP->hide();
+    // The statistics questions take the place of the section's list, above the back button.
+    PanelEstadistica->setParent(PanelSel);
+    PanelEstadistica->move(0, 0);
+    PanelEstadistica->hide();
 
     // Community picker of a long title report, short enough to show whole on a 600-pixel screen.
     CrearSelectorComunidades(377, 152, 418);
@@ -204,7 +208,7 @@ void TForm8::DefinirVistas()
     vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
     const Lista titulo = con(trabajo, {PanelCarSel, listSelFP, PanelFpTit});
     vistas.Definir(V::Titulo, titulo);
-    vistas.Definir(V::Estadisticas, con(titulo, {PanelEstadistica}));
+    vistas.Definir(V::Estadisticas, con(trabajo, {PanelCarSel, PanelFpTit, PanelEstadistica}));
     const Lista estrellas = con(trabajo, {PanelCarSel, PanelEstrellas});
     vistas.Definir(V::TituloMapa, estrellas);
     vistas.Definir(V::TituloCentros, con(estrellas, {reja}));

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace fp_prueba;
 
@@ -416,6 +417,130 @@ TEST_F(CaminosFP8, ElMenuDeSeccionesSeVeEnSeiscientosPixeles)
     // In the start menu's place, free while a title shows.
     EXPECT_FALSE(f8->PanelFP->isVisible());
     EXPECT_TRUE(f8->PanelFpTit->geometry().intersects(f8->PanelFP->geometry()));
+}
+
+} // namespace
+
+namespace {
+
+// A control's place in the window's own coordinates (the window scrolls as a whole).
+QRect EnVentana(const QWidget *w, const QWidget *ventana) { return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size()); }
+
+// The visible controls a control's rectangle covers: not its own panels nor its own parts, nor the
+// window's background picture.
+QStringList Tapados(const QWidget *c, const TForm8 &f)
+{
+    QStringList r;
+    const QRect zona = EnVentana(c, &f);
+    for (const QWidget *w : f.findChildren<QWidget *>()) {
+        if (w == c || !w->isVisible() || w == f.degradeini || w->isAncestorOf(c) || c->isAncestorOf(w))
+            continue;
+        // The parts of a list or grid (viewport, scroll bars) are covered when the list is.
+        if (w->parentWidget() && w->parentWidget() != &f && !w->parentWidget()->inherits("QFrame"))
+            continue;
+        if (zona.intersects(EnVentana(w, &f)))
+            r << QStringLiteral("%1 '%2' at %3,%4")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     .arg(EnVentana(w, &f).x())
+                     .arg(EnVentana(w, &f).y());
+    }
+    return r;
+}
+
+// On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
+// horizontal scroll bar. In every view the work panel's buttons (the way back, and in the place views
+// "Todos los niveles" and the admissions link) show without scrolling, and cover no other control.
+TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
+{
+    constexpr int BarraDeTitulo = 30;
+    const int visible = 600 - BarraDeTitulo - f8->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The start menu's entries set the shipped province codes: the fixture's again.
+    auto conCodigos = [](Paso p) {
+        return Paso{p.nombre, [h = p.hacer](TForm8 &f) {
+                        h(f);
+                        CodigosDeProvinciaFP();
+                    }};
+    };
+    const Paso Menu1 = conCodigos(BOTON(MenuFP1)), Menu2 = conCodigos(BOTON(MenuFP2)), Donde = BOTON(MenuFpTit1),
+               Requisitos = BOTON(MenuFpTit2), Informe = BOTON(MenuFpTit5), VolverLista = BOTON(MenuFpTit6),
+               Estad = BOTON(MenuFPTitEst), Cerrar = BOTON(BotCerrar);
+    auto mas = [](std::vector<Paso> a, std::initializer_list<Paso> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    const std::vector<Paso> titulo = {Menu1, Grupo(0), Familia(1), Titulo(0)};
+    const std::vector<Paso> badalona = {Menu2, Comunidad(9), Comarca(37), AreaBarcelona(0)};
+    using V = VistaFP;
+    const bool lugar = true;
+    const struct {
+        std::vector<Paso> pasos;
+        VistaFP vista;
+        bool deLugar = false;  // a place view: "Todos los niveles" and the link show
+    } caminos[] = {
+        {{Menu1}, V::Grupos},
+        {{Menu1, Grupo(0)}, V::Familias},
+        {{Menu1, Grupo(0), Familia(1)}, V::FamiliaTitulos},
+        {titulo, V::Titulo},
+        {mas(titulo, {Requisitos}), V::Titulo},
+        {mas(titulo, {Informe}), V::Titulo},
+        {mas(titulo, {Estad}), V::Estadisticas},
+        {mas(titulo, {Donde}), V::TituloMapa},
+        {mas(titulo, {Donde, Comunidad(1)}), V::TituloCentros},
+        {mas(titulo, {VolverLista}), V::FamiliaTitulos},
+        {{Menu2}, V::Mapa},
+        {{Menu2, Comunidad(1)}, V::Provincias, lugar},
+        {{Menu2, Comunidad(1), Lugar(1)}, V::Localidades, lugar},
+        {{Menu2, Comunidad(1), Lugar(1), Lugar(0)}, V::Localidades, lugar},
+        {{Menu2, Comunidad(1), Lugar(1), Lugar(0), DobleClic(1)}, V::Titulo},
+        {{Menu2, Comunidad(9)}, V::Comarcas, lugar},
+        {{Menu2, Comunidad(9), Comarca(4)}, V::ComarcasListado, lugar},
+        {{Menu2, Comunidad(9), Comarca(37)}, V::Barcelona, lugar},
+        {badalona, V::BarcelonaListado, lugar},
+        {mas(badalona, {Cerrar}), V::ComarcasListado, lugar},
+        {{Menu2, Comunidad(13)}, V::Zonas, lugar},
+        {{Menu2, Comunidad(13), Zona(2)}, V::ZonasListado, lugar},
+    };
+    std::set<VistaFP> vistas;
+    for (const auto &c : caminos) {
+        QStringList pasos;
+        for (const Paso &p : c.pasos)
+            pasos << p.nombre;
+        SCOPED_TRACE(pasos.join(", ").toStdString());
+        TearDown();
+        SetUp();
+        for (const Paso &p : c.pasos) {
+            ASSERT_NO_FATAL_FAILURE(p.hacer(*f8)) << p.nombre.toStdString();
+            TituloDesdeRejilla = false;
+        }
+        ASSERT_EQ(int(f8->vistas.Actual()), int(c.vista));
+        vistas.insert(c.vista);
+        std::vector<QWidget *> botones{f8->BotRetrocederFP};
+        if (c.deLugar)
+            botones.insert(botones.end(), {f8->botTodaFP, f8->BotInternetC});
+        if (f8->BotImprimir->isVisible())
+            botones.push_back(f8->BotImprimir);
+        for (QWidget *b : botones) {
+            const QString nombre = static_cast<QAbstractButton *>(b)->text();
+            EXPECT_TRUE(b->isVisible()) << nombre.toStdString();
+            EXPECT_LT(EnVentana(b, f8.get()).bottom(), visible) << nombre.toStdString();
+            EXPECT_EQ(Tapados(b, *f8).join(u'|').toStdString(), "") << nombre.toStdString();
+        }
+        // The statistics questions, whole.
+        if (f8->PanelEstadistica->isVisible()) {
+            EXPECT_LT(EnVentana(f8->PanelEstadistica, f8.get()).bottom(), visible);
+            EXPECT_EQ(Tapados(f8->PanelEstadistica, *f8).join(u'|').toStdString(), "");
+        }
+        // A title's section menu too, to its last entry.
+        if (f8->PanelFpTit->isVisible()) {
+            EXPECT_LT(EnVentana(f8->MenuFPTitEst, f8.get()).bottom(), visible);
+            EXPECT_EQ(Tapados(f8->PanelFpTit, *f8).join(u'|').toStdString(), "");
+        }
+    }
+    // Every view with the work panel, each reached by a path.
+    for (VistaFP v : {V::Grupos, V::Familias, V::FamiliaTitulos, V::Titulo, V::Estadisticas, V::TituloMapa,
+                      V::TituloCentros, V::Mapa, V::Provincias, V::Localidades, V::Comarcas, V::ComarcasListado,
+                      V::Barcelona, V::BarcelonaListado, V::Zonas, V::ZonasListado})
+        EXPECT_TRUE(vistas.count(v)) << int(v);
 }
 
 } // namespace

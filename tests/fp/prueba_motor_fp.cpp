@@ -453,7 +453,7 @@ TEST_F(MotorVentanas, CentrosDeUnTituloEnLaRejilla)
     // The panel unrolls again from height 0.
     EXPECT_FALSE(f8->PanelSel->isHidden());
     EXPECT_TRUE(f8->TimerSlide->isActive());
-    EXPECT_EQ(f8->Despliegue.AltoPanelFinal, 505);
+    EXPECT_EQ(f8->Despliegue.AltoPanelFinal, 431);
     f8->TimerSlideTimer();
     EXPECT_EQ(f8->PanelSel->height(), 0);
 }

@@ -109,18 +109,19 @@ void TForm8::Disenar()
     labelCentro = Rotulo(this, 31, 5, 900, 24);
 
     // The start menu and the section menu of a chosen title in the left column, under the map's
-    // place: the section menu takes the start menu's place, free while a title shows, so that it
-    // shows whole on a 600-pixel screen. The statistics questions under the work panel.
+    // place: the section menu takes the start menu's place, free while a title shows, and reaches
+    // up into the map's, free too, so that it shows whole on a 600-pixel screen under a title bar
+    // and over the window's scroll bar. The statistics questions in the work panel (below).
     PanelFP = Panel(this, 88, 372, 281, 160, true);
     MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
     MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
     MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
-    PanelFpTit = Panel(this, 88, 362, 281, 218);
+    PanelFpTit = Panel(this, 88, 330, 281, 218);
     BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
                                &MenuFPTitEst};
     for (int i = 0; i < 7; ++i)
         *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
-    PanelEstadistica = Panel(this, 458, 636, 492, 128);
+    PanelEstadistica = Panel(this, 0, 0, 492, 128);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
     ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
@@ -149,30 +150,35 @@ void TForm8::Disenar()
     BotCerrar->setGeometry(276, 387, 59, 25);
     BotCerrar->hide();
 
-    // Caption bars and the work panel.
+    // Caption bars and the work panel. The panel's buttons (back, print, all levels, the link) sit
+    // under its lists, high enough to show with them on a 600-pixel screen: the lists end at 384.
     PanelSelTit->setGeometry(458, 56, 492, 34);
     PanelCarSel->setGeometry(458, 92, 492, 30);
-    PanelSel = Panel(this, 458, 126, 492, 505);
+    PanelSel = Panel(this, 458, 126, 492, 431);
     reja->setParent(PanelSel);
-    reja->setGeometry(6, 6, 480, 400);
+    reja->setGeometry(6, 6, 480, 378);
     reja->setColumnWidth(0, 367);
     reja->setColumnWidth(1, 80);
-    listSelFP = Lista(PanelSel, 6, 6, 480, 450);
+    listSelFP = Lista(PanelSel, 6, 6, 480, 378);
     ListPreFam->setParent(PanelSel);
     ListPreFam->setGeometry(6, 6, 480, 301);
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(6, 218, 480, 22);
-    ListTitFP = Lista(PanelSel, 6, 243, 480, 212);
+    ListTitFP = Lista(PanelSel, 6, 243, 480, 141);
     for (QWidget *w : std::initializer_list<QWidget *>{reja, ListPreFam, Labeltitulo})
         w->hide();
-    botTodaFP = Boton(PanelSel, 6, 464, 117, 33);
-    BotInternetC = Boton(PanelSel, 127, 464, 117, 33);
+    botTodaFP = Boton(PanelSel, 6, 390, 117, 33);
+    BotInternetC = Boton(PanelSel, 127, 390, 117, 33);
     BotImprimir->setParent(PanelSel);
-    BotImprimir->setGeometry(248, 464, 117, 33);
+    BotImprimir->setGeometry(248, 390, 117, 33);
     BotImprimir->hide();
     BotRetrocederFP->setParent(PanelSel);
-    BotRetrocederFP->setGeometry(369, 464, 117, 33);
+    BotRetrocederFP->setGeometry(369, 390, 117, 33);
     BotRetrocederFP->hide();
+    // The statistics questions take the place of the section's list, above the back button.
+    PanelEstadistica->setParent(PanelSel);
+    PanelEstadistica->move(0, 0);
+    PanelEstadistica->hide();
 
     // Community picker of a long title report, short enough to show whole on a 600-pixel screen.
     CrearSelectorComunidades(377, 152, 418);
@@ -202,7 +208,7 @@ void TForm8::DefinirVistas()
     vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
     const Lista titulo = con(trabajo, {PanelCarSel, listSelFP, PanelFpTit});
     vistas.Definir(V::Titulo, titulo);
-    vistas.Definir(V::Estadisticas, con(titulo, {PanelEstadistica}));
+    vistas.Definir(V::Estadisticas, con(trabajo, {PanelCarSel, PanelFpTit, PanelEstadistica}));
     const Lista estrellas = con(trabajo, {PanelCarSel, PanelEstrellas});
     vistas.Definir(V::TituloMapa, estrellas);
     vistas.Definir(V::TituloCentros, con(estrellas, {reja}));

@@ -17,6 +17,8 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 bool ErrorDatos = false;
@@ -290,7 +292,8 @@ bool CargarImagen(const QString &ruta, QImage &imagen)
     QImage img = lector.read();
     if (img.isNull())
         return false;
-    imagen = img;
+    // In the canvases' format, so that every window that shows it shares these pixels.
+    imagen = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return true;
 }
 
@@ -366,6 +369,13 @@ void IniciarDatos(const QString &carpetaPrograma)
         {&BmpMarcoAr, "marcoar", false},
     };
     for (const auto &c : cargas) {
+        // A file that an earlier picture was loaded from is shared, not decoded again.
+        const Carga *antes =
+            std::find_if(cargas, &c, [&](const Carga &a) { return std::strcmp(a.fichero, c.fichero) == 0; });
+        if (antes != &c && !(*antes->img)->isNull()) {
+            **c.img = **antes->img;
+            continue;
+        }
         if (!CargarImagen(CarpetaDatos + QString::fromLatin1(c.fichero), **c.img)) {
             if (c.conMensaje)
                 Avisos::Mensaje(QStringLiteral("Faltan ficheros"));

@@ -107,7 +107,8 @@ extern Compartida<TablaLineas90> DetallesCertificados;
 // ---- Shared pictures -----------------------------------------------------------------------
 extern Compartida<QImage> BmpChica, BmpParte, BmpHeli, BmpMapa, BmpMapaCat, BmpMapaMad, BmpSuelo, BmpMarcoIzq,
     BmpMarcoDer, BmpMarcoAr, BmpImagen, BmpAyuda, BmpAnda, BmpPuerta;
-// Loads a picture deciding the format from its content; false when missing or not decodable.
+// Loads a picture deciding the format from its content, kept as ARGB32 premultiplied (the canvases'
+// format); false when missing or not decodable.
 bool CargarImagen(const QString &ruta, QImage &imagen);
 
 // ---- Start and end -------------------------------------------------------------------------

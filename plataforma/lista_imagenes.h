@@ -1,5 +1,6 @@
 #pragma once
-// An image list: pictures of one size kept in order, drawn by index.
+// An image list: pictures of one size kept in order, drawn by index. A picture loaded from a file
+// with CargarSerie is decoded when it is first asked for or drawn.
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,7 +18,11 @@ public:
     // Adds a picture; one of another size is scaled to the list's size.
     void Anadir(const QImage &imagen);
     void Reemplazar(int i, const QImage &imagen);
-    void Vaciar() { imagenes_.clear(); }
+    void Vaciar()
+    {
+        imagenes_.clear();
+        rutas_.clear();
+    }
     // Picture i; a transparent picture of the list's size when i is out of range.
     QImage Imagen(int i) const;
     void Dibujar(QPainter &p, int x, int y, int i) const;
@@ -28,6 +33,9 @@ public:
 
 private:
     QImage Ajustada(const QImage &imagen) const;
+    // Picture i (0 <= i < Cuenta()), decoded first when it is still only a path.
+    const QImage &Decodificada(int i) const;
     QSize tam_;
-    QVector<QImage> imagenes_;
+    mutable QVector<QImage> imagenes_;
+    mutable QVector<QString> rutas_;  // per picture, its file while not yet decoded (else empty)
 };

@@ -3,6 +3,8 @@
 #include "etiqueta.h"
 #include "imagen.h"
 #include "lienzo.h"
+#include "lista_imagenes.h"
+#include "soporte.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,44 @@ TEST(Lienzo, RecetaPintadaComoElDibujoHecho)
     EXPECT_EQ(m.ColorPixel(0, 0), QColor(Qt::blue));
     m.Redimensionar(QSize(0, 4), Qt::blue);
     EXPECT_TRUE(m.Nulo());
+}
+
+// A series of picture files: each in its place, scaled to the list's size; a missing or unreadable
+// one is a see-through picture and makes the load report false.
+TEST(ListaImagenes, SerieConHuecos)
+{
+    CarpetaTemporal dir;
+    QImage roja(8, 8, QImage::Format_RGB32), azul(4, 4, QImage::Format_ARGB32);
+    roja.fill(Qt::red);
+    azul.fill(QColor(0, 0, 255, 128));
+    ASSERT_TRUE(roja.save(dir.ruta(QStringLiteral("p0.png"))));
+    ASSERT_TRUE(azul.save(dir.ruta(QStringLiteral("p3.png"))));
+    dir.escribir(QStringLiteral("p2.png"), "no es un dibujo");
+    ListaImagenes l(QSize(4, 4));
+    EXPECT_FALSE(l.CargarSerie(dir.ruta(QStringLiteral("p%1.png")), 4));
+    ASSERT_EQ(l.Cuenta(), 4);
+    const QImage esperadas[] = {
+        roja.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(4, 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+        QImage(), QImage(),
+        azul.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QImage img = l.Imagen(i);
+        EXPECT_EQ(img.size(), QSize(4, 4)) << i;
+        EXPECT_EQ(img.format(), QImage::Format_ARGB32_Premultiplied) << i;
+        if (esperadas[i].isNull())
+            EXPECT_EQ(img.pixelColor(1, 1).alpha(), 0) << i << ": missing";
+        else
+            EXPECT_EQ(img, esperadas[i]) << i;
+    }
+    // Drawn from the list as from the picture.
+    ListaImagenes m(QSize(4, 4));
+    EXPECT_TRUE(m.CargarSerie(dir.ruta(QStringLiteral("p%1.png")), 1));
+    Lienzo lienzo(QSize(6, 6), Qt::white);
+    m.Dibujar(lienzo, 1, 1, 0);
+    EXPECT_EQ(lienzo.ColorPixel(2, 2), esperadas[0].pixelColor(1, 1));
+    EXPECT_EQ(lienzo.ColorPixel(0, 0), QColor(Qt::white));
 }
 
 TEST(BotonDegradado, CuerpoSegunEstado)

@@ -32,7 +32,6 @@ QString CarpetaTemporal::escribirLatin1(const QString &nombre, const QString &te
     return escribir(nombre, texto.toLatin1());
 }
 
-QString RutaFixture(const QString &nombre) { return QStringLiteral(RUMBORA_FIXTURES "/") + nombre; }
 QString CarpetaDatosFuente() { return QStringLiteral(RUMBORA_DATOS_FUENTE); }
 QString CarpetaBuild() { return QStringLiteral(RUMBORA_BUILD); }
 

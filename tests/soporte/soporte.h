@@ -20,7 +20,6 @@ private:
     QTemporaryDir dir_;
 };
 
-QString RutaFixture(const QString &nombre);
 QString CarpetaDatosFuente();
 QString CarpetaBuild();
 // Copies a folder tree.

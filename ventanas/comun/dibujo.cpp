@@ -5,9 +5,36 @@
 #include "imagen.h"
 #include "lienzo.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
+
+namespace {
+// Every pixel of the picture is opaque.
+bool Opaca(const QImage &dibujo)
+{
+    if (!dibujo.hasAlphaChannel())
+        return true;
+    const QImage a = dibujo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *linea = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qAlpha(linea[x]) != 255)
+                return false;
+    }
+    return true;
+}
+} // namespace
+
+QIcon IconoDiferido(const QString &ruta)
+{
+    const QSize tam = QImageReader(ruta).size();
+    QIcon icono;
+    if (tam.isValid())
+        icono.addFile(ruta, tam);
+    return icono;
+}
 
 void PintarMosaico(Lienzo &lienzo, const QImage &dibujo)
 {
@@ -20,7 +47,7 @@ void PintarMosaico(Lienzo &lienzo, const QImage &dibujo)
             for (int x = 0; x < tam.width(); x += w)
                 p.drawImage(x, y, dibujo);
     };
-    if (dibujo.hasAlphaChannel()) {
+    if (!Opaca(dibujo)) {
         QPainter p(&lienzo.Imagen());
         teselas(p);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing helpers shared by the windows.
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 
@@ -8,6 +9,10 @@ class Imagen;
 class Lienzo;
 class QPainter;
 class QWidget;
+
+// The icon of a picture file (a resource), decoded when it is first painted: only the file's header
+// is read now, for the picture's size. A missing or unreadable file gives a null icon.
+QIcon IconoDiferido(const QString &ruta);
 
 // Tiles the picture over the whole image control, from its top-left corner: columns at
 // x = 0, w, 2w ... and rows at y = 0, h, 2h ... while inside; the last ones are clipped.

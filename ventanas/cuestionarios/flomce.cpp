@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -137,13 +138,13 @@ QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, Qt::Alignment alineac
     return l;
 }
 
-QToolButton *BotonDibujo(QWidget *padre, int x, int y, int w, int h, const char *dibujo)
+QToolButton *BotonDibujo(QWidget *padre, int x, int y, int w, int h, const QIcon &dibujo)
 {
     auto *b = new QToolButton(padre);
     b->setGeometry(x, y, w, h);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setIcon(QIcon(Imagenes(dibujo)));
+    b->setIcon(dibujo);
     b->setIconSize(QSize(w - 2, h - 2));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -154,7 +155,7 @@ QToolButton *BotonConTexto(QWidget *padre, int x, int y, int w, int h, const cha
     auto *b = new QToolButton(padre);
     b->setGeometry(x, y, w, h);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setIcon(QIcon(Imagenes(dibujo)));
+    b->setIcon(IconoDiferido(Imagenes(dibujo)));
     b->setIconSize(QSize(lado, lado));
     return b;
 }
@@ -260,8 +261,8 @@ void TFlomce::Disenar()
     LabelLOMCE = Rotulo(this, 16, 14, 368, 26);
     ListExplica = Lista(this, 12, 50, 372, 442);
     ListExplica->setItemDelegate(new DelegadoLista(this, ListExplica, 20));
-    BitFleIz = BotonDibujo(this, 110, 506, 56, 48, "lomce_anterior");
-    BitFleDe = BotonDibujo(this, 226, 506, 56, 48, "lomce_siguiente");
+    BitFleIz = BotonDibujo(this, 110, 506, 56, 48, IconoDiferido(Imagenes("lomce_anterior")));
+    BitFleDe = BotonDibujo(this, 226, 506, 56, 48, IconoDiferido(Imagenes("lomce_siguiente")));
     LabelFle = Rotulo(this, 12, 562, 372, 20, Qt::AlignCenter);
     BitRetro = BotonConTexto(this, 12, 708, 170, 44, "lomce_retroceder", 28);
 
@@ -365,9 +366,15 @@ void TFlomce::DisenarDiagrama()
     LabelFPGS = Rotulo(d, 456, 14, 164, 16);
     Label30 = Rotulo(d, 472, 602, 148, 18, Qt::AlignCenter);
 
-    // The 40 diagram buttons in their order, then the calendar button.
+    // The 40 diagram buttons in their order, then the calendar button. Buttons with the same picture
+    // share its icon.
+    QHash<QString, QIcon> iconos;
     for (const BotonLomce &b : BotonesLomce) {
-        QToolButton *boton = BotonDibujo(d, b.x, b.y, b.ancho, b.alto, b.dibujo);
+        const QString ruta = Imagenes(b.dibujo);
+        auto icono = iconos.find(ruta);
+        if (icono == iconos.end())
+            icono = iconos.insert(ruta, IconoDiferido(ruta));
+        QToolButton *boton = BotonDibujo(d, b.x, b.y, b.ancho, b.alto, *icono);
         boton->setObjectName(QLatin1String(b.nombre));
         this->*b.miembro = boton;
     }

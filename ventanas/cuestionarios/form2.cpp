@@ -180,7 +180,7 @@ void TForm2::Disenar()
     grabar = Pulsador(PanelCuestio, 470, 478, 100, 33, false);
     BotContinuar = new QToolButton(PanelCuestio);
     BotContinuar->setGeometry(300, 474, 56, 41);
-    BotContinuar->setIcon(QIcon(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
+    BotContinuar->setIcon(IconoDiferido(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
     BotContinuar->setIconSize(QSize(48, 32));
     BotContinuar->setAutoRaise(true);
     BotContinuar->hide();

@@ -168,7 +168,7 @@ QToolButton *Flecha(QWidget *padre, int x, int y, const QString &dibujo)
 {
     auto *b = new QToolButton(padre);
     b->setGeometry(x, y, 52, 52);
-    b->setIcon(QIcon(QPixmap::fromImage(QImage(dibujo))));
+    b->setIcon(IconoDiferido(dibujo));
     b->setIconSize(QSize(40, 40));
     b->setAutoRaise(true);
     b->hide();

@@ -3,6 +3,7 @@
 #include "fp/motor_fp.h"
 
 #include "boton_degradado.h"
+#include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "datos.h"
@@ -151,7 +152,7 @@ void TForm3::Disenar()
     auto flecha = [this](int x, const QString &dibujo) {
         auto *b = new QToolButton(this);
         b->setGeometry(x, 584, 44, 44);
-        b->setIcon(QIcon(QPixmap::fromImage(QImage(dibujo))));
+        b->setIcon(IconoDiferido(dibujo));
         b->setIconSize(QSize(32, 32));
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);

@@ -155,8 +155,13 @@ void LineaConCuenta(std::string_view linea, Fila &fila, int maxK, long long mini
     }
 }
 
-template <class Tabla>
-void LineasFijas(const QString &ruta, Tabla &tabla, int campos, int anchoFila)
+// The values a column of a fixed-column table may hold.
+struct RangoColumna {
+    long long minimo = INT32_MIN, maximo = INT32_MAX;
+};
+
+template <class Tabla, class Rango>
+void LineasFijas(const QString &ruta, Tabla &tabla, int campos, int anchoFila, Rango rango)
 {
     int num = 0;
     if (!LeerLineasONotificar(ruta, num))
@@ -173,7 +178,8 @@ void LineasFijas(const QString &ruta, Tabla &tabla, int campos, int anchoFila)
         Campos c(LineasFichero[i]);
         for (int j = 1; j <= campos; ++j) {
             long long v = 0;
-            if (!c.siguiente(v) || v < INT32_MIN || v > INT32_MAX) {
+            const RangoColumna r = rango(j);
+            if (!c.siguiente(v) || v < r.minimo || v > r.maximo) {
                 d.anotar();
                 continue;
             }
@@ -196,11 +202,11 @@ void LeerLineas(const QString &ruta, int &num)
     LeerLineasONotificar(ruta, num);
 }
 
-void CargarLugTit(const QString &ruta, TablasLugTit &tablas)
+int CargarLugTit(const QString &ruta, TablasLugTit &tablas)
 {
     int num = 0;
     if (!LeerLineasONotificar(ruta, num))
-        return;
+        return -1;
     Defectos d(ruta);
     int linea = 0;
     for (int b = 1; b <= 4; ++b) {
@@ -213,18 +219,47 @@ void CargarLugTit(const QString &ruta, TablasLugTit &tablas)
             ++linea;
             auto &fila = tablas[b][r];
             fila.limpiar();
-            if (linea > num) {
-                d.anotar();
+            // A file with fewer lines than the places is told by the caller, who compares the
+            // counts of the place lists and of the three tables (ContarFilasLugTit).
+            if (linea > num)
                 continue;
-            }
-            LineaConCuenta(LineasFichero[linea], fila, 25, INT32_MIN, INT32_MAX, false, d);
+            // Title codes are lines of a title list, 1..200.
+            LineaConCuenta(LineasFichero[linea], fila, 25, 1, TablaAsignaturas::ultimo, false, d);
         }
     }
+    return num;
 }
 
-void CargarDatosFPS(const QString &ruta) { LineasFijas(ruta, DatosTitulosGS, 24, 25); }
-void CargarDatosFPM(const QString &ruta) { LineasFijas(ruta, DatosTitulosGM, 7, 7); }
-void CargarDatosGrados(const QString &ruta) { LineasFijas(ruta, DatosGrados, 14, 14); }
+void CargarDatosFPS(const QString &ruta)
+{
+    // Columns 1-4 itineraries (0..20), 5-17 requirement lines, 18-23 professions, 24 the family.
+    LineasFijas(ruta, DatosTitulosGS, 24, 25, [](int j) {
+        if (j <= 4)
+            return RangoColumna{0, 20};
+        if (j <= 17)
+            return RangoColumna{0, TablaLineas::ultimo};
+        if (j <= 23)
+            return RangoColumna{0, MaxProfesionesTabla};
+        return RangoColumna{0, 26};
+    });
+}
+
+void CargarDatosFPM(const QString &ruta)
+{
+    // Columns 1-3 professions, 4 the family, 5-7 activity items of the grado medio questionnaire.
+    LineasFijas(ruta, DatosTitulosGM, 7, 7, [](int j) {
+        if (j <= 3)
+            return RangoColumna{0, MaxProfesionesTabla};
+        if (j == 4)
+            return RangoColumna{0, 26};
+        return RangoColumna{0, MaxItemsCuestionarioGM};
+    });
+}
+
+void CargarDatosGrados(const QString &ruta)
+{
+    LineasFijas(ruta, DatosGrados, 14, 14, [](int) { return RangoColumna{}; });
+}
 
 bool EstaEnLista(int valor, const TablaFija<std::int32_t, 0, 15> &lista, int n)
 {
@@ -288,6 +323,18 @@ void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla)
         tabla[i].limpiar();
         LineaConCuenta(LineasFichero[i], tabla[i], 50, INT32_MIN, 255, true, d);
     }
+}
+
+std::vector<int> ItemsCuestionario(const TablaCuestionario &tabla)
+{
+    std::vector<int> items;
+    for (int i = TablaCuestionario::primero; i <= TablaCuestionario::ultimo; ++i) {
+        const int k = std::min<int>(tabla[i][0], 50);
+        for (int j = 1; j <= k; ++j)
+            if (tabla[i][j] > 0)
+                items.push_back(tabla[i][j]);
+    }
+    return items;
 }
 
 int MayorItemCuestionario(const TablaCuestionario &tabla)

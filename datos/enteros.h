@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 constexpr int MaxLineasFichero = 4400;
 
@@ -73,7 +74,15 @@ extern TablaFija<int, 1, 4> NumLugares;
 void LeerLineas(const QString &ruta, int &num);
 // Lines of the last ";" file read (0 when it could not be read; at most MaxLineasFichero).
 int LineasLeidas();
-void CargarLugTit(const QString &ruta, TablasLugTit &tablas);
+// Reads one level's place x title tables: four blocks of NumLugares[1..4] lines. The file's line
+// count (-1 when it could not be read): whether it pairs with the place lists is the caller's
+// check, once the three levels' tables are read (see the FP básica window's loading).
+int CargarLugTit(const QString &ruta, TablasLugTit &tablas);
+// The per-title figures of grado superior and grado medio; a value outside its column's range
+// (itineraries 0..20, requirement lines, professions 0..250, families 0..26, questionnaire items
+// 0..100) is a bad value: it reads as 0 and the file is reported once.
+constexpr int MaxProfesionesTabla = 250;
+constexpr int MaxItemsCuestionarioGM = 100;
 void CargarDatosFPS(const QString &ruta);
 void CargarDatosFPM(const QString &ruta);
 void CargarDatosGrados(const QString &ruta);
@@ -83,6 +92,8 @@ void CargarCuestionario(const QString &ruta, TablaCuestionario &tabla);
 // The largest item number that the rows of a questionnaire table name (0 when none): the list file
 // of those items must have that many lines.
 int MayorItemCuestionario(const TablaCuestionario &tabla);
+// The items the rows name (their positive values), for AvisarItemsFueraDeLista.
+std::vector<int> ItemsCuestionario(const TablaCuestionario &tabla);
 void CargarComarcas(const QString &ruta, int &num, int ancho);
 void CargarComarcasM(const QString &ruta, int &num, int ancho);
 void CargarLugares(const QString &ruta, int &num);

@@ -4,6 +4,10 @@
 #include "datos.h"
 #include "fichero_normal.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 bool LeerFichero(const QString &ruta, QByteArray &contenido)
 {
     return LeerFicheroNormal(ruta, contenido);
@@ -22,7 +26,53 @@ const QByteArray *LeerOAvisar(const QString &ruta)
         AvisarFaltaFichero(ruta);
         return nullptr;
     }
+    if (Utf8ConAcentos(std::string_view(b.constData(), static_cast<std::size_t>(b.size())))) {
+        AvisarFicheroDanado(ruta);
+        return nullptr;
+    }
     return &b;
+}
+
+bool Utf8ConAcentos(std::string_view texto)
+{
+    bool acentos = false;
+    const auto *p = reinterpret_cast<const unsigned char *>(texto.data());
+    const auto *fin = p + texto.size();
+    while (p < fin) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence and the range of its second byte.
+        int n = 0;
+        unsigned char bajo = 0x80, alto = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (c == 0xE0)
+                bajo = 0xA0;
+            else if (c == 0xED)
+                alto = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (c == 0xF0)
+                bajo = 0x90;
+            else if (c == 0xF4)
+                alto = 0x8F;
+        } else {
+            return false;
+        }
+        if (fin - p < n || p[1] < bajo || p[1] > alto)
+            return false;
+        for (int k = 2; k < n; ++k)
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+        acentos = true;
+        p += n;
+    }
+    return acentos;
 }
 
 QString TextoFaltanFicheros(const QString &ruta)
@@ -31,22 +81,27 @@ QString TextoFaltanFicheros(const QString &ruta)
 }
 
 namespace {
-// The file named by the last report.
-QString &UltimoAvisado()
+// The files reported since ErrorDatos was last clear (a start of the program, in practice).
+QSet<QString> &Avisados()
 {
-    static QString ruta;
-    return ruta;
+    static QSet<QString> rutas;
+    return rutas;
 }
 } // namespace
 
 void AvisarFaltaFichero(const QString &ruta)
 {
-    Avisos::Mensaje(TextoFaltanFicheros(ruta));
+    if (!ErrorDatos)
+        Avisados().clear();
     ErrorDatos = true;
-    UltimoAvisado() = ruta;
+    // Several windows read some files again: a file is named once however many readers meet it.
+    if (Avisados().contains(ruta))
+        return;
+    Avisados().insert(ruta);
+    Avisos::Mensaje(TextoFaltanFicheros(ruta));
 }
 
-bool FicheroAvisado(const QString &ruta) { return ErrorDatos && UltimoAvisado() == ruta; }
+bool FicheroAvisado(const QString &ruta) { return ErrorDatos && Avisados().contains(ruta); }
 
 void AvisarFicheroDanado(const QString &ruta)
 {
@@ -105,4 +160,41 @@ bool CuentasDeAcuerdo(const QString &primero, int a, const QString &segundo, int
     if (a != c)
         AvisarFicheroDanado(tercero);
     return false;
+}
+
+bool LineasNoMasLargas(const QByteArray &contenido, int maximo)
+{
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    while (lineas.siguiente(l))
+        if (l.size() > static_cast<std::size_t>(maximo))
+            return false;
+    return true;
+}
+
+bool ListaCortaParaItems(const std::vector<int> &items, int lineas)
+{
+    int mayor = 0;
+    for (int v : items)
+        mayor = std::max(mayor, v);
+    if (mayor <= lineas)
+        return false;
+    std::vector<bool> nombrado(static_cast<std::size_t>(mayor - std::max(lineas, 0)) + 1, false);
+    for (int v : items)
+        if (v > lineas)
+            nombrado[static_cast<std::size_t>(v - std::max(lineas, 0))] = true;
+    for (std::size_t k = 1; k < nombrado.size(); ++k)
+        if (!nombrado[k])
+            return false;
+    return true;
+}
+
+void AvisarItemsFueraDeLista(const QString &tabla, const std::vector<int> &items, const QString &lista, int lineas)
+{
+    int mayor = 0;
+    for (int v : items)
+        mayor = std::max(mayor, v);
+    if (mayor <= lineas)
+        return;
+    AvisarFicheroDanado(ListaCortaParaItems(items, lineas) ? lista : tabla);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 // Reads the whole file. False when it cannot be opened (missing, no permission) or is not a regular
 // file (a folder, a FIFO...): see fichero_normal.h.
@@ -11,8 +12,13 @@ bool LeerFichero(const QString &ruta, QByteArray &contenido);
 // A buffer for readers that do not keep the file's text after they return.
 QByteArray &BufferLectura();
 // Reads a data file into that buffer; when it cannot be read, gives the usual report (the message
-// and ErrorDatos) and returns null.
+// and ErrorDatos) and returns null. A text file saved as UTF-8 (Utf8ConAcentos) where a Latin-1 one
+// belongs is damaged: reported the same way, and null.
 const QByteArray *LeerOAvisar(const QString &ruta);
+// True when the text is well-formed UTF-8 holding at least one non-ASCII character. A Latin-1 text
+// with accented letters practically never is (a letter such as "ñ" followed by an ASCII character is
+// not UTF-8): such a file was saved in the wrong encoding and would read as mojibake.
+bool Utf8ConAcentos(std::string_view texto);
 
 // Walks the lines of a text held in memory. Lines end with LF or CR LF; a last line without its
 // end counts; the end of the text after a final line end does not start another line.
@@ -85,8 +91,9 @@ void AvisarFaltaFichero(const QString &ruta);
 void AvisarFicheroDanado(const QString &ruta);
 // Reports the file as damaged unless `correcto`; gives `correcto` back.
 bool ComprobarFichero(const QString &ruta, bool correcto);
-// True when the last file reported (missing or damaged) was this one and ErrorDatos is still set:
-// a rule that depends on that file's content has nothing sound to check.
+// True when this file has been reported (missing or damaged) and ErrorDatos is still set: a rule
+// that depends on that file's content has nothing sound to check. A file is named once while
+// ErrorDatos stays set (in practice, once a start), however many readers meet it.
 bool FicheroAvisado(const QString &ruta);
 // True when the text holds no control character but tab, CR and LF: a Latin-1 text file, not a
 // binary one.
@@ -99,6 +106,15 @@ int ContarLineas(const QByteArray &contenido);
 bool LineasLegibles(const QByteArray &contenido, int minimo, int maximo);
 // A list file whose first line is a heading ("-"), of 1 .. `maximo` lines, legible.
 bool ListaConCabeceras(const QByteArray &contenido, int maximo);
+// True when no line is longer than `maximo` bytes.
+bool LineasNoMasLargas(const QByteArray &contenido, int maximo);
+// A table that names lines of a list file by number (items 1..n) and the list's line count: when an
+// item is past the list, which file is off? When the items past the list name every line number up
+// to the largest, the table describes a longer list: the list lost its last lines (true). A stray
+// large value in the table leaves holes: the table holds the bad value (false).
+bool ListaCortaParaItems(const std::vector<int> &items, int lineas);
+// Reports the file that is off (see ListaCortaParaItems) when an item is past the list.
+void AvisarItemsFueraDeLista(const QString &tabla, const std::vector<int> &items, const QString &lista, int lineas);
 // Three files that must agree on one count (for instance the titles of a title list, the blocks of
 // its subjects file and the lines of its figures file). The file that disagrees with the other two
 // is the damaged one; when all three disagree, the two that follow the first are. -1 stands for a

@@ -157,7 +157,10 @@ TEST_F(Certificados, LeyendaCortadaATreintaBytesSinPartirUnCaracter)
     TerminarVentanas();
     QList<QByteArray> l = LeyendaPrueba;
     l[4] = "2Competencias clave: \xE1\xE9\xED\xF3\xFA\xF1\xE1\xE9\xED\xF3";  // 21 ASCII bytes, then two-byte characters
-    Arrancar(CertificaPrueba(), Lineas(l) + "         -Familia uno\r\n");
+    // Then the details of the certificates of CertificaPrueba, line by line.
+    l << "         -Familia uno" << "E2C350 Descripci\xF3n A" << "X  200 Descripci\xF3n B"
+      << "         -Familia dos" << "0  100 Descripci\xF3n C" << "         -Familia tres";
+    Arrancar(CertificaPrueba(), Lineas(l));
     const QByteArray u = LeyendaCertificados[5].q().toUtf8();
     EXPECT_EQ(u.size(), 29) << "21 bytes and four whole two-byte characters";
     EXPECT_EQ(LeyendaCertificados[5].q(), QStringLiteral("2Competencias clave: áéíó"));
@@ -501,7 +504,8 @@ TEST_F(Certificados, InformeSigueLaDescripcionEnLasLineasSiguientes)
     // 81 characters: cut at 60 it would end inside "piscifactoria".
     const QByteArray larga = "Alimentacion y cuidado de los peces de cultivo en una piscifactoria de agua dulce";
     QList<QByteArray> d = LeyendaPrueba;
-    d << "         -Familia uno" << "E  350 " + larga << "X  200 Descripci\xF3n B";
+    d << "         -Familia uno" << "E  350 " + larga << "X  200 Descripci\xF3n B"
+      << "         -Familia dos" << "0  100 Descripci\xF3n C" << "         -Familia tres";
     TerminarVentanas();
     Arrancar(CertificaPrueba(), Lineas(d));
     f->show();

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,7 +63,15 @@ Base &Enviada()
     return b;
 }
 
-enum class Dano { Mitad, Vacio, Azar, Carpeta, Ilegible, Fifo, LineasMitad, Idioma9 };
+enum class Dano {
+    Mitad, Vacio, Azar, Carpeta, Ilegible, Fifo, LineasMitad, Idioma9,
+    UltimaLinea, // the last line missing
+    LineaDeMas,  // the last line twice
+    LineaEnorme, // one line of 8 MB
+    Nul,         // a NUL byte in the middle
+    Utf8,        // the text saved as UTF-8
+    Cambio,      // one value changed (Caso::linea, de, a)
+};
 
 const char *NombreDano(Dano d)
 {
@@ -74,6 +84,12 @@ const char *NombreDano(Dano d)
     case Dano::Fifo: return "Fifo";
     case Dano::LineasMitad: return "LineasMitad";
     case Dano::Idioma9: return "Idioma9";
+    case Dano::UltimaLinea: return "UltimaLinea";
+    case Dano::LineaDeMas: return "LineaDeMas";
+    case Dano::LineaEnorme: return "LineaEnorme";
+    case Dano::Nul: return "Nul";
+    case Dano::Utf8: return "Utf8";
+    case Dano::Cambio: return "Cambio";
     }
     return "";
 }
@@ -86,9 +102,18 @@ struct Caso {
     // Doors walked through after a start that goes on ("fp", "cuestionarios"; see recorrido_puertas.h),
     // as a user who answered "no" to the exit question.
     const char *recorrido = nullptr;
+    // Dano::Cambio: in line `linea` (1-based), the first `de` becomes `a` (an empty `de`: the whole
+    // line becomes `a`); the test's name says what.
+    int linea = 0;
+    const char *de = nullptr, *a = nullptr, *nombre = nullptr;
+    // Further files the start names (each once) besides `fichero`.
+    std::vector<const char *> tambien = {};
 };
 
-std::ostream &operator<<(std::ostream &o, const Caso &c) { return o << c.fichero << " " << NombreDano(c.dano); }
+std::ostream &operator<<(std::ostream &o, const Caso &c)
+{
+    return o << c.fichero << " " << (c.nombre ? c.nombre : NombreDano(c.dano));
+}
 
 // A program folder whose data folder links every file of the shipped copy but the damaged one.
 QString PrepararCaso(const CarpetaTemporal &dir, const Caso &c)
@@ -151,6 +176,37 @@ QString PrepararCaso(const CarpetaTemporal &dir, const Caso &c)
         escribir(b);
         break;
     }
+    case Dano::UltimaLinea:
+    case Dano::LineaDeMas: {
+        QList<QByteArray> l = contenido.split('\n');
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        if (c.dano == Dano::UltimaLinea)
+            l.removeLast();
+        else
+            l.append(l.last());
+        escribir(l.join('\n') + '\n');
+        break;
+    }
+    case Dano::LineaEnorme: escribir(QByteArray(8 << 20, 'a')); break;
+    case Dano::Nul: {
+        QByteArray b = contenido;
+        b.insert(b.size() / 2, '\0');
+        escribir(b);
+        break;
+    }
+    case Dano::Utf8: escribir(QString::fromLatin1(contenido).toUtf8()); break;
+    case Dano::Cambio: {
+        QList<QByteArray> l = contenido.split('\n');
+        QByteArray &linea = l[c.linea - 1];
+        const qsizetype p = linea.indexOf(c.de);
+        if (*c.de == '\0')
+            linea = QByteArray(c.a) + (linea.endsWith('\r') ? "\r" : "");
+        else if (p >= 0)
+            linea.replace(p, static_cast<qsizetype>(std::strlen(c.de)), c.a);
+        escribir(l.join('\n'));
+        break;
+    }
     }
     return datos;
 }
@@ -206,15 +262,27 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
         return (fichero.startsWith(QLatin1String("comarcas")) && a.startsWith(QLatin1String("mal "))) ||
                (fichero == QLatin1String("fami_estad.txt") && a == QLatin1String("problema decimales"));
     };
+    QStringList esperados{esperado};
+    for (const char *t : c.tambien)
+        esperados << TextoFaltanFicheros(datos + QLatin1String(t));
     ASSERT_FALSE(avisos.isEmpty()) << salida.toStdString();
-    EXPECT_TRUE(avisos.contains(esperado)) << salida.toStdString();
+    // Each file is named once, however many readers meet it.
+    for (const QString &e : esperados)
+        EXPECT_EQ(avisos.count(e), 1) << e.toStdString() << "\n" << salida.toStdString();
     for (const QString &a : avisos) {
         if (!propio(a)) {
-            EXPECT_EQ(a, esperado) << salida.toStdString();
+            EXPECT_TRUE(esperados.contains(a)) << a.toStdString() << "\n" << salida.toStdString();
         }
     }
     if (c.recorrido && c.sigue) {
         EXPECT_TRUE(salida.contains(QStringLiteral("recorrido:1"))) << salida.toStdString();
+        // Every door of the walk still shows its window.
+        const QStringList puertas = QString::fromLatin1(c.recorrido) == QLatin1String("fp")
+                                        ? QStringList{"Form8", "Form3", "FIniPro", "FormCat", "Certifica"}
+                                        : QStringList{"Form2", "profe", "FormCon"};
+        for (const QString &v : puertas)
+            EXPECT_TRUE(salida.contains(QStringLiteral("puerta:") + v + QLatin1Char('\n'))) << v.toStdString();
+        EXPECT_FALSE(salida.contains(QStringLiteral("puerta:cerrada:"))) << salida.toStdString();
     }
     EXPECT_TRUE(salida.contains(QStringLiteral("error:1")));
     EXPECT_TRUE(salida.contains(c.sigue ? QStringLiteral("sigue:1") : QStringLiteral("sigue:0")))
@@ -269,6 +337,75 @@ std::vector<Caso> Casos()
     for (const auto &f : ventanas)
         for (Dano d : f.danos)
             v.push_back({f.fichero, d, true, nullptr, f.recorrido});
+
+    // The place lists and the three place x title tables pair line by line. A list that breaks its
+    // own rule is named; when the three tables agree with each other and the lists' lines do not
+    // add up to theirs, the lists cannot say which of them is off: the four are named.
+    for (const auto &[f, d] : {std::pair{"lu2", Dano::LineasMitad}, {"lu1", Dano::Vacio}, {"lu3", Dano::Azar},
+                               {"lu2", Dano::LineaEnorme}, {"lu1", Dano::Nul}})
+        v.push_back({f, d, true, nullptr, "fp"});
+    for (const auto &[f, d] : {std::pair{"lu3", Dano::UltimaLinea}, {"lu2", Dano::LineaDeMas}}) {
+        Caso c{"lu1", d, true, nullptr, "fp"};
+        c.fichero = f;
+        for (const char *otro : {"lu1", "lu2", "lu3", "lu4"})
+            if (std::strcmp(otro, f) != 0)
+                c.tambien.push_back(otro);
+        v.push_back(c);
+    }
+    for (const char *f : {"datluggsphp", "datluggmphp", "datlugbasphp"})
+        for (Dano d : {Dano::UltimaLinea, Dano::LineaDeMas})
+            v.push_back({f, d, true, nullptr, "fp"});
+    // The itinerary and questionnaire tables, the activities and professions.
+    for (Dano d : {Dano::Vacio, Dano::Azar, Dano::LineaEnorme, Dano::Nul, Dano::LineasMitad})
+        v.push_back({"cas/itinerar", d, false, nullptr});
+    for (const char *f : {"cuestioeso", "cuestiocua", "cuestioint"})
+        for (Dano d : {Dano::Vacio, Dano::LineasMitad, Dano::UltimaLinea})
+            v.push_back({f, d, true, nullptr, "cuestionarios"});
+    for (const char *f : {"cas/activida", "cas/profesio"}) {
+        for (Dano d : {Dano::Vacio, Dano::Azar, Dano::LineaEnorme, Dano::Nul})
+            v.push_back({f, d, false, nullptr});
+        // Lines lost: the professions window finds codes or phrases that nothing names.
+        v.push_back({f, Dano::LineasMitad, true, nullptr, "cuestionarios"});
+    }
+    // Certificates: "certificah" pairs with "certifica" line by line from line 10.
+    v.push_back({"cas/certificah", Dano::UltimaLinea, true, nullptr, "fp"});
+    v.push_back({"cas/certifica", Dano::UltimaLinea, true, nullptr, "fp"});
+    v.push_back({"cas/certificah", Dano::LineasMitad, true, nullptr, "fp"});
+    v.push_back({"cas/certifica", Dano::LineasMitad, true, nullptr, "fp"});
+    // The file named is the one that holds the bad value.
+    struct Valor {
+        const char *fichero;
+        int linea;
+        const char *de, *a, *nombre;
+        bool sigue;
+        const char *recorrido;
+    };
+    for (const Valor &x : std::initializer_list<Valor>{
+             {"cas/certifica", 1, "", "", "GrupoEnBlanco", true, "fp"},
+             {"cas/profesio", 1, " 13 14", " 99 14", "FraseFueraDeFracortas", true, "cuestionarios"},
+             {"cuestiocua", 1, "12;2;", "12;200;", "ItemFueraDeCualidad", true, "cuestionarios"},
+             {"cuestioeso", 1, "7;36;", "7;250;", "PreguntaFueraDeCuestion", true, "cuestionarios"},
+             {"comarcasm", 1, "8A01", "8A00", "Zona0", true, "fp"},
+             {"comarcasm", 1, "8A01", "8A99", "Zona99", true, "fp"},
+             {"datlugbasphp", 1, "2;6;27", "2;6;999", "Titulo999", true, "fp"},
+             {"datluggsphp", 1, "6;20;26;", "6;1;26;", "TituloCabecera", true, "fp"},
+             {"datfpsphp", 2, "7;11;", "70;11;", "Itinerario70", true, "fp"},
+             {"datfpmphp", 2, "57;133;0;1;", "57;133;0;99;", "Familia99", true, "fp"},
+         }) {
+        Caso c{x.fichero, Dano::Cambio, x.sigue, nullptr, x.recorrido};
+        c.linea = x.linea;
+        c.de = x.de;
+        c.a = x.a;
+        c.nombre = x.nombre;
+        v.push_back(c);
+    }
+    // Smaller files: halves, lost last lines, a file saved as UTF-8.
+    v.push_back({"comarcasm", Dano::LineasMitad, true, nullptr, "fp"});
+    v.push_back({"cas/cuesgm", Dano::UltimaLinea, true, nullptr, "cuestionarios"});
+    v.push_back({"cas/familias", Dano::Mitad, false, nullptr});
+    v.push_back({"cas/familias", Dano::Carpeta, false, nullptr});
+    v.push_back({"cas/cualidad", Dano::Utf8, true, nullptr, "cuestionarios"});
+    v.push_back({"cas/itinerar", Dano::Utf8, false, nullptr});
     // The charts window is made before the degrees window, whose start then ends the program, as
     // for a missing "fami_estad.txt".
     for (Dano d : {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo})
@@ -278,7 +415,8 @@ std::vector<Caso> Casos()
 
 INSTANTIATE_TEST_SUITE_P(Casos, DatosDanados, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso> &i) {
-                             QString n = QString::fromLatin1(i.param.fichero) + QLatin1String(NombreDano(i.param.dano));
+                             QString n = QString::fromLatin1(i.param.fichero) +
+                                         QLatin1String(i.param.nombre ? i.param.nombre : NombreDano(i.param.dano));
                              n.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
                              return n.toStdString();
                          });
@@ -333,11 +471,11 @@ TEST(CampoLargo, DiecinueveCifrasOMasSonUnCampoMalo)
         SCOPED_TRACE(c.campo.toStdString());
         avisos.g.mensajes.clear();
         ErrorDatos = false;
-        const QString ruta = dir.escribir("datfpmphp", "1;" + c.campo + ";3;4;5;6;7\r\n");
-        CargarDatosFPM(ruta);
-        EXPECT_EQ(DatosTitulosGM[1][1], 1);
-        EXPECT_EQ(DatosTitulosGM[1][3], 3);
-        EXPECT_EQ(DatosTitulosGM[1][2], c.bueno ? c.campo.toInt() : 0);
+        const QString ruta = dir.escribir("datgradosphp", "1;" + c.campo + ";3;4;5;6;7;8;9;10;11;12;13;14\r\n");
+        CargarDatosGrados(ruta);
+        EXPECT_EQ(DatosGrados[1][1], 1);
+        EXPECT_EQ(DatosGrados[1][3], 3);
+        EXPECT_EQ(DatosGrados[1][2], c.bueno ? c.campo.toInt() : 0);
         EXPECT_EQ(avisos.mensajes().size(), c.bueno ? 0 : 1);
         EXPECT_EQ(ErrorDatos, !c.bueno);
     }

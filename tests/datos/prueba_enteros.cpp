@@ -98,15 +98,20 @@ TEST_F(Enteros, ValorMayorQue255EnTablaDeBytesSeSalta)
     EXPECT_EQ(avisos.mensajes().size(), 1);
 }
 
-TEST_F(Enteros, CuestionarioNoGuardaCeros)
+// Items that are not positive are not stored: their position stays 0 (a stored -1 would read back
+// as the byte 255, an item that no list has).
+TEST_F(Enteros, CuestionarioNoGuardaCerosNiNegativos)
 {
     TablaCuestionario t;
-    CargarCuestionario(dir.escribir("cuestioint", "4;3;0;9;2\n"), t);
-    EXPECT_EQ(t[1][0], 4);
+    CargarCuestionario(dir.escribir("cuestioint", "6;3;0;9;-1;2;-200\n"), t);
+    EXPECT_EQ(t[1][0], 6);
     EXPECT_EQ(t[1][1], 3);
     EXPECT_EQ(t[1][2], 0);
     EXPECT_EQ(t[1][3], 9);
-    EXPECT_EQ(t[1][4], 2);
+    EXPECT_EQ(t[1][4], 0);
+    EXPECT_EQ(t[1][5], 2);
+    EXPECT_EQ(t[1][6], 0);
+    EXPECT_EQ(MayorItemCuestionario(t), 9);
 }
 
 TEST_F(Enteros, EstaEnListaYBuscarGrado)

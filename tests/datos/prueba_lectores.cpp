@@ -1,10 +1,13 @@
 #include "avisos.h"
 #include "datos.h"
+#include "fichero.h"
 #include "lectores.h"
 #include "soporte.h"
 #include "texto.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 struct Lectores : ::testing::Test {
@@ -277,4 +280,90 @@ TEST_F(Lectores, CuentasEnElBordeDeLaCapacidad)
     EXPECT_EQ(cab[1100], 1100);
     EXPECT_TRUE(avisos.mensajes().isEmpty());
     EXPECT_FALSE(ErrorDatos);
+}
+
+// A text saved as UTF-8 where a Latin-1 one belongs is damaged: named, and the table is left as a
+// missing file leaves it. Latin-1 text with accents, and plain ASCII, read as before.
+TEST_F(Lectores, TextoGuardadoEnUtf8EsUnFicheroDanado)
+{
+    struct Caso {
+        QByteArray contenido;
+        bool danado;
+    } casos[] = {
+        {"Caf\xC3\xA9s\r\nEspa\xC3\xB1" "a\r\n", true},       // UTF-8 with accents
+        {"Caf\xE9s\r\nEspa\xF1" "a\r\n", false},               // Latin-1
+        {"Cafes\r\nEspana\r\n", false},                         // ASCII
+        {"Caf\xC3\xA9s y Espa\xF1" "a\r\n", false},            // Latin-1 "Ã©" beside "ñ": not UTF-8
+        {"\xC0\xAF\r\n", false},                                // an overlong form is not UTF-8
+        {"\xE2\x82\xAC 10\r\n", true},                          // "€" in UTF-8
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.contenido.toHex().toStdString());
+        avisos.g.mensajes.clear();
+        ErrorDatos = false;
+        const QString ruta = dir.escribir("lista", c.contenido);
+        TablaLineas t;
+        int n = -1;
+        CargarLista(ruta, t, n, 20);
+        EXPECT_EQ(avisos.mensajes().size(), c.danado ? 1 : 0);
+        EXPECT_EQ(ErrorDatos, c.danado);
+        EXPECT_EQ(n, c.danado ? -1 : ContarLineas(c.contenido));
+    }
+    ErrorDatos = false;
+}
+
+// However many readers meet a damaged or missing file in one start, it is named once; once
+// ErrorDatos is clear again (a new start), it is named again.
+TEST_F(Lectores, CadaFicheroSeNombraUnaVezPorArranque)
+{
+    const QString falta = dir.ruta("no_existe");
+    const QString otro = dir.ruta("tampoco");
+    TablaLineas t;
+    int n = 0;
+    CargarLista(falta, t, n, 60);
+    CargarLista(otro, t, n, 60);
+    CargarLista(falta, t, n, 60);
+    AvisarFicheroDanado(otro);
+    EXPECT_EQ(avisos.mensajes(), (QStringList{TextoFaltanFicheros(falta), TextoFaltanFicheros(otro)}));
+    EXPECT_TRUE(FicheroAvisado(falta));
+    EXPECT_TRUE(FicheroAvisado(otro));
+    ErrorDatos = false;
+    EXPECT_FALSE(FicheroAvisado(falta));
+    CargarLista(falta, t, n, 60);
+    EXPECT_EQ(avisos.mensajes().size(), 3);
+    ErrorDatos = false;
+}
+
+// An item of a table past the end of the list it names: the list is the file that is off when the
+// items past it name every line up to the largest (it lost its last lines), the table when a stray
+// value leaves holes.
+TEST(ItemsFueraDeLista, NombraElFicheroQueTieneElValorMalo)
+{
+    struct Caso {
+        std::vector<int> items;
+        int lineas;
+        const char *nombrado; // nullptr: nothing to name
+    } casos[] = {
+        {{1, 2, 3, 4, 5, 6}, 6, nullptr},
+        {{1, 2, 3, 4, 5, 6}, 3, "lista"},  // the list lost lines 4..6
+        {{1, 2, 3, 4, 5, 6}, 0, "lista"},  // an empty list
+        {{6, 5, 4, 3, 2, 1}, 5, "lista"},  // one line short
+        {{1, 2, 3, 200}, 3, "tabla"},      // a stray value
+        {{1, 2, 3, 5, 6}, 3, "tabla"},     // line 4 named by no row: not a lost tail
+        {{}, 0, nullptr},
+    };
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.lineas);
+        avisos.g.mensajes.clear();
+        ErrorDatos = false;
+        AvisarItemsFueraDeLista(dir.ruta("tabla"), c.items, dir.ruta("lista"), c.lineas);
+        if (!c.nombrado) {
+            EXPECT_TRUE(avisos.mensajes().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(avisos.mensajes(), QStringList{TextoFaltanFicheros(dir.ruta(c.nombrado))});
+    }
+    ErrorDatos = false;
 }

@@ -94,6 +94,8 @@ TEST(Texto, LeerEnteroYColumnas)
     EXPECT_EQ(Columnas("abc", 5, 10), "");
 }
 
+#ifndef RUMBORA_INDICES_ESTRICTOS
+// The shipped build: an index outside the bounds never reaches memory outside the table.
 TEST(Tablas, IndiceFueraNoEscribeFuera)
 {
     TablaFija<int, 1, 3> t;
@@ -110,3 +112,17 @@ TEST(Tablas, IndiceFueraNoEscribeFuera)
     // The scratch entry is cleared at every out-of-range access.
     EXPECT_EQ(t[7], 0);
 }
+#else
+// The sanitizer build: an index outside the bounds ends the program, naming the index and bounds.
+TEST(TablasDeathTest, IndiceFueraTerminaElPrograma)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TablaFija<int, 1, 3> t;
+    t[1] = 1;
+    EXPECT_DEATH(t[0] = 99, "index 0 outside 1..3");
+    EXPECT_DEATH(t[4] = 99, "index 4 outside 1..3");
+    const auto &c = t;
+    EXPECT_DEATH((void)c[-100000], "index -100000 outside 1..3");
+    EXPECT_EQ(c[1], 1);
+}
+#endif

@@ -248,9 +248,9 @@ TEST_F(Estad, LectoresDeDoscientasLineas)
         LeerLineasEstad(ruta, tabla, n);
         EXPECT_EQ(n, 200);
         EXPECT_EQ(tabla[200], "t200");
-        // "-!" ends only the titles list.
+        // "-!" ends only the titles list; both readers may find the file too long, and it is named once.
         const int largo = c.lineas + (c.fin ? 1 : 0) > 200 ? 1 : 0;
-        ASSERT_EQ(avisos.mensajes().size(), c.avisos + largo);
+        ASSERT_EQ(avisos.mensajes().size(), c.avisos + largo > 0 ? 1 : 0);
         for (const QString &m : avisos.mensajes())
             EXPECT_EQ(m, TextoFaltanFicheros(ruta));
         EXPECT_EQ(ErrorDatos, c.avisos + largo > 0);

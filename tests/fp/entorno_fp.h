@@ -85,6 +85,17 @@ constexpr int Lleida = 1, Vic = 2, Girona = 3, Manresa = 4, Badalona = 5;
 constexpr int Huesca = 1, MadridA1 = 2, MadridA2 = 3, MadridB = 4, Alcala = 5, Getafe = 6, Avila2 = 7;
 } // namespace linea
 
+// The fixture's province codes (the windows' start steps set the shipped ones with PonerCodProvincia).
+inline void CodigosDeProvinciaFP()
+{
+    for (int p = 1; p <= 64; ++p)
+        CodProvincia[p] = std::string_view("90");
+    const char *codigos[][2] = {{"1", "3A"}, {"2", "3B"}, {"3", "11"}, {"4", "1J"}, {"10", "45"}, {"11", "4A"},
+                                {"15", "2H"}, {"16", "2D"}};
+    for (auto &c : codigos)
+        CodProvincia[QString::fromLatin1(c[0]).toInt()] = std::string_view(c[1]);
+}
+
 inline void PrepararEntornoFP()
 {
     PrepararEntornoGrados();
@@ -118,12 +129,7 @@ inline void PrepararEntornoFP()
     NumLineasComunidades = 19;
     for (const char *p : provincias)
         (*Comunidades)[++NumLineasComunidades] = QString::fromUtf8(p);
-    for (int p = 1; p <= 64; ++p)
-        CodProvincia[p] = std::string_view("90");
-    const char *codigos[][2] = {{"1", "3A"}, {"2", "3B"}, {"3", "11"}, {"4", "1J"}, {"10", "45"}, {"11", "4A"},
-                                {"15", "2H"}, {"16", "2D"}};
-    for (auto &c : codigos)
-        CodProvincia[QString::fromLatin1(c[0]).toInt()] = std::string_view(c[1]);
+    CodigosDeProvinciaFP();
 
     // Titles: grado superior (fp), grado medio (fp2), basica (fpba).
     Titulos(TitulosGS, NumTitulosGS,

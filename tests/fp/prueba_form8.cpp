@@ -49,7 +49,12 @@ struct VentanaFP8 : ::testing::Test {
         PrepararEntornoFP();
         CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
         dir.escribir(QStringLiteral("rumbora18_19/comarcas"), FicheroComarcas());
-        dir.escribir(QStringLiteral("rumbora18_19/comarcasm"), "8A02Centro\r\n8A02Chamberi\r\n8B05Norte\r\n");
+        // Zones 2 and 5 first; then a line for each other zone of the map.
+        QByteArray zonas = "8A02Centro\r\n8A02Chamberi\r\n8B05Norte\r\n";
+        for (int z = 1; z <= 28; ++z)
+            if (z != 2 && z != 5)
+                zonas += "8Z" + QByteArray::number(z).rightJustified(2, '0') + "Zona " + QByteArray::number(z) + "\r\n";
+        dir.escribir(QStringLiteral("rumbora18_19/comarcasm"), zonas);
     }
     void Crear()
     {
@@ -467,7 +472,7 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     EXPECT_EQ(NegritasImp[2], 4);
     EXPECT_EQ(NumNegritas, 2);
 
-    // A Madrid zone after a province listing elsewhere: the zone's lines under "Madrid".
+    // A Madrid zone after a province listing elsewhere: the zone's lines under the zone's name.
     EsCataluna = false;
     GrupoLugar = QStringLiteral("1");
     f->ListSelLugFP->addItem(QStringLiteral("Aragón"));
@@ -477,8 +482,10 @@ TEST_F(VentanaFP8, InformeDeUnLugar)
     ASSERT_EQ(GrupoProvinciaSel, QStringLiteral("1"));
     EsMadrid = true;
     ZonaSel = 2;
+    ZonasMadrid.nombres[1] = QStringLiteral("Centro");
+    ZonasMadrid.nombres[2] = QStringLiteral("Chamberí");
     f->BotImprimirClick();
-    EXPECT_EQ(L(0), Texto[289] + ": Madrid");
+    EXPECT_EQ(L(0), Texto[289] + QStringLiteral(": Centro - Chamberí"));
     ASSERT_EQ(NumImpLineas, 3);
     EXPECT_EQ(L(1), ("-" + Cuerpo(2, linea::MadridA1)).left(44) + "Publico  ");
     EsMadrid = false;

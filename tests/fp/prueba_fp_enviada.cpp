@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +62,21 @@ void ComprobarNivel(const NivelFP &n, int &conCentros)
             const TablaLineas &lista = g == 2 ? **n.lugares2 : **Lugares[g];
             const auto filas = FilasCentrosTitulo(n, (*n.lugTit)[g], lista, NumLugares[g], NumProvincias,
                                                   PrimeraProvincia);
+            // The places the recoding merged (Madrid-Norte under Madrid-Capital, Barcelona city
+            // under the province) share a heading that names both.
+            for (const FilaReja &f : filas) {
+                if (!f.c1.startsWith(QLatin1String("- ")))
+                    continue;
+                for (const auto &[lugar, unido, clave] : {std::tuple{"Madrid-Capital", "Madrid-Norte", 'H'},
+                                                          std::tuple{"Barcelona (prov", "Barcelona (ciutat)", 'A'}}) {
+                    bool hay = false;
+                    for (int i = 1; i <= NumLugares[g] && !hay; ++i)
+                        hay = lista[i].vista().substr(0, 1) == std::string_view(&clave, 1);
+                    if (f.c1.contains(QLatin1String(lugar)) && !hay) {
+                        EXPECT_TRUE(f.c1.contains(QLatin1String(unido))) << f.c1.toStdString();
+                    }
+                }
+            }
             const bool ofrece = ComunidadOfreceTitulo(n, c);
             EXPECT_EQ(ofrece, !filas.empty()) << n.clase << " title " << t << " community " << c;
             conCentros += ofrece;

@@ -350,9 +350,14 @@ TEST_F(Mapas, UnaSolaProvinciaPorNivel)
 TEST_F(Mapas, PorTituloIdaYVuelta)
 {
     // Grado medio: the centres of the title in the clicked community, the map stays.
-    ModoPorTitulo = true;
-    TituloSelGM = 2;
-    f3->PanelEstrellas->show();
+    const auto codigos = CodProvincia;
+    f3->botTit2Click();
+    CodProvincia = codigos;  // the fixture's provinces, not the real ones the entry sets
+    ElegirGrupo(NivelGM, 0);
+    ElegirFamilia(NivelGM, 1);
+    const QPoint p = f3->ListTit->visualItemRect(f3->ListTit->item(0)).center();
+    f3->ListTitMouseUp(p.x(), p.y());
+    ASSERT_EQ(TituloSelGM, 2);
     Comunidad(f3.get(), 1);
     EXPECT_EQ(f3->reja->rowCount(), 3);
     EXPECT_FALSE(f3->PanelEstrellas->isHidden());
@@ -429,8 +434,13 @@ TEST_F(Mapas, BasicaProvincia4ATomaLaClave5)
 
 TEST_F(Mapas, ComunidadesDelInforme)
 {
-    SeleccionImpresion = true;
-    f3->PanelImp->show();
+    // Grado medio: picked after a long report of its title.
+    AbrirTituloGM(f3.get(), 2);
+    ModoImpresion = true;
+    ContImpLineas = 151;
+    ASSERT_FALSE(f3->InformeComunidadesTitulo(ContImpLineas));
+    ModoImpresion = false;
+    f3->VaciarReja();
     for (int c : {5, 5, 2})
         Comunidad(f3.get(), c);
     EXPECT_EQ(Filas(f3->ListImp), QStringList({"Cinco", "Aragón"}));

@@ -189,6 +189,7 @@ TEST_F(Motor, CentrosDeUnTituloPorNivel)
         const NivelFP *nivel;
         int titulo, comunidad, grupo;
         QStringList c1, c2;
+        bool recodificar = false;  // group 4's Barcelona-city lines ("A") moved under the province's key "5"
     };
     const Caso casos[] = {
         // Two provinces: Cadiz has no centre and loses its heading; a centre that lists the title
@@ -202,9 +203,19 @@ TEST_F(Motor, CentrosDeUnTituloPorNivel)
         {&NivelGS, 2, 2, 1, {Cuerpo(1, linea::VillaSerena1), Cuerpo(1, linea::VillaSerena1b), sep},
          {"Publico  ", "Publico  ", sep}},
         {&NivelGS, 11, 1, 3, {}, {}},
+        // Catalonia: Girona's line under its own key, then moved under Barcelona's, whose heading
+        // then names both places.
+        {&NivelGS, 3, 9, 4, {"- Girona" + QString(7, QLatin1Char(' ')), Cuerpo(4, linea::Girona), sep},
+         {"", "Publico  ", sep}},
+        // (the recoding blanks the comarca character 45)
+        {&NivelGS, 3, 9, 4,
+         {"- Barcelona / Girona" + QString(7, QLatin1Char(' ')), Cuerpo(4, linea::Girona).left(43) + ' ', sep},
+         {"", "Publico  ", sep}, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << c.nivel->clase << " " << c.titulo << " " << c.comunidad);
+        if (c.recodificar)
+            RecodificarComarcas();
         *c.nivel->tituloSel = c.titulo;
         ProvinciasComunidad(c.comunidad);
         const auto filas = FilasCentrosTitulo(*c.nivel, (*c.nivel->lugTit)[c.grupo], **Lugares[c.grupo],
@@ -442,7 +453,7 @@ TEST_F(MotorVentanas, CentrosDeUnTituloEnLaRejilla)
     // The panel unrolls again from height 0.
     EXPECT_FALSE(f8->PanelSel->isHidden());
     EXPECT_TRUE(f8->TimerSlide->isActive());
-    EXPECT_EQ(f8->Despliegue.AltoPanelFinal, 505);
+    EXPECT_EQ(f8->Despliegue.AltoPanelFinal, 431);
     f8->TimerSlideTimer();
     EXPECT_EQ(f8->PanelSel->height(), 0);
 }

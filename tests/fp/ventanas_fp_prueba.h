@@ -49,4 +49,12 @@ inline void AbrirTituloGS(TForm8 *f, int t, bool mapa)
         f->MenuFpTit1Click();
 }
 
+// Grado medio: title t chosen (as from the grid), its map with the stars shown.
+inline void AbrirTituloGM(TForm3 *f, int t)
+{
+    CodigoRejilla = t;
+    TituloDesdeRejilla = true;
+    f->ListTitMouseUp(0, 0);
+}
+
 } // namespace fp_prueba

@@ -335,8 +335,9 @@ TEST_F(Basica, SeccionesEnPantallaYEnElInforme)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caption);
         ASSERT_FALSE(c.pantalla.join("").trimmed().isEmpty());
-        // On screen, modules and jobs from their first row.
-        f->reja->show();
+        // On screen, in place of a community's centres; modules and jobs from their first row.
+        Comunidad(1);
+        ASSERT_FALSE(f->reja->isHidden());
         f->Listsel->scrollToBottom();
         (f->*c.clic)();
         if (c.caption != 29) {
@@ -596,7 +597,7 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
     };
     const QStringList sectores = {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP"};
     const QStringList mapaPorLugar = {"mapa", "PanelSelTit", "PanelCarSel", "BotRetrocederFP"};
-    const QStringList provincias = {"ListSelLugFP", "PanelSelTit", "PanelCarSel", "PanelSel", "reja", "BotRetrocederFP"};
+    const QStringList provincias = {"ListSelLugFP", "PanelSelTit", "PanelCarSel", "BotRetrocederFP"};
     const QStringList familias = {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP", "PanelSelTit", "PanelSel",
                                   "ListPreFam", "ListTitFP", "ListFPExpli", "Labeltitulo"};
     struct Camino {
@@ -607,6 +608,15 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
     } caminos[] = {
         // Back from the by-place map returns to the sectors the student came from.
         {"by place from the sectors, back", [&] { f->BotLugClick(); atras(); }, sectores, QString(), QString()},
+        // ... or to the group's families when it was entered from there.
+        {"a sector, by place, back",
+         [&] {
+             Sector(0);
+             f->BotLugClick();
+             atras();
+         },
+         {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP", "PanelSelTit", "PanelSel", "ListPreFam"}, Texto[578],
+         QString()},
         // Back from the provinces to the map: the map as the entry showed it, no hover label left.
         {"by place, a community, back",
          [&] {
@@ -644,6 +654,7 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
         EXPECT_FALSE(f->TimerParpadeo->isActive());
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(visibles(), ordenada(c.vista));
+        EXPECT_TRUE(f->vistas.Ajenos().empty()) << "a control shown outside the current view";
         EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
         EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
         f->close();

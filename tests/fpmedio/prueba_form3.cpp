@@ -211,6 +211,7 @@ struct Caminos : VentanaMedio {
         return r;
     }
     void Atras() { f->BotRetrocederFP->click(); }
+    QStringList listado;
     void Comunidad(int c)
     {
         ComunidadMapa = c;
@@ -292,6 +293,54 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
          },
          {"PanelSelec", "PanelSelTit", "ListPreFam", "ListTit", "Labeltitulo", "BotRetrocederFP"}, Texto[578], QString(),
          {}},
+        // A title double-clicked in a place listing: its view, and back to that listing as it was.
+        {"by place, Aragon, a locality, a title from the grid",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(2);
+             t.Lugar(1);
+             t.f->reja->setCurrentCell(1, 0);
+             t.f->rejaDblClick();
+         },
+         titulo, QString(), "Actividades comerciales", {}},
+        {"by place, Aragon, a locality, a title from the grid, back",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(2);
+             t.Lugar(1);
+             t.listado = Columna0(t.f->reja);
+             t.f->reja->setCurrentCell(1, 0);
+             t.f->rejaDblClick();
+             t.f->botAsigClick();
+             t.Atras();
+             EXPECT_EQ(Columna0(t.f->reja), t.listado);
+             EXPECT_TRUE(ModoPorLugar);
+             EXPECT_FALSE(ModoPorTitulo);
+         },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotImprimir", "BotTodoFP",
+          "BotRetrocederFP"},
+         Texto[190] + " - " + Texto[390], "Aragón", {"Villanueva de la", "Ávila"}},
+        // ... and a province's listing: back to it, then to the provinces, then to the map.
+        {"by place, Andalucia, Almeria, a locality, a title from the grid, back twice",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+             t.Lugar(0);
+             t.Lugar(0);
+             ASSERT_GT(t.f->reja->rowCount(), 1);
+             t.f->reja->setCurrentCell(1, 0);
+             t.f->rejaDblClick();
+             ASSERT_EQ(TituloSelGM, 2);
+             t.Atras();
+             EXPECT_EQ(t.f->PanelCarSel->text(), QStringLiteral("Almería"));
+             EXPECT_GT(t.f->reja->rowCount(), 1);
+             t.Atras();
+         },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotRetrocederFP"}, Texto[390], QString(),
+         {"Almería", "Cádiz"}},
     };
     for (const Camino &c : caminos) {
         SCOPED_TRACE(c.nombre);
@@ -302,6 +351,7 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
         QStringList vista = c.vista;
         vista.sort();
         EXPECT_EQ(Visibles(), vista);
+        EXPECT_TRUE(f->vistas.Ajenos().empty()) << "a control shown outside the current view";
         EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
         EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
         if (!c.lugares.isEmpty()) {
@@ -448,7 +498,11 @@ struct Informes : VentanaMedio {
     {
         f->botTit2Click();
         ProvinciasDePrueba();
-        TituloSelGM = 2;
+        // Title 2 chosen (as from a listing's grid): its view with the map.
+        CodigoRejilla = 2;
+        TituloDesdeRejilla = true;
+        f->ListTitMouseUp(0, 0);
+        ASSERT_EQ(TituloSelGM, 2);
         f->PanelCarSel->setText(QStringLiteral("Jardineria"));
     }
 };

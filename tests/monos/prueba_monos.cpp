@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QHash>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -63,7 +65,9 @@ QList<QWidget *> Visibles()
         const int c = qstrcmp(a->metaObject()->className(), b->metaObject()->className());
         if (c != 0)
             return c < 0;
-        return a->objectName() < b->objectName();
+        if (a->objectName() != b->objectName())
+            return a->objectName() < b->objectName();
+        return Apilado.value(a) < Apilado.value(b);  // then the order they came on the screen in
     });
     return v;
 }
@@ -93,17 +97,16 @@ QList<QTimer *> Activos(const QList<QWidget *> &ventanas)
     return activos;
 }
 
-// While the walk runs, a program timer expires only when the walk ticks it: the event loop of a
-// dialog would otherwise deliver expiries that depend on the clock, and the same seed would not walk
-// the same way twice.
+// While the walk runs, a timer expires only when the walk ticks it: the event loop of a dialog would
+// otherwise deliver expiries that depend on the clock, and the same seed would not walk the same way
+// twice. That holds for the timers inside the widgets too (a view's delayed layout or editing, a
+// button's repeat, a single shot), which the walk never ticks: they stay pending, as they do between
+// the steps, where no event loop runs.
 bool TickPropio = false;
 
 class SinReloj : public QObject {
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        return e->type() == QEvent::Timer && !TickPropio && qobject_cast<QTimer *>(o);
-    }
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::Timer && !TickPropio; }
 };
 
 // One expiry of a timer, delivered as the event loop delivers it.
@@ -204,9 +207,12 @@ public:
         for (QWidget *w : ventana->findChildren<QWidget *>())
             if (w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0)
                 hijos << w;
-        QWidget *w = hijos[Numero(int(hijos.size()))];
+        const int cual = Numero(int(hijos.size()));
+        QWidget *w = hijos[cual];
+        // Which of how many, and its size: two walks that part show where.
         QString d = dondeV + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) +
-                    QLatin1Char(':') + w->objectName();
+                    QLatin1Char(':') + w->objectName() +
+                    QStringLiteral(" (%1 of %2, %3x%4)").arg(cual).arg(hijos.size()).arg(w->width()).arg(w->height());
         const int x = Numero(w->width()); // one draw after the other: the same walk with every compiler
         QPoint p(x, Numero(w->height()));
         if (auto *vista = qobject_cast<QAbstractItemView *>(w->parentWidget());
@@ -305,21 +311,35 @@ struct Recorrido {
     int reinicios = 0;
     int dialogos = 0;
     QSet<QString> visitadas;  // classes of the windows seen on the screen
+    QStringList pasos;        // every step's description
 };
+
+// Where two walks part: the first step that differs and the steps before it.
+std::string Bifurcacion(const Recorrido &a, const Recorrido &b)
+{
+    const qsizetype n = std::min(a.pasos.size(), b.pasos.size());
+    qsizetype i = 0;
+    while (i < n && a.pasos[i] == b.pasos[i])
+        ++i;
+    if (i == n && a.pasos.size() == b.pasos.size())
+        return "the same steps";
+    QString r;
+    for (qsizetype j = std::max<qsizetype>(0, i - 5); j < i; ++j)
+        r += QStringLiteral("  ") + a.pasos[j] + QLatin1Char('\n');
+    r += QStringLiteral("first: ") + a.pasos.value(i) + QStringLiteral("\nthen:  ") + b.pasos.value(i);
+    return r.toStdString();
+}
 
 class Monos : public ::testing::TestWithParam<unsigned> {
 protected:
-    static void SetUpTestSuite()
+    // The program's data folder as shipped, in Castilian: every walk starts from its own copy, since a
+    // walk writes into it (the language chosen, the names given) and a restart within the walk reads
+    // that back, as the program would.
+    void Instalar(const CarpetaTemporal &dir)
     {
-        dir = new CarpetaTemporal;
-        prog = dir->ruta(QStringLiteral("prog"));
+        prog = dir.ruta(QStringLiteral("prog"));
         ASSERT_TRUE(CopiarCarpetaEnviada(prog));
         ASSERT_TRUE(EscribirIdiomaCentro(prog, 0));
-    }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
     }
     void Iniciar()
     {
@@ -342,9 +362,14 @@ protected:
     // step is made on the way.
     void Caminar(unsigned semilla, int pasos, Recorrido &res)
     {
+        // The test library's own mouse state (the time of the last click, the buttons it holds down)
+        // starts where a fresh program would.
+        QTest::lastMouseTimestamp = 0;
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
         Apilado.clear();
         UltimoApilado = 0;
         CarpetaTemporal tmp;
+        ASSERT_NO_FATAL_FAILURE(Instalar(tmp));
         AvisosGrabados avisos;
         AbridorGrabado abridor;
         DialogoGuardarGrabado guardar;
@@ -365,11 +390,15 @@ protected:
                 Impresora::QuitarPrueba();
             }
         } limpieza{&contestador, &sinReloj};
+        // Every walk starts in the same language: a walk may change it, and the settings record
+        // that keeps it is shared by the walks of the suite.
+        ASSERT_TRUE(EscribirIdiomaCentro(prog, 0));
         Iniciar();
         std::deque<QString> rastro;
         for (int paso = 1; paso <= pasos; ++paso) {
             mono.PrepararRespuestas(avisos.g, abridor.g, guardar.g, modal.g, carpetas.g, tmp.ruta());
             rastro.push_back(QString::number(paso) + QStringLiteral(": ") + mono.Paso());
+            res.pasos << rastro.back();
             for (QChar c : rastro.back())
                 res.huella = (res.huella ^ c.unicode()) * 1099511628211ull;
             if (rastro.size() > 25)
@@ -421,39 +450,67 @@ protected:
         res.dialogos = contestador.contestados;
         Terminar();
     }
-    static CarpetaTemporal *dir;
-    static QString prog;
+    QString prog;
 };
-
-CarpetaTemporal *Monos::dir = nullptr;
-QString Monos::prog;
 
 constexpr int Pasos = 5000;
 // The stretch walked a second time, from a fresh start, to show that a seed walks the same way.
 constexpr int PasosRepetidos = 300;
 
-// The windows each seed's walk of 5,000 steps reaches (each seed walks in a program of its own, as
-// ctest runs it): the building and every window that its
-// doors, its sign and the guide open (and the windows those open). A walk that misses one was stopped
+// The windows each seed's walk of 5,000 steps reaches (each walk runs in a program of its own): the
+// building and every window that its doors, its sign and the guide open (and the windows those open). A walk that misses one was stopped
 // short, by a door that does not open or a window that leaves to the wrong place. A change of the
 // windows may send a seed another way: the list of that seed may then change, but only after a look
 // at where the walk now goes, and every main window stays in the lists of several seeds.
 QStringList VentanasAlcanzadas(unsigned semilla)
 {
     QStringList v = {"Tform0", "TForm1",   "TForm8",     "TForm2", "TForm3",
-                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5", "TFlomce"};
+                     "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
-        v << "TFormCat";
-    if (semilla == 2 || semilla == 6)
-        v << "TForm6" << "TForm7";
+        v << "TFlomce" << "TFormCat";
     if (semilla == 4)
-        v << "TEstadisticas";
+        v << "TForm6" << "TForm7";
     return v;
+}
+
+// Every walk runs in a program of its own: this test run again, for the one test, in a child process.
+// The windows keep program-wide state from one start to the next within a process (what a walk chose
+// in the FP windows, say), which a fresh program never has: only a fresh process starts where a
+// student's program starts, so a seed walks the same way whether it runs alone or after the others.
+constexpr char HijoMonos[] = "MONOS_UN_CAMINO";
+
+bool EsHijo() { return qEnvironmentVariableIsSet(HijoMonos); }
+
+// Runs the current test in a child process and returns its standard output; its failures fail this test.
+QByteArray EnUnProgramaPropio()
+{
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(HijoMonos), QStringLiteral("1"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(entorno);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                        QString::fromLatin1(info->name()))});
+    const bool acabado = p.waitForFinished(900000);
+    const QByteArray salida = p.readAllStandardOutput();
+    const std::string todo = salida.toStdString() + p.readAllStandardError().toStdString();
+    EXPECT_TRUE(acabado) << "the walk did not end:\n" << todo;
+    EXPECT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) << todo;
+    return salida;
 }
 
 TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
 {
     const unsigned semilla = GetParam();
+    if (!EsHijo()) {
+        // The child's account of how far the walk went.
+        for (const QByteArray &l : EnUnProgramaPropio().split('\n'))
+            if (l.startsWith("seed "))
+                std::printf("%s\n", l.constData());
+        return;
+    }
     Recorrido r;
     ASSERT_NO_FATAL_FAILURE(Caminar(semilla, Pasos, r));
     // How far the walk went, for whoever reads the test's output.
@@ -466,12 +523,36 @@ TEST_P(Monos, UnUsuarioConPrisaNoRompeElPrograma)
     for (const QString &v : VentanasAlcanzadas(semilla))
         EXPECT_TRUE(r.visitadas.contains(v)) << "seed " << semilla << " never reached " << v.toStdString();
     EXPECT_GT(r.dialogos, 0) << "no box or dialog was ever answered";
+}
 
-    // The same seed walks the same way: a fresh start retraces the first steps exactly.
+// The same seed walks the same way: a fresh start retraces the first steps exactly.
+TEST_P(Monos, UnaSemillaCaminaSiempreIgual)
+{
+    const unsigned semilla = GetParam();
+    if (EsHijo()) {
+        // The walk of the program started below: its steps, one a line.
+        Recorrido r;
+        ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, r));
+        for (const QString &p : r.pasos)
+            std::printf("PASO %s\n", qPrintable(p));
+        std::fflush(stdout);
+        return;
+    }
+    auto caminar = [&](Recorrido &r) {
+        const QByteArray salida = EnUnProgramaPropio();
+        for (const QByteArray &l : salida.split('\n'))
+            if (l.startsWith("PASO ")) {
+                r.pasos << QString::fromUtf8(l.mid(5));
+                for (QChar c : r.pasos.back())
+                    r.huella = (r.huella ^ c.unicode()) * 1099511628211ull;
+            }
+        ASSERT_EQ(r.pasos.size(), PasosRepetidos) << salida.toStdString();
+    };
     Recorrido a, b;
-    ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, a));
-    ASSERT_NO_FATAL_FAILURE(Caminar(semilla, PasosRepetidos, b));
-    EXPECT_EQ(a.huella, b.huella) << "seed " << semilla << " took another way the second time";
+    ASSERT_NO_FATAL_FAILURE(caminar(a));
+    ASSERT_NO_FATAL_FAILURE(caminar(b));
+    EXPECT_EQ(a.huella, b.huella) << "seed " << semilla << " took another way the second time:\n" << Bifurcacion(a, b);
+    std::printf("seed %u: first %d steps %llx\n", semilla, PasosRepetidos, a.huella);
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, Monos, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));

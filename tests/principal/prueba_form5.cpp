@@ -785,7 +785,8 @@ TEST_F(Guia, GradoMedioConEntradaAnimadaYVuelta)
         EXPECT_EQ(Form3->botTit2->pos(), QPoint(240, 130));
         EXPECT_FALSE(Form3->botTit2->isHidden());
         EXPECT_TRUE(Form3->botLug2->isHidden());
-        EXPECT_TRUE(Form3->botSalir->isHidden());
+        // The one way out of the first view shows beside the by-title button.
+        EXPECT_FALSE(Form3->botSalir->isHidden());
         Form3->botSalirClick();
         EXPECT_FALSE(Form3->isVisible());
         EXPECT_TRUE(f->isVisible());

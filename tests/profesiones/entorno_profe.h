@@ -67,7 +67,7 @@ inline void EscribirFicherosProfe(const CarpetaTemporal &dir)
                         LineaProfesion("TECN", "", "Profesor/a de academia", "", "")});
     dir.escribir("rumbora18_19/cas/profesio", profesio);
     dir.escribir("rumbora18_19/cas/fp2", Lineas({"-Administraci\xF3n", "Gesti\xF3n Administrativa", "Otro t\xEDtulo"}));
-    dir.escribir("rumbora18_19/datfpmphp", Lineas({"0;0;0;0;0;0;0", "1;52;0;1;0;0;0", "300;0;0;1;0;0;0"}));
+    dir.escribir("rumbora18_19/datfpmphp", Lineas({"0;0;0;0;0;0;0", "1;52;0;1;0;0;0", "0;0;0;1;0;0;0"}));
 }
 
 inline QString Relleno60(const QString &t) { return (t + QString(60, QLatin1Char(' '))).left(60); }
@@ -121,6 +121,8 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
     DatosTitulosGS[1][23] = 1;
     CargarLista(CarpetaDatos + QStringLiteral("cas/fp2"), *TitulosGM, NumTitulosGM, AnchoListaFP);
     CargarDatosFPM(CarpetaDatos + QStringLiteral("datfpmphp"));
+    // A profession beyond the tables (a file holding it is damaged, so it is set here).
+    DatosTitulosGM[3][1] = 300;
     NumOtrosEstudios = 9;
     for (int e = 1; e <= 9; ++e)
         OtrosEstudios[e] = Relleno60(QStringLiteral("Otro %1").arg(e));

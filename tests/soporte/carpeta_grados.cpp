@@ -3,6 +3,8 @@
 #include "carpeta_prueba.h"
 #include "datos.h"
 
+#include <cstring>
+
 QByteArray Lineas(std::initializer_list<QByteArray> l)
 {
     QByteArray b;
@@ -32,14 +34,37 @@ QByteArray Familias()
         b += QByteArray(1, claves[n - 1]) + "familias " + QByteArray::number(n) + "\r\n";
     b += "\r\n\r\n\r\n"; // 27..29
     for (int g = 1; g <= 9; ++g) {
+        // Families 1..26; the last group's third is none.
         QByteArray f = QByteArray::number(3 * g - 2).rightJustified(2, '0') +
                        QByteArray::number(3 * g - 1).rightJustified(2, '0') +
-                       QByteArray::number(3 * g).rightJustified(2, ' ');
+                       QByteArray::number(3 * g % 27).rightJustified(2, ' ');
         b += f + "  familias grupo " + QByteArray::number(g) + "  \r\n";
     }
     b += "\r\n"; // 39
     for (int g = 1; g <= 9; ++g)
         b += "010203familias basica " + QByteArray::number(g) + "\r\n";
+    return b;
+}
+
+// Numbered lines "nombre k", k = desde..hasta.
+QByteArray Numeradas(const QByteArray &nombre, int desde, int hasta)
+{
+    QByteArray b;
+    for (int k = desde; k <= hasta; ++k)
+        b += nombre + " " + QByteArray::number(k) + "\r\n";
+    return b;
+}
+
+// The province keys of each place group, in the order of CodProvincia.
+const char *const ClavesGrupo[4] = {"6IJK14237ADEFGH589B", "E14D67KLJ8H9ABCI253G", "789ABCGDEF6J312", "5A67892314"};
+
+// Place list "luN": one centre for every province of the group, named "luN k" after its key.
+QByteArray ListaLugares(int grupo)
+{
+    QByteArray b;
+    int k = 0;
+    for (const char *c = ClavesGrupo[grupo - 1]; *c; ++c)
+        b += QByteArray(1, *c) + "lu" + QByteArray::number(grupo) + " " + QByteArray::number(++k) + "\r\n";
     return b;
 }
 
@@ -50,6 +75,24 @@ QByteArray Lugar(int comunidad, const QByteArray &nombre, const QByteArray &web)
 
 } // namespace
 
+QByteArray TablaLugares(std::initializer_list<QByteArray> lu1, std::initializer_list<QByteArray> lu2,
+                        std::initializer_list<QByteArray> lu3, std::initializer_list<QByteArray> lu4)
+{
+    QByteArray b;
+    const std::initializer_list<QByteArray> bloques[4] = {lu1, lu2, lu3, lu4};
+    for (int g = 0; g < 4; ++g) {
+        const int filas = static_cast<int>(std::strlen(ClavesGrupo[g]));
+        int r = 0;
+        for (const QByteArray &fila : bloques[g]) {
+            b += fila + "\r\n";
+            ++r;
+        }
+        for (; r < filas; ++r)
+            b += "0\r\n";
+    }
+    return b;
+}
+
 CarpetaGrados::CarpetaGrados()
 {
     auto &f = ficheros;
@@ -59,7 +102,8 @@ CarpetaGrados::CarpetaGrados()
     f["cas/carrenue"] = Lineas({"carrenue 1", "carrenue 2"});
     f["cas/carreranb"] = Lineas({"carreranb 1", "carreranb 2"});
     f["cas/otros"] = Lineas({"otros 1", "otros 2"});
-    f["cas/itinerar"] = Lineas({"itinerar 1", "itinerar 2"});
+    // Every line the itineraries window reads (52).
+    f["cas/itinerar"] = Numeradas("itinerar", 1, 52);
     f["cas/fp"] = Lineas({"-fp familia 1", "fp 2", "fp 3", "-|fp familia 2", "fp 5", "-!fp fin", "fp 7"});
     f["cas/reqfp"] = Lineas({"reqfp 1"});
     f["cas/asignafp"] = Bloques("asignafp", 7, 26); // one block per line of "fp"
@@ -69,7 +113,9 @@ CarpetaGrados::CarpetaGrados()
     // profesio: 1-4 code, 6-9 code, 11-50 name, 51-56 phrase numbers
     f["cas/cualidad"] = Lineas({"cualidad 1", "cualidad 2", "cualidad 3"});
     f["cas/interes"] = Lineas({"interes 1", "interes 2", "interes 3"});
-    f["cas/profesio"] = Lineas({"AC01      profesio 1 con un nombre de cuarenta y m\xE1s letras001002",
+    // Line 1: a 40-character name with an accented letter, then short phrases 1 and 2 (every
+    // phrase of "fracortas" is named by a profession).
+    f["cas/profesio"] = Lineas({"AC01      profesio 1 de nombre largo y m\xE1s letras   1  2",
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
     // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
     f["cas/fracortas"] = Lineas({"AC01      fracortas 1", "AC02 AC01 fracortas 2"});
@@ -79,35 +125,42 @@ CarpetaGrados::CarpetaGrados()
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});
     f["lugar"] = Lineas({Lugar(1, "lugar 1", "www.lugar1.es"), Lugar(2, "lugar 2", "www.lugar2.es")});
     f["comuint"] = Lineas({"comuint ignora" "www.comuint1.es"});
-    f["lu1"] = Lineas({"lu1 1", "lu1 2"});
-    f["lu2"] = Lineas({"lu2 1"});
-    f["lu3"] = QByteArray();
-    f["lu4"] = Lineas({"lu4 1"});
+    // A centre in every province: 19, 20, 15 and 10 lines.
+    for (int g = 1; g <= 4; ++g)
+        f["lu" + QString::number(g)] = ListaLugares(g);
     // The 41 comarcas (code, number, name) and the Barcelona-area entries; the Madrid zones.
     QByteArray comarcas;
     for (int c = 1; c <= 41; ++c)
         comarcas += "5" + QByteArray(1, char('A' + (c - 1) % 26)) + QByteArray::number(c).rightJustified(2, '0') +
                     "comarca " + QByteArray::number(c) + "\r\n";
     f["comarcas"] = comarcas + Lineas({"5aarea 1", "5barea 2"});
-    f["comarcasm"] = Lineas({"8A01zona 1 a", "8B01zona 1 b", "8C02zona 2"});
-    f["cuestiocua"] = Lineas({"2;1;2"});
-    f["cuestioint"] = Lineas({"1;3"});
-    f["cuestioeso"] = Lineas({"1;4", "2;5;6"});
+    // Every Madrid zone 1..28 with a line; zone 1 with two.
+    QByteArray zonas = Lineas({"8A01zona 1 a", "8B01zona 1 b", "8C02zona 2"});
+    for (int z = 3; z <= 28; ++z)
+        zonas += "8" + QByteArray(1, char('C' + (z - 2) % 20)) + QByteArray::number(z).rightJustified(2, '0') + "zona " +
+                 QByteArray::number(z) + "\r\n";
+    f["comarcasm"] = zonas;
+    // The 12 itineraries of the advice test and the 19 areas of the ESO questionnaire, each with an
+    // item (and the ESO table's unused row 20).
+    f["cuestiocua"] = Lineas({"2;1;2"}) + QByteArray("1;1\r\n").repeated(11);
+    f["cuestioint"] = Lineas({"1;3"}) + QByteArray("1;1\r\n").repeated(11);
+    f["cuestioeso"] = Lineas({"1;4", "2;5;6"}) + Numeradas("1;", 7, 23).replace("; ", ";") + Lineas({"0"});
     // Three blocks of NumGrados lines: universities, marks, local names.
     f["datcarnphp"] = Lineas({"3;1;2;1", "1;2", "0", "3;52;10;70", "1;60", "0", "3;2;1;2", "1;0", "0"});
     // 14 columns: branch, group, two itineraries, four professions, family, code, four subjects.
     f["datgradosphp"] = Lineas({"1;1;1;2;1;0;0;0;5;101;1;2;0;0", "2;0;12;3;2;3;0;0;6;102;50;0;0;0",
                                 "4;2;11;11;0;0;0;0;7;103;0;0;0;0"});
+    // Column j holds j: itineraries 1..4, requirement lines, professions, family 24.
     QByteArray fps;
     for (int j = 1; j <= 24; ++j)
-        fps += QByteArray::number(100 + j) + (j < 24 ? ";" : "");
+        fps += QByteArray::number(j) + (j < 24 ? ";" : "");
     // One line per line of "fp".
     QByteArray lineasFps;
     for (int t = 1; t <= 7; ++t)
         lineasFps += fps + "\r\n";
     f["datfpsphp"] = lineasFps;
-    // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
-    f["datluggsphp"] = Lineas({"1;11", "2;12;13", "1;21", "1;41"});
+    // Blocks of NumLugares[1..4] = 19, 20, 15, 10 lines; codes of titles of "fp".
+    f["datluggsphp"] = TablaLugares({"1;2", "2;3;5"}, {"1;7"}, {}, {"1;2"});
     // One group per line of "lugar".
     f["dobles"] = Lineas({"09dobles universidad", "    101103ABCD", "02dobles universidad 2"});
     // The family statistics: studies and jobs percentages of the 26 families.
@@ -132,9 +185,9 @@ CarpetaGrados::CarpetaGrados()
     f["cas/cuesgm"] = cuesgm + Lineas({"10cuesgm item 1", "25cuesgm item 2", "x7cuesgm item 3"});
     f["cas/fp2"] = Lineas({"-fp2 familia 1", "fp2 2", "fp2 3", "-|fp2 familia 2", "fp2 5", "-!fp2 fin", "fp2 7"});
     f["cas/asignagm"] = Bloques("asignagm", 7, 26);
-    // Blocks of NumLugares[1..4] = 2, 1, 0, 1 lines.
-    f["datluggmphp"] = Lineas({"1;2", "2;3;5", "1;7", "1;2"});
-    f["datfpmphp"] = Lineas({"1;2;0;1;1;2;0", "0;0;0;1;0;0;0", "2;0;0;1;3;0;0", "0;0;0;2;0;0;0", "3;1;0;2;4;5;0",
+    // Blocks of NumLugares[1..4] = 19, 20, 15, 10 lines; codes of titles of "fp2".
+    f["datluggmphp"] = TablaLugares({"1;2", "2;3;5"}, {"1;7"}, {}, {"1;2"});
+    f["datfpmphp"] = Lineas({"1;2;0;1;1;2;0", "0;0;0;1;0;0;0", "2;0;0;1;3;0;0", "0;0;0;2;0;0;0", "3;1;0;2;3;1;0",
                              "0;0;0;3;0;0;0", "1;0;0;3;1;0;0"});
 }
 

@@ -22,3 +22,7 @@ struct CarpetaGrados {
 void CrearTablasGrados();
 // Joins lines with CR LF.
 QByteArray Lineas(std::initializer_list<QByteArray> l);
+// A place x title table for the place lists of CarpetaGrados (19, 20, 15 and 10 centres): each
+// block's first rows as given, the rest "0" (no title).
+QByteArray TablaLugares(std::initializer_list<QByteArray> lu1, std::initializer_list<QByteArray> lu2,
+                        std::initializer_list<QByteArray> lu3, std::initializer_list<QByteArray> lu4);

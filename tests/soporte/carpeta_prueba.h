@@ -2,6 +2,7 @@
 // A small complete data folder for starting the browser in tests and benchmarks:
 // "<programa>/rumbora18_19/" with the settings record, the interface texts of the four languages
 // (line N reads "T<N>"), small pictures and an empty map hit file.
+#include "carpeta_grados.h"
 #include "centro.h"
 #include "enteros.h"
 
@@ -75,7 +76,8 @@ inline void EscribirFicherosCertificados(const QString &carpetaDatos)
 }
 
 // "fpba" of every language folder: the 26 family headers, each followed by one title; "asignaba"
-// with a 26-line block per "fpba" line; "datlugbasphp" with one row per line of "lu1".."lu4".
+// with a 26-line block per "fpba" line; "datlugbasphp" with one row per line of "lu1".."lu4"
+// (carpeta_grados.h).
 inline void EscribirFpBasicaPrueba(const QString &carpetaDatos)
 {
     QByteArray fpba, asignaba;
@@ -88,7 +90,7 @@ inline void EscribirFpBasicaPrueba(const QString &carpetaDatos)
         EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("fpba"), fpba);
         EscribirFicheroPrueba(carpetaDatos + QLatin1String(idioma) + QStringLiteral("asignaba"), asignaba);
     }
-    EscribirFicheroPrueba(carpetaDatos + QStringLiteral("datlugbasphp"), "1;2\r\n0\r\n1;4\r\n0\r\n");
+    EscribirFicheroPrueba(carpetaDatos + QStringLiteral("datlugbasphp"), TablaLugares({"1;2"}, {"1;2"}, {}, {}));
 }
 
 inline void EscribirCarpetaPrueba(const QString &programa, const OpcionesCarpetaPrueba &o = {})

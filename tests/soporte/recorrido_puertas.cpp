@@ -117,11 +117,11 @@ void PorLugar(TVentanaFP *v, const std::function<void()> &volver)
     }
 }
 
-void RecorrerForm8()
+bool RecorrerForm8()
 {
     TForm8 *f = Form8;
-    if (!f || !AbrirVentanaPuerta(3))
-        return;
+    if (!f || !AbrirVentanaPuerta(3) || !f->isVisible())
+        return false;
     // By title: every group and family, the first titles, each section of a title.
     Pulsar(f->MenuFP1, [f] { f->MenuFP1Click(); });
     for (int g = 0; g < f->ListPreFam->count() && g < 12; ++g) {
@@ -191,13 +191,14 @@ void RecorrerForm8()
     Dibujar(f);
     f->BotRetrocederFPClick();
     f->hide();
+    return true;
 }
 
-void RecorrerForm3()
+bool RecorrerForm3()
 {
     TForm3 *f = Form3;
-    if (!f || !AbrirVentanaPuerta(5))
-        return;
+    if (!f || !AbrirVentanaPuerta(5) || !f->isVisible())
+        return false;
     // The interest questionnaire: statements, activities, titles.
     f->AbrirCuestionario();
     for (int r = 0; r < f->ListGM->count() && r < 3; ++r) {
@@ -250,13 +251,14 @@ void RecorrerForm3()
     Pulsar(f->BotImprimir, [f] { f->BotImprimirClick(); });
     Dibujar(f);
     f->hide();
+    return true;
 }
 
-void RecorrerBasica()
+bool RecorrerBasica()
 {
     TFIniPro *f = FIniPro;
-    if (!f || !AbrirVentanaPuerta(6))
-        return;
+    if (!f || !AbrirVentanaPuerta(6) || !f->isVisible())
+        return false;
     for (int s = 0; s < f->ListSelFp->count() && s < 9; ++s) {
         const QPoint p = Centro(f->ListSelFp, s);
         f->ListSelFpMouseMove(p.x(), p.y());
@@ -289,13 +291,14 @@ void RecorrerBasica()
     Pulsar(f->BotImprimir, [f] { f->BotImprimirClick(); });
     Dibujar(f);
     f->hide();
+    return true;
 }
 
-void RecorrerCatalogo()
+bool RecorrerCatalogo()
 {
     TFormCat *f = FormCat;
-    if (!f || !AbrirVentanaPuerta(2))
-        return;
+    if (!f || !AbrirVentanaPuerta(2) || !f->isVisible())
+        return false;
     for (int fam = 0; fam < f->ListFam->count() && fam < 30; ++fam) {
         f->ListFam->SeleccionarSolo(fam);
         f->ListFamClick();
@@ -313,13 +316,14 @@ void RecorrerCatalogo()
         Dibujar(f);
     }
     f->hide();
+    return true;
 }
 
-void RecorrerCertificados()
+bool RecorrerCertificados()
 {
     TCertifica *c = Certifica;
-    if (!c || !AbrirCertificados())
-        return;
+    if (!c || !AbrirCertificados() || !c->isVisible())
+        return false;
     for (int g = 0; g < c->ListSelFp->count() && g < 12; ++g) {
         const QPoint p = Centro(c->ListSelFp, g);
         c->ListSelFpMouseMove(p.x(), p.y());
@@ -335,13 +339,14 @@ void RecorrerCertificados()
         c->BotRetrocederFPClick();
     }
     c->hide();
+    return true;
 }
 
-void RecorrerItinerarios(int puerta)
+bool RecorrerItinerarios(int puerta)
 {
     TForm2 *f = Form2;
-    if (!f || !AbrirVentanaPuerta(puerta))
-        return;
+    if (!f || !AbrirVentanaPuerta(puerta) || !f->isVisible())
+        return false;
     // The short and the full test, answered through the grid, their results and reports.
     for (auto [b, h] : {std::pair{f->BotCuestio1, &TForm2::BotCuestio1Click},
                         std::pair{f->BotCuestio2, &TForm2::BotCuestio2Click},
@@ -388,13 +393,14 @@ void RecorrerItinerarios(int puerta)
         l->hide();
     }
     f->hide();
+    return true;
 }
 
-void RecorrerProfesiones()
+bool RecorrerProfesiones()
 {
     Tprofe *f = profe;
-    if (!f || !AbrirVentanaPuerta(7))
-        return;
+    if (!f || !AbrirVentanaPuerta(7) || !f->isVisible())
+        return false;
     // Keep every other long phrase, then the groups and the final list.
     for (int k = 0; k < 30 && f->BotSi->isVisibleTo(f); ++k) {
         if (k % 2)
@@ -423,13 +429,14 @@ void RecorrerProfesiones()
     }
     Dibujar(f);
     f->hide();
+    return true;
 }
 
-void RecorrerConsejo()
+bool RecorrerConsejo()
 {
     TFormCon *f = FormCon;
-    if (!f || !AbrirVentanaPuerta(8))
-        return;
+    if (!f || !AbrirVentanaPuerta(8) || !f->isVisible())
+        return false;
     for (auto [b, h, lista] : {std::tuple{f->Menucua, &TFormCon::MenucuaClick, static_cast<QListWidget *>(f->ListCua)},
                                std::tuple{f->MenuGus, &TFormCon::MenuGusClick, static_cast<QListWidget *>(f->Listint)}}) {
         Pulsar(b, [f, h = h] { (f->*h)(); });
@@ -457,6 +464,7 @@ void RecorrerConsejo()
     Dibujar(f);
     Pulsar(f->MenuRetroCon, [f] { f->MenuRetroConClick(); });
     f->hide();
+    return true;
 }
 
 // The outside effects of the walk answered without a window: every print dialog is cancelled, no
@@ -499,29 +507,32 @@ struct SinEfectos {
 
 } // namespace
 
+namespace {
+// Each window is named as its door is walked through; a door that does not show its window is named
+// again after "cerrada:".
+void Recorrer(void (*anotar)(const char *), const char *nombre, const char *cerrada, const std::function<bool()> &paseo)
+{
+    Anotar(anotar, nombre);
+    if (!paseo())
+        Anotar(anotar, cerrada);
+}
+} // namespace
+
 void RecorrerPuertasFP(void (*anotar)(const char *))
 {
     SinEfectos sin;
-    Anotar(anotar, "Form8");
-    RecorrerForm8();
-    Anotar(anotar, "Form3");
-    RecorrerForm3();
-    Anotar(anotar, "FIniPro");
-    RecorrerBasica();
-    Anotar(anotar, "FormCat");
-    RecorrerCatalogo();
-    Anotar(anotar, "Certifica");
-    RecorrerCertificados();
+    Recorrer(anotar, "Form8", "cerrada:Form8", RecorrerForm8);
+    Recorrer(anotar, "Form3", "cerrada:Form3", RecorrerForm3);
+    Recorrer(anotar, "FIniPro", "cerrada:FIniPro", RecorrerBasica);
+    Recorrer(anotar, "FormCat", "cerrada:FormCat", RecorrerCatalogo);
+    Recorrer(anotar, "Certifica", "cerrada:Certifica", RecorrerCertificados);
 }
 
 void RecorrerPuertasCuestionarios(void (*anotar)(const char *))
 {
     SinEfectos sin;
-    Anotar(anotar, "Form2");
-    RecorrerItinerarios(4);
-    RecorrerItinerarios(9);
-    Anotar(anotar, "profe");
-    RecorrerProfesiones();
-    Anotar(anotar, "FormCon");
-    RecorrerConsejo();
+    Recorrer(anotar, "Form2", "cerrada:Form2", [] { return RecorrerItinerarios(4); });
+    Recorrer(anotar, "Form2", "cerrada:Form2", [] { return RecorrerItinerarios(9); });
+    Recorrer(anotar, "profe", "cerrada:profe", RecorrerProfesiones);
+    Recorrer(anotar, "FormCon", "cerrada:FormCon", RecorrerConsejo);
 }

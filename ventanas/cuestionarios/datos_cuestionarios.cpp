@@ -7,6 +7,9 @@
 #include "lectores.h"
 
 #include <algorithm>
+#include <vector>
+
+static_assert(MaxItemsGM == MaxItemsCuestionarioGM);
 
 int NumCuestiones = 0;
 
@@ -152,10 +155,13 @@ void CargarListasCuestionarios()
         if (!FicheroAvisado(ruta))
             ComprobarFichero(ruta, correcto);
     };
-    // "cuestion": the questions, legible, every question an area of "cuestioeso" names among them.
+    // "cuestion": the questions, legible, every question an area of "cuestioeso" names among them
+    // (when one is past the list, the file that is off is named: AvisarItemsFueraDeLista).
     CargarLista(RutaIdioma("cuestion"), Cuestiones, NumCuestiones, 50);
-    regla(RutaIdioma("cuestion"), LineasLegibles(BufferLectura(), 1, MaxPreguntas) &&
-                                      (ErrorDatos || MayorItemCuestionario(*PreguntasArea) <= NumCuestiones));
+    regla(RutaIdioma("cuestion"), LineasLegibles(BufferLectura(), 1, MaxPreguntas));
+    if (!FicheroAvisado(RutaIdioma("cuestion")) && !FicheroAvisado(RutaCarpeta("cuestioeso")))
+        AvisarItemsFueraDeLista(RutaCarpeta("cuestioeso"), ItemsCuestionario(*PreguntasArea), RutaIdioma("cuestion"),
+                                NumCuestiones);
     NumCuestiones = std::min(NumCuestiones, MaxPreguntas);
 
     // "cuesgm": the 11 statements and at least one activity item.
@@ -183,10 +189,22 @@ void CargarListasCuestionarios()
 
 void CargarTablasGM()
 {
-    CargarLugTit(RutaCarpeta("datluggmphp"), LugTitGM);
-    CargarDatosFPM(RutaCarpeta("datfpmphp"));
+    const QString fp2 = RutaIdioma("fp2"), datfpm = RutaCarpeta("datfpmphp"), cuesgm = RutaIdioma("cuesgm");
+    LineasLugTitGM = CargarLugTit(RutaCarpeta("datluggmphp"), LugTitGM);
+    CargarDatosFPM(datfpm);
     // The titles of "fp2", the blocks of "asignagm" and the lines of "datfpmphp" are one count.
     if (!ErrorDatos)
-        CuentasDeAcuerdo(RutaIdioma("fp2"), NumTitulosGM, RutaIdioma("asignagm"), BloquesAsignagm,
-                         RutaCarpeta("datfpmphp"), LineasLeidas());
+        CuentasDeAcuerdo(fp2, NumTitulosGM, RutaIdioma("asignagm"), BloquesAsignagm, datfpm, LineasLeidas());
+    // Every title code of the place x title table is a title of "fp2".
+    if (!FicheroAvisado(fp2))
+        ComprobarFichero(RutaCarpeta("datluggmphp"), CodigosDeTitulos(LugTitGM, *TitulosGM, NumTitulosGM));
+    // Columns 5..7 of "datfpmphp" are activity items of "cuesgm".
+    if (!FicheroAvisado(datfpm) && !FicheroAvisado(cuesgm) && !FicheroAvisado(fp2)) {
+        std::vector<int> items;
+        for (int t = 1; t <= NumTitulosGM && t <= 200; ++t)
+            for (int c = 5; c <= 7; ++c)
+                if (DatosTitulosGM[t][c] > 0)
+                    items.push_back(DatosTitulosGM[t][c]);
+        AvisarItemsFueraDeLista(datfpm, items, cuesgm, NumCuestionarioGM);
+    }
 }

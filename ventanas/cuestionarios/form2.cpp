@@ -574,6 +574,14 @@ void TForm2::TimerAyudaTimer()
     auto *l = qobject_cast<QLabel *>(controles[ContAyuda - 1]);
     if (!l)
         return;
+    // The step counter is shared with the other windows' balloons, which may have restarted it
+    // meanwhile: this balloon's lines still end at its last one.
+    if (ContLineaAyuda >= LineasAyuda.ultimo) {
+        TimerAyuda->stop();
+        ContAyuda = 0;
+        ContLineaAyuda = 0;
+        return;
+    }
     ++ContLineaAyuda;
     const QImage cuadro = form0 ? form0->ImageList1.Imagen(ContLineaAyuda - 1) : QImage();
     if (BmpAyuda)

@@ -483,16 +483,19 @@ void TFormCon::FormCreate()
 
     // The two lists of the tests.
     // Each a legible list with a line for every item the rows of its table ("cuestiocua",
-    // "cuestioint") name (datos/fichero.h).
-    const auto cargar = [](const char *nombre, Compartida<TablaLineas> &lista, int &num, const TablaCuestionario &filas) {
+    // "cuestioint") name (datos/fichero.h); when an item is past the list, the file that is off is
+    // named (AvisarItemsFueraDeLista).
+    const auto cargar = [](const char *nombre, const char *tabla, Compartida<TablaLineas> &lista, int &num,
+                           const TablaCuestionario &filas) {
         const QString ruta = CarpetaDatos + SubcarpetaIdioma + QLatin1String(nombre);
+        const QString rutaTabla = CarpetaDatos + QLatin1String(tabla);
         CargarLista(ruta, lista, num, AnchoListaFP);
-        if (!FicheroAvisado(ruta))
-            ComprobarFichero(ruta, LineasLegibles(BufferLectura(), 1, MaxItemsConsejo) &&
-                                       (ErrorDatos || MayorItemCuestionario(filas) <= num));
+        if (!FicheroAvisado(ruta) && ComprobarFichero(ruta, LineasLegibles(BufferLectura(), 1, MaxItemsConsejo)) &&
+            !FicheroAvisado(rutaTabla))
+            AvisarItemsFueraDeLista(rutaTabla, ItemsCuestionario(filas), ruta, num);
     };
-    cargar("cualidad", Cualidades, NumCualidades, *CualidadesItinerario);
-    cargar("interes", Intereses, NumIntereses, *InteresesItinerario);
+    cargar("cualidad", "cuestiocua", Cualidades, NumCualidades, *CualidadesItinerario);
+    cargar("interes", "cuestioint", Intereses, NumIntereses, *InteresesItinerario);
     NombreConsejo.clear();
 
     // Captions.

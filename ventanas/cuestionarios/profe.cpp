@@ -333,23 +333,51 @@ void Tprofe::FormCreate()
 
     // The data files and the studies of each profession.
     const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
-    // The two phrase files: legible, and a line for every short phrase the professions name
-    // (datos/fichero.h).
+    // The phrase files, then the activities and professions (whose rules the degrees window checked
+    // on its first reading). Each phrase file is legible; every short phrase a profession names is a
+    // line of "fracortas" (when one is past it, the file that is off is named: AvisarItemsFueraDeLista).
     const QString fracortas = carpeta + QStringLiteral("fracortas");
-    LeerFicheroProfe(fracortas, NumFrasesCortas, 1);
-    if (!FicheroAvisado(fracortas)) {
-        int mayor = 0;
-        for (int p = 1; p <= NumProfesiones && p <= MaxProfesiones; ++p)
-            mayor = std::max({mayor, FraseProfesion1[p], FraseProfesion2[p]});
-        ComprobarFichero(fracortas, LineasLegibles(BufferLectura(), 1, MaxFrasesCortas) &&
-                                        (ErrorDatos || mayor <= NumFrasesCortas));
-    }
     const QString fralargas = carpeta + QStringLiteral("fralargas");
+    const QString activida = carpeta + QStringLiteral("activida");
+    const QString profesio = carpeta + QStringLiteral("profesio");
+    LeerFicheroProfe(fracortas, NumFrasesCortas, 1);
+    const bool cortasLegibles =
+        !FicheroAvisado(fracortas) &&
+        ComprobarFichero(fracortas, LineasLegibles(BufferLectura(), 1, MaxFrasesCortas) &&
+                                        LineasNoMasLargas(BufferLectura(), 70));
     LeerFicheroProfe(fralargas, NumFrasesLargas, 2);
-    if (!FicheroAvisado(fralargas))
-        ComprobarFichero(fralargas, LineasLegibles(BufferLectura(), 1, MaxFrasesLargas));
-    LeerFicheroProfe(carpeta + QStringLiteral("activida"), NumActividades, 3);
-    LeerProfesiones(carpeta + QStringLiteral("profesio"), NumProfesiones);
+    const bool largasLegibles =
+        !FicheroAvisado(fralargas) &&
+        ComprobarFichero(fralargas, LineasLegibles(BufferLectura(), 1, MaxFrasesLargas) &&
+                                        LineasNoMasLargas(BufferLectura(), 134));
+    LeerFicheroProfe(activida, NumActividades, 3);
+    LeerProfesiones(profesio, NumProfesiones);
+    // The activity codes of the professions and of both phrase files are activities of "activida":
+    // when two of them name codes it lacks, "activida" lost its lines. (A stray code in one file
+    // only leaves its entry out of the matching, as the questionnaire has always done.)
+    if (!FicheroAvisado(activida) && !FicheroAvisado(profesio) && cortasLegibles && largasLegibles) {
+        const int sinActividad = !CodigosProfesiones() + !CodigosFrasesCortas() + !CodigosFrasesLargas();
+        if (sinActividad >= 2)
+            AvisarFicheroDanado(activida);
+    }
+    // Every short phrase a profession names is a line of "fracortas", and every line of "fracortas"
+    // is a phrase some profession names (a phrase no profession names is never offered: the
+    // professions lost their lines).
+    if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) && !FicheroAvisado(activida)) {
+        std::vector<int> frases;
+        std::vector<bool> nombrada(static_cast<std::size_t>(std::max(NumFrasesCortas, 0)) + 1, false);
+        for (int p = 1; p <= NumProfesiones && p <= MaxProfesiones; ++p)
+            for (int f : {FraseProfesion1[p], FraseProfesion2[p]})
+                if (f > 0) {
+                    frases.push_back(f);
+                    if (f <= NumFrasesCortas)
+                        nombrada[static_cast<std::size_t>(f)] = true;
+                }
+        AvisarItemsFueraDeLista(profesio, frases, fracortas, NumFrasesCortas);
+        if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) &&
+            std::find(nombrada.begin() + 1, nombrada.end(), false) != nombrada.end())
+            AvisarFicheroDanado(profesio);
+    }
     IndiceActividades();
 
     PonerColorTexto(LabelFrase, ColorDesdeBGR(0x00800000));

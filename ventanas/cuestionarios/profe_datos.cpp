@@ -152,6 +152,55 @@ void IndiceActividades()
         AnadirAProfesion(OtrosPorProfesion, f.profesion, f.otro);
 }
 
+namespace {
+bool EsActividad(std::string_view codigo)
+{
+    for (int a = 1; a <= NumActividades && a <= MaxActividades; ++a)
+        if (CodigosActividades[a].vista() == codigo)
+            return true;
+    return false;
+}
+} // namespace
+
+bool CodigosFrasesCortas()
+{
+    for (int f = 1; f <= NumFrasesCortas && f <= MaxFrasesCortas; ++f) {
+        const std::string_view segundo = CodigoCorta2[f].vista();
+        if (!EsActividad(CodigoCorta1[f].vista()) || !(EsBlanco(segundo) || EsActividad(segundo)))
+            return false;
+    }
+    return true;
+}
+
+bool CodigosProfesiones()
+{
+    for (int p = 1; p <= NumProfesiones && p <= MaxProfesiones; ++p) {
+        const std::string_view segundo = CodigoProfesion2[p].vista();
+        if (!EsActividad(CodigoProfesion1[p].vista()) || !(EsBlanco(segundo) || EsActividad(segundo)))
+            return false;
+    }
+    return true;
+}
+
+bool CodigosFrasesLargas()
+{
+    for (int f = 1; f <= NumFrasesLargas && f <= MaxFrasesLargas; ++f) {
+        const std::string codigos = CodigosLargas[f].str() + std::string(19, ' ');
+        int n = 0;
+        for (std::size_t p : {0, 5, 10, 15}) {
+            const std::string_view c = std::string_view(codigos).substr(p, 4);
+            if (EsBlanco(c))
+                continue;
+            if (!EsActividad(c))
+                return false;
+            ++n;
+        }
+        if (n == 0)
+            return false;
+    }
+    return true;
+}
+
 int IconoFraseLarga(int i)
 {
     static const int iconos[15] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};

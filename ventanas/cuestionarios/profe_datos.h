@@ -20,6 +20,7 @@
 
 // ---- Phrase files ---------------------------------------------------------------------------
 constexpr int MaxFrasesCortas = 120;
+static_assert(MaxFrasesCortas == MaxFrasesCortasProfesion);
 constexpr int MaxFrasesLargas = 20;
 // "fracortas": codes in columns 1-4 and 6-9 (four spaces: no second code), phrase in 11-70.
 extern TablaFija<Corta<4>, 1, MaxFrasesCortas> CodigoCorta1, CodigoCorta2;
@@ -82,6 +83,12 @@ extern bool EstudioPulsado;
 
 // Icon of ImageListIconos for long phrase i (0-based); -1 when the phrase has none (after the 15th).
 int IconoFraseLarga(int i);
+// True when every short phrase has an activity code of the activities read and a second one or
+// none; and when every long phrase has one to four activity codes.
+bool CodigosFrasesCortas();
+bool CodigosFrasesLargas();
+// True when every profession's first code, and its second when it has one, is an activity read.
+bool CodigosProfesiones();
 bool FraseYaIncluida(int n, int cuenta);
 bool CodigoYaIncluido(std::string_view codigo, int cuenta);
 // The codes and candidates of the kept long phrases (0-based indexes in list order), then the

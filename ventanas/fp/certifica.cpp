@@ -131,30 +131,70 @@ void Rellenar(ListaDibujada *l, const QStringList &filas)
 
 // ---- Loading ----------------------------------------------------------------------------------------
 
+namespace {
+
+// Per line of a text: true for the lines `cabecera` says are family headings. Lines 1..NumGruposCert
+// (the groups or the legend) must hold something; `bien` turns false when one is blank.
+template <class Cabecera>
+std::vector<bool> Cabeceras(const QByteArray &contenido, Cabecera cabecera, bool &bien)
+{
+    std::vector<bool> v;
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    while (lineas.siguiente(l)) {
+        if (static_cast<int>(v.size()) < NumGruposCert && EsBlanco(l))
+            bien = false;
+        v.push_back(cabecera(l));
+    }
+    return v;
+}
+
+} // namespace
+
 void CargarCertificados(const QString &carpetaIdioma)
 {
     const QString rutaLineas = carpetaIdioma + QStringLiteral("certifica");
     const QString rutaDetalles = carpetaIdioma + QStringLiteral("certificah");
     int numLineas = -1, numDetalles = -1;
+    // "certifica": the nine group lines (codes in columns 1-8 and the group's name; none blank), then a line per
+    // family heading ("-" in column 2) or certificate. "certificah": the nine legend lines, then a
+    // line per line of "certifica" from line 10: a heading's line is blank up to its "-" in column 10.
+    bool gruposBien = true, leyendaBien = true;
     CargarLista(rutaLineas, *LineasCertificados, numLineas, AnchoListaFP);
     const bool lineasLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
+    const std::vector<bool> cabecerasLineas = Cabeceras(
+        BufferLectura(), [](std::string_view l) { return Columnas(l, 2, 2) == "-"; }, gruposBien);
     CargarLista90(rutaDetalles, *DetallesCertificados, numDetalles, AnchoListaLarga);
     const bool detallesLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
+    const std::vector<bool> cabecerasDetalles = Cabeceras(
+        BufferLectura(), [](std::string_view l) { return EsBlanco(Columnas(l, 1, 9)) && Columnas(l, 10, 10) == "-"; },
+        leyendaBien);
     NumCertificados = NumDetallesCertificados = 0;
     for (int k = 1; k <= NumGruposCert; ++k) {
         LeyendaCertificados[k].vaciar();
         CodigosGrupoCert[k].vaciar();
         NombresGrupoCert[k].vaciar();
     }
-    // A file that was read but is not legible text, or holds fewer lines than the nine groups or
-    // the nine legend entries, is damaged (datos/fichero.h); then both tables stay empty.
+    // A file that was read but is not legible text, holds fewer lines than the nine groups or the
+    // nine legend entries, or a blank one among them, is damaged (datos/fichero.h); then both tables
+    // stay empty. From line 10 the two pair line by line: when the counts differ, the shorter one
+    // is off; when a heading of one is not a heading of the other, "certificah" is.
     bool corto = false;
-    for (auto [num, ruta, legible] : {std::tuple{numLineas, rutaLineas, lineasLegibles},
-                                      std::tuple{numDetalles, rutaDetalles, detallesLegibles}})
-        if (num >= 0 && (num < NumGruposCert || !legible)) {
+    for (auto [num, ruta, bien] : {std::tuple{numLineas, rutaLineas, lineasLegibles && gruposBien},
+                                   std::tuple{numDetalles, rutaDetalles, detallesLegibles && leyendaBien}})
+        if (num >= 0 && (num < NumGruposCert || !bien)) {
             AvisarFicheroDanado(ruta);
             corto = true;
         }
+    if (!corto && numLineas >= 0 && numDetalles >= 0 && !FicheroAvisado(rutaLineas) && !FicheroAvisado(rutaDetalles)) {
+        if (numLineas != numDetalles) {
+            AvisarFicheroDanado(numLineas < numDetalles ? rutaLineas : rutaDetalles);
+            corto = true;
+        } else if (cabecerasLineas != cabecerasDetalles) {
+            AvisarFicheroDanado(rutaDetalles);
+            corto = true;
+        }
+    }
     if (numLineas < NumGruposCert || numDetalles < NumGruposCert || corto) {
         for (int i = 1; i <= TablaLineas::ultimo; ++i)
             (*LineasCertificados)[i].vaciar();

@@ -42,6 +42,30 @@ TFIniPro::TFIniPro(QWidget *padre) : TVentanaFP(NivelBasica, padre)
     EstiloEtiquetaMapa(PanelMapa, 15, QStringLiteral("Arial"));
     PanelMapa->resize(114, 16);
     AlMoverSobre(degradeMapa2, [this](int, int) { OcultarEtiquetaMapa(); });
+    DefinirVistas();
+}
+
+// The views of the window and their controls: the sector list stays on the left while a group's
+// families and titles show beside it; a title, and the by-place path, take its place with the map.
+void TFIniPro::DefinirVistas()
+{
+    using V = VistaFP;
+    using Lista = std::vector<QWidget *>;
+    const auto con = ConControles;
+    const Lista sectores{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP};
+    vistas.Definir(V::Grupos, sectores);
+    const Lista familias = con(sectores, {PanelSel, PanelSelTit, ListPreFam});
+    vistas.Definir(V::Familias, familias);
+    vistas.Definir(V::FamiliaTitulos, con(familias, {ListTitFP, Labeltitulo, ListFPExpli}));
+    const Lista titulo{mapa,   PanelSelTit, PanelCarSel, PanelSel,   BotRequisitos,
+                       BotAsig, BotTra,     BotImprimir, BotRetrocederFP};
+    vistas.Definir(V::TituloMapa, con(titulo, {Listsel}));
+    vistas.Definir(V::TituloCentros, con(titulo, {reja}));
+    const Lista lugar{PanelSelTit, PanelCarSel, BotRetrocederFP};
+    vistas.Definir(V::Mapa, con(lugar, {mapa}));
+    vistas.Definir(V::Provincias, con(lugar, {ListSelLugFP}));
+    vistas.Definir(V::Localidades, con(lugar, {ListSelLugFP, PanelSel, reja, BotImprimir}));
+    vistas.Reiniciar(V::Grupos);
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -104,16 +128,15 @@ void TFIniPro::ListSelFpMouseUp(int x, int y)
     if (!i.isValid())
         return;
     // 1.
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, ListPreFam, PanelSelTit})
-        w->show();
     PanelSelTit->setText(Texto[578]);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListTitFP, ListFPExpli, Labeltitulo})
-        w->hide();
     // 2.
     ListSelFp->setCurrentRow(i.row());
-    // 3, 4.
-    if (!ElegirSector(NivelBasica, i.row()))
+    // 3, 4. (A group without families opens the by-place view.)
+    if (!ElegirSector(NivelBasica, i.row())) {
         BotLugClick();
+        return;
+    }
+    CambiarVista(VistaFP::Familias);
 }
 
 void TFIniPro::ListSelFpMouseMove(int, int y) { MoverSobreSectores(ListSelFp, y); }
@@ -138,12 +161,7 @@ void TFIniPro::ListTitFPMouseUp(int x, int y)
     SeleccionFija = false;
     ComunidadElegidaBas = false;
     // 2.
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit0, ListSelFp, ListPreFam, ListTitFP, ListFPExpli,
-                                                       Labeltitulo, BotLug})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelSelTit, PanelCarSel, PanelSel, Listsel, BotRequisitos,
-                                                       BotAsig, BotTra, BotImprimir, BotRetrocederFP})
-        w->show();
+    IrAVista(VistaFP::TituloMapa);
     // 3.
     Listsel->clear();
     PanelSelTit->setText(QString());
@@ -204,7 +222,6 @@ void TFIniPro::mapaClick()
     }
     if (ModoPorLugar) {
         CentrosListados = false;
-        mapa->hide();
         EsCataluna = EsMadrid = false;
         MostrarProvincias(true);
     }
@@ -212,75 +229,70 @@ void TFIniPro::mapaClick()
 
 void TFIniPro::BotRetrocederFPClick()
 {
-    // 1. From the localities back to the provinces.
-    if (CentrosListados && NumProvincias > 1) {
-        VolverAProvincias();
-        // The provinces as the community's click showed them: no place heading, nothing to print yet.
-        PanelCarSel->setText(QString());
-        BotImprimir->hide();
-        return;
-    }
-    // 2.
-    if (NumProvincias == 1)
-        CentrosListados = false;
-    const bool mapaVisible = !mapa->isHidden();
-    if (ModoPorLugar) {
-        // 3.
-        reja->setRowCount(0);
-        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp,
-                                                           PanelSelTit0, ListFPExpli, ListSelLugFP, Listsel})
-            w->hide();
-        DibujarMapaLimpio();
-        TimerEstrellas->stop();
-        if (!mapaVisible) {
-            // The map as the by-place entry shows it: its label comes with the pointer over a community.
-            mapa->show();
-            PanelMapa->setText(QString());
-            PanelMapa->hide();
-            PanelSelTit->setText(Texto[190]);
-            PanelSelTit->show();
+    switch (vistas.Actual(VistaFP::Grupos)) {
+    case VistaFP::Localidades:
+        // 1. From the localities back to the provinces: no place heading, nothing to print yet.
+        if (NumProvincias > 1) {
+            VolverAProvincias();
             PanelCarSel->setText(QString());
-            PanelCarSel->show();
-            VaciarReja();
-            reja->show();
             return;
         }
-        // The by-place view was entered from the sectors: back there, the window stays.
-        PrepararApertura();
+        [[fallthrough]];
+    case VistaFP::Provincias:
+        // 2, 3. Back to the map, as the by-place entry shows it (the one-province shortcut took the
+        // map's place).
+        CentrosListados = false;
+        VaciarReja();
+        if (vistas.Anterior() == VistaFP::Mapa)
+            VolverVista();
+        else
+            CambiarVista(VistaFP::Mapa);
+        MostrarMapaPorLugar();
         return;
-    }
-    if (ListSelFp->isHidden()) {
-        // 4. Back to the titles of the family; the map gives the sector list its place again.
-        Listsel->hide();
-        reja->setRowCount(0);
-        reja->hide();
-        for (QWidget *w : std::initializer_list<QWidget *>{ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel,
-                                                           ListPreFam, ListFPExpli, ListTitFP, Labeltitulo})
-            w->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP})
-            w->hide();
-        // The family view as the title step found it: its caption and buttons, not the title's (nor its
-        // name in the caption bar, whose blink stops).
-        TimerParpadeo->stop();
-        PanelCarSel->setText(QString());
-        PanelCarSel->hide();
-        PanelSelTit->setText(Texto[578]);
-        for (QWidget *w : std::initializer_list<QWidget *>{BotRequisitos, BotAsig, BotTra, BotImprimir})
-            w->hide();
-        BotLug->show();
+    case VistaFP::Mapa:
+        // Back where the by-place view was entered: the sectors, or a group's families.
         DibujarMapaLimpio();
         TimerEstrellas->stop();
+        VaciarReja();
+        PanelCarSel->setText(QString());
+        ModoPorTitulo = true;
+        ModoPorLugar = false;
+        if (!VolverVista())
+            ReiniciarVistas(VistaFP::Grupos);
+        PanelSelTit->setText(vistas.Es(VistaFP::Grupos) ? QString() : Texto[578]);
+        return;
+    case VistaFP::TituloMapa:
+    case VistaFP::TituloCentros:
+        // 4. Back to the titles of the family, as the family step left them: its caption, not the
+        // title's name (whose blink stops).
+        TimerParpadeo->stop();
+        TimerEstrellas->stop();
+        DibujarMapaLimpio();
+        reja->setRowCount(0);
+        PanelCarSel->setText(QString());
+        PanelSelTit->setText(Texto[578]);
+        if (!VolverVista() || !vistas.Es(VistaFP::FamiliaTitulos))
+            CambiarVista(VistaFP::FamiliaTitulos);
+        return;
+    default:
+        // 5. Out of the window (its next opening starts afresh at the sectors).
+        TimerParpadeo->stop();
+        TimerEstrellas->stop();
+        reja->setRowCount(0);
+        ListSelFp->hide();
+        hide();
+        MostrarVentanaOrigen();
         return;
     }
-    // 5. Out of the window.
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit0, ListSelLugFP, mapa, PanelMapa, PanelCarSel, PanelSelTit})
-        w->hide();
-    reja->setRowCount(0);
-    reja->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, Listsel, ListPreFam, ListFPExpli, ListTitFP, Labeltitulo,
-                                                       ListSelFp, BotImprimir, BotTra, BotAsig, BotLug, BotRequisitos,
-                                                       BotRetrocederFP, PanelAyuda})
-        w->hide();
-    hide();
-    MostrarVentanaOrigen();
+}
+
+void TFIniPro::MostrarMapaPorLugar()
+{
+    // The map's label shows when the pointer is over a community; until then it carries nothing
+    // over from the last hover.
+    PanelMapa->setText(QString());
+    PanelMapa->hide();
+    PanelSelTit->setText(Texto[190]);
+    PanelCarSel->setText(QString());
+    VaciarReja();
 }

@@ -56,7 +56,10 @@ protected:
 
 private:
     void Disenar();
+    void DefinirVistas();
     void ConectarBotones();
+    // The captions of the map by place as its entry shows them, with no hover label left.
+    void MostrarMapaPorLugar();
     // Lines of a section on screen (Listsel) or appended to the report.
     void MostrarSeccion(const QString &titulo, const QStringList &lineas, bool alPrincipio);
 };

@@ -101,7 +101,7 @@ void BlanquearZonasBasica()
 void CargarDatosBasica()
 {
     // 4. The place x title table, the title list and its text blocks.
-    CargarLugTit(Ruta("datlugbasphp"), LugTitBas);
+    LineasLugTitBas = CargarLugTit(Ruta("datlugbasphp"), LugTitBas);
     NumTitulosBasica = 0;
     CargarLista(RutaIdiomaBasica("fpba"), *TitulosBasica, NumTitulosBasica, AnchoListaFP);
     // 6. The family headers.
@@ -128,6 +128,11 @@ void CargarDatosBasica()
     // 8. The window's own copy of "lu2" (the shared one is rewritten by the grado superior window).
     CargarLista(Ruta("lu2"), *LugaresBasica, NumLugares[2], AnchoLista);
     BlanquearZonasBasica();
+    // Every title code of the place x title table is a title of "fpba"; the three levels' tables
+    // are read now, and pair with the place lists line by line.
+    if (fpbaLeido && !FicheroAvisado(fpba))
+        ComprobarFichero(Ruta("datlugbasphp"), CodigosDeTitulos(LugTitBas, *TitulosBasica, NumTitulosBasica));
+    ComprobarLugaresYTablas();
 }
 
 void TFIniPro::ConectarBotones()
@@ -224,8 +229,9 @@ void TFIniPro::FormCreate()
 void TFIniPro::MostrarSeccion(const QString &titulo, const QStringList &lineas, bool alPrincipio)
 {
     PanelSelTit->setText(titulo);
-    reja->hide();
-    Listsel->show();
+    // The section list in place of a community's centres.
+    if (vistas.Es(VistaFP::TituloCentros))
+        CambiarVista(VistaFP::TituloMapa);
     Listsel->clear();
     // A report's preview leaves the list in "Courier New"; a section shows in the list's own font.
     Listsel->setFont(Listsel->property("fuenteSecciones").value<QFont>());
@@ -287,28 +293,13 @@ void TFIniPro::BotLugClick()
     // 1.
     ModoPorLugar = true;
     ModoPorTitulo = false;
-    // 2.
-    // The map's label shows when the pointer is over a community; until then it carries nothing
-    // over from the last hover.
-    mapa->show();
-    PanelMapa->setText(QString());
-    PanelMapa->hide();
-    PanelSelTit->setText(Texto[190]);
-    PanelSelTit->show();
-    // 3.
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP,
-                                                       Labeltitulo, ListFPExpli, BotLug, BotTra, BotAsig, BotRequisitos})
-        w->hide();
+    // 2, 3. The map in place of the sector list; back returns where it was entered.
+    IrAVista(VistaFP::Mapa);
     // 4.
     DibujarMapaLimpio();
     TimerEstrellas->stop();
-    reja->show();
-    reja->clearContents();
-    reja->setRowCount(1);
-    BotRetrocederFP->show();
     PonerCodProvincia();
-    PanelCarSel->show();
-    PanelCarSel->setText(QString());
+    MostrarMapaPorLugar();
 }
 
 // ---- Report ------------------------------------------------------------------------------------------------
@@ -329,11 +320,7 @@ void TFIniPro::BotImprimirClick()
         ListSelLugFPClick();
         // 3.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= NumImpLineas && i <= MaxLineasImpresion; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = (*ImpLineas)[i].q().left(44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(NumImpLineas);
     } else {
         // 2. By title: the sections and the centres of the community last clicked on the map.
         if (!ComunidadElegidaBas) {
@@ -360,8 +347,8 @@ void TFIniPro::BotImprimirClick()
         }
         // Preview, with the community headings in bold (under no section's caption).
         PanelSelTit->setText(QString());
-        Listsel->show();
-        reja->hide();
+        if (vistas.Es(VistaFP::TituloCentros))
+            CambiarVista(VistaFP::TituloMapa);
         Listsel->clear();
         QFont f = Listsel->font();
         f.setFamily(QStringLiteral("Courier New"));
@@ -394,15 +381,13 @@ void TFIniPro::PrepararApertura()
     ListSelFp->clearSelection();
     FilaSectorRaton = 0;
     // A visit left by a close request may have left its map, listing or title view behind.
-    for (QWidget *w : std::initializer_list<QWidget *>{mapa, PanelMapa, ListSelLugFP, PanelSel, PanelSelTit, PanelCarSel,
-                                                       BotRequisitos, BotAsig, BotTra, BotImprimir, PanelAyuda})
-        w->hide();
+    PanelMapa->hide();
+    PanelAyuda->hide();
     reja->clearContents();
     reja->setRowCount(1);
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP})
-        w->show();
+    ReiniciarVistas(VistaFP::Grupos);
 }
 
 void TFIniPro::FormCloseQuery()

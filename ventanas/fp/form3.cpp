@@ -51,6 +51,33 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
     Conectar();
     FormCreate();
+    DefinirVistas();
+}
+
+// The views of the window and their controls. The questionnaire's own lists, arrows and labels are
+// the questionnaire's to show (Part of its steps); its title views share the map and the work panel.
+void TForm3::DefinirVistas()
+{
+    using V = VistaFP;
+    using Lista = std::vector<QWidget *>;
+    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Inicio, {botTit2, botLug2, botSalir});
+    vistas.Definir(V::Grupos, ConControles(trabajo, {ListPreFam}));
+    vistas.Definir(V::Familias, ConControles(trabajo, {ListPreFam}));
+    vistas.Definir(V::FamiliaTitulos, ConControles(trabajo, {ListPreFam, Labeltitulo, ListTit}));
+    const Lista titulo =
+        ConControles(trabajo, {PanelCarSel, PanelEstrellas, botRequisitos, BotPuesto, botAsig, BotImprimir});
+    vistas.Definir(V::TituloMapa, ConControles(titulo, {listSelFP}));
+    vistas.Definir(V::TituloCentros, ConControles(titulo, {reja}));
+    vistas.Definir(V::SelectorInforme, {PanelEstrellas, PanelImp});
+    const Lista lugar = ConControles(trabajo, {PanelCarSel, reja});
+    vistas.Definir(V::Mapa, ConControles(lugar, {PanelEstrellas}));
+    DefinirVistasDeLugar(lugar, {BotImprimir, BotTodoFP});
+    vistas.Definir(V::Cuestionario, Lista{});
+    const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
+    vistas.Definir(V::CuestionarioTitulo, ConControles(cuestionario, {listSelFP}));
+    vistas.Definir(V::CuestionarioCentros, ConControles(cuestionario, {reja}));
+    vistas.Reiniciar(V::Inicio);
 }
 
 // The controls at their design places on the 1024 x 768 client area.
@@ -175,27 +202,26 @@ void TForm3::ListTitMouseUp(int x, int y)
         return;
     // 1.
     SeleccionFija = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListPreFam, ListTit, LabAyuGM, HeliPeque, Labeltitulo})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{listSelFP, PanelSelTit, PanelCarSel})
-        w->show();
-    // 2.
-    if (!TituloDesdeCuestionario) {
+    LabAyuGM->hide();
+    HeliPeque->hide();
+    // 2. The title's view (a title of the questionnaire's results keeps the questionnaire's buttons).
+    if (TituloDesdeCuestionario) {
+        CambiarVista(VistaFP::CuestionarioTitulo);
+    } else {
         TituloSelGM = TituloElegido(NivelGM, i.isValid() ? i.row() : 0);
         TituloDesdeRejilla = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{BotPuesto, botRequisitos, botAsig, BotImprimir, BotRetrocederFP})
-            w->show();
+        IrAVista(VistaFP::TituloMapa);
     }
     // 3.
     TituloDesdeCuestionario = false;
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     listSelFP->clear();
+    VaciarReja();
     // 4.
     PruebaEstrellas(NivelGM);
     DibujarMapaLimpio();
     TimerEstrellas->start();
-    PanelEstrellas->show();
     TimerParpadeo->start();
 }
 
@@ -240,9 +266,7 @@ void TForm3::TrasListarCentrosTitulo(int filas)
 
 void TForm3::mapaClick()
 {
-    // 1-4. (While the communities of a report are picked, the picker has the work panel's room.)
-    if (!SeleccionImpresion)
-        PanelSelec->show();
+    // 1-4. (The work panel is part of every view with a map but the picker's, which has its room.)
     const int c = ComunidadMapa;
     if (!EsComunidad(c))
         return;
@@ -263,8 +287,6 @@ void TForm3::mapaClick()
     // 7.
     if (ModoPorLugar) {
         CentrosListados = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar})
-            w->hide();
         EsCataluna = c == 9;
         EsMadrid = c == 13;
         MostrarProvincias(true);
@@ -273,32 +295,13 @@ void TForm3::mapaClick()
 
 void TForm3::TituloDesdeReja()
 {
+    // The listing stays one step back (the back button returns to it).
     CentrosListados = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP})
-        w->hide();
-    VaciarReja();
-    for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelec, listSelFP, PanelSelTit, PanelCarSel})
-        w->show();
     ModoPorLugar = false;
     ModoPorTitulo = true;
-    for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa,
-                                                       BotRetrocederFP})
-        w->hide();
     reja->unsetCursor();
     RejaConTitulos = false;
     ListTitMouseUp(0, 0);
-}
-
-void TForm3::MostrarBotonesTitulo()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{botRequisitos, BotPuesto, botAsig, BotImprimir})
-        w->show();
-}
-
-void TForm3::RepetirInformeTitulo()
-{
-    MostrarBotonesTitulo();
-    BotImprimirClick();
 }
 
 void TForm3::BotRetrocederFPClick()
@@ -307,74 +310,60 @@ void TForm3::BotRetrocederFPClick()
     // A report's community pick in progress: the back button ends it, nothing printed.
     if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
-        MostrarBotonesTitulo();
         return;
     }
-    // 1. From the localities back to the provinces.
-    if (CentrosListados && NumProvincias > 1) {
+    const VistaFP v = vistas.Actual(VistaFP::Inicio);
+    if (v == VistaFP::Localidades && NumProvincias > 1) {
+        // 1. From the localities back to the provinces.
         VolverAProvincias();
         return;
     }
-    // 2.
-    if (NumProvincias == 1)
+    if (EsVistaDeLugar(v)) {
+        // 2, 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
         CentrosListados = false;
-    const bool mapaVisible = !PanelEstrellas->isHidden();
-    if (ModoPorLugar && !mapaVisible) {
-        // 3. Back to the map of Spain, as the by-place entry shows it (its caption bar included).
-        for (QWidget *w : std::initializer_list<QWidget *>{ListSelLugFP, BotImprimir, BotTodoFP, mapac, mapam,
-                                                           listBarcelona, BotCerrar, listSelFP})
-            w->hide();
+        ReiniciarVistas(VistaFP::Inicio);
+        IrAVista(VistaFP::Mapa);
         MostrarMapaPorLugar();
         return;
     }
-    if (ModoPorLugar) {
-        // 4. Back to the start menu.
-        for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
-            w->show();
-        BotImprimir->hide();
-        BotTodoFP->hide();
-        DibujarMapaLimpio();
-        TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
-                                                           PanelMapa, ListSelLugFP})
-            w->hide();
+    if (v == VistaFP::TituloMapa || v == VistaFP::TituloCentros) {
         VaciarReja();
-        for (QWidget *w : std::initializer_list<QWidget *>{reja, PanelSelTit, PanelCarSel, BotRetrocederFP, PanelSelec,
-                                                           listSelFP})
-            w->hide();
-        reja->unsetCursor();
-        RejaConTitulos = false;
-        return;
-    }
-    if (mapaVisible) {
-        // 5. Back to the titles of the family.
-        for (QWidget *w : std::initializer_list<QWidget *>{reja, LabAyuGM, HeliPeque, BotPuesto, botRequisitos, botAsig,
-                                                           BotImprimir, BotTodoFP, mapac, mapam, listBarcelona, BotCerrar})
-            w->hide();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelMapa, listSelFP})
-            w->hide();
-        ListPreFam->show();
-        ListTit->show();
-        ListaGruposVisible = false;
-        // The family view as the title step left it: its caption and label, no title bar.
-        PanelSelTit->setText(Texto[578]);
-        Labeltitulo->show();
         TimerParpadeo->stop();
         PanelCarSel->setText(QString());
-        PanelCarSel->hide();
-        return;
+        // A title reached from a place listing: back to that listing.
+        if (vistas.Anterior() && EsVistaDeLugar(*vistas.Anterior())) {
+            VolverVista();
+            RestaurarListado();
+            ModoPorTitulo = !ModoPorLugar;
+            reja->setCursor(Qt::PointingHandCursor);
+            return;
+        }
+        // 5. Back to the titles of the family, as the family step left them.
+        if (VolverVista() && vistas.Es(VistaFP::FamiliaTitulos)) {
+            ListaGruposVisible = false;
+            PanelSelTit->setText(Texto[578]);
+            return;
+        }
     }
-    // 6. Back to the start menu.
-    ListPreFam->hide();
+    // 4. From the map, and 6. from the groups, families and titles: back to the start menu (the
+    // questionnaire's views have their own arrows).
+    if (v != VistaFP::Inicio && v != VistaFP::Cuestionario && v != VistaFP::CuestionarioTitulo &&
+        v != VistaFP::CuestionarioCentros)
+        VolverAlInicio();
+}
+
+void TForm3::VolverAlInicio()
+{
+    DibujarMapaLimpio();
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    VaciarReja();
+    reja->unsetCursor();
+    RejaConTitulos = false;
     ListPreFam->resize(ListPreFam->width(), 301);
-    for (QWidget *w : std::initializer_list<QWidget *>{ListTit, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP,
-                                                       mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas, PanelMapa})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{botTit2, botLug2, botSalir})
-        w->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelec, listSelFP, reja, Labeltitulo, BotRetrocederFP,
-                                                       PanelSelTit, PanelCarSel})
-        w->hide();
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QString());
+    ReiniciarVistas(VistaFP::Inicio);
 }

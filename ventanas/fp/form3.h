@@ -116,19 +116,20 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void TituloDesdeReja() override;
-    void RepetirInformeTitulo() override;
+    void RepetirInformeTitulo() override { BotImprimirClick(); }
 
 private:
     void Disenar();
+    void DefinirVistas();
     void Conectar();
     void ConectarCuestionario();
     // Shows a section's lines in listSelFP (caption, header marker) or appends them to the report.
     void MostrarSeccion(const QStringList &lineas, const QString &titulo, int marca);
-    // The map of Spain by place as the by-place entry shows it: the work panel with its caption bar
-    // and an empty grid, the all-levels toggle off.
+    // The map of Spain by place as the by-place entry shows it: the caption bar of the levels, an empty
+    // grid, the all-levels toggle off.
     void MostrarMapaPorLugar();
-    // The section and print buttons of a chosen title (back after a report's community pick).
-    void MostrarBotonesTitulo();
+    // The start menu again, with nothing of the views under it left running.
+    void VolverAlInicio();
     void RellenarEnunciados();
     void SeleccionarDesdeMarcas();
     void MostrarTituloCuestionario(int fila);

@@ -55,12 +55,6 @@ void Ocultar(std::initializer_list<QWidget *> ws)
         w->hide();
 }
 
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-}
-
 // Keys pressed in the checklist: they move the current row and never change a check.
 class TeclasLista : public QObject {
 public:
@@ -143,9 +137,8 @@ void TForm3::AbrirCuestionario()
 {
     // What another entry left on the screen goes first.
     ParaReduccion();
-    Ocultar({botTit2, botLug2, botSalir, BitFleGMiz, ListGM2, PanelSelec, PanelEstrellas, mapac, mapam, listBarcelona,
-             BotCerrar, PanelMapa, ListSelLugFP, ListPeque, LabelPeque, BotImprimirCuesGM, BotImprimir, BotTodoFP,
-             BotRetrocederFP, botRequisitos, BotPuesto, botAsig, PanelImp, reja});
+    ReiniciarVistas(VistaFP::Cuestionario);
+    Ocultar({BitFleGMiz, ListGM2, ListPeque, LabelPeque, BotImprimirCuesGM});
     TituloCuesVisible = false;
     // 1.
     FaseActividadesGM = false;
@@ -208,6 +201,8 @@ void TForm3::MostrarTituloCuestionario(int r)
     HeliPeque->hide();
     TituloDesdeCuestionario = true;
     ListTitMouseUp(0, 0);
+    // The work panel comes once the result list has shrunk out of its way.
+    PanelSelec->hide();
     // 3.
     ListPeque->move(ListPeque->x(), PanelEstrellas->y() + PanelEstrellas->height() + 60);
     LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
@@ -354,9 +349,11 @@ void TForm3::BitFleGMizClick()
         TimerEstrellas->stop();
         TimerParpadeo->stop();
         DibujarMapaLimpio();
+        VaciarReja();
+        PanelCarSel->setText(QString());
+        CambiarVista(VistaFP::Cuestionario);
         ListGM->show();
-        Ocultar({PanelSelTit, PanelCarSel, PanelSelec, listSelFP, mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas,
-                 PanelMapa, ListPeque, LabelPeque, reja});
+        Ocultar({ListPeque, LabelPeque});
         return;
     }
     // 2. From the results back to the checklist, with its checks.
@@ -434,16 +431,11 @@ void TForm3::TimerReduceTimer()
     LabelPeque->show();
     // The panel that holds the title's name and, once a community is clicked, its centres.
     PanelSelec->show();
-    PanelSelTit->show();
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
-    PanelCarSel->show();
     listSelFP->clear();
     // A community clicked on the map while the list shrank keeps its centres and caption on screen.
-    if (reja->isHidden()) {
+    if (vistas.Es(VistaFP::CuestionarioTitulo))
         PanelSelTit->setText(QString());
-        listSelFP->show();
-    }
-    PanelEstrellas->show();
     ListPeque->clear();
     for (int r = 0; r < ListGM->count(); ++r)
         ListPeque->addItem(ListGM->item(r)->text());
@@ -465,7 +457,6 @@ void TForm3::ListPequeClick(int x, int y)
         return;
     TituloSelGM = CodigoFila[r];
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
-    PanelCarSel->show();
     PanelSelTit->setText(QString());
     listSelFP->clear();
     TimerParpadeo->start();
@@ -521,8 +512,8 @@ void TForm3::BotSalirCuesClick()
     TimerAyu->stop();
     TimerEstrellas->stop();
     TimerParpadeo->stop();
-    Ocultar({BitFleGMde, BitFleGMiz, HeliPeque, PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar, PanelCarSel,
-             PanelSelec, PanelSelTit, listSelFP, reja, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
+    ReiniciarVistas(VistaFP::Cuestionario);
+    Ocultar({BitFleGMde, BitFleGMiz, HeliPeque, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
              BotImprimirCuesGM});
     hide();
     // The questionnaire opens from the itineraries window, which stays behind it: back there, or to the

@@ -47,12 +47,6 @@ void Ocultar(std::initializer_list<QWidget *> ws)
         w->hide();
 }
 
-void Mostrar(std::initializer_list<QWidget *> ws)
-{
-    for (QWidget *w : ws)
-        w->show();
-}
-
 // Appends a line of the report being built in ImpLineas, with the same line of ImpLineas2 emptied.
 bool AnadirInforme(const QString &linea)
 {
@@ -209,12 +203,14 @@ void TForm3::FormActivate()
         AbrirCuestionario();
         return;
     }
-    // 3.
+    // 3. The start menu, nothing of an earlier visit beside it (the animated entry slides its
+    // by-title button in).
+    Ocultar({ListGM, ListGM2, BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM, LabAyuGM, HeliPeque, ListPeque,
+             LabelPeque});
+    ReiniciarVistas(VistaFP::Inicio);
     if (EntradaAnimadaGM) {
         Ocultar({botTit2, botLug2, botSalir});
         EntradaAnimadaGM = false;
-    } else {
-        Mostrar({botTit2, botLug2, botSalir});
     }
     // 4.
     TicksHeli = 0;
@@ -246,8 +242,7 @@ void TForm3::heliTimer()
 void TForm3::botTit2Click()
 {
     // 1.
-    Ocultar({botTit2, botLug2, botSalir});
-    Mostrar({PanelSelec, PanelSelTit});
+    IrAVista(VistaFP::Grupos);
     piloto->stop();
     heli->stop();
     // 2.
@@ -257,16 +252,12 @@ void TForm3::botTit2Click()
     SeleccionImpresion = false;
     ModoImpresion = false;
     // 3.
-    BotRetrocederFP->show();
     PonerCodProvincia();
     PanelSelTit->setText(Texto[595]);
-    reja->hide();
     // 4.
     listSelFP->clear();
     listSelFP->setCursor(Qt::PointingHandCursor);
-    listSelFP->hide();
     ListaGruposVisible = true;
-    ListPreFam->show();
     LlenarGrupos(NivelGM);
 }
 
@@ -276,9 +267,8 @@ void TForm3::botLug2Click()
     ModoPorTitulo = false;
     ModoPorLugar = true;
     // 2, 3.
-    Ocultar({botTit2, botLug2, botSalir});
+    IrAVista(VistaFP::Mapa);
     MostrarMapaPorLugar();
-    BotRetrocederFP->show();
     piloto->stop();
     heli->stop();
     PonerCodProvincia();
@@ -289,23 +279,21 @@ void TForm3::botLug2Click()
 
 void TForm3::MostrarMapaPorLugar()
 {
-    PanelSelec->show();
-    Mostrar({PanelEstrellas, PanelCarSel});
     TodoFPGM = false;
     PanelSelTit->setText(Texto[190] + QStringLiteral(" - ") + Texto[390]);
-    PanelSelTit->show();
-    reja->show();
     VaciarReja();
     PanelCarSel->setText(QString());
 }
 
 void TForm3::botSalirClick()
 {
-    Ocultar({botTit2, botLug2, botSalir});
     piloto->stop();
     heli->stop();
-    Ocultar({listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja, ListTit,
-             Labeltitulo, PanelSelTit, PanelCarSel, BotRetrocederFP, BotImprimir, BotTodoFP, ListPeque, LabelPeque});
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    // Nothing of the window's views is left for the next visit.
+    ReiniciarVistas(VistaFP::Inicio);
+    Ocultar({botTit2, botLug2, botSalir, ListPeque, LabelPeque});
     hide();
     MostrarVentanaOrigen();
     // After the grado medio questionnaire the itineraries window that opened it is still behind: it goes too.
@@ -327,10 +315,14 @@ void TForm3::BotTodoFPClick()
 
 void TForm3::MostrarSeccion(const QStringList &lineas, const QString &titulo, int marca)
 {
+    // While the communities of a report are picked, the title's sections wait.
+    if (vistas.Es(VistaFP::SelectorInforme))
+        return;
     MarcaCabecera = marca;
     PanelSelTit->setText(titulo);
-    reja->hide();
-    listSelFP->show();
+    // The section list in place of a community's centres.
+    if (vistas.Es(VistaFP::TituloCentros))
+        CambiarVista(VistaFP::TituloMapa);
     // A print preview leaves its fixed-pitch font behind; the sections are in the list's own font.
     listSelFP->setFont(ListTit->font());
     DesplegarPanel(Despliegue, TimerSlide, PanelSelec, 0);
@@ -404,7 +396,7 @@ void TForm3::botAsigClick()
 void TForm3::BotImprimirClick()
 {
     // While the communities of a report are picked the button waits: the picker's Accept goes on.
-    if (!PanelImp->isHidden())
+    if (vistas.Es(VistaFP::SelectorInforme))
         return;
     // 1.
     ImprimiendoLugaresGM = true;
@@ -430,11 +422,7 @@ void TForm3::BotImprimirClick()
         ListSelLugFPClick();
         // 4.
         NumNegritas = 0;
-        // A place row keeps 44 characters before its second column; a title row, which has none,
-        // prints whole.
-        for (int i = 1; i <= ContImpLineas; ++i)
-            if (!(*ImpLineas2)[i].q().trimmed().isEmpty())
-                (*ImpLineas)[i] = Trozo((*ImpLineas)[i].vista(), 1, 44) + (*ImpLineas2)[i].q();
+        UnirColumnasInforme(ContImpLineas);
     } else if (ModoPorTitulo) {
         // 3.1 - 3.3
         // The title's name as its caption shows it once the blink is over.
@@ -451,8 +439,6 @@ void TForm3::BotImprimirClick()
         // 3.4 - 3.5 The communities; a long report over all 19 waits for the student's pick.
         if (!InformeComunidadesTitulo(ContImpLineas)) {
             ImprimiendoLugaresGM = false;
-            // While the communities are picked the title's buttons wait (the back button ends the pick).
-            Ocultar({botRequisitos, BotPuesto, botAsig, BotImprimir});
             return;
         }
         // 3.6 The preview, drawn plain (no header rows), whatever section was shown before, and under
@@ -460,6 +446,8 @@ void TForm3::BotImprimirClick()
         NumNegritas = 3;
         MarcaCabecera = 1001;
         PanelSelTit->setText(QString());
+        if (vistas.Es(VistaFP::TituloCentros))
+            CambiarVista(VistaFP::TituloMapa);
         VistaPreviaInforme(ContImpLineas, AlturaListaSelGM);
     }
     // 5.

@@ -109,18 +109,19 @@ void TForm8::Disenar()
     labelCentro = Rotulo(this, 31, 5, 900, 24);
 
     // The start menu and the section menu of a chosen title in the left column, under the map's
-    // place: the section menu takes the start menu's place, free while a title shows, so that it
-    // shows whole on a 600-pixel screen. The statistics questions under the work panel.
+    // place: the section menu takes the start menu's place, free while a title shows, and reaches
+    // up into the map's, free too, so that it shows whole on a 600-pixel screen under a title bar
+    // and over the window's scroll bar. The statistics questions in the work panel (below).
     PanelFP = Panel(this, 88, 372, 281, 160, true);
     MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
     MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
     MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
-    PanelFpTit = Panel(this, 88, 362, 281, 218);
+    PanelFpTit = Panel(this, 88, 330, 281, 218);
     BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
                                &MenuFPTitEst};
     for (int i = 0; i < 7; ++i)
         *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
-    PanelEstadistica = Panel(this, 458, 636, 492, 128);
+    PanelEstadistica = Panel(this, 0, 0, 492, 128);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
     ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
@@ -149,30 +150,35 @@ void TForm8::Disenar()
     BotCerrar->setGeometry(276, 387, 59, 25);
     BotCerrar->hide();
 
-    // Caption bars and the work panel.
+    // Caption bars and the work panel. The panel's buttons (back, print, all levels, the link) sit
+    // under its lists, high enough to show with them on a 600-pixel screen: the lists end at 384.
     PanelSelTit->setGeometry(458, 56, 492, 34);
     PanelCarSel->setGeometry(458, 92, 492, 30);
-    PanelSel = Panel(this, 458, 126, 492, 505);
+    PanelSel = Panel(this, 458, 126, 492, 431);
     reja->setParent(PanelSel);
-    reja->setGeometry(6, 6, 480, 400);
+    reja->setGeometry(6, 6, 480, 378);
     reja->setColumnWidth(0, 367);
     reja->setColumnWidth(1, 80);
-    listSelFP = Lista(PanelSel, 6, 6, 480, 450);
+    listSelFP = Lista(PanelSel, 6, 6, 480, 378);
     ListPreFam->setParent(PanelSel);
     ListPreFam->setGeometry(6, 6, 480, 301);
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(6, 218, 480, 22);
-    ListTitFP = Lista(PanelSel, 6, 243, 480, 212);
+    ListTitFP = Lista(PanelSel, 6, 243, 480, 141);
     for (QWidget *w : std::initializer_list<QWidget *>{reja, ListPreFam, Labeltitulo})
         w->hide();
-    botTodaFP = Boton(PanelSel, 6, 464, 117, 33);
-    BotInternetC = Boton(PanelSel, 127, 464, 117, 33);
+    botTodaFP = Boton(PanelSel, 6, 390, 117, 33);
+    BotInternetC = Boton(PanelSel, 127, 390, 117, 33);
     BotImprimir->setParent(PanelSel);
-    BotImprimir->setGeometry(248, 464, 117, 33);
+    BotImprimir->setGeometry(248, 390, 117, 33);
     BotImprimir->hide();
     BotRetrocederFP->setParent(PanelSel);
-    BotRetrocederFP->setGeometry(369, 464, 117, 33);
+    BotRetrocederFP->setGeometry(369, 390, 117, 33);
     BotRetrocederFP->hide();
+    // The statistics questions take the place of the section's list, above the back button.
+    PanelEstadistica->setParent(PanelSel);
+    PanelEstadistica->move(0, 0);
+    PanelEstadistica->hide();
 
     // Community picker of a long title report, short enough to show whole on a 600-pixel screen.
     CrearSelectorComunidades(377, 152, 418);
@@ -202,7 +208,7 @@ void TForm8::DefinirVistas()
     vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
     const Lista titulo = con(trabajo, {PanelCarSel, listSelFP, PanelFpTit});
     vistas.Definir(V::Titulo, titulo);
-    vistas.Definir(V::Estadisticas, con(titulo, {PanelEstadistica}));
+    vistas.Definir(V::Estadisticas, con(trabajo, {PanelCarSel, PanelFpTit, PanelEstadistica}));
     const Lista estrellas = con(trabajo, {PanelCarSel, PanelEstrellas});
     vistas.Definir(V::TituloMapa, estrellas);
     vistas.Definir(V::TituloCentros, con(estrellas, {reja}));
@@ -461,12 +467,19 @@ void TForm8::FormCreate()
     for (int k = 42; k <= NombresComarcas.num && k <= 60; ++k)
         listBarcelona->addItem(QuitarBlancosDerecha(NombresComarcas.nombres[k].q()));
     RecodificarComarcas();
-    // "comarcasm": every line with its zone number, legible.
+    // "comarcasm": every line with its zone number 1..28, every zone of the Madrid map with a line
+    // (its first one gives the zone's code), legible.
     const QString comarcasm = CarpetaDatos + QStringLiteral("comarcasm");
     ZonasMadrid.num = 0;
     CargarComarcasM(comarcasm, ZonasMadrid.num, 25);
-    if (!FicheroAvisado(comarcasm))
-        ComprobarFichero(comarcasm, ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100));
+    if (!FicheroAvisado(comarcasm)) {
+        bool zonas = ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100);
+        for (int l = 1; l <= ZonasMadrid.num && l <= 100; ++l)
+            zonas = zonas && ZonasMadrid.grupo[l] >= 1 && ZonasMadrid.grupo[l] <= 28;
+        for (int z = 1; z <= 28; ++z)
+            zonas = zonas && ZonasMadrid.miembros[z][1] >= 1;
+        ComprobarFichero(comarcasm, zonas);
+    }
     RecodificarZonas();
 
     // 6. Restyling by class.
@@ -610,6 +623,8 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
 {
     const int t = TituloSelGS;
     int n = 0;
+    // The section's name heads it on the screen; a report's sections leave the caption alone.
+    QString titulo;
     auto linea = [&n](const QString &texto) {
         if (n < MaxListado)
             (*Listado)[++n] = texto;
@@ -623,7 +638,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         return;
     case 2:
         MarcaCabecera = 1001;
-        PanelSelTit->setText(Texto[277]);
+        titulo = Texto[277];
         for (int j = 5; j <= 17; ++j) {
             const int v = DatosTitulosGS[t][j];
             // A requirement number that names no line of "reqfp" is left out.
@@ -644,7 +659,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         break;
     case 3: {
         MarcaCabecera = 100;
-        PanelSelTit->setText(Texto[312]);
+        titulo = Texto[312];
         linea(QStringLiteral("     ") + Texto[271]);
         for (int k = 1; k <= 25; ++k) {
             if (k == 6 && !EsBlanco((*Listado)[6].vista()))
@@ -657,7 +672,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
     }
     case 4:
         MarcaCabecera = 1001;
-        PanelSelTit->setText(Texto[717]);
+        titulo = Texto[717];
         for (int k = 711; k <= 715; ++k)
             linea(Texto[k]);
         break;
@@ -669,6 +684,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
         return;
     }
     CambiarVista(VistaFP::Titulo);
+    PanelSelTit->setText(titulo);
     ::DesplegarPanel(Despliegue, TimerSlide, PanelSel, 0);
     listSelFP->clear();
     // A section after a report's preview is shown in the list's own font.
@@ -798,6 +814,7 @@ void TForm8::MenuFpTit5Click()
         return;
     // 8. The preview, then the print dialog.
     VistaPreviaInforme(NumImpLineas, AlturaListaSel);
+    PanelSelTit->setText(Texto[321]);
     ModoImpresion = false;
     if (Impresora::Dialogo(this))
         ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);
@@ -811,15 +828,13 @@ void TForm8::BotImprimirClick()
     // 2.
     QString clave = ClaveProvinciaSel;
     GrupoLugar = GrupoProvinciaSel;
-    QString nombre = NombreLugarSel;
+    // The report is named as the listing's caption names the place.
+    const QString nombre = NombreLugarListado(NivelGS);
     if (EsCataluna) {
         GrupoLugar = QStringLiteral("4");
         ComunidadMapa = ComarcaSel;
-        nombre = QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
     } else if (EsMadrid) {
-        // What the zone's listing shows: group 2 under the name "Madrid".
         GrupoLugar = QStringLiteral("2");
-        nombre = QStringLiteral("Madrid");
     }
     PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(nombre));
     // 3.
@@ -829,18 +844,11 @@ void TForm8::BotImprimirClick()
     if (g >= 1 && g <= 4)
         ListarCentrosLugar(NivelGS, &LugTitGM[g], &LugTitGS[g], LugTitBas[g], **Lugares[g], NumLugares[g],
                            clave.isEmpty() ? QChar() : clave[0], true);
-    // 4. A place row keeps 44 characters before its second column; a title row, which has none,
-    // prints whole.
-    for (int i = 1; i <= NumImpLineas; ++i) {
-        const std::string_view v = (*ImpLineas)[i].vista();
-        if (!(*ImpLineas2)[i].q().trimmed().isEmpty()) {
-            const std::string_view c44 = CaracteresDesde(v, 1, 44);
-            (*ImpLineas)[i] =
-                QString::fromUtf8(c44.data(), static_cast<qsizetype>(c44.size())) + (*ImpLineas2)[i].q();
-        }
+    // 4. The two columns of the place rows, the place rows in bold.
+    UnirColumnasInforme(NumImpLineas);
+    for (int i = 1; i <= NumImpLineas; ++i)
         if ((*ImpLineas)[i].vista().substr(0, 1) == "-")
             AnotarNegrita(i);
-    }
     // 5.
     if (Impresora::Dialogo(this))
         ImprimirTresColumnas(*ImpLineas, NumImpLineas, true);

@@ -33,12 +33,6 @@ namespace {
 constexpr int UltimaComarca = 41;
 constexpr int UltimaZona = 28;
 
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-}
-
 } // namespace
 
 // ---- Engine helpers -----------------------------------------------------------------------------------------
@@ -149,12 +143,12 @@ void TVentanaFP::ListSelLugFPClick()
     const int elegido = ListSelLugFP->currentRow() + 1;
     const bool mapas = nv != ::Nivel::Basica;
     const bool cataluna = mapas && EsCataluna, madrid = mapas && EsMadrid;
-    // 1.
-    if (nv == ::Nivel::Medio) {
+    // 1. (A window with a view table shows them with the view of the listing.)
+    if (nv == ::Nivel::Medio && !ConVistas()) {
         for (QWidget *w : std::initializer_list<QWidget *>{nivel_.panel, BotRetrocederFP, BotImprimir, nivel_.botonTodoFP})
             if (w)
                 w->show();
-    } else if (nv == ::Nivel::Basica) {
+    } else if (nv == ::Nivel::Basica && !ConVistas()) {
         BotRetrocederFP->show();
         BotImprimir->show();
     }
@@ -491,6 +485,24 @@ void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
     BotAceptar->setGeometry(8, alto - 38, 85, 28);
     BotVolverImp = new QPushButton(Texto[82], PanelImp);
     BotVolverImp->setGeometry(100, alto - 38, 85, 28);
+}
+
+void TVentanaFPMapas::DefinirVistasDeLugar(const std::vector<QWidget *> &lugar, std::initializer_list<QWidget *> listado)
+{
+    using V = VistaFP;
+    auto conListado = [&](std::initializer_list<QWidget *> propios) {
+        std::vector<QWidget *> v = ConControles(lugar, propios);
+        v.insert(v.end(), listado);
+        return v;
+    };
+    vistas.Definir(V::Provincias, ConControles(lugar, {ListSelLugFP}));
+    vistas.Definir(V::Localidades, conListado({ListSelLugFP}));
+    vistas.Definir(V::Comarcas, ConControles(lugar, {mapac}));
+    vistas.Definir(V::ComarcasListado, conListado({mapac}));
+    vistas.Definir(V::Barcelona, ConControles(lugar, {mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::BarcelonaListado, conListado({mapac, listBarcelona, BotCerrar}));
+    vistas.Definir(V::Zonas, ConControles(lugar, {mapam}));
+    vistas.Definir(V::ZonasListado, conListado({mapam}));
 }
 
 void TVentanaFPMapas::ConectarMapas()

@@ -119,6 +119,38 @@ std::string Blanquear(Corta<60> &linea, int pos)
 
 QString RelPrimero(char c) { return c ? QString(QLatin1Char(c)) : QString(); }
 
+// The key whose place lines the recoding moves under another key of its group: Madrid-Norte "H"
+// under Madrid-Capital "8" in group 2, Barcelona city "A" under Barcelona province "5" in group 4.
+struct ClaveUnida {
+    char grupo, clave, en;
+};
+constexpr ClaveUnida ClavesUnidas[] = {{'2', 'H', '8'}, {'4', 'A', '5'}};
+
+bool HayClave(const TablaLineas &lista, int num, char clave)
+{
+    for (int i = 1; i <= num; ++i)
+        if (Primero(lista[i].vista()) == clave)
+            return true;
+    return false;
+}
+
+// The heading of province p (1..numProv) of a title listing. A province whose lines were moved under
+// another's key is named in the other's heading: the heading covers every place of its centres.
+QString CabeceraProvincia(int p, int numProv, int primeraProv, const TablaLineas &lista, int num)
+{
+    const std::string_view cod = CodProvincia[primeraProv + p - 1].vista();
+    QString nombre = NombresProvincias[p].q();
+    for (int q = 1; q <= numProv && cod.size() >= 2; ++q) {
+        const std::string_view otro = CodProvincia[primeraProv + q - 1].vista();
+        if (q == p || otro.size() < 2 || otro[0] != cod[0])
+            continue;
+        for (const ClaveUnida &u : ClavesUnidas)
+            if (u.grupo == cod[0] && u.en == cod[1] && u.clave == otro[1] && !HayClave(lista, num, u.clave))
+                nombre = QuitarBlancosDerecha(nombre) + QStringLiteral(" / ") + QuitarBlancosDerecha(NombresProvincias[q].q());
+    }
+    return QStringLiteral("- ") + nombre + QString(7, QLatin1Char(' '));
+}
+
 } // namespace
 
 int LineaDeFamilia(const NivelFP &n, int f)
@@ -182,8 +214,8 @@ void RecodificarComarcas()
         CodigoComarcaLugar[i].vaciar();
     for (int i = 1; i <= n4; ++i) {
         std::string l = g4[i].str();
-        if (Primero(l) == 'A') {
-            l[0] = '5';
+        if (Primero(l) == ClavesUnidas[1].clave) {
+            l[0] = ClavesUnidas[1].en;
             g4[i] = l;
         }
     }
@@ -208,8 +240,8 @@ void RecodificarZonas()
         CodigoZonaLugar[i].vaciar();
     for (int i = 1; i <= n2; ++i) {
         std::string l = g2[i].str();
-        if (Primero(l) == 'H') {
-            l[0] = '8';
+        if (Primero(l) == ClavesUnidas[0].clave) {
+            l[0] = ClavesUnidas[0].en;
             g2[i] = l;
         }
     }
@@ -302,7 +334,7 @@ std::vector<FilaReja> FilasCentrosTitulo(const NivelFP &n, const TablaLugTit &ta
                 FilasLugar[++m] = static_cast<std::uint16_t>(i);
         const std::size_t conCabecera = filas.size();
         if (numProv > 1)
-            anadir(QStringLiteral("- ") + NombresProvincias[p].q() + QString(7, QLatin1Char(' ')), QString());
+            anadir(CabeceraProvincia(p, numProv, primeraProv, lista, num), QString());
         const std::size_t s = filas.size();
         for (int j = 1; j <= m; ++j) {
             const int i = FilasLugar[j];
@@ -390,7 +422,7 @@ QString NombreLugarListado(const NivelFP &n)
     const bool mapas = n.nivel != Nivel::Basica;
     if (mapas && EsMadrid) {
         const QString zona = NombreZonaMadrid(ZonaSel);
-        return zona.isEmpty() ? QStringLiteral("Madrid") : QStringLiteral("Madrid: ") + zona;
+        return zona.isEmpty() ? QStringLiteral("Madrid") : zona;
     }
     if (mapas && EsCataluna)
         return QuitarBlancosDerecha(NombresComarcas.nombres[ComarcaSel].q());
@@ -418,9 +450,11 @@ bool Alternar(const NivelFP &n) { return n.todoFP && *n.todoFP; }
 QString CodigoComarcaSel() { return NombresComarcas.codigos[ComarcaSel].q(); }
 QString CodigoZonaSel()
 {
-    if (ZonaSel < 1 || ZonaSel > 28)
+    // A zone without a line in "comarcasm" (a damaged file, already reported) has no code.
+    const int primera = ZonaSel >= 1 && ZonaSel <= 28 ? ZonasMadrid.miembros[ZonaSel][1] : 0;
+    if (primera < 1)
         return {};
-    return ZonasMadrid.codigos[ZonasMadrid.miembros[ZonaSel][1]].q();
+    return ZonasMadrid.codigos[primera].q();
 }
 
 } // namespace
@@ -634,4 +668,13 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
         v->reja->scrollToItem(v->reja->item(l.superior, 0), QAbstractItemView::PositionAtTop);
     else
         v->reja->scrollToTop();
+}
+
+void UnirColumnasInforme(int lineas)
+{
+    for (int i = 1; i <= lineas && i <= MaxLineasImpresion; ++i) {
+        const QString segunda = (*ImpLineas2)[i].q();
+        if (!segunda.trimmed().isEmpty())
+            (*ImpLineas)[i] = QCar((*ImpLineas)[i].vista(), 1, 44) + segunda;
+    }
 }

@@ -221,11 +221,15 @@ struct ListadoLugar {
 ListadoLugar FilasCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                                const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave,
                                int inicio);
-// The place a place listing shows, as its caption and its report name it: the comarca, "Madrid: "
-// and the zone, or the province or locality picked.
+// The place a place listing shows, as its caption and its report name it: the comarca, the Madrid
+// zone (its places' names; "Madrid" for a zone without names), or the province or locality picked.
 QString NombreLugarListado(const NivelFP &n);
 void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const TablaLugTit *tablaGS,
                         const TablaLugTit &tablaBas, const TablaLineas &lista, int num, QChar clave, bool imprimir);
+
+// A place report's lines 1..lineas: a place row (one with a second column in ImpLineas2) becomes its
+// first 44 characters followed by that column; a title row, which has none, stays whole.
+void UnirColumnasInforme(int lineas);
 
 // ---- Title browsing -------------------------------------------------------------------------------------
 // The icon of a professional family 1..26; any other number gives the icon last returned (1 first).

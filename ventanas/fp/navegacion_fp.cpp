@@ -45,12 +45,6 @@ void DibujarVineta(QPainter *p, int x, int y)
         Form1->ImageList1.Dibujar(*p, x, y, 3);
 }
 
-void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
-{
-    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-}
-
 bool FilaDeLista(const QListWidget *l, int fila) { return l && fila >= 0 && fila < l->count(); }
 
 } // namespace

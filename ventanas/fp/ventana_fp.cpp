@@ -179,6 +179,12 @@ void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int,
     l->setUniformItemSizes(true);
 }
 
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)
+{
+    p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
 void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado)
 {
     const QPalette &pal = w->palette();
@@ -268,6 +274,8 @@ VistaFP TVentanaFP::ConListado(VistaFP v)
         return VistaFP::ZonasListado;
     case VistaFP::TituloMapa:
         return VistaFP::TituloCentros;
+    case VistaFP::CuestionarioTitulo:
+        return VistaFP::CuestionarioCentros;
     default:
         return v;
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -46,10 +47,18 @@ enum class VistaFP {
     Zonas,             // Madrid: the zone map
     ZonasListado,      // the zone map with a zone's centres
     Cuestionario,      // grado medio's interest questionnaire
+    CuestionarioTitulo,   // a title picked in the questionnaire's results, on the map with its stars
+    CuestionarioCentros,  // the same with the centres of a community
 };
 
 // A place view that may be left for a title by a double-click on its grid.
 bool EsVistaDeLugar(VistaFP v);
+// The controls `a` and `b` together, for a view made of another view's controls and its own.
+inline std::vector<QWidget *> ConControles(std::vector<QWidget *> a, std::initializer_list<QWidget *> b)
+{
+    a.insert(a.end(), b);
+    return a;
+}
 
 class TVentanaFP : public QWidget {
     Q_OBJECT
@@ -194,6 +203,9 @@ protected:
     // The report's community picker PanelImp (hidden) at (x, y), `alto` pixels high, with its captions,
     // list and button.
     void CrearSelectorComunidades(int x, int y, int alto = 460);
+    // The place views of the window: `lugar` the controls of every place view, `listado` those that a
+    // place's listing adds (its grid and buttons).
+    void DefinirVistasDeLugar(const std::vector<QWidget *> &lugar, std::initializer_list<QWidget *> listado);
     void ConectarMapas();
 };
 
@@ -202,6 +214,8 @@ class QAbstractItemView;
 class QRect;
 // An owner-drawn list: every row `alto` pixels high, drawn by `dibujo` (painter, row, rectangle, selected).
 void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int, const QRect &, bool)> dibujo);
+// Writes a row's text from (x, y), top-aligned on one line, cut at the row's right edge.
+void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto);
 // Fills a row with the list's colours (highlight while selected) and sets the pen for its text.
 void RellenarFila(QPainter *p, const QWidget *w, const QRect &r, bool seleccionado);
 // Sends the pointer's release (x, y inside the view) or moves over a list to a handler.

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+static_assert(MaxProfesiones == MaxProfesionesTabla);
 
 int NumAgrupaciones = 0;
 int NumNombresLocales = 0;
@@ -58,10 +61,16 @@ QString RutaCarpeta(const char *nombre) { return CarpetaDatos + QString::fromLat
 // Opens a file the way the list readers do: a missing file is reported and sets ErrorDatos.
 bool Abrir(const QString &ruta, QByteArray &contenido)
 {
-    if (LeerFichero(ruta, contenido))
-        return true;
-    AvisarFaltaFichero(ruta);
-    return false;
+    if (!LeerFichero(ruta, contenido)) {
+        AvisarFaltaFichero(ruta);
+        return false;
+    }
+    // A text saved as UTF-8 is damaged (see LeerOAvisar).
+    if (Utf8ConAcentos(std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())))) {
+        AvisarFicheroDanado(ruta);
+        return false;
+    }
+    return true;
 }
 
 // A list with more lines than its table holds: the lines beyond are dropped and the file is
@@ -116,6 +125,151 @@ bool LugarCorrecto(const QByteArray &contenido)
     return true;
 }
 
+std::string_view Vista(const QByteArray &contenido)
+{
+    return std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size()));
+}
+
+// The lines of a text held in memory, 1-based (entry 0 empty).
+std::vector<std::string_view> Lineas(const QByteArray &contenido)
+{
+    std::vector<std::string_view> v{std::string_view()};
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    while (lineas.siguiente(l))
+        v.push_back(l);
+    return v;
+}
+
+// "itinerar": the itineraries window reads up to line 52 (the advice texts from line 30); lines 1..19
+// (the itinerary tree and the study areas, the advice test's itineraries among them) and 21..27 (the
+// result heading and the modalities) name something, so none is blank.
+constexpr int LineasItinerar = 52;
+bool ItinerarCorrecto(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, LineasItinerar, TablaLineas::ultimo))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (int i = 1; i <= 27; ++i)
+        if (i != 20 && EsBlanco(l[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
+// An activity code: four characters without a blank.
+bool CodigoActividad(std::string_view c)
+{
+    return c.size() == 4 && c.find(' ') == std::string_view::npos && c.find('\t') == std::string_view::npos;
+}
+
+// "activida": 1..30 lines "CODE name": a four-character code, a blank, the name (up to column 65);
+// no code twice.
+bool ActividaCorrecto(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, 1, MaxActividades) || !LineasNoMasLargas(contenido, 65))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        const std::string_view codigo = Columnas(l[i], 1, 4);
+        if (!CodigoActividad(codigo) || !EsBlanco(Columnas(l[i], 5, 5)) || EsBlanco(Columnas(l[i], 6, 65)))
+            return false;
+        for (std::size_t j = 1; j < i; ++j)
+            if (Columnas(l[j], 1, 4) == codigo)
+                return false;
+    }
+    return true;
+}
+
+// A phrase field of "profesio": blank (no phrase) or a number 0..120 (a line of "fracortas").
+bool CampoFrase(std::string_view campo)
+{
+    long long v = 0;
+    return EsBlanco(campo) || (LeerEntero(campo, v) && v >= 0 && v <= MaxFrasesCortasProfesion);
+}
+
+// "profesio": 1..250 lines, up to column 56: an activity code, a second one or four blanks, the
+// profession's name (columns 11..50) and two phrase numbers. (That its codes are activities of
+// "activida" and its phrases lines of "fracortas" is checked by the professions window, which
+// reads those files too.)
+bool ProfesioCorrecto(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, 1, MaxProfesiones) || !LineasNoMasLargas(contenido, 60))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        const std::string_view segundo = Columnas(l[i], 6, 9);
+        if (!CodigoActividad(Columnas(l[i], 1, 4)) || !EsBlanco(Columnas(l[i], 5, 5)) ||
+            !(EsBlanco(segundo) || CodigoActividad(segundo)) || EsBlanco(Columnas(l[i], 11, 50)) ||
+            !CampoFrase(Columnas(l[i], 51, 53)) || !CampoFrase(Columnas(l[i], 54, 56)))
+            return false;
+    }
+    return true;
+}
+
+// "familias": the 26 professional families (a code character and the name) on lines 1..26, and the
+// two sets of nine family groups on lines 30..38 and 40..48: three two-digit family numbers 0..26
+// and the group's name.
+bool FamiliasCorrecto(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, 48, TablaLineas::ultimo))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (int i = 1; i <= 26; ++i)
+        if (EsBlanco(Columnas(l[static_cast<std::size_t>(i)], 1, 1)) || EsBlanco(Columnas(l[static_cast<std::size_t>(i)], 2, 80)))
+            return false;
+    for (int primera : {30, 40})
+        for (int i = primera; i < primera + MaxGruposFamilias; ++i) {
+            const std::string_view linea = l[static_cast<std::size_t>(i)];
+            for (int k = 1; k <= 3; ++k) {
+                long long v = 0;
+                if (!LeerEntero(Columnas(linea, 2 * k - 1, 2 * k), v) || v < 0 || v > 26)
+                    return false;
+            }
+            if (EsBlanco(Columnas(linea, 7, 80)))
+                return false;
+        }
+    return true;
+}
+
+// "cuestiocua", "cuestioint": the advice test reads rows 1..12 (one per itinerary), each naming at
+// least one item; "cuestioeso": its 20 rows, of which 1..19 (the study and study-habit areas) each
+// name at least one question. `lineas` is the file's line count.
+bool CuestionarioCorrecto(const TablaCuestionario &t, int lineas, int filas, int minimoLineas)
+{
+    if (lineas < minimoLineas || lineas > TablaCuestionario::ultimo)
+        return false;
+    for (int i = 1; i <= filas; ++i)
+        if (t[i][0] < 1)
+            return false;
+    return true;
+}
+
+// A place list "luN" (group N): 1..1100 legible lines of up to 60 characters, each beginning with
+// the key of a province of its group (CodProvincia), and every province of the group with its
+// centres: a list that lost its last lines loses whole provinces.
+bool ListaLugaresCorrecta(const QByteArray &contenido, int grupo)
+{
+    if (!LineasLegibles(contenido, 1, TablaLineas::ultimo) || !LineasNoMasLargas(contenido, 60))
+        return false;
+    PonerCodProvincia();
+    const char digito = static_cast<char>('0' + grupo);
+    std::string claves;
+    for (int p = 1; p <= 64; ++p) {
+        const std::string_view c = CodProvincia[p].vista();
+        if (c.size() == 2 && c[0] == digito)
+            claves += c[1];
+    }
+    std::string vistas;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        if (l[i].empty() || claves.find(l[i][0]) == std::string::npos)
+            return false;
+        if (vistas.find(l[i][0]) == std::string::npos)
+            vistas += l[i][0];
+    }
+    return vistas.size() == claves.size();
+}
+
 std::string_view Recortar(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -161,7 +315,8 @@ void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &t
 
 void CargarProfesiones(const QString &ruta, int &num)
 {
-    QByteArray contenido;
+    // Read into the shared buffer, where the file's rule finds it.
+    QByteArray &contenido = BufferLectura();
     if (!Abrir(ruta, contenido))
         return;
     RecorrerLineas lineas(contenido);
@@ -221,6 +376,8 @@ void SepararActividades()
 
 void CargarListasIdioma()
 {
+    // Not read yet in this start (a start that ends in this step never reads it).
+    LineasLugTitGS = -1;
     CargarMaterias(RutaIdioma("materiasp"), Materias, NumMaterias);
     CargarLista(RutaIdioma("carreran"), NombresGrados, NumGrados, AnchoLista);
     LimitarLineas(NumGrados, MaxGrados, RutaIdioma("carreran"));
@@ -230,6 +387,8 @@ void CargarListasIdioma()
     CargarLista(RutaIdioma("carreranb"), NombresAgrupaciones, NumAgrupaciones, AnchoLista);
     CargarLista(RutaIdioma("otros"), OtrosEstudios, NumOtrosEstudios, AnchoListaCorta);
     CargarLista(RutaIdioma("itinerar"), NombresItinerarios, NumItinerarios, AnchoLista);
+    if (!FicheroAvisado(RutaIdioma("itinerar")))
+        ComprobarFichero(RutaIdioma("itinerar"), ItinerarCorrecto(BufferLectura()));
     CargarLista(RutaIdioma("fp"), TitulosGS, NumTitulosGS, AnchoListaFP);
     CargarCabeceras(RutaIdioma("fp"), FamiliasGS, NumFamiliasGS, AnchoListaFP, LineaFamiliaGS);
     if (!FicheroAvisado(RutaIdioma("fp")))
@@ -241,12 +400,18 @@ void CargarListasIdioma()
         ComprobarFichero(RutaIdioma("asignafp"), AsignafpCorrecto(BufferLectura()));
     CargarAsignaturasOtras(RutaIdioma("asignaot"), NumOtrosEstudios);
     CargarListaSimple(RutaIdioma("activida"), ListaActividades, NumActividades, AnchoLista);
+    if (!FicheroAvisado(RutaIdioma("activida")))
+        ComprobarFichero(RutaIdioma("activida"), ActividaCorrecto(BufferLectura()));
     NumItinerarios = 12;
     CargarListaSimple(RutaIdioma("familias"), ListaFamilias, NumFamilias, AnchoLista);
+    if (!FicheroAvisado(RutaIdioma("familias")))
+        ComprobarFichero(RutaIdioma("familias"), FamiliasCorrecto(BufferLectura()));
     NumFamilias = 26;
     FormarGruposFamilias(30, GruposFamilias);
     SepararActividades();
     CargarProfesiones(RutaIdioma("profesio"), NumProfesiones);
+    if (!FicheroAvisado(RutaIdioma("profesio")))
+        ComprobarFichero(RutaIdioma("profesio"), ProfesioCorrecto(BufferLectura()));
 }
 
 void CompletarListasIdioma()
@@ -279,11 +444,25 @@ bool CargarDatosCarpeta()
         lugarCorrecto = ComprobarFichero(RutaCarpeta("lugar"), LugarCorrecto(BufferLectura()));
     CargarComuInt(RutaCarpeta("comuint"), NumWebComunidad);
     static const char *const listasLugares[4] = {"lu1", "lu2", "lu3", "lu4"};
-    for (int g = 1; g <= 4; ++g)
-        CargarLista(RutaCarpeta(listasLugares[g - 1]), *Lugares[g], NumLugares[g], AnchoLista);
-    CargarCuestionario(RutaCarpeta("cuestiocua"), CualidadesItinerario);
-    CargarCuestionario(RutaCarpeta("cuestioint"), InteresesItinerario);
-    CargarCuestionario(RutaCarpeta("cuestioeso"), PreguntasArea);
+    for (int g = 1; g <= 4; ++g) {
+        const QString ruta = RutaCarpeta(listasLugares[g - 1]);
+        CargarLista(ruta, *Lugares[g], NumLugares[g], AnchoLista);
+        if (!FicheroAvisado(ruta))
+            ComprobarFichero(ruta, ListaLugaresCorrecta(BufferLectura(), g));
+    }
+    const struct {
+        const char *nombre;
+        TablaCuestionario &tabla;
+        int filas, lineas;
+    } cuestionarios[] = {{"cuestiocua", *CualidadesItinerario, 12, 12},
+                         {"cuestioint", *InteresesItinerario, 12, 12},
+                         {"cuestioeso", *PreguntasArea, 19, TablaCuestionario::ultimo}};
+    for (const auto &c : cuestionarios) {
+        const QString ruta = RutaCarpeta(c.nombre);
+        CargarCuestionario(ruta, c.tabla);
+        if (!FicheroAvisado(ruta))
+            ComprobarFichero(ruta, CuestionarioCorrecto(c.tabla, LineasLeidas(), c.filas, c.lineas));
+    }
 
     CargarDatosCarreras(RutaCarpeta("datcarnphp"));
     const bool carnLeido = !FicheroAvisado(RutaCarpeta("datcarnphp"));
@@ -312,11 +491,64 @@ bool CargarDatosCarpeta()
         idiomaCorrecto &= !CuentasDeAcuerdo(RutaIdioma("fp"), NumTitulosGS, RutaIdioma("asignafp"),
                                             LineasAsignafp % 26 == 0 ? LineasAsignafp / 26 : -1,
                                             RutaCarpeta("datfpsphp"), LineasLeidas());
-    CargarLugTit(RutaCarpeta("datluggsphp"), LugTitGS);
+    LineasLugTitGS = CargarLugTit(RutaCarpeta("datluggsphp"), LugTitGS);
+    if (!FicheroAvisado(RutaIdioma("fp")))
+        ComprobarFichero(RutaCarpeta("datluggsphp"), CodigosDeTitulos(LugTitGS, *TitulosGS, NumTitulosGS));
 
     CargarDobles(RutaCarpeta("dobles"), NumGruposDobles);
     // A group of "dobles" per line of "lugar" (one per university).
     if (lugarCorrecto && !FicheroAvisado(RutaCarpeta("dobles")))
         ComprobarFichero(RutaCarpeta("dobles"), NumGruposDobles == NumNombresLugar);
     return idiomaCorrecto;
+}
+
+int LineasLugTitGS = -1, LineasLugTitGM = -1, LineasLugTitBas = -1;
+
+bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos)
+{
+    for (int b = 1; b <= 4; ++b)
+        for (int r = 1; r <= NumLugares[b] && r <= TablaLugTit::ultimo; ++r) {
+            const FilaLugTit &fila = tablas[b][r];
+            for (int j = 1; j <= fila[0] && j <= FilaLugTit::ultimo; ++j) {
+                const int t = fila[j];
+                if (t < 1 || t > numTitulos || t > TablaLineas::ultimo || titulos[t].vista().substr(0, 1) == "-")
+                    return false;
+            }
+        }
+    return true;
+}
+
+void ComprobarLugaresYTablas()
+{
+    static const char *const listas[4] = {"lu1", "lu2", "lu3", "lu4"};
+    // The degrees window's data-folder step did not run (its start ended first), or its table could
+    // not be read: nothing to pair with.
+    if (LineasLugTitGS < 0)
+        return;
+    // A place list already reported: the tables have nothing sound to pair with.
+    int suma = 0;
+    for (int g = 1; g <= 4; ++g) {
+        if (FicheroAvisado(RutaCarpeta(listas[g - 1])))
+            return;
+        suma += NumLugares[g];
+    }
+    const struct {
+        const char *nombre;
+        int lineas;
+    } tablas[3] = {{"datluggsphp", LineasLugTitGS}, {"datluggmphp", LineasLugTitGM}, {"datlugbasphp", LineasLugTitBas}};
+    bool leidas = true;
+    for (const auto &t : tablas)
+        leidas = leidas && t.lineas >= 0 && !FicheroAvisado(RutaCarpeta(t.nombre));
+    if (leidas && tablas[0].lineas == tablas[1].lineas && tablas[1].lineas == tablas[2].lineas) {
+        if (tablas[0].lineas != suma) {
+            // The three tables agree: the place lists are off. Each list kept its own rule, so the
+            // counts alone cannot tell which one: all four are named.
+            for (const char *l : listas)
+                AvisarFicheroDanado(RutaCarpeta(l));
+        }
+        return;
+    }
+    for (const auto &t : tablas)
+        if (t.lineas >= 0 && t.lineas != suma)
+            AvisarFicheroDanado(RutaCarpeta(t.nombre));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide tables and state of the degrees section. The degrees window fills them while it
 // is created at start-up; the FP, itineraries, professions, advice and catalogue windows read them.
+#include "enteros.h"
 #include "tablas.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ extern int NumMaterias;
 // ---- Professions and activities ------------------------------------------------------------
 constexpr int MaxProfesiones = 250;
 constexpr int MaxActividades = 30;
+// The short phrases a profession may name (lines of "fracortas").
+constexpr int MaxFrasesCortasProfesion = 120;
 extern TablaFija<Corta<50>, 1, MaxProfesiones> NombresProfesiones;
 extern TablaFija<Corta<4>, 1, MaxProfesiones> CodigoProfesion1, CodigoProfesion2;
 extern int NumProfesiones;
@@ -100,3 +103,13 @@ void CompletarListasIdioma();
 // checked against each other here; false when that shows a per-language file ("carreran", "fp",
 // "asignafp") to be damaged: like a missing per-language file, it ends the program.
 bool CargarDatosCarpeta();
+
+// ---- The place lists and the place x title tables ------------------------------------------------
+// Line counts of the three levels' place x title tables as read (-1: not read), set by their loaders.
+extern int LineasLugTitGS, LineasLugTitGM, LineasLugTitBas;
+// True when every title code of a level's tables is a title (not a heading) of its title list.
+bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos);
+// The place lists and the three tables pair line by line (each table is the four lists' blocks one
+// after the other): run once the three tables are read. A table whose count differs from the place
+// lists' is damaged; when the three tables agree with each other, the place lists are.
+void ComprobarLugaresYTablas();

@@ -235,7 +235,9 @@ void ElegirCodigosYRepartir(const std::vector<int> &largas)
     for (int j : largas) {
         if (NumLargasElegidas < 3)
             LargasElegidas[++NumLargasElegidas] = j;
-        const std::string codigos = CodigosLargas[j + 1].str() + std::string(19, ' ');
+        // A phrase number past the long phrases' codes (a damaged table) brings no codes.
+        const std::string codigos =
+            (CodigosLargas.dentro(j + 1) ? CodigosLargas[j + 1].str() : std::string()) + std::string(19, ' ');
         for (int pos : {1, 6, 11, 16}) {
             const std::string_view c = Caracteres(codigos, pos, 4);
             if (c == SinCodigo || CodigoYaIncluido(c, NumCodigosElegidos) || NumCodigosElegidos >= MaxCodigosElegidos)

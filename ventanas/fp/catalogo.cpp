@@ -69,6 +69,8 @@ QStringList LineasInforma(const char *codigo, int ancho)
 QStringList Bloque(const TablaAsignaturas &tabla, int titulo)
 {
     QStringList r;
+    if (!tabla.dentro(titulo))
+        return r;  // a row past the table's titles has no block
     for (int l = 1; l <= 5; ++l)
         r << tabla[titulo][l].q();
     return r;

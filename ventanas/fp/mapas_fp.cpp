@@ -180,7 +180,8 @@ void TVentanaFP::ListSelLugFPClick()
     if (!CentrosListados) {
         if (nv == ::Nivel::Basica && p == 35)
             p = 34;  // group 4's key "A" lines carry key "5"
-        const std::string_view cod = CodProvincia[p].vista();
+        // No province before the community's first one is known (nothing entered yet): no key.
+        const std::string_view cod = CodProvincia.dentro(p) ? CodProvincia[p].vista() : std::string_view();
         GrupoLugar = cod.size() >= 1 ? QString(QLatin1Char(cod[0])) : QString();
         clave = cod.size() >= 2 ? QString(QLatin1Char(cod[1])) : QString();
     } else {

@@ -427,13 +427,7 @@ TEST_F(VentanaConsejo, MediaDeLosDosTests)
     // itinerary 5 10 x (0.01 + 1 + 2) / (2 + 2) = 7.525, itinerary 4 10 x 1.01 / 2 = 5.05, the rest
     // 0.05. Interest 2 is asked by itineraries 1 and 7 (i % 6 + 1 = 2): 10 x 1.01 / 1 = 10.1, the
     // rest 0.1.
-    Test(true, {6});
-    f->VerResulClick();
-    f->acabarCuaClick();
-    Test(false, {2});
-    f->VerResulClick();
-    f->acabarCuaClick();
-    f->MenuMediaClick();
+    MediaDeCualidad6EInteres2();
     // Means: 1 and 7 5.075 (equal: itinerary order), 6 4.06, 5 3.8125, 4 2.575, the rest 0.075.
     EXPECT_EQ(Ranking(), (std::vector<int>{1, 7, 6, 5, 4, 2, 3, 8, 9, 10, 11, 12}));
     const QStringList indices = {QStringLiteral(" 5.1"), QStringLiteral(" 5.1"), QStringLiteral(" 4.1"),
@@ -644,13 +638,7 @@ TEST_F(VentanaConsejo, CierreParaElGloboYPregunta)
 TEST_F(VentanaConsejo, TablasPropiasTrasLosGrados)
 {
     f->show();
-    Test(true, {6});
-    f->VerResulClick();
-    f->acabarCuaClick();
-    Test(false, {2});
-    f->VerResulClick();
-    f->acabarCuaClick();
-    f->MenuMediaClick();
+    MediaDeCualidad6EInteres2();
     const std::vector<int> ranking = Ranking();
     const QStringList col0 = Rejilla(0);
     QStringList cualidades;

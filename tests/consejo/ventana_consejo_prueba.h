@@ -193,6 +193,17 @@ protected:
         for (int k : marcas)
             l->item(k - 1)->setCheckState(Qt::Checked);
     }
+    // Qualities 6 ticked and interest 2 ticked, each test seen through to its end, then the mean.
+    void MediaDeCualidad6EInteres2()
+    {
+        Test(true, {6});
+        f->VerResulClick();
+        f->acabarCuaClick();
+        Test(false, {2});
+        f->VerResulClick();
+        f->acabarCuaClick();
+        f->MenuMediaClick();
+    }
     QStringList Rejilla(int columna) const
     {
         QStringList r;

@@ -96,6 +96,22 @@ inline void CodigosDeProvinciaFP()
         CodProvincia[QString::fromLatin1(c[0]).toInt()] = std::string_view(c[1]);
 }
 
+// No place under any point of the three maps, and no community picked for a report.
+inline void MapasYSeleccionVacios()
+{
+    for (int x = 1; x <= AnchoMapa; ++x) {
+        for (int y = 1; y <= AltoMapa; ++y)
+            ZonaMapa[x][y] = 0;
+        for (int y = 1; y <= AltoMapaCat; ++y)
+            ZonaMapaCat[x][y] = ZonaMapaMad[x][y] = 0;
+    }
+    SeleccionImpresion = false;
+    for (int c = 1; c <= 19; ++c) {
+        ComunidadMarcadaImp[c] = false;
+        ComunidadesImp[c] = 0;
+    }
+}
+
 inline void PrepararEntornoFP()
 {
     PrepararEntornoGrados();

@@ -154,17 +154,7 @@ struct CaminosFP8 : ::testing::Test, VentanasFP<> {
     void SetUp() override
     {
         PrepararEntornoFP();
-        for (int x = 1; x <= AnchoMapa; ++x) {
-            for (int y = 1; y <= AltoMapa; ++y)
-                ZonaMapa[x][y] = 0;
-            for (int y = 1; y <= AltoMapaCat; ++y)
-                ZonaMapaCat[x][y] = ZonaMapaMad[x][y] = 0;
-        }
-        SeleccionImpresion = false;
-        for (int c = 1; c <= 19; ++c) {
-            ComunidadMarcadaImp[c] = false;
-            ComunidadesImp[c] = 0;
-        }
+        MapasYSeleccionVacios();
         ModoPorLugar = ModoPorTitulo = ModoLugarGS = ModoImpresion = false;
         NumProvincias = 0;
         CrearVentanas();

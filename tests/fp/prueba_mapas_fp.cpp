@@ -43,17 +43,7 @@ struct Mapas : ::testing::Test, VentanasFP<Form3Prueba, Form8Prueba> {
     {
         PrepararEntornoFP();
         ComarcasYZonas();
-        for (int x = 1; x <= AnchoMapa; ++x) {
-            for (int y = 1; y <= AltoMapa; ++y)
-                ZonaMapa[x][y] = 0;
-            for (int y = 1; y <= AltoMapaCat; ++y)
-                ZonaMapaCat[x][y] = ZonaMapaMad[x][y] = 0;
-        }
-        SeleccionImpresion = false;
-        for (int c = 1; c <= 19; ++c) {
-            ComunidadMarcadaImp[c] = false;
-            ComunidadesImp[c] = 0;
-        }
+        MapasYSeleccionVacios();
         ModoPorLugar = ModoPorTitulo = ModoLugarGS = false;
         NumProvincias = 0;
         CrearVentanas();

@@ -162,25 +162,23 @@ bool EsActividad(std::string_view codigo)
 }
 } // namespace
 
-bool CodigosFrasesCortas()
+namespace {
+// Entries 1..n of two code columns: the first an activity, the second blank or an activity.
+template <class Tabla1, class Tabla2>
+bool DosColumnasDeActividades(const Tabla1 &primera, const Tabla2 &segunda, int n)
 {
-    for (int f = 1; f <= NumFrasesCortas && f <= MaxFrasesCortas; ++f) {
-        const std::string_view segundo = CodigoCorta2[f].vista();
-        if (!EsActividad(CodigoCorta1[f].vista()) || !(EsBlanco(segundo) || EsActividad(segundo)))
+    for (int i = 1; i <= n && Tabla1::dentro(i); ++i) {
+        const std::string_view segundo = segunda[i].vista();
+        if (!EsActividad(primera[i].vista()) || !(EsBlanco(segundo) || EsActividad(segundo)))
             return false;
     }
     return true;
 }
+} // namespace
 
-bool CodigosProfesiones()
-{
-    for (int p = 1; p <= NumProfesiones && p <= MaxProfesiones; ++p) {
-        const std::string_view segundo = CodigoProfesion2[p].vista();
-        if (!EsActividad(CodigoProfesion1[p].vista()) || !(EsBlanco(segundo) || EsActividad(segundo)))
-            return false;
-    }
-    return true;
-}
+bool CodigosFrasesCortas() { return DosColumnasDeActividades(CodigoCorta1, CodigoCorta2, NumFrasesCortas); }
+
+bool CodigosProfesiones() { return DosColumnasDeActividades(CodigoProfesion1, CodigoProfesion2, NumProfesiones); }
 
 bool CodigosFrasesLargas()
 {

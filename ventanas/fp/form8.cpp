@@ -387,19 +387,14 @@ void TForm8::BotRetrocederFPClick()
         return;
     ModoImpresion = false;
     PanelSelTit->setText(QString());
-    switch (vistas.Actual(VistaFP::Inicio)) {
-    case VistaFP::Localidades:
+    const VistaFP actual = vistas.Actual(VistaFP::Inicio);
+    if (actual == VistaFP::Localidades) {
         // 1. From the localities back to the provinces.
         VolverAProvincias();
         return;
-    case VistaFP::Provincias:
-    case VistaFP::Comarcas:
-    case VistaFP::ComarcasListado:
-    case VistaFP::Barcelona:
-    case VistaFP::BarcelonaListado:
-    case VistaFP::Zonas:
-    case VistaFP::ZonasListado:
-        // 2. Back to the map of Spain.
+    }
+    if (EsVistaDeLugar(actual)) {
+        // 2. From any other place view back to the map of Spain.
         CentrosListados = false;
         VaciarReja();
         PanelCarSel->setText(QString());
@@ -407,6 +402,8 @@ void TForm8::BotRetrocederFPClick()
         ReiniciarVistas(VistaFP::Inicio);
         IrAVista(VistaFP::Mapa);
         return;
+    }
+    switch (actual) {
     case VistaFP::Mapa:
         // 3. Back to the start menu.
         VolverAlInicio();

@@ -15,6 +15,12 @@ void Imagen::PonerImagen(const QImage &imagen)
     update();
 }
 
+void Imagen::PonerImagen(QImage &&imagen)
+{
+    lienzo_.PonerImagen(std::move(imagen));
+    update();
+}
+
 void Imagen::Vaciar()
 {
     lienzo_.PonerImagen(QImage());

@@ -17,6 +17,7 @@ public:
     explicit Imagen(QWidget *padre = nullptr);
 
     void PonerImagen(const QImage &imagen);
+    void PonerImagen(QImage &&imagen);
     const QImage &ImagenActual() const { return lienzo_.Imagen(); }
     bool TieneImagen() const { return !lienzo_.Nulo(); }
     // The picture is still a recipe, painted from it (lienzo.h).

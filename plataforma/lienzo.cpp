@@ -24,6 +24,13 @@ void Lienzo::PonerImagen(const QImage &imagen)
     img_ = imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+void Lienzo::PonerImagen(QImage &&imagen)
+{
+    pendiente_ = false;
+    pinturas_.clear();
+    img_ = std::move(imagen).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void Lienzo::Hacer() const
 {
     if (!pendiente_)

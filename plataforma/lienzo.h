@@ -44,8 +44,9 @@ public:
 
     // A new blank picture of the size, filled with the colour (made when first read or drawn on).
     void Redimensionar(QSize tam, ColorLienzo fondo = Qt::white);
-    // Replaces the picture (the drawing state stays).
+    // Replaces the picture (the drawing state stays). A picture handed over is converted in place.
     void PonerImagen(const QImage &imagen);
+    void PonerImagen(QImage &&imagen);
     int Ancho() const { return Tam().width(); }
     int Alto() const { return Tam().height(); }
     QSize Tam() const { return pendiente_ ? tamPendiente_ : img_.size(); }

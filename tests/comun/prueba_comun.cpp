@@ -73,6 +73,60 @@ TEST(Dibujo, MosaicoCubreYRecorta)
         }
 }
 
+// An icon made from a picture file only when first drawn answers as the icon read at once: sizes,
+// pixmaps in every mode and state, painting and a button showing it. A file that cannot be read gives
+// no icon.
+TEST(Dibujo, IconoDiferidoComoElLeidoAlMomento)
+{
+    CarpetaTemporal dir;
+    auto guardar = [&](const QString &nombre, QSize tam) {
+        QImage img(tam, QImage::Format_ARGB32);
+        for (int y = 0; y < tam.height(); ++y)
+            for (int x = 0; x < tam.width(); ++x)
+                img.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x + y) * 3 % 256, (x * y) % 256));
+        const QString ruta = dir.ruta(nombre);
+        EXPECT_TRUE(img.save(ruta, "PNG")) << nombre.toStdString();
+        return ruta;
+    };
+    const QString rutas[] = {guardar(QStringLiteral("cuadrado.png"), QSize(36, 36)),
+                             guardar(QStringLiteral("ancho.png"), QSize(54, 46))};
+    const QSize tams[] = {{16, 16}, {36, 36}, {64, 64}, {20, 40}, {54, 46}, {0, 0}};
+    for (const QString &ruta : rutas) {
+        const std::string nombre = ruta.toStdString();
+        const QIcon diferido = IconoDiferido(ruta), leido(ruta);
+        ASSERT_FALSE(diferido.isNull()) << nombre;
+        for (QSize t : tams)
+            for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (QIcon::State estado : {QIcon::Off, QIcon::On}) {
+                    const auto caso = nombre + " " + std::to_string(t.width()) + "x" + std::to_string(t.height()) +
+                                      " mode " + std::to_string(modo) + " state " + std::to_string(estado);
+                    EXPECT_EQ(diferido.actualSize(t, modo, estado), leido.actualSize(t, modo, estado)) << caso;
+                    EXPECT_EQ(diferido.pixmap(t, modo, estado).toImage(), leido.pixmap(t, modo, estado).toImage())
+                        << caso;
+                }
+        EXPECT_EQ(diferido.availableSizes(), leido.availableSizes()) << nombre;
+        auto pintado = [](const QIcon &icono) {
+            QImage img(70, 50, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            icono.paint(&p, QRect(3, 2, 60, 40));
+            icono.paint(&p, QRect(0, 0, 20, 20), Qt::AlignRight, QIcon::Disabled);
+            return img;
+        };
+        EXPECT_EQ(pintado(diferido), pintado(leido)) << nombre;
+        auto boton = [](const QIcon &icono) {
+            QPushButton b(QStringLiteral("Botón"));
+            b.resize(120, 40);
+            b.setIconSize(QSize(30, 30));
+            b.setIcon(icono);
+            return b.grab().toImage();
+        };
+        EXPECT_EQ(boton(diferido), boton(leido)) << nombre;
+    }
+    EXPECT_TRUE(IconoDiferido(dir.ruta(QStringLiteral("no_existe.png"))).isNull());
+    EXPECT_TRUE(IconoDiferido(dir.escribir(QStringLiteral("roto.png"), "no es un PNG")).isNull());
+}
+
 TEST(EstiloCasa, VentanaFijaOCentradaODesplazable)
 {
     const int alto = AltoPantalla;

@@ -128,6 +128,37 @@ TEST_F(Programa, BarraDeProgresoYPausas)
     EXPECT_NE(Form4, nullptr);
 }
 
+// With the welcome window on screen, each move of the bar is painted at once, before the next window
+// is made and before each pause (nothing else gets to paint meanwhile), and only once.
+TEST_F(Programa, LaBarraSePintaEnCadaPasoYUnaVez)
+{
+    EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
+    AnularTerminacion();
+    IniciarDatos(dir.ruta(QStringLiteral("prog")));
+    ASSERT_FALSE(ErrorDatos);
+    Bienvenida = new TBienvenida;
+    Bienvenida->show();
+    Bienvenida->repaint();
+    QCoreApplication::processEvents();
+    QList<int> pintados;
+    struct Filtro : QObject {
+        QList<int> *pintados;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *pintados << static_cast<QProgressBar *>(o)->value();
+            return false;
+        }
+    } filtro;
+    filtro.pintados = &pintados;
+    Bienvenida->ProgressBar1->installEventFilter(&filtro);
+    QList<int> pintadoEnPausa;
+    CrearVentanas(Bienvenida, [&]() { pintadoEnPausa << (pintados.isEmpty() ? -1 : pintados.last()); });
+    Bienvenida->ProgressBar1->removeEventFilter(&filtro);
+    EXPECT_EQ(pintados, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(pintadoEnPausa, (QList<int>{10, 60, 100}));
+}
+
 TEST_F(Programa, SinRegistroDelCentroNoHayVentanas)
 {
     OpcionesCarpetaPrueba o;

@@ -5,6 +5,8 @@
 #include "imagen.h"
 #include "lienzo.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 
@@ -27,13 +29,65 @@ bool Opaca(const QImage &dibujo)
 }
 } // namespace
 
+namespace {
+// An icon that knows only its file and its picture's size until it is first drawn or asked for a
+// pixmap; then the file is read into an ordinary icon that answers from there on. Its sizes are
+// those of an icon holding the one picture.
+class MotorIconoDiferido : public QIconEngine {
+public:
+    MotorIconoDiferido(const QString &ruta, QSize tam) : ruta_(ruta), tam_(tam) {}
+
+    QIconEngine *clone() const override { return new MotorIconoDiferido(*this); }
+    QString key() const override { return QStringLiteral("IconoDiferido"); }
+    bool isNull() override { return false; }
+
+    // The picture's size, scaled down to fit `tam` keeping its proportions when larger.
+    QSize actualSize(const QSize &tam, QIcon::Mode, QIcon::State) override
+    {
+        QSize real = tam_;
+        if (real.width() > tam.width() || real.height() > tam.height())
+            real.scale(tam, Qt::KeepAspectRatio);
+        return real;
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Hecho().availableSizes(modo, estado);
+    }
+    QPixmap pixmap(const QSize &tam, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Hecho().pixmap(tam, 1.0, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize &tam, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return Hecho().pixmap(tam / escala, escala, modo, estado);
+    }
+    // The pixmap of the rectangle's size stretched over it, as an icon of pictures paints.
+    void paint(QPainter *p, const QRect &r, QIcon::Mode modo, QIcon::State estado) override
+    {
+        const qreal escala = p->device() ? p->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        p->drawPixmap(r, Hecho().pixmap(r.size(), escala, modo, estado));
+    }
+
+private:
+    const QIcon &Hecho()
+    {
+        if (hecho_.isNull())
+            hecho_.addFile(ruta_, tam_);
+        return hecho_;
+    }
+
+    QString ruta_;
+    QSize tam_;
+    QIcon hecho_;
+};
+} // namespace
+
 QIcon IconoDiferido(const QString &ruta)
 {
     const QSize tam = QImageReader(ruta).size();
-    QIcon icono;
-    if (tam.isValid())
-        icono.addFile(ruta, tam);
-    return icono;
+    if (!tam.isValid() || tam.isEmpty())
+        return QIcon();
+    return QIcon(new MotorIconoDiferido(ruta, tam));
 }
 
 void PintarMosaico(Lienzo &lienzo, const QImage &dibujo)

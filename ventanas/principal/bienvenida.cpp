@@ -6,9 +6,21 @@
 #include "imagen.h"
 #include "recursos.h"
 
-#include <QProgressBar>
 
 TBienvenida *Bienvenida = nullptr;
+
+void BarraProgreso::Mover(int valor)
+{
+    setValue(valor);
+    if (pintado_ != value())
+        repaint();
+}
+
+void BarraProgreso::paintEvent(QPaintEvent *e)
+{
+    QProgressBar::paintEvent(e);
+    pintado_ = value();
+}
 
 TBienvenida::TBienvenida(QWidget *padre) : QWidget(padre, Qt::Window)
 {
@@ -35,7 +47,7 @@ TBienvenida::TBienvenida(QWidget *padre) : QWidget(padre, Qt::Window)
     Label2->setFont(FuentePixeles(QStringLiteral("Arial"), 21, true));
     Label2->PonerColorTexto(ColoresTema.ColorAzulMarino);
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new BarraProgreso(this);
     ProgressBar1->setGeometry(256, 544, 193, 17);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(5);

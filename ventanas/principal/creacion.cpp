@@ -19,8 +19,6 @@
 #include "grados/form_est_gra.h"
 #include "tform0.h"
 
-#include <QProgressBar>
-
 namespace {
 template <class T, T *&Instancia>
 void Crear()
@@ -86,8 +84,7 @@ void CrearVentanas(TBienvenida *bienvenida, const std::function<void()> &pausa,
         if (p.barra > 0) {
             nota(QStringLiteral("barra ") + QString::number(p.barra));
             if (bienvenida) {
-                bienvenida->ProgressBar1->setValue(p.barra);
-                bienvenida->ProgressBar1->repaint();
+                bienvenida->ProgressBar1->Mover(p.barra);
             }
         }
         if (p.pausaDespues)

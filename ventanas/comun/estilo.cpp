@@ -359,6 +359,13 @@ void MostrarAlPrincipio(QWidget *ventana)
 }
 
 namespace {
+// A mark the windows set on a control as a dynamic property (setProperty("panel", true)): looked up
+// among the control's dynamic properties only, without a search of its class's declared ones.
+QVariant Marca(const QObject *o, const char *nombre)
+{
+    return o->dynamicPropertyNames().contains(nombre) ? o->property(nombre) : QVariant();
+}
+
 // Moves `barra` back to its start whenever `modelo` is emptied. The bar is the connections' context:
 // a view being destroyed loses its bars before its model, whose own clearing then reaches nothing.
 void BarraAlPrincipioAlVaciar(QAbstractItemModel *modelo, QScrollBar *barra)
@@ -376,7 +383,7 @@ void BarraAlPrincipioAlVaciar(QAbstractItemModel *modelo, QScrollBar *barra)
 void ListaArribaAlVaciar(QAbstractItemView *vista)
 {
     QAbstractItemModel *modelo = vista ? vista->model() : nullptr;
-    if (!modelo || vista->property("arribaAlVaciar").value<QObject *>() == modelo)
+    if (!modelo || Marca(vista, "arribaAlVaciar").value<QObject *>() == modelo)
         return;
     vista->setProperty("arribaAlVaciar", QVariant::fromValue<QObject *>(modelo));
     // The bars move as soon as the old contents are gone, before the new ones are laid out: the new
@@ -402,15 +409,15 @@ void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
     for (QWidget *w : hijos) {
         if (auto *vista = qobject_cast<QAbstractItemView *>(w))
             ListaArribaAlVaciar(vista);
-        if (w->property("sinEstilo").toBool())
+        if (Marca(w, "sinEstilo").toBool())
             continue;
         if (auto *b = qobject_cast<BotonDegradado *>(w)) {
             EstiloBotonDegradado(b, e.altoBotonesDegradado);
             continue;
         }
-        if (w->property("cajaPintura").toBool())
+        if (Marca(w, "cajaPintura").toBool())
             Aplicar(w, e.cajasPintura);
-        else if (w->property("panel").toBool())
+        else if (Marca(w, "panel").toBool())
             Aplicar(w, e.paneles);
         else if (qobject_cast<QLabel *>(w))
             Aplicar(w, e.etiquetas);
@@ -419,7 +426,7 @@ void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)
         else if (qobject_cast<QToolButton *>(w))
             Aplicar(w, e.botonesBit);
         else if (qobject_cast<QListView *>(w))
-            Aplicar(w, w->property("listaMarcas").toBool() ? e.listasMarcas : e.listas);
+            Aplicar(w, Marca(w, "listaMarcas").toBool() ? e.listasMarcas : e.listas);
         else if (qobject_cast<QTableView *>(w))
             Aplicar(w, e.rejillas);
         else if (qobject_cast<QTreeView *>(w))

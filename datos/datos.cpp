@@ -283,7 +283,7 @@ void PonerCodProvincia()
         CodProvincia[i] = std::string_view(Codigos[i - 1]);
 }
 
-bool CargarImagen(const QString &ruta, QImage &imagen)
+bool CargarImagen(const QString &ruta, QImage &imagen, bool formatoLienzo)
 {
     if (!QFileInfo(ruta).isFile())
         return false;
@@ -293,7 +293,7 @@ bool CargarImagen(const QString &ruta, QImage &imagen)
     if (img.isNull())
         return false;
     // In the canvases' format, so that every window that shows it shares these pixels.
-    imagen = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    imagen = formatoLienzo ? std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied) : std::move(img);
     return true;
 }
 
@@ -361,11 +361,12 @@ void IniciarDatos(const QString &carpetaPrograma)
         Compartida<QImage> *img;
         const char *fichero;
         bool conMensaje;
+        bool formatoLienzo = true;  // shown on the windows' canvases; the page header's picture is only printed
     };
     const Carga cargas[] = {
-        {&BmpChica, "chica.bmp", false}, {&BmpParte, "parte", false},     {&BmpHeli, "heli.bmp", false},
-        {&BmpMapa, "mapa", true},        {&BmpMapaCat, "mapac", true},    {&BmpMapaMad, "mapam", true},
-        {&BmpSuelo, "suelo", false},     {&BmpMarcoIzq, "marco", false},  {&BmpMarcoDer, "marco", false},
+        {&BmpChica, "chica.bmp", false, false}, {&BmpParte, "parte", false},     {&BmpHeli, "heli.bmp", false},
+        {&BmpMapa, "mapa", true},               {&BmpMapaCat, "mapac", true},    {&BmpMapaMad, "mapam", true},
+        {&BmpSuelo, "suelo", false},            {&BmpMarcoIzq, "marco", false},  {&BmpMarcoDer, "marco", false},
         {&BmpMarcoAr, "marcoar", false},
     };
     for (const auto &c : cargas) {
@@ -376,7 +377,7 @@ void IniciarDatos(const QString &carpetaPrograma)
             **c.img = **antes->img;
             continue;
         }
-        if (!CargarImagen(CarpetaDatos + QString::fromLatin1(c.fichero), **c.img)) {
+        if (!CargarImagen(CarpetaDatos + QString::fromLatin1(c.fichero), **c.img, c.formatoLienzo)) {
             if (c.conMensaje)
                 Avisos::Mensaje(QStringLiteral("Faltan ficheros"));
             ErrorDatos = true;

@@ -108,8 +108,9 @@ extern Compartida<TablaLineas90> DetallesCertificados;
 extern Compartida<QImage> BmpChica, BmpParte, BmpHeli, BmpMapa, BmpMapaCat, BmpMapaMad, BmpSuelo, BmpMarcoIzq,
     BmpMarcoDer, BmpMarcoAr, BmpImagen, BmpAyuda, BmpAnda, BmpPuerta;
 // Loads a picture deciding the format from its content, kept as ARGB32 premultiplied (the canvases'
-// format); false when missing or not decodable.
-bool CargarImagen(const QString &ruta, QImage &imagen);
+// format) unless `formatoLienzo` is false (a picture only printed keeps the format it was decoded in,
+// which tells the printer whether it has any transparency); false when missing or not decodable.
+bool CargarImagen(const QString &ruta, QImage &imagen, bool formatoLienzo = true);
 
 // ---- Start and end -------------------------------------------------------------------------
 // Runs the whole start-up loading. `carpetaPrograma` is the folder of the running program

@@ -8,7 +8,7 @@
 #include "carpetas.h"
 #include "configura.h"
 #include "copia_carpeta.h"
-#include "icono_programa.h"
+#include "icono_fichero.h"
 #include "ventana.h"
 
 #include <QApplication>
@@ -125,7 +125,7 @@ void Tform1::botInstalarClick()
         const QString programa = destino + QLatin1Char('/') + ProgramaPrincipal;
         // The program's icon beside it, for the shortcuts; without it they only lack their picture.
         QString icono = programa + QStringLiteral(".png");
-        if (!IconoPrograma::Escribir(icono))
+        if (!IconoFichero::Escribir(icono))
             icono.clear();
         // The desktop is not created (a user without one gets the menu entry only); the menu folder
         // belongs to every user's data folder and is.

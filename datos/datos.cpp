@@ -5,7 +5,7 @@
 #include "enteros.h"
 #include "fichero.h"
 #include "fichero_normal.h"
-#include "impresion.h"
+#include "informe.h"
 #include "lectores.h"
 #include "texto.h"
 

@@ -1,7 +1,5 @@
 #include "icono_programa.h"
 
-#include "copia_carpeta.h"
-
 #include <QFile>
 
 // Resources compiled into a static library must be registered by hand.
@@ -33,16 +31,4 @@ QIcon IconoPrograma::Icono()
     return QIcon(kRecurso);
 }
 
-bool IconoPrograma::Escribir(const QString &ruta, QString *error)
-{
-    const QByteArray png = Png();
-    if (png.isEmpty()) {
-        if (error)
-            *error = kRecurso + QStringLiteral(": no se puede leer");
-        return false;
-    }
-    return CopiaCarpeta::EscribirFichero(png, ruta,
-                                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ReadOther,
-                                         error);
-}
+QString IconoPrograma::Recurso() { return kRecurso; }

@@ -1,7 +1,8 @@
 #pragma once
 // The programs' icon (a 256 x 256 PNG with transparency), carried inside each program as a
 // Windows program carries its icon in its executable: the windows show it, and the installation
-// writes it beside the installed browser for the shortcuts' "Icon=" line.
+// writes it beside the installed browser for the shortcuts' "Icon=" line (IconoFichero,
+// plataforma_configura/icono_fichero.h).
 #include <QByteArray>
 #include <QIcon>
 #include <QString>
@@ -10,7 +11,5 @@ class IconoPrograma {
 public:
     static QByteArray Png();  // the PNG file's bytes
     static QIcon Icono();     // for QApplication::setWindowIcon
-    // Writes the PNG as the file ruta (replaced whole, a link there replaced and never written
-    // through). False (with the reason in *error) when not written.
-    static bool Escribir(const QString &ruta, QString *error = nullptr);
+    static QString Recurso(); // its path among the program's resources
 };

@@ -6,6 +6,7 @@
 #include "ayudas.h"
 #include "copia_carpeta.h"
 #include "etiqueta_sombreada.h"
+#include "icono_fichero.h"
 #include "icono_programa.h"
 #include "instancia_unica.h"
 #include "lanzador.h"
@@ -58,7 +59,7 @@ TEST(AccesoDirecto, EscribeUnaEntradaValidaYRechazaControles)
     ASSERT_TRUE(QDir().mkpath(raro));
     const QString icono = raro + QStringLiteral("/RumboraWindows18_19.png");
     QString error;
-    ASSERT_TRUE(IconoPrograma::Escribir(icono, &error)) << error.toStdString();
+    ASSERT_TRUE(IconoFichero::Escribir(icono, &error)) << error.toStdString();
     ASSERT_TRUE(AccesoDirecto::Crear(raro + QStringLiteral("/RumboraWindows18_19"), {}, raro, dir.ruta(),
                                      QStringLiteral("RumboraWindows18_19.desktop"), icono, &error))
         << error.toStdString();
@@ -113,7 +114,7 @@ TEST(IconoPrograma, SeDescodificaYSeEscribeSinSeguirEnlaces)
     const QString icono = dir.ruta(QStringLiteral("icono.png"));
     ASSERT_TRUE(QFile::link(victima, icono));
     QString error;
-    ASSERT_TRUE(IconoPrograma::Escribir(icono, &error)) << error.toStdString();
+    ASSERT_TRUE(IconoFichero::Escribir(icono, &error)) << error.toStdString();
     EXPECT_FALSE(QFileInfo(icono).isSymLink());
     QFile f(icono);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -129,7 +130,7 @@ TEST(IconoPrograma, SeDescodificaYSeEscribeSinSeguirEnlaces)
     // A folder in its place: refused, and nothing is left beside it.
     const QString carpeta = dir.ruta(QStringLiteral("ocupado.png"));
     dir.escribir(QStringLiteral("ocupado.png/dentro"), "x");
-    EXPECT_FALSE(IconoPrograma::Escribir(carpeta, &error));
+    EXPECT_FALSE(IconoFichero::Escribir(carpeta, &error));
     EXPECT_TRUE(error.startsWith(carpeta)) << error.toStdString();
     EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }

@@ -331,7 +331,7 @@ std::vector<Caso> Casos()
         {"cas/cualidad", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Fifo}, "cuestionarios"},
         {"cas/interes", {Dano::Vacio, Dano::Azar}, "cuestionarios"},
         {"cas/fracortas", {Dano::Vacio, Dano::LineasMitad, Dano::Azar, Dano::Carpeta}, "cuestionarios"},
-        {"cas/fralargas", {Dano::Vacio, Dano::Azar}, "cuestionarios"},
+        {"cas/fralargas", {Dano::Vacio, Dano::Azar, Dano::UltimaLinea, Dano::LineasMitad}, "cuestionarios"},
         {"cuestioeso", {Dano::Azar}, "cuestionarios"},
     };
     for (const auto &f : ventanas)

@@ -1,6 +1,7 @@
 #pragma once
-// The professions window over a small fixture: four activities, six short phrases, four long
-// phrases, 53 professions (52 and 53 carry the fixed links to the other-studies entries 49 and 50),
+// The professions window over a small fixture: four activities, six short phrases, fifteen long
+// phrases (the first four lead the questionnaire's cases; the other eleven, one per icon left,
+// are answered No), 53 professions (52 and 53 carry the fixed links to the other-studies entries 49 and 50),
 // two degrees, one FP grado superior title and a grado medio title list read with the data layer's
 // readers. Interface texts read "T<N>".
 #include "lecturas_prueba.h"
@@ -52,9 +53,11 @@ inline void EscribirFicherosProfe(const CarpetaTemporal &dir)
     dir.escribir("rumbora18_19/cas/fracortas",
                  Lineas({"ADMI      Ordenar papeles", "ADMI ARTE Llevar las cuentas", "ARTE      Dibujar",
                          "SANI ADMI Curar", "TECN      Arreglar m\xE1quinas", "SANI      Cuidar"}));
-    dir.escribir("rumbora18_19/cas/fralargas",
-                 Lineas({LineaLarga("Oficina", "ADMI"), LineaLarga("Arte y salud", "ARTE SANI"),
-                         LineaLarga("Oficina t\xE9" "cnica", "ADMI TECN"), LineaLarga("Solo salud", "SANI")}));
+    QByteArray largas = Lineas({LineaLarga("Oficina", "ADMI"), LineaLarga("Arte y salud", "ARTE SANI"),
+                                LineaLarga("Oficina t\xE9" "cnica", "ADMI TECN"), LineaLarga("Solo salud", "SANI")});
+    for (int j = 5; j <= FrasesLargasConIcono; ++j)
+        largas += LineaLarga("M\xE1quinas " + QByteArray::number(j), "TECN") + "\r\n";
+    dir.escribir("rumbora18_19/cas/fralargas", largas);
     QByteArray profesio = Lineas({LineaProfesion("ADMI", "", "Contable", "1", "2"),
                                   LineaProfesion("ARTE", "ADMI", "Dise\xF1" "ador/a", "3", "2"),
                                   LineaProfesion("SANI", "", "M\xE9" "dico/a", "4", "6"),
@@ -159,13 +162,16 @@ struct VentanaProfe : ::testing::Test {
         DesdeAsistente = false;
         SeleccionFija = false;
     }
-    // Answers the introduction and then every long phrase: true = Yes.
+    // Answers the introduction and then the long phrases: true = Yes; the phrases after the answers
+    // given, No. The closing text is then shown.
     void Responder(std::initializer_list<bool> respuestas)
     {
         f->BotCuestioClick();
         f->botSiClick();
         for (bool si : respuestas)
             si ? f->botSiClick() : f->BotNoClick();
+        for (int i = static_cast<int>(respuestas.size()); i < NumFrasesLargas; ++i)
+            f->BotNoClick();
     }
     // Picks the rows of the shown short-phrase list as clicks do.
     void Elegir(std::initializer_list<int> filas)

@@ -1,6 +1,8 @@
 // The shipped data folder, in its four languages, holds what the professions window relies on.
 #include "entorno_profe.h"
 
+#include "fichero.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ TEST_P(CarpetaProfe, FrasesCodigosYProfesionesEncajan)
 
     LeerFicheroProfe(Ruta("fracortas"), NumFrasesCortas, 1);
     LeerFicheroProfe(Ruta("fralargas"), NumFrasesLargas, 2);
+    EXPECT_TRUE(FrasesLargasCorrectas(BufferLectura()));
     LeerFicheroProfe(Ruta("activida"), NumActividades, 3);
     LeerProfesiones(Ruta("profesio"), NumProfesiones);
     ASSERT_FALSE(ErrorDatos) << avisos.mensajes().join('\n').toStdString();

@@ -33,7 +33,7 @@ TEST_F(LectoresProfe, ColumnasDeLasCuatroFicheros)
     // A short line has the 22 spaces after it and no more.
     EXPECT_EQ(FrasesCortas[5].q(), QStringLiteral("Arreglar m\u00e1quinas") + QString(22, ' '));
 
-    EXPECT_EQ(NumFrasesLargas, 4);
+    EXPECT_EQ(NumFrasesLargas, FrasesLargasConIcono);
     // An accented letter before the codes: columns are characters, so the codes stay at 116.
     EXPECT_EQ(FrasesLargas[3].q().trimmed(), QStringLiteral("Oficina t\u00e9cnica"));
     EXPECT_EQ(CodigosLargas[3].q(), (QStringLiteral("ADMI TECN") + QString(10, ' ')));
@@ -72,6 +72,50 @@ TEST_F(LectoresProfe, FicheroQueFaltaYLineasDeMas)
     EXPECT_EQ(NumFrasesLargas, 20);
     EXPECT_EQ(FrasesLargas[20].q().trimmed(), "Frase 20");
     EXPECT_EQ(avisos.mensajes().size(), 2);
+}
+
+// "fralargas" holds a phrase, with its codes, for every icon of the window: a file that lost its
+// last lines or one line, or a phrase without its text or codes, is damaged; up to 20 phrases are not.
+TEST_F(LectoresProfe, ReglaDeFralargas)
+{
+    QFile fichero(CarpetaDatos + "cas/fralargas");
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray escrito = fichero.readAll();
+    QList<QByteArray> l = escrito.split('\n');
+    l.removeLast();
+    ASSERT_EQ(l.size(), FrasesLargasConIcono);
+    auto unir = [](const QList<QByteArray> &lineas) { return lineas.join('\n') + '\n'; };
+    auto cambiada = [&](int i, const QByteArray &linea) {
+        QList<QByteArray> c = l;
+        c[i] = linea + "\r";
+        return unir(c);
+    };
+    QList<QByteArray> sinUna = l;
+    sinUna.removeAt(6);
+    QList<QByteArray> mas = l;
+    for (int j = 16; j <= 21; ++j)
+        mas << LineaLarga("Frase " + QByteArray::number(j), "ADMI") + "\r";
+    const struct {
+        const char *que;
+        QByteArray texto;
+        bool correcto;
+    } casos[] = {
+        {"as written", escrito, true},
+        {"no line end after the last", escrito.chopped(2), true},
+        {"the last line lost", unir(l.mid(0, 14)), false},
+        {"a line in the middle lost", unir(sinUna), false},
+        {"half", unir(l.mid(0, 7)), false},
+        {"empty", QByteArray(), false},
+        {"20 phrases, five without an icon", unir(mas.mid(0, 20)), true},
+        {"21 phrases", unir(mas), false},
+        {"a phrase without its text", cambiada(2, LineaLarga("", "ADMI")), false},
+        {"a phrase without codes", cambiada(2, QByteArray("Oficina").leftJustified(134, ' ')), false},
+        {"a phrase cut before its codes", cambiada(2, "Oficina"), false},
+        {"a line of 135 bytes", cambiada(2, LineaLarga("Oficina", "ADMI ARTE SANI TECN ")), false},
+        {"a control character", cambiada(2, LineaLarga("Ofi\x01" "cina", "ADMI")), false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FrasesLargasCorrectas(c.texto), c.correcto) << c.que;
 }
 
 TEST_F(LectoresProfe, LasDosLecturasDeActividadesYProfesionesCoinciden)

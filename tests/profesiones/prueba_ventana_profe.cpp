@@ -4,6 +4,7 @@
 #include "entorno_profe.h"
 
 #include "principal/form5.h"
+#include "fichero.h"
 #include "texto.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ TEST_F(VentanaProfe, CreacionYPresentacion)
     f->BotCuestioClick();
     EXPECT_TRUE(NombreAlumno.isEmpty());
     EXPECT_EQ(IndiceFrase, -1);
-    EXPECT_EQ(f->ListCues->count(), 4);
+    EXPECT_EQ(f->ListCues->count(), FrasesLargasConIcono);
     EXPECT_EQ(f->ListCues->item(2)->text(), QStringLiteral("Oficina t\u00e9cnica"));
     EXPECT_FALSE(f->ListCues->isEnabled());
     EXPECT_FALSE(f->BotFraSig->isEnabled());
@@ -74,6 +75,28 @@ TEST_F(VentanaProfe, CreacionYPresentacion)
     EXPECT_TRUE(f->BotNo->isVisibleTo(f.get()));
 }
 
+// A "fralargas" that lost its last phrase leaves an icon without one: the window names the file
+// once, as damaged, when it is made.
+TEST(VentanaProfeDanada, FralargasSinSuUltimaFraseSeNombraUnaVez)
+{
+    CarpetaTemporal dir;
+    AvisosGrabados avisos;
+    PrepararEntornoProfe(dir);
+    const QString ruta = CarpetaDatos + QStringLiteral("cas/fralargas");
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    QList<QByteArray> l = fichero.readAll().split('\n');
+    fichero.close();
+    l.removeLast();
+    l.removeLast();
+    dir.escribir("rumbora18_19/cas/fralargas", l.join('\n') + '\n');
+    auto f = std::make_unique<Tprofe>();
+    EXPECT_TRUE(ErrorDatos);
+    EXPECT_EQ(avisos.mensajes(), QStringList{TextoFaltanFicheros(ruta)});
+    f.reset();
+    ErrorDatos = false;
+}
+
 TEST_F(VentanaProfe, RespuestasSiNoYTextoFinal)
 {
     const struct {
@@ -90,7 +113,7 @@ TEST_F(VentanaProfe, RespuestasSiNoYTextoFinal)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto.toStdString() + " " + QString::number(c.elegidas.size()).toStdString());
         Responder(c.respuestas);
-        EXPECT_EQ(IndiceFrase, 4);
+        EXPECT_EQ(IndiceFrase, NumFrasesLargas);
         EXPECT_EQ(Seleccionadas(f->ListCues), c.elegidas);
         EXPECT_EQ(f->LabelFrase0->text(), QStringLiteral("T639"));
         EXPECT_EQ(f->LabelFrase->text(), c.texto);
@@ -101,7 +124,7 @@ TEST_F(VentanaProfe, RespuestasSiNoYTextoFinal)
         EXPECT_EQ(f->ListSel->isVisibleTo(f.get()), c.avanza);
         if (!c.avanza) {
             // Refused: the closing text again, the panel unrolling.
-            EXPECT_EQ(IndiceFrase, 4);
+            EXPECT_EQ(IndiceFrase, NumFrasesLargas);
             EXPECT_EQ(f->LabelFrase->text(), c.texto);
             EXPECT_TRUE(f->PanelFrase->isVisibleTo(f.get()));
         }
@@ -284,8 +307,9 @@ TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
     f->BotCuestioClick();
     vista(VistaProfe::Frases, "introduction");
     EXPECT_FALSE(f->BotFraRet->isVisibleTo(f.get()));
-    for (bool si : {true, false, true, false, true})
-        si ? f->botSiClick() : f->BotNoClick();
+    f->botSiClick();
+    for (int i = 0; i < NumFrasesLargas; ++i)
+        i == 0 || i == 2 ? f->botSiClick() : f->BotNoClick();
     vista(VistaProfe::Frases, "closing text");
     f->botSiClick();
     vista(VistaProfe::Largas, "long phrases, the panel put away");

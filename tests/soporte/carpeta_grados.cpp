@@ -119,7 +119,11 @@ CarpetaGrados::CarpetaGrados()
                                 "AC02 AC01 profesio 2", "AC03 AC02 profesio 3"});
     // The professions questionnaire's phrases: short (codes, phrase) and long (phrase, codes at 116).
     f["cas/fracortas"] = Lineas({"AC01      fracortas 1", "AC02 AC01 fracortas 2"});
-    f["cas/fralargas"] = Lineas({QByteArray("fralargas 1").leftJustified(115, ' ') + "AC01 AC02"});
+    // One long phrase for each of the window's 15 icons.
+    QByteArray largas = Lineas({QByteArray("fralargas 1").leftJustified(115, ' ') + "AC01 AC02"});
+    for (int j = 2; j <= 15; ++j)
+        largas += QByteArray("fralargas " + QByteArray::number(j)).leftJustified(115, ' ') + "AC03\r\n";
+    f["cas/fralargas"] = largas;
 
     // Data-folder files.
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});

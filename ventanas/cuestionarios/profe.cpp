@@ -334,8 +334,9 @@ void Tprofe::FormCreate()
     // The data files and the studies of each profession.
     const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
     // The phrase files, then the activities and professions (whose rules the degrees window checked
-    // on its first reading). Each phrase file is legible; every short phrase a profession names is a
-    // line of "fracortas" (when one is past it, the file that is off is named: AvisarItemsFueraDeLista).
+    // on its first reading). Each phrase file is legible, and "fralargas" holds a phrase for every icon
+    // (FrasesLargasCorrectas); every short phrase a profession names is a line of "fracortas" (when
+    // one is past it, the file that is off is named: AvisarItemsFueraDeLista).
     const QString fracortas = carpeta + QStringLiteral("fracortas");
     const QString fralargas = carpeta + QStringLiteral("fralargas");
     const QString activida = carpeta + QStringLiteral("activida");
@@ -347,9 +348,7 @@ void Tprofe::FormCreate()
                                         LineasNoMasLargas(BufferLectura(), 70));
     LeerFicheroProfe(fralargas, NumFrasesLargas, 2);
     const bool largasLegibles =
-        !FicheroAvisado(fralargas) &&
-        ComprobarFichero(fralargas, LineasLegibles(BufferLectura(), 1, MaxFrasesLargas) &&
-                                        LineasNoMasLargas(BufferLectura(), 134));
+        !FicheroAvisado(fralargas) && ComprobarFichero(fralargas, FrasesLargasCorrectas(BufferLectura()));
     LeerFicheroProfe(activida, NumActividades, 3);
     LeerProfesiones(profesio, NumProfesiones);
     // The activity codes of the professions and of both phrase files are activities of "activida":

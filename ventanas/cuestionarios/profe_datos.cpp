@@ -122,6 +122,18 @@ void LeerFicheroProfe(const QString &ruta, int &num, int modo)
         AvisarFaltaFichero(ruta);
 }
 
+bool FrasesLargasCorrectas(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, FrasesLargasConIcono, MaxFrasesLargas) || !LineasNoMasLargas(contenido, 134))
+        return false;
+    RecorrerLineas lineas(contenido);
+    std::string_view linea;
+    while (lineas.siguiente(linea))
+        if (linea.size() <= 115 || EsBlanco(linea.substr(0, 115)) || EsBlanco(linea.substr(115)))
+            return false;
+    return true;
+}
+
 void LeerProfesiones(const QString &ruta, int &num)
 {
     num = 0;
@@ -201,8 +213,8 @@ bool CodigosFrasesLargas()
 
 int IconoFraseLarga(int i)
 {
-    static const int iconos[15] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
-    return i >= 0 && i < 15 ? iconos[i] : -1;
+    static const int iconos[FrasesLargasConIcono] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+    return i >= 0 && i < FrasesLargasConIcono ? iconos[i] : -1;
 }
 
 bool FraseYaIncluida(int n, int cuenta)

@@ -22,6 +22,8 @@
 constexpr int MaxFrasesCortas = 120;
 static_assert(MaxFrasesCortas == MaxFrasesCortasProfesion);
 constexpr int MaxFrasesLargas = 20;
+// The long phrases the window has icons for: the questionnaire is made of at least these.
+constexpr int FrasesLargasConIcono = 15;
 // "fracortas": codes in columns 1-4 and 6-9 (four spaces: no second code), phrase in 11-70.
 extern TablaFija<Corta<4>, 1, MaxFrasesCortas> CodigoCorta1, CodigoCorta2;
 extern TablaFija<Corta<120>, 1, MaxFrasesCortas> FrasesCortas;
@@ -38,6 +40,11 @@ extern TablaFija<Corta<120>, 1, MaxActividades> NombresActividad;
 // (in characters) are taken; line n is entry n. A missing file is reported and leaves the count 0;
 // lines beyond the capacity (120, 20, 30) are left out and the file is reported.
 void LeerFicheroProfe(const QString &ruta, int &num, int modo);
+// The structure rule of "fralargas" (its content as read): a legible text of 15 .. 20 lines (one
+// phrase for each of the window's icons, then at most five without), none longer than 134 bytes,
+// each with its phrase in columns 1-115 and at least one activity code in 116-134. A file that lost
+// its last lines, or one line, leaves an icon without its phrase.
+bool FrasesLargasCorrectas(const QByteArray &contenido);
 // "profesio" through the degrees window's reader, phrase numbers included.
 void LeerProfesiones(const QString &ruta, int &num);
 
@@ -81,7 +88,8 @@ extern int NumFrasesFinales;
 extern bool FaseFinal;
 extern bool EstudioPulsado;
 
-// Icon of ImageListIconos for long phrase i (0-based); -1 when the phrase has none (after the 15th).
+// Icon of ImageListIconos for long phrase i (0-based); -1 when the phrase has none (after the 15th,
+// FrasesLargasConIcono).
 int IconoFraseLarga(int i);
 // True when every short phrase has an activity code of the activities read and a second one or
 // none; and when every long phrase has one to four activity codes.

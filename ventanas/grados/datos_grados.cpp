@@ -541,8 +541,10 @@ void ComprobarLugaresYTablas()
         leidas = leidas && t.lineas >= 0 && !FicheroAvisado(RutaCarpeta(t.nombre));
     if (leidas && tablas[0].lineas == tablas[1].lineas && tablas[1].lineas == tablas[2].lineas) {
         if (tablas[0].lineas != suma) {
-            // The three tables agree: the place lists are off. Each list kept its own rule, so the
-            // counts alone cannot tell which one: all four are named.
+            // The three tables agree: the place lists are off. Each list kept its own rule, and the
+            // tables cannot tell which one: their lines carry no group or province (a line is a count
+            // and title codes; CargarLugTit cuts the four blocks by the lists' own counts), so no
+            // group's share of the tables is known apart from the lists. All four are named.
             for (const char *l : listas)
                 AvisarFicheroDanado(RutaCarpeta(l));
         }

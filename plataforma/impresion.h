@@ -1,37 +1,12 @@
 #pragma once
-// Report printing: the print buffers, the bold lines and the page layout over a grid in inches.
-#include "compartida.h"
-#include "tablas.h"
+// Report printing: the page layout over a grid in inches, and the reports of informe.h printed with it.
+#include "informe.h"
 
 #include <QString>
 
 class QImage;
 class QPainter;
 class QPrinter;
-
-// A report being built: line 0 is its title, lines 1..1500 the report.
-using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
-constexpr int MaxLineasImpresion = 1500;
-extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
-
-// Appends a report line to ImpLineas (or to `b`) after line `i`, moving `i` on, while the buffer
-// has room: past line 1500 nothing is added, `i` stays and the result is false.
-bool AnadirLinea(int &i, const QString &linea);
-bool AnadirLinea(BufferImpresion &b, int &i, const QString &linea);
-
-// The report's title. Line 0 keeps its first 65 bytes like every line; the whole title is kept beside
-// the buffer and is what the page header prints, as long as line 0 still holds its start (a line 0
-// written directly afterwards is printed as it stands).
-void PonerTituloInforme(BufferImpresion &b, const QString &titulo);
-QString TituloInforme(const BufferImpresion &b);
-
-// Lines printed in bold.
-constexpr int MaxNegritas = 200;
-extern TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;
-extern int NumNegritas;
-// Records a bold line; beyond 200 marks nothing more is recorded.
-void AnotarNegrita(int linea);
-bool EsNegrita(int linea);
 
 // ---- Page layout -----------------------------------------------------------------------------
 extern int ImpAnchoPagina, ImpAltoPagina, ImpPuntosX, ImpPuntosY;

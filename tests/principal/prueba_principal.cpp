@@ -69,6 +69,15 @@ protected:
         EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")), o);
         iniciado = IniciarVentanas(dir.ruta(QStringLiteral("prog")), false);
     }
+    // The start up to the welcome window, whose windows the test then makes itself.
+    void IniciarHastaBienvenida()
+    {
+        EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
+        AnularTerminacion();
+        IniciarDatos(dir.ruta(QStringLiteral("prog")));
+        ASSERT_FALSE(ErrorDatos);
+        Bienvenida = new TBienvenida;
+    }
     void TearDown() override
     {
         TerminarVentanas();
@@ -96,11 +105,8 @@ TEST(OrdenDeCreacion, VentanasYPausas)
 
 TEST_F(Programa, BarraDeProgresoYPausas)
 {
-    EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
-    AnularTerminacion();
-    IniciarDatos(dir.ruta(QStringLiteral("prog")));
-    ASSERT_FALSE(ErrorDatos);
-    Bienvenida = new TBienvenida;
+    IniciarHastaBienvenida();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Bienvenida->ProgressBar1->value(), 5);
     QStringList sucesos;
     QList<int> barraEnPausa;
@@ -132,11 +138,8 @@ TEST_F(Programa, BarraDeProgresoYPausas)
 // is made and before each pause (nothing else gets to paint meanwhile), and only once.
 TEST_F(Programa, LaBarraSePintaEnCadaPasoYUnaVez)
 {
-    EscribirCarpetaPrueba(dir.ruta(QStringLiteral("prog")));
-    AnularTerminacion();
-    IniciarDatos(dir.ruta(QStringLiteral("prog")));
-    ASSERT_FALSE(ErrorDatos);
-    Bienvenida = new TBienvenida;
+    IniciarHastaBienvenida();
+    ASSERT_FALSE(HasFatalFailure());
     Bienvenida->show();
     Bienvenida->repaint();
     QCoreApplication::processEvents();

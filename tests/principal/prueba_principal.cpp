@@ -135,8 +135,8 @@ TEST_F(Programa, BarraDeProgresoYPausas)
 }
 
 // With the welcome window on screen, each move of the bar is painted at once, before the next window
-// is made and before each pause (nothing else gets to paint meanwhile), and only once.
-TEST_F(Programa, LaBarraSePintaEnCadaPasoYUnaVez)
+// is made and before each pause (nothing else gets to paint meanwhile).
+TEST_F(Programa, LaBarraSePintaEnCadaPaso)
 {
     IniciarHastaBienvenida();
     ASSERT_FALSE(HasFatalFailure());
@@ -148,8 +148,11 @@ TEST_F(Programa, LaBarraSePintaEnCadaPasoYUnaVez)
         QList<int> *pintados;
         bool eventFilter(QObject *o, QEvent *e) override
         {
-            if (e->type() == QEvent::Paint)
-                *pintados << static_cast<QProgressBar *>(o)->value();
+            // The style may paint the bar again for its own reasons (an animation frame): one entry
+            // per value painted.
+            const int v = static_cast<QProgressBar *>(o)->value();
+            if (e->type() == QEvent::Paint && (pintados->isEmpty() || pintados->last() != v))
+                *pintados << v;
             return false;
         }
     } filtro;

@@ -137,12 +137,10 @@ void TForm2::Disenar()
     BotCuestio3 = Boton(PanelMenu2, 15, 102, 310, AltoBoton);
 
     // Questionnaire: the grid and, in its place, the result list.
-    // Wide enough for the result list's 60-character lines, and short enough for its buttons under
-    // the grid to show with it on a 600-pixel screen under a title bar and over the window's scroll
-    // bar (they end at 545).
-    PanelCuestio = Panel(PanelItiner, 340, 232, 660, 322);
+    // Wide enough for the result list's 60-character lines.
+    PanelCuestio = Panel(PanelItiner, 340, 232, 660, 524);
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
-    Gcuestio->setGeometry(10, 10, 540, 264);
+    Gcuestio->setGeometry(10, 10, 540, 456);
     Gcuestio->verticalHeader()->hide();
     Gcuestio->verticalHeader()->setDefaultSectionSize(20);
     Gcuestio->verticalHeader()->setMinimumSectionSize(1);
@@ -169,34 +167,38 @@ void TForm2::Disenar()
     lista->dibujarEncima = [this](QPainter &p) { DibujarMarcoResultados(p); };
     lista->ratonMovido = [this](int y) { ListresCuesMouseMove(y); };
     ListresCues = lista;
-    ListresCues->setGeometry(10, 10, 640, 264);
+    ListresCues->setGeometry(10, 10, 640, 456);
     ListresCues->hide();
     // The wheel moves the lines under a still pointer: the hover notice goes with the line it spoke
     // of, and the next movement of the pointer shows it again where it belongs.
     connect(ListresCues->verticalScrollBar(), &QScrollBar::valueChanged, LabelAviso, &QWidget::hide);
-    BotResCues = Pulsador(PanelCuestio, 10, 280, 160, 33, false);
+    // The test's buttons at the left, under the menu (which a test's results put away): there they
+    // show on a 600-pixel screen under a title bar and over the window's scroll bar, while the grid
+    // and the result list keep their height.
+    BotResCues = Pulsador(PanelItiner, 40, 424, 160, 33, false);
     // It goes from the grid to the results and back.
     SoloUnClic(BotResCues);
-    AcabarCues = Pulsador(PanelCuestio, 180, 280, 110, 33, false);
-    ImpResul = Pulsador(PanelCuestio, 300, 280, 160, 33, false);
-    grabar = Pulsador(PanelCuestio, 470, 280, 100, 33, false);
-    BotContinuar = new QToolButton(PanelCuestio);
-    BotContinuar->setGeometry(300, 276, 56, 41);
+    AcabarCues = Pulsador(PanelItiner, 40, 462, 110, 33, false);
+    ImpResul = Pulsador(PanelItiner, 40, 500, 160, 33, false);
+    grabar = Pulsador(PanelItiner, 210, 500, 100, 33, false);
+    BotContinuar = new QToolButton(PanelItiner);
+    BotContinuar->setGeometry(160, 458, 56, 41);
     BotContinuar->setIcon(IconoDiferido(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
     BotContinuar->setIconSize(QSize(48, 32));
     BotContinuar->setAutoRaise(true);
     BotContinuar->hide();
 
     // Area detail.
-    // Above the result list's buttons, which stay in view.
-    PanelCar = Panel(PanelItiner, 600, 232, 400, 276);
+    // Its buttons at its top, where they show on a 600-pixel screen; its list under them reaches down
+    // over the ranked lines.
+    PanelCar = Panel(PanelItiner, 600, 232, 400, 480);
     ListCar = new QListWidget(PanelCar);
-    ListCar->setGeometry(8, 8, 384, 218);
+    ListCar->setGeometry(8, 48, 384, 424);
     // The detail opens over the right part of the ranked lines: a double click on one opens it and
     // does not close it at once.
     SinDobleClicAjeno(ListCar);
-    BotCerrar = Pulsador(PanelCar, 8, 234, 120, 33);
-    BotImpTit = Pulsador(PanelCar, 152, 234, 240, 33);
+    BotCerrar = Pulsador(PanelCar, 8, 8, 120, 33);
+    BotImpTit = Pulsador(PanelCar, 152, 8, 240, 33);
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setInterval(200);

@@ -315,6 +315,12 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
                 EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->degradeMapa2}).join(u'|').toStdString(), "");
         }
     }
+    // A grado medio entry's detail opens above its list, leaving the list and its caption in view.
+    Familia(3);
+    f->ListCat3MouseUp(5, Y(f->ListCat3, 1));
+    ASSERT_TRUE(Mostrado(f->PanListSel));
+    EXPECT_FALSE(f->PanListSel->geometry().intersects(f->Label3->geometry()));
+    EXPECT_FALSE(f->PanListSel->geometry().intersects(f->ListCat3->geometry()));
 }
 
 TEST_F(Catalogo, ClicSinFilaBajoElPunteroNoHaceNada)

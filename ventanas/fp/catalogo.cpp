@@ -413,7 +413,10 @@ int TFormCat::Clicado(ListaDibujada *lista, int y, const IndiceCat &indice)
 void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringList &lineas)
 {
     // Above a list the panel leaves the list's caption in view.
-    const QLabel *rotulo = lista == ListCat4 ? Label4 : lista == ListCat5 ? Label5 : nullptr;
+    const QLabel *rotulo = lista == ListCat3   ? Label3
+                           : lista == ListCat4 ? Label4
+                           : lista == ListCat5 ? Label5
+                                               : nullptr;
     const int techo = rotulo ? std::min(rotulo->y(), lista->y()) : lista->y();
     const int arriba = encima ? techo - PanListSel->height() - 2 : lista->y() + lista->height();
     PanListSel->move(PanListSel->x(), arriba);

@@ -21,6 +21,7 @@
 #include "principal/bienvenida.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "pantalla_pequena.h"
 #include "soporte.h"
 #include "texto.h"
 
@@ -302,7 +303,24 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
         if (!c.ultimaDelDetalle.isEmpty()) {
             EXPECT_EQ(Detalle().last().trimmed(), c.ultimaDelDetalle);
         }
+        // On a 600-pixel screen (the window scrolls under a title bar and over its own scroll bar)
+        // the way back, the print button and the detail's close button show without scrolling, over
+        // no other control (the detail panel opens over the lists).
+        for (QWidget *b : {static_cast<QWidget *>(f->BotRetroceder), static_cast<QWidget *>(f->BotImprimir),
+                           static_cast<QWidget *>(f->botcerrar)}) {
+            if (!Mostrado(b))
+                continue;
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), pantalla_pequena::BordeVisible(f));
+            if (b != f->botcerrar)
+                EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->degradeMapa2}).join(u'|').toStdString(), "");
+        }
     }
+    // A grado medio entry's detail opens above its list, leaving the list and its caption in view.
+    Familia(3);
+    f->ListCat3MouseUp(5, Y(f->ListCat3, 1));
+    ASSERT_TRUE(Mostrado(f->PanListSel));
+    EXPECT_FALSE(f->PanListSel->geometry().intersects(f->Label3->geometry()));
+    EXPECT_FALSE(f->PanListSel->geometry().intersects(f->ListCat3->geometry()));
 }
 
 TEST_F(Catalogo, ClicSinFilaBajoElPunteroNoHaceNada)

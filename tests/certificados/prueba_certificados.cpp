@@ -22,6 +22,7 @@
 #include "principal/tform0.h"
 #include "soporte.h"
 #include "texto.h"
+#include "pantalla_pequena.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,15 @@ TEST_F(Certificados, RecorridosDejanCadaVistaConSusControles)
         EXPECT_EQ(f->LabelTit1->text(), QStringLiteral("T577"));
         EXPECT_EQ(f->LabelTit2->text(), QStringLiteral("T578"));
         EXPECT_EQ(f->LabelTit3->text(), QStringLiteral("T579"));
+        // On a 600-pixel screen (under a title bar, over the window's scroll bar) the buttons show
+        // without scrolling, over no other control.
+        for (QWidget *b : {static_cast<QWidget *>(f->BotRetrocederFP), static_cast<QWidget *>(f->BotImprimir),
+                           static_cast<QWidget *>(f->BotInternet)}) {
+            if (!Mostrado(b))
+                continue;
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), pantalla_pequena::BordeVisible(f));
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->Fondo}).join(u'|').toStdString(), "");
+        }
     }
 }
 

@@ -14,6 +14,9 @@
 #include "principal/arranque.h"
 #include "soporte.h"
 #include "texto.h"
+#include "boton_degradado.h"
+#include "imagen.h"
+#include "pantalla_pequena.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,14 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
                     EXPECT_GT(c->LabelHoras->text().trimmed().toInt(), 0);
                     EXPECT_FALSE(c->LabelDes->text().trimmed().isEmpty());
                     descripciones << c->LabelDes->text().simplified();
+                }
+                // On a 600-pixel screen (under a title bar, over the window's scroll bar) the
+                // buttons show without scrolling, clear of the family's certificates.
+                for (QWidget *b : {static_cast<QWidget *>(c->BotRetrocederFP), static_cast<QWidget *>(c->BotImprimir),
+                                   static_cast<QWidget *>(c->BotInternet)}) {
+                    EXPECT_LT(pantalla_pequena::EnVentana(b, c).bottom(), pantalla_pequena::BordeVisible(c));
+                    EXPECT_EQ(pantalla_pequena::Tapados(b, c, {c->Fondo}).join(u'|').toStdString(), "")
+                        << g << "." << r;
                 }
                 // The family's report: each description whole, on lines of the list's width
                 // that end between words.

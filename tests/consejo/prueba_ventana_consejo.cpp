@@ -2,6 +2,7 @@
 #include "ventana_consejo_prueba.h"
 
 #include "boton_degradado.h"
+#include "pantalla_pequena.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -664,4 +665,49 @@ TEST_F(VentanaConsejo, TablasPropiasTrasLosGrados)
     f->ListResul->setCurrentCell(0, 0);
     f->ListResulClick();
     EXPECT_EQ(Filas(f->ListCarreras), detalle);
+}
+
+// On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
+// horizontal scroll bar. On every screen of the advice test its buttons (the results, back to the
+// ticks, print, save, finish; the menu) show without scrolling, and cover no other control.
+TEST_F(VentanaConsejo, LosBotonesSeVenEnSeiscientosPixeles)
+{
+    f->show();
+    const int visible = pantalla_pequena::BordeVisible(f);
+    const std::vector<QWidget *> todos = {f->Menucua, f->MenuGus,  f->MenuMedia, f->MenuRetroCon, f->VerResul,
+                                          f->revisa,  f->ImpResul, f->grabar,    f->acabarCua};
+    auto pantalla = [&](VistaCon v, std::initializer_list<QWidget *> botones, const char *que) {
+        SCOPED_TRACE(que);
+        ASSERT_TRUE(f->vistas.Es(v));
+        for (QWidget *b : botones)
+            EXPECT_TRUE(Mostrado(b)) << static_cast<QAbstractButton *>(b)->text().toStdString();
+        for (QWidget *b : todos) {
+            if (!Mostrado(b))
+                continue;
+            const std::string nombre = static_cast<QAbstractButton *>(b)->text().toStdString();
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), visible) << nombre;
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->degradecon}).join(u'|').toStdString(), "") << nombre;
+        }
+    };
+    pantalla(VistaCon::Menu, {f->Menucua, f->MenuGus, f->MenuMedia, f->MenuRetroCon}, "menu");
+    Test(true, {2});
+    pantalla(VistaCon::TestCua, {f->VerResul}, "qualities");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingCua, {f->revisa, f->acabarCua}, "ranking");
+    f->ListResul->setCurrentCell(0, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleCua, {f->revisa, f->acabarCua}, "detail");
+    f->ListCarrerasClick();
+    f->revisaClick();
+    f->acabarCuaClick();
+    Test(false, {1});
+    pantalla(VistaCon::TestInt, {f->VerResul}, "interests");
+    f->VerResulClick();
+    pantalla(VistaCon::RankingInt, {f->revisa, f->acabarCua}, "interests ranking");
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    pantalla(VistaCon::Media, {f->acabarCua, f->ImpResul, f->grabar}, "mean");
+    f->ListResul->setCurrentCell(1, 0);
+    f->ListResulClick();
+    pantalla(VistaCon::DetalleMedia, {f->ImpResul, f->grabar}, "mean detail");
 }

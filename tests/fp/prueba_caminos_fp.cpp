@@ -9,6 +9,7 @@
 #include "grados/mapa_espana.h"
 #include "imagen.h"
 #include "impresora.h"
+#include "pantalla_pequena.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -413,37 +414,17 @@ TEST_F(CaminosFP8, ElMenuDeSeccionesSeVeEnSeiscientosPixeles)
 
 namespace {
 
-// A control's place in the window's own coordinates (the window scrolls as a whole).
-QRect EnVentana(const QWidget *w, const QWidget *ventana) { return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size()); }
+using pantalla_pequena::EnVentana;
 
-// The visible controls a control's rectangle covers: not its own panels nor its own parts, nor the
-// window's background picture.
-QStringList Tapados(const QWidget *c, const TForm8 &f)
-{
-    QStringList r;
-    const QRect zona = EnVentana(c, &f);
-    for (const QWidget *w : f.findChildren<QWidget *>()) {
-        if (w == c || !w->isVisible() || w == f.degradeini || w->isAncestorOf(c) || c->isAncestorOf(w))
-            continue;
-        // The parts of a list or grid (viewport, scroll bars) are covered when the list is.
-        if (w->parentWidget() && w->parentWidget() != &f && !w->parentWidget()->inherits("QFrame"))
-            continue;
-        if (zona.intersects(EnVentana(w, &f)))
-            r << QStringLiteral("%1 '%2' at %3,%4")
-                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                     .arg(EnVentana(w, &f).x())
-                     .arg(EnVentana(w, &f).y());
-    }
-    return r;
-}
+// The visible controls a control covers, but the window's background picture.
+QStringList Tapados(const QWidget *c, const TForm8 &f) { return pantalla_pequena::Tapados(c, &f, {f.degradeini}); }
 
 // On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
 // horizontal scroll bar. In every view the work panel's buttons (the way back, and in the place views
 // "Todos los niveles" and the admissions link) show without scrolling, and cover no other control.
 TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
 {
-    constexpr int BarraDeTitulo = 30;
-    const int visible = 600 - BarraDeTitulo - f8->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int visible = pantalla_pequena::BordeVisible(f8.get());
     // The start menu's entries set the shipped province codes: the fixture's again.
     auto conCodigos = [](Paso p) {
         return Paso{p.nombre, [h = p.hacer](TForm8 &f) {

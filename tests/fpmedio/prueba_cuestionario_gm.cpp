@@ -172,7 +172,7 @@ TEST_F(Cuestionario, AtrasPasoAPasoYElInformeNoSeRepite)
     EXPECT_FALSE(TituloCuesVisible);
     EXPECT_FALSE(f->TimerReduce->isActive()) << "back mid-shrink stops the shrinking";
     EXPECT_FALSE(f->ListGM->isHidden());
-    EXPECT_EQ(f->ListGM->geometry(), QRect(72, 150, 600, 420));
+    EXPECT_EQ(f->ListGM->geometry(), QRect(72, 150, 600, 340));
     for (QWidget *w : std::initializer_list<QWidget *>{f->PanelSelec, f->PanelEstrellas, f->ListPeque, f->LabelPeque, f->reja})
         EXPECT_TRUE(w->isHidden());
     f->BitFleGMizClick();
@@ -339,23 +339,23 @@ TEST_F(Cuestionario, TituloElegidoYListaPequena)
     EXPECT_TRUE(ModoPorTitulo);
     EXPECT_TRUE(f->LabAyuGM->isHidden());
     EXPECT_FALSE(f->PanelEstrellas->isHidden());
-    EXPECT_EQ(f->ListPeque->y(), 150 + 196 + 60);
-    EXPECT_EQ(f->LabelPeque->y(), f->ListPeque->y() - 30);
-    // Top 150 + 2 + 4 + ... : past 406 after 16 ticks (150 + 272).
+    EXPECT_EQ(f->ListPeque->y(), 150 + 196 + 34);
+    EXPECT_EQ(f->LabelPeque->y(), f->ListPeque->y() - 26);
+    // Top 150 + 2 + 4 + ... : past 380 after 15 ticks (150 + 240).
     int ticks = 0;
     while (f->TimerReduce->isActive() && ticks < 100) {
         f->TimerReduceTimer();
         ++ticks;
         if (ticks == 5) {
             EXPECT_EQ(f->ListGM->y(), 150 + 30);
-            EXPECT_EQ(f->ListGM->height(), 420 - 30);
+            EXPECT_EQ(f->ListGM->height(), 340 - 30);
             EXPECT_EQ(f->ListGM->width(), 600 - 45);
         }
     }
-    EXPECT_EQ(ticks, 16);
+    EXPECT_EQ(ticks, 15);
     EXPECT_EQ(PasoReduce, 0);
     EXPECT_TRUE(f->ListGM->isHidden());
-    EXPECT_EQ(f->ListGM->geometry(), QRect(72, 150, 600, 420));
+    EXPECT_EQ(f->ListGM->geometry(), QRect(72, 150, 600, 340));
     EXPECT_EQ(Filas(f->ListPeque), Filas(f->ListGM));
     EXPECT_EQ(f->ListPeque->x(), 50);
     EXPECT_EQ(f->LabelPeque->x(), 70);
@@ -369,7 +369,7 @@ TEST_F(Cuestionario, TituloElegidoYListaPequena)
     f->ListPequeClick(p.x(), p.y());
     EXPECT_EQ(TituloSelGM, 4);
     EXPECT_EQ(f->PanelCarSel->text(), QStringLiteral("Actividades comerciales"));
-    f->ListPeque->resize(330, 170);
+    f->ListPeque->resize(330, 110);
     const QPoint fuera(5, f->ListPeque->viewport()->height() - 2);
     ASSERT_FALSE(f->ListPeque->indexAt(fuera).isValid());
     f->ListPequeClick(fuera.x(), fuera.y());

@@ -4,6 +4,7 @@
 
 #include "grados/mapa_espana.h"
 #include "grados/vistas_grado.h"
+#include "pantalla_pequena.h"
 #include "impresion.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <map>
 
 using namespace fp_prueba;
 using namespace medio_prueba;
@@ -769,6 +771,142 @@ TEST_F(Informes, PorLugar)
         EXPECT_TRUE(todo.contains(c.titulo)) << todo.toStdString();
         EXPECT_TRUE(TextoPdf(pdf).contains(c.centro));
         EXPECT_FALSE(ImprimiendoLugaresGM);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
+// horizontal scroll bar. In every view the way on and the way back (the section, print and back
+// buttons, the questionnaire's arrows and its "Salir") show without scrolling, and cover no other
+// control.
+TEST_F(Caminos, LosBotonesSeVenEnSeiscientosPixeles)
+{
+    RecodificarLugares();
+    using V = VistaFP;
+    const std::function<void(Caminos &)> porTitulo = [](Caminos &t) {
+        t.f->botTit2Click();
+        t.EnLista(t.f->ListPreFam, 0, &TForm3::ListPreFamMouseUp);
+        t.EnLista(t.f->ListPreFam, 1, &TForm3::ListPreFamMouseUp);
+        t.EnLista(t.f->ListTit, 0, &TForm3::ListTitMouseUp);
+        t.ProvinciasDePrueba();
+    };
+    const std::function<void(Caminos &)> resultados = [](Caminos &t) {
+        t.f->hide();
+        ModoCuesGM = true;
+        t.f->show();
+        t.ClicGM(0);
+        t.f->BitFleGMdeClick();
+        t.Marcar(0);
+        t.f->BitFleGMdeClick();
+    };
+    const std::function<void(Caminos &)> tituloElegido = [&](Caminos &t) {
+        resultados(t);
+        t.ClicGM(0);
+        for (int k = 0; k < 100 && t.f->TimerReduce->isActive(); ++k)
+            t.f->TimerReduceTimer();
+    };
+    struct Camino {
+        const char *nombre;
+        std::function<void(Caminos &)> pasos;
+        VistaFP vista;
+        QStringList botones;  // the way on and back that the view must show
+    };
+    const std::vector<Camino> caminos = {
+        {"start", [](Caminos &) {}, V::Inicio, {"botTit2", "botLug2", "botSalir"}},
+        {"by title", [](Caminos &t) { t.f->botTit2Click(); }, V::Grupos, {"BotRetrocederFP"}},
+        {"by title, a group",
+         [](Caminos &t) {
+             t.f->botTit2Click();
+             t.EnLista(t.f->ListPreFam, 0, &TForm3::ListPreFamMouseUp);
+         },
+         V::Familias, {"BotRetrocederFP"}},
+        {"by title, a family",
+         [](Caminos &t) {
+             t.f->botTit2Click();
+             t.EnLista(t.f->ListPreFam, 0, &TForm3::ListPreFamMouseUp);
+             t.EnLista(t.f->ListPreFam, 1, &TForm3::ListPreFamMouseUp);
+         },
+         V::FamiliaTitulos, {"BotRetrocederFP"}},
+        {"by title, a title", porTitulo, V::TituloMapa,
+         {"botRequisitos", "BotPuesto", "botAsig", "BotImprimir", "BotRetrocederFP"}},
+        {"by title, a title, a community",
+         [&](Caminos &t) {
+             porTitulo(t);
+             t.Comunidad(1);
+         },
+         V::TituloCentros, {"botRequisitos", "BotPuesto", "botAsig", "BotImprimir", "BotRetrocederFP"}},
+        {"by place", [](Caminos &t) { t.f->botLug2Click(); }, V::Mapa, {"BotRetrocederFP"}},
+        {"by place, Andalucia",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+         },
+         V::Provincias, {"BotRetrocederFP"}},
+        {"by place, Aragon",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(2);
+         },
+         V::Localidades, {"BotImprimir", "BotTodoFP", "BotRetrocederFP"}},
+        {"questionnaire", [](Caminos &t) {
+             t.f->hide();
+             ModoCuesGM = true;
+             t.f->show();
+         },
+         V::Cuestionario, {"BitFleGMde", "BotSalirCues"}},
+        {"questionnaire, the activities",
+         [](Caminos &t) {
+             t.f->hide();
+             ModoCuesGM = true;
+             t.f->show();
+             t.ClicGM(0);
+             t.f->BitFleGMdeClick();
+         },
+         V::Cuestionario, {"BitFleGMiz", "BitFleGMde", "BotSalirCues"}},
+        {"questionnaire, the titles", resultados, V::Cuestionario, {"BitFleGMiz", "BotSalirCues"}},
+        {"questionnaire, a title, shrunk", tituloElegido, V::CuestionarioTitulo,
+         {"BitFleGMiz", "BotSalirCues", "ListPeque"}},
+        {"questionnaire, a title, a community",
+         [&](Caminos &t) {
+             tituloElegido(t);
+             t.ProvinciasDePrueba();
+             t.Comunidad(2);
+         },
+         V::CuestionarioCentros, {"BitFleGMiz", "BotSalirCues", "BotImprimirCuesGM", "ListPeque"}},
+    };
+    const int visible = pantalla_pequena::BordeVisible(f.get());
+    // Those of them a view may show (the small result list is the questionnaire's way on).
+    const QStringList todos = {"botTit2", "botLug2", "botSalir", "botRequisitos", "BotPuesto", "botAsig",
+                               "BotImprimir", "BotTodoFP", "BotRetrocederFP", "BotCerrar", "BitFleGMiz",
+                               "BitFleGMde", "BotSalirCues", "BotImprimirCuesGM", "ListPeque"};
+    for (const Camino &c : caminos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        RecodificarLugares();
+        f->show();
+        c.pasos(*this);
+        ASSERT_EQ(int(f->vistas.Actual()), int(c.vista));
+        std::map<QString, QWidget *> control;
+        for (const auto &[nombre, w] : Controles())
+            control[nombre] = w;
+        for (const QString &b : c.botones)
+            EXPECT_TRUE(control.at(b)->isVisible()) << b.toStdString();
+        for (const QString &nombre : todos) {
+            QWidget *b = control.at(nombre);
+            if (!b->isVisible())
+                continue;
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f.get()).bottom(), visible) << nombre.toStdString();
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeMapa2}).join(u'|').toStdString(), "")
+                << nombre.toStdString();
+        }
+        f->TimerParpadeo->stop();
+        ContParpadeo = 0;
     }
 }
 

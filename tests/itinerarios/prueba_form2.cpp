@@ -15,6 +15,7 @@
 #include "principal/arranque.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "pantalla_pequena.h"
 #include "soporte.h"
 
 #include "fp/form3.h"
@@ -678,6 +679,56 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
     // On the menu Escape does nothing more.
     f->FormKeyDown(Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
+}
+
+// On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
+// horizontal scroll bar. On every screen of the window its buttons (the menu, the results and back to
+// the grid, finish, print, save, the arrow on, the detail's close and print) show without scrolling,
+// and cover no other control (the sub-menu's and the detail's own, in panels that open over the menu
+// and the result list, only show).
+TEST_F(Itinerarios, LosBotonesSeVenEnSeiscientosPixeles)
+{
+    f->show();
+    const int visible = pantalla_pequena::BordeVisible(f);
+    const std::vector<QWidget *> todos = {f->botCuestio, f->BotLOMCE,   f->BitAcabarLogse, f->BotCuestio1,
+                                          f->BotCuestio2, f->BotCuestio3, f->BotResCues,    f->AcabarCues,
+                                          f->ImpResul,    f->grabar,      f->BotContinuar,  f->BotCerrar,
+                                          f->BotImpTit};
+    auto pantalla = [&](VistaIti v, std::initializer_list<QWidget *> botones, const char *que) {
+        SCOPED_TRACE(que);
+        ASSERT_TRUE(f->vistas.Es(v));
+        for (QWidget *b : botones)
+            EXPECT_TRUE(b->isVisible()) << b->metaObject()->className();
+        for (QWidget *b : todos) {
+            if (!b->isVisible())
+                continue;
+            const std::string nombre = static_cast<QAbstractButton *>(b)->text().toStdString();
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), visible) << nombre;
+            // The sub-menu and the detail open over the menu and the result list.
+            if (b->parentWidget() != f->PanelMenu2 && b->parentWidget() != f->PanelCar)
+                EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->PanelItiner, f->degradeIti}).join(u'|').toStdString(),
+                          "")
+                    << nombre;
+        }
+    };
+    pantalla(VistaIti::Menu, {f->botCuestio, f->BotLOMCE, f->BitAcabarLogse}, "menu");
+    f->botCuestioClick();
+    pantalla(VistaIti::SubMenu, {f->BotCuestio1, f->BotCuestio2, f->BotCuestio3}, "sub-menu");
+    f->BotCuestio1Click();
+    pantalla(VistaIti::Cuestionario, {f->BotResCues, f->AcabarCues}, "full test");
+    Responder(1);
+    f->BotResCuesClick();
+    pantalla(VistaIti::ResultadosCompletos, {f->BotResCues, f->AcabarCues, f->ImpResul, f->grabar}, "results");
+    f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);
+    f->ListresCuesClick();
+    pantalla(VistaIti::Detalle, {f->BotCerrar, f->BotImpTit, f->BotResCues, f->AcabarCues, f->ImpResul, f->grabar},
+             "an area's detail");
+    f->BotCerrar->click();
+    f->BotCuestio3Click();
+    Responder(1);
+    Responder(4, 2);
+    f->BotResCuesClick();
+    pantalla(VistaIti::ResultadosCortos, {f->BotResCues, f->AcabarCues, f->BotContinuar}, "short test's results");
 }
 
 namespace {

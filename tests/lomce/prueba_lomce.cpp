@@ -1,6 +1,7 @@
 // The LOMCE window over small reference texts: creation, the ten steps and their blinking, the
 // step texts, the 40 explanations, the calendar, closing the panel, the unrolling and the hints.
 #include "ventana_lomce_prueba.h"
+#include "pantalla_pequena.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -141,7 +142,7 @@ TEST_F(Lomce, CreacionTextosYEstadoInicial)
     for (int i = 1; i <= 8; ++i)
         EXPECT_FALSE(Visible(f->Shape[i])) << i;
     EXPECT_FALSE(Visible(f->PanelEx));
-    EXPECT_EQ(f->PanelEx->pos(), QPoint(192, 216));
+    EXPECT_EQ(f->PanelEx->pos(), QPoint(192, 30));
     EXPECT_EQ(f->Paneliti->geometry().right(), 1023) << "the diagram's panel keeps to the right edge";
 }
 
@@ -602,6 +603,45 @@ TEST_F(Lomce, LasFilasConDosBlancosSonRojasYLasCajasVanDeBlancoAVerde)
     EXPECT_NEAR(abajo.green(), 128, 3);
     EXPECT_LT(abajo.blue(), 10);
     f->hide();
+}
+
+} // namespace
+
+namespace {
+
+// On a 600-pixel screen the window scrolls, under a window manager's title bar and over its own
+// horizontal scroll bar. At every step, and with an explanation or the calendar open, the arrows,
+// the way back and the panel's close button show without scrolling; the arrows and the way back
+// cover no other control (the panel opens over the diagram).
+TEST_F(Lomce, LasFlechasRetrocederYCerrarSeVenEnSeiscientosPixeles)
+{
+    f->show();
+    const int visible = pantalla_pequena::BordeVisible(f.get());
+    auto comprobar = [&](const char *que) {
+        SCOPED_TRACE(que);
+        for (QWidget *b : std::initializer_list<QWidget *>{f->BitFleIz, f->BitFleDe, f->BitRetro, f->BotCerrar}) {
+            if (!b->isVisible())
+                continue;
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f.get()).bottom(), visible) << b->metaObject()->className();
+            if (b != f->BotCerrar)
+                EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeIti}).join(u'|').toStdString(), "");
+        }
+    };
+    EXPECT_TRUE(f->BitRetro->isVisible());
+    EXPECT_TRUE(f->BitFleDe->isVisible());
+    for (int paso = 0; paso <= 9; ++paso) {
+        AlPaso(paso);
+        comprobar(QStringLiteral("step %1").arg(paso).toUtf8().constData());
+    }
+    f->BitESO1->click();
+    while (f->TimerSlide->isActive())
+        f->TimerSlideTimer();
+    ASSERT_TRUE(f->BotCerrar->isVisible());
+    comprobar("an explanation");
+    f->BotCerrar->click();
+    f->BitImplantaClick();
+    ASSERT_TRUE(f->BotCerrar->isVisible());
+    comprobar("the calendar");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // hovering, the report and leaving.
 #include "lecturas_prueba.h"
 #include "entorno_profe.h"
+#include "pantalla_pequena.h"
 
 #include "principal/form5.h"
 #include "fichero.h"
@@ -282,7 +283,9 @@ TEST_F(VentanaProfe, UnaTerceraEleccionQuitaLaMasAntigua)
 }
 
 // Each view shows only its own controls; phase 1 has no back arrow, the results no next arrow; the
-// arrows and "Salir" stand right under the phrase lists, within a 600-pixel screen.
+// arrows, "Salir" and the results' print button stand right under the phrase lists or the results
+// panel, within a 600-pixel screen (under a title bar and over the window's scroll bar), over no
+// other control.
 TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
 {
     f->show();
@@ -297,11 +300,13 @@ TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
         if (v == VistaProfe::Resultados)
             lista = f->PanelResul;
         for (QWidget *b : {static_cast<QWidget *>(f->BotFraRet), static_cast<QWidget *>(f->BotFraSig),
-                           static_cast<QWidget *>(f->BotAcabar)}) {
+                           static_cast<QWidget *>(f->BotAcabar), static_cast<QWidget *>(f->BotImp)}) {
+            if (!b->isVisibleTo(f.get()))
+                continue;
             EXPECT_GT(b->y(), lista->geometry().bottom()) << "below the list, not over it";
-            if (v != VistaProfe::Resultados) {
-                EXPECT_LE(b->geometry().bottom(), 560) << "on a 600-pixel screen with the list";
-            }
+            EXPECT_LT(b->geometry().bottom(), pantalla_pequena::BordeVisible(f.get()))
+                << "on a 600-pixel screen with the list";
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeMapa2}).join(u'|').toStdString(), "");
         }
     };
     f->BotCuestioClick();

@@ -259,12 +259,14 @@ void TFlomce::Disenar()
     degradeIti = new Imagen(this);
     degradeIti->setGeometry(0, 0, AnchoVentana, AltoVentana);
     LabelLOMCE = Rotulo(this, 16, 14, 368, 26);
-    ListExplica = Lista(this, 12, 50, 372, 442);
+    // The explanation, the arrows' hint, and the way back beside the arrows under them: all of it
+    // shows on a 600-pixel screen under a title bar and over the window's scroll bar.
+    ListExplica = Lista(this, 12, 50, 372, 424);
     ListExplica->setItemDelegate(new DelegadoLista(this, ListExplica, 20));
-    BitFleIz = BotonDibujo(this, 110, 506, 56, 48, IconoDiferido(Imagenes("lomce_anterior")));
-    BitFleDe = BotonDibujo(this, 226, 506, 56, 48, IconoDiferido(Imagenes("lomce_siguiente")));
-    LabelFle = Rotulo(this, 12, 562, 372, 20, Qt::AlignCenter);
-    BitRetro = BotonConTexto(this, 12, 708, 170, 44, "lomce_retroceder", 28);
+    BitFleIz = BotonDibujo(this, 206, 506, 56, 48, IconoDiferido(Imagenes("lomce_anterior")));
+    BitFleDe = BotonDibujo(this, 296, 506, 56, 48, IconoDiferido(Imagenes("lomce_siguiente")));
+    LabelFle = Rotulo(this, 12, 480, 372, 20, Qt::AlignCenter);
+    BitRetro = BotonConTexto(this, 12, 508, 170, 44, "lomce_retroceder", 28);
 
     DisenarDiagrama();
 
@@ -380,12 +382,13 @@ void TFlomce::DisenarDiagrama()
     }
     BitImplanta = BotonConTexto(d, 10, 688, 260, 46, "lomce_calendario", 32);
 
-    // The explanation panel, over the diagram.
+    // The explanation panel, over the diagram, high enough for its close button to show on a
+    // 600-pixel screen.
     PanelEx = new QFrame(d);
     PanelEx->setProperty("panel", true);
     PanelEx->setFrameShape(QFrame::Panel);
     PanelEx->setFrameShadow(QFrame::Raised);
-    PanelEx->setGeometry(192, 216, 430, 520);
+    PanelEx->setGeometry(192, 30, 430, 520);
     ListBit = Lista(PanelEx, 6, 6, 418, 470);
     ListBit->setItemDelegate(new DelegadoLista(this, ListBit, 18));
     grid = new QTableWidget(13, 2, PanelEx);
@@ -438,7 +441,7 @@ void TFlomce::FormCreate()
     Paneliti->setGeometry(ancho - Paneliti->width(), 0, Paneliti->width(), AltoVentana);
     for (QWidget *w : std::initializer_list<QWidget *>{ListExplica, LabelLOMCE, LabelFle})
         w->resize(std::min(w->width(), Paneliti->x() - SeparacionDiagrama - w->x()), w->height());
-    PanelEx->move(192, 216);
+    PanelEx->move(192, 30);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(9, true);
     e.etiquetas.colorTexto = Qt::black;

@@ -172,28 +172,33 @@ void TForm2::Disenar()
     // The wheel moves the lines under a still pointer: the hover notice goes with the line it spoke
     // of, and the next movement of the pointer shows it again where it belongs.
     connect(ListresCues->verticalScrollBar(), &QScrollBar::valueChanged, LabelAviso, &QWidget::hide);
-    BotResCues = Pulsador(PanelCuestio, 10, 478, 160, 33, false);
+    // The test's buttons at the left, under the menu (which a test's results put away): there they
+    // show on a 600-pixel screen under a title bar and over the window's scroll bar, while the grid
+    // and the result list keep their height.
+    BotResCues = Pulsador(PanelItiner, 40, 424, 160, 33, false);
     // It goes from the grid to the results and back.
     SoloUnClic(BotResCues);
-    AcabarCues = Pulsador(PanelCuestio, 180, 478, 110, 33, false);
-    ImpResul = Pulsador(PanelCuestio, 300, 478, 160, 33, false);
-    grabar = Pulsador(PanelCuestio, 470, 478, 100, 33, false);
-    BotContinuar = new QToolButton(PanelCuestio);
-    BotContinuar->setGeometry(300, 474, 56, 41);
+    AcabarCues = Pulsador(PanelItiner, 40, 462, 110, 33, false);
+    ImpResul = Pulsador(PanelItiner, 40, 500, 160, 33, false);
+    grabar = Pulsador(PanelItiner, 210, 500, 100, 33, false);
+    BotContinuar = new QToolButton(PanelItiner);
+    BotContinuar->setGeometry(160, 458, 56, 41);
     BotContinuar->setIcon(IconoDiferido(QStringLiteral(":/cuestionarios/imagenes/continuar.png")));
     BotContinuar->setIconSize(QSize(48, 32));
     BotContinuar->setAutoRaise(true);
     BotContinuar->hide();
 
     // Area detail.
+    // Its buttons at its top, where they show on a 600-pixel screen; its list under them reaches down
+    // over the ranked lines.
     PanelCar = Panel(PanelItiner, 600, 232, 400, 480);
     ListCar = new QListWidget(PanelCar);
-    ListCar->setGeometry(8, 8, 384, 420);
+    ListCar->setGeometry(8, 48, 384, 424);
     // The detail opens over the right part of the ranked lines: a double click on one opens it and
     // does not close it at once.
     SinDobleClicAjeno(ListCar);
-    BotCerrar = Pulsador(PanelCar, 8, 438, 120, 33);
-    BotImpTit = Pulsador(PanelCar, 152, 438, 240, 33);
+    BotCerrar = Pulsador(PanelCar, 8, 8, 120, 33);
+    BotImpTit = Pulsador(PanelCar, 152, 8, 240, 33);
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setInterval(200);

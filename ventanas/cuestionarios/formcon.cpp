@@ -358,7 +358,9 @@ void TFormCon::Disenar()
 
     PanelListCon = new QFrame(this);
     PanelListCon->setAutoFillBackground(true);
-    PanelListCon->setGeometry(380, 60, 612, 690);
+    // The lists are as high as the result grid and the buttons sit right under them, so that they
+    // show with them on a 600-pixel screen under a title bar and over the window's scroll bar.
+    PanelListCon->setGeometry(380, 60, 612, 488);
     PanelListCon->setMouseTracking(true);
     PanelResCon = Rotulo(PanelListCon, 10, 8, 592, 32);
     PanelResCon->setFrameShape(QFrame::Panel);
@@ -367,10 +369,10 @@ void TFormCon::Disenar()
     PanelResCon->setAutoFillBackground(true);
     PanelResCon->hide();
     ListCua = new ListaMarcas(PanelListCon);
-    ListCua->setGeometry(10, 48, 592, 568);
+    ListCua->setGeometry(10, 48, 592, FilasRejilla * AltoFila + 4);
     ListCua->hide();
     Listint = new ListaMarcas(PanelListCon);
-    Listint->setGeometry(10, 48, 592, 568);
+    Listint->setGeometry(10, 48, 592, FilasRejilla * AltoFila + 4);
     Listint->hide();
     ListResul = new QTableWidget(FilasRejilla, 2, PanelListCon);
     ListResul->setGeometry(10, 48, 424, FilasRejilla * AltoFila + 4);
@@ -391,13 +393,13 @@ void TFormCon::Disenar()
     ListResul->viewport()->setMouseTracking(true);
     ListResul->hide();
     ListCarreras = new QListWidget(PanelListCon);
-    ListCarreras->setGeometry(10, 48, 592, 568);
+    ListCarreras->setGeometry(10, 48, 592, FilasRejilla * AltoFila + 4);
     ListCarreras->hide();
-    VerResul = Boton(PanelListCon, 10, 630, 190, 34);
-    revisa = Boton(PanelListCon, 10, 630, 190, 34);
-    ImpResul = Boton(PanelListCon, 10, 630, 190, 34);
-    grabar = Boton(PanelListCon, 211, 630, 190, 34);
-    acabarCua = Boton(PanelListCon, 412, 630, 190, 34);
+    VerResul = Boton(PanelListCon, 10, 444, 190, 34);
+    revisa = Boton(PanelListCon, 10, 444, 190, 34);
+    ImpResul = Boton(PanelListCon, 10, 444, 190, 34);
+    grabar = Boton(PanelListCon, 211, 444, 190, 34);
+    acabarCua = Boton(PanelListCon, 412, 444, 190, 34);
 
     LabelAviso = Rotulo(this, PanelListCon->x() + 160, 0, 260, 22);
     LabelAviso->setAlignment(Qt::AlignCenter);

@@ -43,7 +43,7 @@ constexpr int AltoFilaCues = 30;
 // The arrows and "Salir": right under the phrase lists (which end at 470), so that a 600-pixel
 // screen shows them with the list; under the result panel (which ends at 684) in the results.
 constexpr int ArribaFlechasFrases = 478;
-constexpr int ArribaFlechasResultados = 692;
+constexpr int ArribaFlechasResultados = 498;  // right under the results panel, within a 600-pixel screen
 constexpr int BajadaBotones = 8;  // the 36-pixel buttons beside the 52-pixel arrows
 constexpr int IntervaloFrase = 16;   // a desktop timer ticks every 16 ms at best
 constexpr int IntervaloAyuda = 50;
@@ -226,26 +226,27 @@ void Tprofe::Disenar()
     BotFraRet = Flecha(this, 40, ArribaFlechasFrases, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
     BotFraSig = Flecha(this, 104, ArribaFlechasFrases, QStringLiteral(":/cuestionarios/imagenes/profe_adelante.png"));
 
-    // Results.
-    PanelResul = Panel(this, 24, 40, 976, 644);
+    // Results: the panel ends at 494 so that the arrows and buttons under it show with it on a
+    // 600-pixel screen under a title bar and over the window's scroll bar.
+    PanelResul = Panel(this, 24, 40, 976, 454);
     PanelResul->setMouseTracking(true);
     LabelTitulo = Rotulo(PanelResul, 20, 8, 936, 30);
     LabelTit1 = Rotulo(PanelResul, 20, 44, 460, 24);
     Labeltit2 = Rotulo(PanelResul, 20, 68, 460, 20);
-    ListResulProf = Lista(PanelResul, 20, 92, 460, 262, QAbstractItemView::SingleSelection);
+    ListResulProf = Lista(PanelResul, 20, 92, 460, 180, QAbstractItemView::SingleSelection);
     ListResulProf->show();
-    LabelActi = Rotulo(PanelResul, 20, 366, 460, 44, true);
-    ListResulAct = Lista(PanelResul, 20, 412, 460, 74, QAbstractItemView::SingleSelection);
+    LabelActi = Rotulo(PanelResul, 20, 278, 460, 44, true);
+    ListResulAct = Lista(PanelResul, 20, 322, 460, 74, QAbstractItemView::SingleSelection);
     ListResulAct->show();
-    LabelTitExpli = Rotulo(PanelResul, 20, 500, 460, 48, true);
+    LabelTitExpli = Rotulo(PanelResul, 20, 400, 460, 48, true);
     LabelTit3 = Rotulo(PanelResul, 500, 44, 456, 44, true);
     ListTit = new QPlainTextEdit(PanelResul);
-    ListTit->setGeometry(500, 92, 456, 262);
+    ListTit->setGeometry(500, 92, 456, 180);
     ListTit->setReadOnly(true);
     ListTit->setLineWrapMode(QPlainTextEdit::NoWrap);
     ListTit->hide();
     // Below the band where the activities heading waits before it slides in.
-    ListResProf = Lista(PanelResul, 500, 412, 456, 216, QAbstractItemView::NoSelection);
+    ListResProf = Lista(PanelResul, 500, 322, 456, 126, QAbstractItemView::NoSelection);
 
     BotImp = Boton(this, 720, ArribaFlechasResultados + BajadaBotones, 130, 36);
     BotImp->hide();

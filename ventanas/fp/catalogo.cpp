@@ -154,7 +154,9 @@ void TFormCat::Disenar()
 
     LabelAyu0 = Rotulo(this, 300, 38, 680, 22);
     LabelFami = Rotulo(this, 24, 64, 300, 22);
-    ListFam = Lista(this, 24, 86, 300, 20 * AltoFilaFamilia + 4, AltoFilaFamilia);
+    // The family list shows 14 rows, so that the buttons under it show with it on a 600-pixel
+    // screen under a title bar and over the window's scroll bar.
+    ListFam = Lista(this, 24, 86, 300, 14 * AltoFilaFamilia + 4, AltoFilaFamilia);
 
     // The five lists, one under the other, each under its caption.
     const std::array<QLabel **, 5> rotulos{&Label1, &Label2, &Label3, &Label4, &Label5};
@@ -173,8 +175,8 @@ void TFormCat::Disenar()
     ListSel = Lista(PanListSel, 4, 4, 652, AltoPanelDetalle - 42, 17);
     botcerrar = Boton(PanListSel, 660 - 4 - 110, AltoPanelDetalle - 34, 110, 28);
 
-    BotRetroceder = Boton(this, 24, 712, 150, 33);
-    BotImprimir = Boton(this, 190, 712, 150, 33);
+    BotRetroceder = Boton(this, 24, 516, 145, 33);
+    BotImprimir = Boton(this, 179, 516, 145, 33);
 
     // The views: the detail panel opens over the family's lists, which stay.
     std::vector<QWidget *> familia{LabelAyu0, LabelFami, ListFam, BotRetroceder, BotImprimir};
@@ -411,7 +413,10 @@ int TFormCat::Clicado(ListaDibujada *lista, int y, const IndiceCat &indice)
 void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringList &lineas)
 {
     // Above a list the panel leaves the list's caption in view.
-    const QLabel *rotulo = lista == ListCat4 ? Label4 : lista == ListCat5 ? Label5 : nullptr;
+    const QLabel *rotulo = lista == ListCat3   ? Label3
+                           : lista == ListCat4 ? Label4
+                           : lista == ListCat5 ? Label5
+                                               : nullptr;
     const int techo = rotulo ? std::min(rotulo->y(), lista->y()) : lista->y();
     const int arriba = encima ? techo - PanListSel->height() - 2 : lista->y() + lista->height();
     PanListSel->move(PanListSel->x(), arriba);
@@ -475,7 +480,8 @@ void TFormCat::ListCat3MouseUp(int, int y)
         l << QStringLiteral(" ") + Texto[271];
         l << Bloque(*AsignaturasGM, c);
     }
-    MostrarDetalle(ListCat3, false, l);
+    // Above the list: under it the panel's close button would not show on a 600-pixel screen.
+    MostrarDetalle(ListCat3, true, l);
 }
 
 void TFormCat::ListCat4MouseUp(int, int y)

@@ -301,9 +301,11 @@ void TCertifica::Disenar()
     LabelAyu6 = Rotulo(PanelAyuda, 76, 138, 280, 20);
     LabelAyu7 = Rotulo(PanelAyuda, 76, 166, 280, 20);
 
-    BotRetrocederFP = Boton(this, 40, 712, 153, 33);
-    BotImprimir = Boton(this, 206, 712, 153, 33);
-    BotInternet = Boton(this, 372, 712, 228, 33);
+    // The buttons under the lists, over the panels: there they show on a 600-pixel screen under a
+    // title bar and over the window's scroll bar (the longest certificate list ends above them).
+    BotRetrocederFP = Boton(this, 40, 444, 153, 33);
+    BotImprimir = Boton(this, 206, 444, 153, 33);
+    BotInternet = Boton(this, 372, 444, 228, 33);
 
     // The views. The help panel and the frame belong to every view and are left out of the table.
     const std::vector<QWidget *> familias{PanelSelTit1, ListTitFP, BotRetrocederFP};

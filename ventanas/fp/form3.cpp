@@ -115,43 +115,47 @@ void TForm3::Disenar()
     BotCerrar->setGeometry(312, 400, 59, 25);
     BotCerrar->hide();
 
-    // Work panel.
-    PanelSelec = Panel(this, 408, 96, 489, 433);
+    // Work panel. Its lists end at 366 and the two button rows sit right under the panel, high
+    // enough to show with it on a 600-pixel screen under a title bar and over the window's scroll
+    // bar (the rows end at 548).
+    PanelSelec = Panel(this, 408, 96, 489, 374);
     PanelSelTit->setParent(PanelSelec);
     PanelSelTit->setGeometry(6, 6, 477, 30);
     PanelCarSel->setParent(PanelSelec);
     PanelCarSel->setGeometry(6, 40, 477, 30);
     reja->setParent(PanelSelec);
-    reja->setGeometry(6, 80, 476, 345);
+    reja->setGeometry(6, 80, 476, 286);
     reja->setColumnWidth(0, 360);
     reja->setColumnWidth(1, 85);
-    listSelFP = Lista(PanelSelec, 6, 80, 476, 345);
+    listSelFP = Lista(PanelSelec, 6, 80, 476, 286);
     ListPreFam->setParent(PanelSelec);
     ListPreFam->setGeometry(6, 40, 477, 301);
     Labeltitulo->setParent(PanelSelec);
     Labeltitulo->setGeometry(6, 215, 477, 22);
-    ListTit = Lista(PanelSelec, 6, 240, 477, 185);
+    ListTit = Lista(PanelSelec, 6, 240, 477, 126);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, reja, ListPreFam, Labeltitulo})
         w->hide();
 
-    botRequisitos = Boton(this, 408, 540, 157, 33);
-    BotPuesto = Boton(this, 574, 540, 157, 33);
-    botAsig = Boton(this, 740, 540, 157, 33);
-    BotImprimir->setGeometry(408, 580, 157, 33);
-    BotTodoFP = Boton(this, 574, 580, 157, 33);
-    BotRetrocederFP->setGeometry(740, 580, 157, 33);
+    botRequisitos = Boton(this, 408, 477, 157, 33);
+    BotPuesto = Boton(this, 574, 477, 157, 33);
+    botAsig = Boton(this, 740, 477, 157, 33);
+    BotImprimir->setGeometry(408, 516, 157, 33);
+    BotTodoFP = Boton(this, 574, 516, 157, 33);
+    BotRetrocederFP->setGeometry(740, 516, 157, 33);
 
     // Community picker of a long title report, between the school line and the section buttons (the
     // work panel gives it its room while it is shown).
     CrearSelectorComunidades(377, 118, 418);
 
-    // Interest questionnaire. ListGM is one row taller than the checklist it is put back over.
-    ListGM = Lista(this, 72, 150, 600, 420);
-    ListGM2 = Lista(this, 72, 150, 600, 390);
+    // Interest questionnaire. ListGM is one row taller than the checklist it is put back over, and
+    // holds the eleven statements whole; the arrows and the buttons sit right under it, within a
+    // 600-pixel screen.
+    ListGM = Lista(this, 72, 150, 600, 340);
+    ListGM2 = Lista(this, 72, 150, 600, 310);
     ListGM2->setProperty("listaMarcas", true);
     auto flecha = [this](int x, const QString &dibujo) {
         auto *b = new QToolButton(this);
-        b->setGeometry(x, 584, 44, 44);
+        b->setGeometry(x, 498, 44, 44);
         b->setIcon(IconoDiferido(dibujo));
         b->setIconSize(QSize(32, 32));
         b->setAutoRaise(true);
@@ -161,13 +165,13 @@ void TForm3::Disenar()
     };
     BitFleGMiz = flecha(72, QStringLiteral(":/fp/imagenes/gm_flecha_izquierda.png"));
     BitFleGMde = flecha(628, QStringLiteral(":/fp/imagenes/gm_flecha_derecha.png"));
-    BotSalirCues = Boton(this, 240, 590, 157, 33);
-    BotImprimirCuesGM = Boton(this, 408, 590, 157, 33);
+    BotSalirCues = Boton(this, 240, 504, 157, 33);
+    BotImprimirCuesGM = Boton(this, 408, 504, 157, 33);
     LabAyuGM = Rotulo(this, 700, 120, 300, 28, false);
     HeliPeque = Dibujo(this, 760, 115, 80, 35, false);
     HeliPeque->PonerImagen(QImage(QStringLiteral(":/fp/imagenes/heli_peque.png")));
-    LabelPeque = Rotulo(this, 70, 376, 300, 24, false);
-    ListPeque = Lista(this, 50, 406, 330, 170);
+    LabelPeque = Rotulo(this, 70, 354, 300, 24, false);
+    ListPeque = Lista(this, 50, 380, 330, 110);
 
     heli = Temporizador(this, 1);
     TimerAyu = Temporizador(this, 100);

@@ -204,8 +204,9 @@ void TForm3::MostrarTituloCuestionario(int r)
     // The work panel comes once the result list has shrunk out of its way.
     PanelSelec->hide();
     // 3.
-    ListPeque->move(ListPeque->x(), PanelEstrellas->y() + PanelEstrellas->height() + 60);
-    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 30);
+    // The small list right under the map, clear of the arrows and buttons under it on a 600-pixel screen.
+    ListPeque->move(ListPeque->x(), PanelEstrellas->y() + PanelEstrellas->height() + 34);
+    LabelPeque->move(LabelPeque->x(), ListPeque->y() - 26);
     TimerReduce->start();
     SeleccionarDesdeMarcas();
 }

@@ -1,0 +1,52 @@
+#pragma once
+// A window on a 1024 x 600 screen: it scrolls as a whole, under a window manager's title bar and
+// over its own horizontal scroll bar, so a control shows without scrolling only when its bottom,
+// in the window's own coordinates, is above BordeVisible(). Shared by the tests that check the
+// way on and back of each window there.
+#include <QRect>
+#include <QStringList>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace pantalla_pequena {
+
+// The bottom, in window coordinates, above which a control shows on a 600-pixel screen.
+inline int BordeVisible(const QWidget *ventana)
+{
+    constexpr int BarraDeTitulo = 30;
+    return 600 - BarraDeTitulo - ventana->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+// A control's place in the window's own coordinates.
+inline QRect EnVentana(const QWidget *w, const QWidget *ventana)
+{
+    return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
+}
+
+// The visible controls a control's rectangle covers: not its own panels nor its own parts, nor the
+// window's background pictures (`fondos`).
+inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initializer_list<const QWidget *> fondos)
+{
+    QStringList r;
+    const QRect zona = EnVentana(c, ventana);
+    for (const QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (w == c || !w->isVisible() || w->isAncestorOf(c) || c->isAncestorOf(w))
+            continue;
+        if (std::find(fondos.begin(), fondos.end(), w) != fondos.end())
+            continue;
+        // The parts of a list or grid (viewport, scroll bars) are covered when the list is.
+        if (w->parentWidget() && w->parentWidget() != ventana && !w->parentWidget()->inherits("QFrame"))
+            continue;
+        if (zona.intersects(EnVentana(w, ventana)))
+            r << QStringLiteral("%1 '%2' at %3,%4")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     .arg(EnVentana(w, ventana).x())
+                     .arg(EnVentana(w, ventana).y());
+    }
+    return r;
+}
+
+} // namespace pantalla_pequena

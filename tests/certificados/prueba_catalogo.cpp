@@ -311,8 +311,9 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
             if (!Mostrado(b))
                 continue;
             EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), pantalla_pequena::BordeVisible(f));
-            if (b != f->botcerrar)
+            if (b != f->botcerrar) {
                 EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->degradeMapa2}).join(u'|').toStdString(), "");
+            }
         }
     }
     // A grado medio entry's detail opens above its list, leaving the list and its caption in view.

@@ -705,10 +705,11 @@ TEST_F(Itinerarios, LosBotonesSeVenEnSeiscientosPixeles)
             const std::string nombre = static_cast<QAbstractButton *>(b)->text().toStdString();
             EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), visible) << nombre;
             // The sub-menu and the detail open over the menu and the result list.
-            if (b->parentWidget() != f->PanelMenu2 && b->parentWidget() != f->PanelCar)
+            if (b->parentWidget() != f->PanelMenu2 && b->parentWidget() != f->PanelCar) {
                 EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->PanelItiner, f->degradeIti}).join(u'|').toStdString(),
                           "")
                     << nombre;
+            }
         }
     };
     pantalla(VistaIti::Menu, {f->botCuestio, f->BotLOMCE, f->BitAcabarLogse}, "menu");

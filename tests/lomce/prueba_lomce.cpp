@@ -623,8 +623,9 @@ TEST_F(Lomce, LasFlechasRetrocederYCerrarSeVenEnSeiscientosPixeles)
             if (!b->isVisible())
                 continue;
             EXPECT_LT(pantalla_pequena::EnVentana(b, f.get()).bottom(), visible) << b->metaObject()->className();
-            if (b != f->BotCerrar)
+            if (b != f->BotCerrar) {
                 EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeIti}).join(u'|').toStdString(), "");
+            }
         }
     };
     EXPECT_TRUE(f->BitRetro->isVisible());

@@ -2,6 +2,7 @@
 // views of a selected degree, the star map's click and their printing.
 #include "carpeta_grados.h"
 #include "entorno_grados.h"
+#include "pantalla_pequena.h"
 #include "soporte.h"
 
 #include "avisos.h"
@@ -522,6 +523,53 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
     OcultarMapaEstrellas();
     f->BotUniClick();
     EXPECT_EQ(f7->pos(), base - QPoint(0, 90));
+    f->hide();
+}
+
+// On a 1024 x 600 screen the way back and print of the map, community and double-degree views show
+// without scrolling, over no other control.
+TEST_F(VistasGrado, RetrocederEImprimirSeVenEnSeiscientosPixeles)
+{
+    Ofrece(3, 2, 80);
+    Ofrece(4, 2, 10);
+    Doble(2, 3, 4, "ABCD");
+    struct Vista {
+        const char *nombre;
+        std::function<void()> camino;
+        std::vector<QWidget *> botones;
+    };
+    const Vista vistas[] = {
+        {"universities' map", [&] { f->BotMenuUniClick(); }, {f->BotRetroceder}},
+        {"a community's university",
+         [&] {
+             f->BotMenuUniClick();
+             ClicMapa(2);
+             ClicFila(f->ListComunidad, 0);
+         },
+         {f->BotRetroceder, f->BotImprimir}},
+        {"a degree's double degrees",
+         [&] {
+             f->BotMenuDoblesClick();
+             const QStringList filas = Filas(f->ListComunidad);
+             ClicFila(f->ListComunidad, static_cast<int>(filas.indexOf(QStringLiteral("Grado 3"))));
+         },
+         {f->BotRetroceder, f->BotImprimir}},
+    };
+    f->show();
+    for (const Vista &v : vistas) {
+        SCOPED_TRACE(v.nombre);
+        v.camino();
+        for (QWidget *b : v.botones) {
+            SCOPED_TRACE(b == f->BotImprimir ? "print" : "back");
+            ASSERT_TRUE(b->isVisible());
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f.get()).bottom(), pantalla_pequena::BordeVisible(f.get()));
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeini}).join(u'|').toStdString(), "");
+        }
+        // Back to the menu, the way the student came.
+        for (int n = 0; n < 3 && !f->PanelMenu->isVisible(); ++n)
+            f->BotRetrocederClick();
+        ASSERT_TRUE(f->PanelMenu->isVisible());
+    }
     f->hide();
 }
 

@@ -22,6 +22,7 @@
 #include "principal/arranque.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
+#include "pantalla_pequena.h"
 #include "soporte.h"
 
 #include "fp/form3.h"
@@ -34,6 +35,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -119,10 +122,10 @@ TEST_F(Guia, CreacionVentanaColoresYSitios)
                                                        f->LabelT7, f->Panel1, f->Panel5, f->Panel9, f->Panel2,
                                                        f->Panel3, f->LabelCentro, f->LabelCentroB})
         EXPECT_EQ(ColorFondoDe(w), ColorDesdeBGR(0x009DFFFF)) << w->objectName().toStdString();
-    // Centred; the routes 30 pixels above the middle.
-    EXPECT_EQ(f->PInicio->geometry(), QRect((1024 - 425) / 2, (768 - 481) / 2, 425, 481));
+    // Centred across, and down in the part a 600-pixel screen shows.
+    EXPECT_EQ(f->PInicio->geometry(), QRect((1024 - 425) / 2, (554 - 481) / 2, 425, 481));
     for (QFrame *p : {f->PanelEso, f->PanelBachi})
-        EXPECT_EQ(p->geometry(), QRect((1024 - 705) / 2, (768 - 513) / 2 - 30, 705, 513));
+        EXPECT_EQ(p->geometry(), QRect((1024 - 705) / 2, (554 - 513) / 2, 705, 513));
     EXPECT_EQ(f->Panel1->size(), QSize(161, 57));
     for (QLabel *l : {f->LabelT1, f->LabelT2, f->LabelT3, f->LabelT5, f->LabelT6, f->LabelT7}) {
         EXPECT_EQ(l->size(), f->Panel1->size());
@@ -130,7 +133,7 @@ TEST_F(Guia, CreacionVentanaColoresYSitios)
         EXPECT_TRUE(l->wordWrap());
     }
     EXPECT_EQ(f->p4->size(), QSize(409, 345));
-    EXPECT_EQ(f->BotRetroAsis->pos(), QPoint(272, 645));
+    EXPECT_EQ(f->BotRetroAsis->pos(), QPoint(8, f->PanelEso->geometry().bottom() + 1 - 33));
     for (Imagen *h : {f->he, f->HeB}) {
         EXPECT_EQ(h->size(), BmpHeli->size());
         EXPECT_EQ(h->ImagenActual().pixelColor(5, 5), BmpHeli->pixelColor(5, 5));
@@ -458,6 +461,53 @@ TEST_F(Guia, FlechasVuelosYBotones)
         for (int i = 0; i < todos.size(); ++i)
             EXPECT_EQ(Mostrado(todos[i]), antes[i] || c.botones.contains(todos[i]))
                 << todos[i]->text().toStdString();
+    }
+}
+
+// On a 1024 x 600 screen the start's two ways, every step button once revealed and the way back
+// show without scrolling, over no other control.
+TEST_F(Guia, LosBotonesSeVenEnSeiscientosPixeles)
+{
+    struct Vista {
+        const char *nombre;
+        std::function<void()> camino;
+        QList<QPushButton *> botones;
+    };
+    auto recorrer = [this](bool eso) {
+        ElegirRuta(eso);
+        const QList<void (TForm5::*)()> pasos = eso ? QList<void (TForm5::*)()>{&TForm5::Image2Click,
+                                                                                 &TForm5::Image3Click,
+                                                                                 &TForm5::Image4Click}
+                                                     : QList<void (TForm5::*)()>{&TForm5::Image6Click,
+                                                                                 &TForm5::Image7Click,
+                                                                                 &TForm5::Image8Click};
+        for (auto paso : pasos) {
+            (f->*paso)();
+            for (QTimer *t = eso ? f->TimerVuela : f->TimerVuela2; t->isActive();)
+                eso ? f->TimerVuelaTimer() : f->TimerVuela2Timer();
+        }
+    };
+    const Vista vistas[] = {
+        {"start", [] {}, {f->BotEso, f->BotBachi, f->BotRetroAsis}},
+        {"ESO",
+         [&] { recorrer(true); },
+         {f->BGarantia, f->BDejar, f->BotDiversi, f->BtGM, f->Biti, f->CatTit, f->BcBachi, f->BotProfe,
+          f->BotRetroAsis}},
+        {"Bachillerato",
+         [&] { recorrer(false); },
+         {f->BotFP, f->BotFP2, f->BFpTitGsAsis, f->BiCar, f->CatTitB, f->BitiB, f->BConsejoAsis, f->BotProfeB,
+          f->BotRetroAsis}},
+    };
+    for (const Vista &v : vistas) {
+        SCOPED_TRACE(v.nombre);
+        f->show();
+        v.camino();
+        for (QPushButton *b : v.botones) {
+            SCOPED_TRACE(b->objectName().toStdString() + " " + b->text().toStdString());
+            ASSERT_TRUE(b->isVisible());
+            EXPECT_LT(pantalla_pequena::EnVentana(b, f).bottom(), pantalla_pequena::BordeVisible(f));
+            EXPECT_EQ(pantalla_pequena::Tapados(b, f, {f->Fondo, f->TiledBitmap8}).join(u'|').toStdString(), "");
+        }
     }
 }
 

@@ -26,6 +26,15 @@ inline QRect EnVentana(const QWidget *w, const QWidget *ventana)
     return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
 }
 
+// The part of a control that shows: its place cut to those of the panels holding it.
+inline QRect VistoEnVentana(const QWidget *w, const QWidget *ventana)
+{
+    QRect r = EnVentana(w, ventana);
+    for (const QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+        r &= EnVentana(p, ventana);
+    return r;
+}
+
 // The visible controls a control's rectangle covers: not its own panels nor its own parts, nor the
 // window's background pictures (`fondos`).
 inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initializer_list<const QWidget *> fondos)
@@ -40,7 +49,7 @@ inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initia
         // The parts of a list or grid (viewport, scroll bars) are covered when the list is.
         if (w->parentWidget() && w->parentWidget() != ventana && !w->parentWidget()->inherits("QFrame"))
             continue;
-        if (zona.intersects(EnVentana(w, ventana)))
+        if (zona.intersects(VistoEnVentana(w, ventana)))
             r << QStringLiteral("%1 '%2' at %3,%4")
                      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                      .arg(EnVentana(w, ventana).x())

@@ -171,14 +171,16 @@ void TForm1::Disenar()
     RichSalidas->hide();
 
     // Map of Spain, ways back, explainer.
-    PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 600);
+    // The map panel and the community's list end at 500, the way back and print right under them,
+    // so both show whole on a 600-pixel screen (the list scrolls its rows).
+    PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 410);
     mapa = new Imagen(PanelEstrellas);
     mapa->setGeometry(80, 110, 281, 196);
     PanelMapa = PanelConTexto(PanelEstrellas, 80, 210, 115, 22);
     // The community's list takes the map's place while the map panel is hidden.
-    ListComunidad = Lista(Panelinicio, 24, 90, 440, 600);
-    BotRetroceder = Boton(Panelinicio, 24, 712, 153, 33, false);
-    BotImprimir = Boton(Panelinicio, 190, 712, 153, 33, false);
+    ListComunidad = Lista(Panelinicio, 24, 90, 440, 410);
+    BotRetroceder = Boton(Panelinicio, 24, 508, 153, 33, false);
+    BotImprimir = Boton(Panelinicio, 190, 508, 153, 33, false);
     PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620);
     LabelG4 = Rotulo(PanelGradosT, 10, 10, 940, 20);
 

@@ -292,7 +292,8 @@ void TForm5::Disenar()
         l->setTextElideMode(Qt::ElideNone);
     }
 
-    BotRetroAsis = Boton(this, 272, 645, 145, 33, true);
+    // The way back sits at the left of the routes, level with their bottom (placed in FormCreate).
+    BotRetroAsis = Boton(this, 8, 0, 145, 33, true);
 
     auto temporizador = [this](int ms, void (TForm5::*manejador)()) {
         auto *t = new QTimer(this);
@@ -362,12 +363,13 @@ void TForm5::FormCreate()
                                                        Panel5, Panel9, Panel2, Panel3, LabelCentro, LabelCentroB})
         PonerColorFondo(w, ColorDesdeBGR(0x009DFFFF));
 
-    // Places: the start panel in the middle, the routes 30 pixels above the middle.
+    // Places: the panels centred across, and down in the part of the window a 600-pixel screen shows
+    // (under a title bar and over the scroll bar), so ESO / Bachillerato and every step button show
+    // whole there; the way back at the left of the routes, level with their bottom.
+    constexpr int AltoPantallaPequena = 600 - 30 - 16;
     for (QFrame *p : {PInicio, PanelEso, PanelBachi})
-        p->move((AnchoVentana - p->width()) / 2, p->y());
-    PInicio->move(PInicio->x(), (AltoVentana - PInicio->height()) / 2);
-    for (QFrame *p : {PanelEso, PanelBachi})
-        p->move(p->x(), (AltoVentana - p->height()) / 2 - 30);
+        p->move((AnchoVentana - p->width()) / 2, (AltoPantallaPequena - p->height()) / 2);
+    BotRetroAsis->move(BotRetroAsis->x(), PanelEso->geometry().bottom() + 1 - BotRetroAsis->height());
     for (QLabel *l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7})
         l->resize(Panel1->size());
 

@@ -19,18 +19,23 @@ QByteArray &BufferLectura()
     return buffer;
 }
 
+bool LeerOAvisar(const QString &ruta, QByteArray &contenido)
+{
+    if (!LeerFichero(ruta, contenido)) {
+        AvisarFaltaFichero(ruta);
+        return false;
+    }
+    if (Utf8ConAcentos(std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())))) {
+        AvisarFicheroDanado(ruta);
+        return false;
+    }
+    return true;
+}
+
 const QByteArray *LeerOAvisar(const QString &ruta)
 {
     QByteArray &b = BufferLectura();
-    if (!LeerFichero(ruta, b)) {
-        AvisarFaltaFichero(ruta);
-        return nullptr;
-    }
-    if (Utf8ConAcentos(std::string_view(b.constData(), static_cast<std::size_t>(b.size())))) {
-        AvisarFicheroDanado(ruta);
-        return nullptr;
-    }
-    return &b;
+    return LeerOAvisar(ruta, b) ? &b : nullptr;
 }
 
 bool Utf8ConAcentos(std::string_view texto)

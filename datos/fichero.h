@@ -15,6 +15,8 @@ QByteArray &BufferLectura();
 // and ErrorDatos) and returns null. A text file saved as UTF-8 (Utf8ConAcentos) where a Latin-1 one
 // belongs is damaged: reported the same way, and null.
 const QByteArray *LeerOAvisar(const QString &ruta);
+// The same into a buffer of the caller's own: false where the other gives null.
+bool LeerOAvisar(const QString &ruta, QByteArray &contenido);
 // True when the text is well-formed UTF-8 holding at least one non-ASCII character. A Latin-1 text
 // with accented letters practically never is (a letter such as "ñ" followed by an ASCII character is
 // not UTF-8): such a file was saved in the wrong encoding and would read as mojibake.

@@ -110,6 +110,22 @@ Paso AreaBarcelona(int r)
                 f.listBarcelonaClick();
             }};
 }
+// A start menu entry: it sets the shipped province codes, so the fixture's are set again after it.
+Paso ConCodigos(Paso p)
+{
+    return Paso{p.nombre, [h = p.hacer](TForm8 &f) {
+                    h(f);
+                    CodigosDeProvinciaFP();
+                }};
+}
+
+// A path followed by more steps.
+std::vector<Paso> Mas(std::vector<Paso> a, std::initializer_list<Paso> b)
+{
+    a.insert(a.end(), b);
+    return a;
+}
+
 Paso DobleClic(int r)
 {
     return {QStringLiteral("double-click on grid row %1").arg(r), [r](TForm8 &f) {
@@ -227,22 +243,11 @@ QStringList Grupos()
 
 TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
 {
-    // The start menu's entries set the shipped province codes: the fixture's again.
-    auto conCodigos = [](Paso p) {
-        return Paso{p.nombre, [h = p.hacer](TForm8 &f) {
-                        h(f);
-                        CodigosDeProvinciaFP();
-                    }};
-    };
-    const Paso Menu1 = conCodigos(BOTON(MenuFP1)), Menu2 = conCodigos(BOTON(MenuFP2)), Donde = BOTON(MenuFpTit1),
+    const Paso Menu1 = ConCodigos(BOTON(MenuFP1)), Menu2 = ConCodigos(BOTON(MenuFP2)), Donde = BOTON(MenuFpTit1),
                Requisitos = BOTON(MenuFpTit2), Informe = BOTON(MenuFpTit5), VolverLista = BOTON(MenuFpTit6),
                Estad = BOTON(MenuFPTitEst), Cerrar = BOTON(BotCerrar), Aceptar = BOTON(BotAceptar),
                VolverImp = BOTON(BotVolverImp), Todos = BOTON(botTodaFP);
     const std::vector<Paso> titulo = {Menu1, Grupo(0), Familia(1), Titulo(0)};
-    auto mas = [](std::vector<Paso> a, std::initializer_list<Paso> b) {
-        a.insert(a.end(), b);
-        return a;
-    };
     const std::vector<Paso> cadiz = {Menu2, Comunidad(1), Lugar(1), Lugar(0)};
     const std::vector<Paso> badalona = {Menu2, Comunidad(9), Comarca(37), AreaBarcelona(0)};
     const QString cad2 = "-" + Cuerpo(3, linea::Cadiz2), bad = "-" + Cuerpo(4, linea::Badalona);
@@ -260,16 +265,16 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
         {"the back row heads the groups as groups", {Menu1, Grupo(0), Familia(1), Familia(0)}, V::Grupos,
          Texto[595], {}, C::Familias, Grupos()},
         {"a title", titulo, V::Titulo, "", "Paisajismo", C::Seccion, {}, {"PanelFpTit", "BotRetrocederFP"}},
-        {"where it is taught, under its name", mas(titulo, {Donde}), V::TituloMapa, Texto[317], "Paisajismo",
+        {"where it is taught, under its name", Mas(titulo, {Donde}), V::TituloMapa, Texto[317], "Paisajismo",
          C::Nada, {}, {"PanelEstrellas"}},
-        {"a community that teaches it, named", mas(titulo, {Donde, Comunidad(1)}), V::TituloCentros,
+        {"a community that teaches it, named", Mas(titulo, {Donde, Comunidad(1)}), V::TituloCentros,
          Texto[323] + ": Andalucía", "Paisajismo", C::Reja,
          {"- Almería       ", Cuerpo(3, linea::Almeria1), Cuerpo(3, linea::Almeria2), Cuerpo(3, linea::Almeria2),
           QString(44, QLatin1Char(' '))}},
-        {"back from the map to the sections", mas(titulo, {Donde, Comunidad(1), Atras}), V::Titulo, "", "Paisajismo",
+        {"back from the map to the sections", Mas(titulo, {Donde, Comunidad(1), Atras}), V::Titulo, "", "Paisajismo",
          C::Nada, {}, {"PanelFpTit"}},
-        {"back from a title to the start menu", mas(titulo, {Atras}), V::Inicio, "", {}, C::Nada, {}, {"PanelFP"}},
-        {"a section after the statistics", mas(titulo, {Estad, Requisitos}), V::Titulo, Texto[277], {}, C::Nada},
+        {"back from a title to the start menu", Mas(titulo, {Atras}), V::Inicio, "", {}, C::Nada, {}, {"PanelFP"}},
+        {"a section after the statistics", Mas(titulo, {Estad, Requisitos}), V::Titulo, Texto[277], {}, C::Nada},
         {"by place: the map", {Menu2}, V::Mapa, "", {}, C::Nada, {}, {"PanelEstrellas", "BotRetrocederFP"}},
         {"a community's provinces", {Menu2, Comunidad(1)}, V::Provincias, "", {}, C::Lugares,
          {"Almería", "Cádiz"}},
@@ -277,18 +282,18 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
          C::Lugares, {"Cadiz            "}},
         {"a locality's centres", cadiz, V::Localidades, Texto[190] + " - " + Texto[392], "Cádiz", C::Reja,
          listaCadiz, {"BotImprimir"}},
-        {"back from the localities: no place over the provinces", mas(cadiz, {Atras}), V::Provincias, Texto[392],
+        {"back from the localities: no place over the provinces", Mas(cadiz, {Atras}), V::Provincias, Texto[392],
          "", C::Lugares, {"Almería", "Cádiz"}},
-        {"back from the provinces to the map", mas(cadiz, {Atras, Atras}), V::Mapa, "", "", C::Nada},
-        {"back from the map to the start menu", mas(cadiz, {Atras, Atras, Atras}), V::Inicio, "", {}, C::Nada},
-        {"a title from the grid", mas(cadiz, {DobleClic(1)}), V::Titulo, "", "Redes", C::Nada, {}, {"PanelFpTit"}},
-        {"back from a title of the grid to its listing", mas(cadiz, {DobleClic(1), Atras}), V::Localidades,
+        {"back from the provinces to the map", Mas(cadiz, {Atras, Atras}), V::Mapa, "", "", C::Nada},
+        {"back from the map to the start menu", Mas(cadiz, {Atras, Atras, Atras}), V::Inicio, "", {}, C::Nada},
+        {"a title from the grid", Mas(cadiz, {DobleClic(1)}), V::Titulo, "", "Redes", C::Nada, {}, {"PanelFpTit"}},
+        {"back from a title of the grid to its listing", Mas(cadiz, {DobleClic(1), Atras}), V::Localidades,
          Texto[190] + " - " + Texto[392], "Cádiz", C::Reja, listaCadiz, {"BotImprimir"}},
-        {"the listing is live again", mas(cadiz, {DobleClic(1), Atras, Atras}), V::Provincias, Texto[392], "",
+        {"the listing is live again", Mas(cadiz, {DobleClic(1), Atras, Atras}), V::Provincias, Texto[392], "",
          C::Lugares, {"Almería", "Cádiz"}},
-        {"the list of a title of the grid is its family's", mas(cadiz, {DobleClic(1), VolverLista}),
+        {"the list of a title of the grid is its family's", Mas(cadiz, {DobleClic(1), VolverLista}),
          V::FamiliaTitulos, Texto[578], "", C::Familias, {Texto[82], "Informatica"}},
-        {"and its titles", mas(cadiz, {DobleClic(1), VolverLista}), V::FamiliaTitulos, Texto[578], "", C::Titulos,
+        {"and its titles", Mas(cadiz, {DobleClic(1), VolverLista}), V::FamiliaTitulos, Texto[578], "", C::Titulos,
          {"Redes"}},
         {"Catalonia: the comarca map", {Menu2, Comunidad(9)}, V::Comarcas, "", {}, C::Nada, {}, {"mapac"}},
         {"a comarca's centres, named", {Menu2, Comunidad(9), Comarca(4)}, V::ComarcasListado,
@@ -297,29 +302,29 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
          {"listBarcelona", "BotCerrar"}},
         {"a Barcelona-area comarca", badalona, V::BarcelonaListado, Texto[190] + " - " + Texto[392], "Badalona",
          C::Reja, listaBadalona},
-        {"the Barcelona area closed", mas(badalona, {Cerrar}), V::ComarcasListado, Texto[190] + " - " + Texto[392],
+        {"the Barcelona area closed", Mas(badalona, {Cerrar}), V::ComarcasListado, Texto[190] + " - " + Texto[392],
          "Badalona", C::Reja, listaBadalona},
-        {"a title from the Barcelona area leaves the list", mas(badalona, {DobleClic(1)}), V::Titulo, "", "Redes",
+        {"a title from the Barcelona area leaves the list", Mas(badalona, {DobleClic(1)}), V::Titulo, "", "Redes",
          C::Nada},
-        {"its map has no Barcelona list over it", mas(badalona, {DobleClic(1), Donde}), V::TituloMapa, Texto[317],
+        {"its map has no Barcelona list over it", Mas(badalona, {DobleClic(1), Donde}), V::TituloMapa, Texto[317],
          "Redes", C::Nada, {"PanelEstrellas"}},
-        {"back twice: the Barcelona-area listing", mas(badalona, {DobleClic(1), Donde, Atras, Atras}),
+        {"back twice: the Barcelona-area listing", Mas(badalona, {DobleClic(1), Donde, Atras, Atras}),
          V::BarcelonaListado, Texto[190] + " - " + Texto[392], "Badalona", C::Reja, listaBadalona,
          {"listBarcelona", "BotCerrar"}},
-        {"back from the Barcelona area to the map", mas(badalona, {Atras}), V::Mapa, "", "", C::Nada},
+        {"back from the Barcelona area to the map", Mas(badalona, {Atras}), V::Mapa, "", "", C::Nada},
         {"a Madrid zone, named", {Menu2, Comunidad(13), Zona(2)}, V::ZonasListado, Texto[190] + " - " + Texto[392],
          "Centro - Chamberí", C::Reja,
          {"-" + Cuerpo(2, linea::MadridA1), "Paisajismo", ""}},
         {"a new visit to Catalonia lists no comarca of the last",
          {Menu2, Comunidad(9), Comarca(4), Atras, Comunidad(9), Todos}, V::Comarcas, Texto[391], {}, C::Nada},
-        {"a long report's picker", mas(titulo, {MuchosCentros, Informe}), V::SelectorInforme,
+        {"a long report's picker", Mas(titulo, {MuchosCentros, Informe}), V::SelectorInforme,
          Texto[321] + ": " + Texto[558] + " " + Texto[559], "Paisajismo", C::Nada, {},
          {"PanelEstrellas", "BotVolverImp", "BotAceptar"}},
-        {"nothing picked: nothing printed", mas(titulo, {MuchosCentros, Informe, Aceptar}), V::SelectorInforme,
+        {"nothing picked: nothing printed", Mas(titulo, {MuchosCentros, Informe, Aceptar}), V::SelectorInforme,
          Texto[321] + ": " + Texto[558] + " " + Texto[559], {}, C::Nada, {}, {}, {Texto[585]}},
-        {"the picker's way back", mas(titulo, {MuchosCentros, Requisitos, Informe, VolverImp}), V::Titulo, Texto[277],
+        {"the picker's way back", Mas(titulo, {MuchosCentros, Requisitos, Informe, VolverImp}), V::Titulo, Texto[277],
          "Paisajismo", C::Nada, {}, {"PanelFpTit"}},
-        {"a community picked, then the preview", mas(titulo, {MuchosCentros, Informe, Comunidad(2), Aceptar}),
+        {"a community picked, then the preview", Mas(titulo, {MuchosCentros, Informe, Comunidad(2), Aceptar}),
          V::Titulo, Texto[321], "Paisajismo", C::Nada, {}, {"PanelFpTit"}},
     };
     for (const Camino &c : caminos) {
@@ -425,20 +430,9 @@ QStringList Tapados(const QWidget *c, const TForm8 &f) { return pantalla_pequena
 TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
 {
     const int visible = pantalla_pequena::BordeVisible(f8.get());
-    // The start menu's entries set the shipped province codes: the fixture's again.
-    auto conCodigos = [](Paso p) {
-        return Paso{p.nombre, [h = p.hacer](TForm8 &f) {
-                        h(f);
-                        CodigosDeProvinciaFP();
-                    }};
-    };
-    const Paso Menu1 = conCodigos(BOTON(MenuFP1)), Menu2 = conCodigos(BOTON(MenuFP2)), Donde = BOTON(MenuFpTit1),
+    const Paso Menu1 = ConCodigos(BOTON(MenuFP1)), Menu2 = ConCodigos(BOTON(MenuFP2)), Donde = BOTON(MenuFpTit1),
                Requisitos = BOTON(MenuFpTit2), Informe = BOTON(MenuFpTit5), VolverLista = BOTON(MenuFpTit6),
                Estad = BOTON(MenuFPTitEst), Cerrar = BOTON(BotCerrar);
-    auto mas = [](std::vector<Paso> a, std::initializer_list<Paso> b) {
-        a.insert(a.end(), b);
-        return a;
-    };
     const std::vector<Paso> titulo = {Menu1, Grupo(0), Familia(1), Titulo(0)};
     const std::vector<Paso> badalona = {Menu2, Comunidad(9), Comarca(37), AreaBarcelona(0)};
     using V = VistaFP;
@@ -452,12 +446,12 @@ TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
         {{Menu1, Grupo(0)}, V::Familias},
         {{Menu1, Grupo(0), Familia(1)}, V::FamiliaTitulos},
         {titulo, V::Titulo},
-        {mas(titulo, {Requisitos}), V::Titulo},
-        {mas(titulo, {Informe}), V::Titulo},
-        {mas(titulo, {Estad}), V::Estadisticas},
-        {mas(titulo, {Donde}), V::TituloMapa},
-        {mas(titulo, {Donde, Comunidad(1)}), V::TituloCentros},
-        {mas(titulo, {VolverLista}), V::FamiliaTitulos},
+        {Mas(titulo, {Requisitos}), V::Titulo},
+        {Mas(titulo, {Informe}), V::Titulo},
+        {Mas(titulo, {Estad}), V::Estadisticas},
+        {Mas(titulo, {Donde}), V::TituloMapa},
+        {Mas(titulo, {Donde, Comunidad(1)}), V::TituloCentros},
+        {Mas(titulo, {VolverLista}), V::FamiliaTitulos},
         {{Menu2}, V::Mapa},
         {{Menu2, Comunidad(1)}, V::Provincias, lugar},
         {{Menu2, Comunidad(1), Lugar(1)}, V::Localidades, lugar},
@@ -467,7 +461,7 @@ TEST_F(CaminosFP8, LosBotonesDelPanelSeVenEnSeiscientosPixeles)
         {{Menu2, Comunidad(9), Comarca(4)}, V::ComarcasListado, lugar},
         {{Menu2, Comunidad(9), Comarca(37)}, V::Barcelona, lugar},
         {badalona, V::BarcelonaListado, lugar},
-        {mas(badalona, {Cerrar}), V::ComarcasListado, lugar},
+        {Mas(badalona, {Cerrar}), V::ComarcasListado, lugar},
         {{Menu2, Comunidad(13)}, V::Zonas, lugar},
         {{Menu2, Comunidad(13), Zona(2)}, V::ZonasListado, lugar},
     };

@@ -58,19 +58,10 @@ namespace {
 QString RutaIdioma(const char *nombre) { return CarpetaDatos + SubcarpetaIdioma + QString::fromLatin1(nombre); }
 QString RutaCarpeta(const char *nombre) { return CarpetaDatos + QString::fromLatin1(nombre); }
 
-// Opens a file the way the list readers do: a missing file is reported and sets ErrorDatos.
-bool Abrir(const QString &ruta, QByteArray &contenido)
+// A file's text as read.
+std::string_view Vista(const QByteArray &contenido)
 {
-    if (!LeerFichero(ruta, contenido)) {
-        AvisarFaltaFichero(ruta);
-        return false;
-    }
-    // A text saved as UTF-8 is damaged (see LeerOAvisar).
-    if (Utf8ConAcentos(std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())))) {
-        AvisarFicheroDanado(ruta);
-        return false;
-    }
-    return true;
+    return std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size()));
 }
 
 // A list with more lines than its table holds: the lines beyond are dropped and the file is
@@ -91,7 +82,7 @@ void LimitarLineas(int &num, int maximo, const QString &ruta)
 // by LimitarLineas.) `contenido` is the file as read.
 bool CarreranCorrecto(const QByteArray &contenido)
 {
-    return NumGrados >= 1 && TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+    return NumGrados >= 1 && TextoLegible(Vista(contenido));
 }
 
 // "fp": family headings and titles, 1..200 lines (a title's code is its line and there are 200 title
@@ -99,7 +90,7 @@ bool CarreranCorrecto(const QByteArray &contenido)
 bool FpCorrecto(const QByteArray &contenido)
 {
     return NumTitulosGS >= 1 && NumTitulosGS <= 200 && contenido.startsWith('-') &&
-           TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+           TextoLegible(Vista(contenido));
 }
 
 // "asignafp": blocks of 26 lines, at least one; whether there is one block per title of "fp" is
@@ -109,7 +100,7 @@ bool AsignafpCorrecto(const QByteArray &contenido)
 {
     LineasAsignafp = ContarLineas(contenido);
     return LineasAsignafp >= 26 && LineasAsignafp % 26 == 0 &&
-           TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+           TextoLegible(Vista(contenido));
 }
 
 // "lugar": the universities, 1..255 lines (a university is a byte in "datcarnphp"), each with its
@@ -117,17 +108,12 @@ bool AsignafpCorrecto(const QByteArray &contenido)
 bool LugarCorrecto(const QByteArray &contenido)
 {
     if (NumNombresLugar < 1 || NumNombresLugar > 255 ||
-        !TextoLegible(std::string_view(contenido.constData(), contenido.size())))
+        !TextoLegible(Vista(contenido)))
         return false;
     for (int i = 1; i <= NumNombresLugar; ++i)
         if (ComunidadLugar[i] < 1 || ComunidadLugar[i] > 19 || EsBlanco((*NombresLugar)[i].vista()))
             return false;
     return true;
-}
-
-std::string_view Vista(const QByteArray &contenido)
-{
-    return std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size()));
 }
 
 // The lines of a text held in memory, 1-based (entry 0 empty).
@@ -295,7 +281,7 @@ std::string_view CodigoDeActividad(std::string_view linea) { return CaracteresDe
 void CargarMaterias(const QString &ruta, TablaFija<Corta<70>, 1, MaxMaterias> &tabla, int &num)
 {
     QByteArray contenido;
-    if (!Abrir(ruta, contenido))
+    if (!LeerOAvisar(ruta, contenido))
         return;
     RecorrerLineas lineas(contenido);
     std::string_view linea;
@@ -317,7 +303,7 @@ void CargarProfesiones(const QString &ruta, int &num)
 {
     // Read into the shared buffer, where the file's rule finds it.
     QByteArray &contenido = BufferLectura();
-    if (!Abrir(ruta, contenido))
+    if (!LeerOAvisar(ruta, contenido))
         return;
     RecorrerLineas lineas(contenido);
     std::string_view linea;

@@ -486,7 +486,7 @@ TEST_F(Catalogo, InformeDeLaFamiliaLeidoDelPdf)
     f->BotImprimirMouseUp();
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *t : {"T103: familias 3", "T299", "-Grado 3", "-Básico 3.1", "IES Prueba"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

@@ -204,7 +204,7 @@ TEST_F(InformeConsejo, ImpresoEnUnaColumna)
     // Fixed pitch.
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {Pdf()});
-    fuentes.waitForFinished(30000);
+    fuentes.waitForFinished(EsperaProceso);
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono"))) << listaFuentes.toStdString();
     // After printing, the buffer starts again at line 0 with the studies.
@@ -235,6 +235,7 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     EXPECT_TRUE(rankings.contains(QStringLiteral("T285")));
     EXPECT_FALSE(rankings.contains(QStringLiteral("Grado 60")));
     const QString segundo = dir.ruta(QStringLiteral("informe-2.pdf"));
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("La segunda parte del informe está en el fichero\r") + segundo});
     const QString texto = TextoPdf(segundo);
     EXPECT_TRUE(texto.contains(QStringLiteral("T340"))) << "the studies' heading is the page title";
     EXPECT_TRUE(texto.contains(QStringLiteral("Grado 60")));
@@ -242,7 +243,7 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     EXPECT_EQ(Impresora::Printer().outputFileName(), Pdf()) << "the next print dialog offers the first file";
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {segundo});
-    info.waitForFinished(30000);
+    info.waitForFinished(EsperaProceso);
     const QString salida = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
@@ -276,7 +277,9 @@ TEST_F(InformeConsejo, SegundaParteBuscaUnNombreLibre)
         avisos.g.mensajes.clear();
         ResponderForm4({{QStringLiteral("Ana"), true}});
         f->ImpResulClick();
-        EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('|').toStdString();
+        // The student is told where the second part went.
+        EXPECT_EQ(avisos.mensajes(),
+                  QStringList{QStringLiteral("La segunda parte del informe está en el fichero\r") + tercero});
         if (c.carpeta) {
             EXPECT_TRUE(QFileInfo(segundo).isDir());
             EXPECT_TRUE(QDir(segundo).isEmpty());
@@ -324,7 +327,7 @@ TEST_F(InformeConsejo, NombreLargoNoPisaElCursoDeLaCabecera)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                                           QStringLiteral("-l"), QStringLiteral("1"), Pdf(), QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     struct Palabra {
         double x0, y0, x1;

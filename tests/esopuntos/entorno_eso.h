@@ -107,7 +107,7 @@ inline QString FuentesPdf(const QString &ruta)
 {
     QProcess p;
     p.start(QStringLiteral("pdffonts"), {ruta});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

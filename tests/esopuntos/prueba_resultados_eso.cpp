@@ -543,7 +543,7 @@ TEST_F(ResultadosEso, CarpetaSinPermisoAvisaYNoDejaFichero)
                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
                  QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
                  QStringLiteral("--gtest_filter=ResultadosEso.CarpetaSinPermisoAvisaYNoDejaFichero")});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        if (!p.waitForFinished(EsperaProceso) || p.exitStatus() != QProcess::NormalExit)
             GTEST_SKIP() << "running as root and no unprivileged user could run the test";
         const QString salida = QString::fromUtf8(p.readAllStandardOutput());
         if (salida.contains(QStringLiteral("Skipped")) || !salida.contains(QStringLiteral("[  PASSED  ] 1 test")))

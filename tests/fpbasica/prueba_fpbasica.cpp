@@ -437,7 +437,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_EQ(Impresora::DialogosPedidos(), 1);
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {pdf});
-    fuentes.waitForFinished(30000);
+    fuentes.waitForFinished(EsperaProceso);
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono-Bold"))) << listaFuentes.toStdString();
     const QString texto = TextoPdf(pdf);

@@ -54,7 +54,7 @@ struct Informes : OtrosEstudios_ {
     {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {ruta});
-        p.waitForFinished(30000);
+        p.waitForFinished(EsperaProceso);
         const QString info = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);

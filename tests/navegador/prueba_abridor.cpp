@@ -32,7 +32,8 @@ protected:
             "#!/bin/sh\n"
             "d=$(dirname \"$0\")\n"
             "printf '%s\\n' \"$1\" >> \"$d/llamadas\"\n"
-            "sleep 0.4\n"
+            // Holds on until the test lets it go (or for ten minutes, should a test hang).
+            "n=0; while [ ! -e \"$d/seguir\" ] && [ $n -lt 12000 ]; do sleep 0.05; n=$((n+1)); done\n"
             ": > \"$d/fin\"\n"
             "exit $(cat \"$d/codigo\")\n");
         const QString ruta = dir_.escribir(QStringLiteral("bin/xdg-open"), script.toUtf8());
@@ -51,17 +52,21 @@ protected:
     void Codigo(int c)
     {
         dir_.escribir(QStringLiteral("bin/codigo"), QByteArray::number(c));
+        dir_.escribir(QStringLiteral("bin/seguir"), ""); // the stand-in ends at once unless a test holds it
         QFile::remove(dir_.ruta(QStringLiteral("bin/fin")));
     }
-    // Runs the event loop until the stand-in has ended and its end has been handled.
-    void EsperarFin()
+    // Lets the stand-in end and runs the event loop until it has ended and, when a message is due, until
+    // the message has come (limits only a hang reaches); when none is due, a while more, in which a wrong
+    // one would show.
+    void EsperarFin(bool mensajeDebido)
     {
+        dir_.escribir(QStringLiteral("bin/seguir"), "");
         QElapsedTimer t;
         t.start();
-        while (!QFileInfo::exists(dir_.ruta(QStringLiteral("bin/fin"))) && t.elapsed() < 10000)
+        while (!QFileInfo::exists(dir_.ruta(QStringLiteral("bin/fin"))) && t.elapsed() < EsperaProceso)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const qint64 fin = t.elapsed();
-        while (avisos.mensajes().isEmpty() && t.elapsed() < fin + 1500) {
+        while (avisos.mensajes().isEmpty() && t.elapsed() < (mensajeDebido ? EsperaProceso : fin + 1000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }
@@ -102,12 +107,11 @@ TEST_F(AbridorFalso, SinNavegadorNiVisorLoDiceSinDetenerLaVentana)
             avisos.g.mensajes.clear();
             QFile::remove(dir_.ruta(QStringLiteral("bin/llamadas")));
             Codigo(codigo);
-            QElapsedTimer t;
-            t.start();
+            QFile::remove(dir_.ruta(QStringLiteral("bin/seguir")));
+            // The opener holds on until it is let go: the window returns without waiting for it.
             c.abrir();
-            EXPECT_LT(t.elapsed(), 300) << "the window does not wait for the opener";
             EXPECT_TRUE(avisos.mensajes().isEmpty()) << "nothing is known yet";
-            EsperarFin();
+            EsperarFin(codigo != 0);
             EXPECT_EQ(Llamadas(), QStringList{c.argumento});
             if (codigo == 0)
                 EXPECT_TRUE(avisos.mensajes().isEmpty());

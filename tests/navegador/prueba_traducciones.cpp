@@ -90,7 +90,7 @@ TEST(TraduccionesQt, ListaDelDialogoDeGuardarEnElIdioma)
             // The model reads the folder in the background.
             QElapsedTimer t;
             t.start();
-            while (fs->rowCount(fs->index(dir.ruta())) < 2 && t.elapsed() < 5000)
+            while (fs->rowCount(fs->index(dir.ruta())) < 2 && t.elapsed() < EsperaProceso)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             auto celda = [&](const QString &ruta, int columna) {
                 return proxy->mapFromSource(fs->index(ruta, columna)).data().toString();

@@ -69,7 +69,10 @@ void ImprimirSegundoTrabajo(const QString &fichero, int lineas)
         const QString nombre = fichero.isEmpty() ? f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-2")
                                                  : fichero;
         Avisos::Mensaje(QStringLiteral("Lo siento. No puedo grabar.\r") + QDir::toNativeSeparators(nombre));
+        return;
     }
+    // The student chose the first file's name only: the second's is told.
+    Avisos::Mensaje(QStringLiteral("La segunda parte del informe está en el fichero\r") + QDir::toNativeSeparators(fichero));
 }
 
 } // namespace

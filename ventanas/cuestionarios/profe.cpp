@@ -374,9 +374,10 @@ void Tprofe::FormCreate()
                         nombrada[static_cast<std::size_t>(f)] = true;
                 }
         AvisarItemsFueraDeLista(profesio, frases, fracortas, NumFrasesCortas);
-        if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) &&
-            std::find(nombrada.begin() + 1, nombrada.end(), false) != nombrada.end())
-            AvisarFicheroDanado(profesio);
+        const auto sinNombrar = std::find(nombrada.begin() + 1, nombrada.end(), false);
+        // Unnamed phrases only after the last one named: "fracortas" has lines too many.
+        if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) && sinNombrar != nombrada.end())
+            AvisarFicheroDanado(std::find(sinNombrar, nombrada.end(), true) == nombrada.end() ? fracortas : profesio);
     }
     IndiceActividades();
 

@@ -454,7 +454,7 @@ void TFormCat::ListCat2MouseUp(int, int y)
     QStringList l;
     l << QStringLiteral(" ") + Texto[277];
     for (int j = 5; j <= 17; ++j)
-        if (const int v = DatosTitulosGS[c][j]; v != 0)
+        if (const int v = DatosTitulosGS[c][j]; v >= 1 && v <= NumRequisitosFP) // past "reqfp": reported at start
             l << RequisitosFP[v].q();
     l << QString();
     if (c < InicioTitulosBarraGS) {

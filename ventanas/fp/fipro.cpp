@@ -121,6 +121,12 @@ void CargarDatosBasica()
         ComprobarFichero(fpba, ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo) && cabeceras == 26);
     CargarAsignaturas(RutaIdiomaBasica("asignaba"), *AsignaturasBasica, NumTitulosBasica);
     const QString asignaba = RutaIdiomaBasica("asignaba");
+    // More whole blocks in "asignaba" than lines in "fpba", and the place x title table naming every
+    // title past its end: "fpba" lost its last lines, the other two agree.
+    const int lineasAsignaba = FicheroAvisado(asignaba) ? -1 : ContarLineas(BufferLectura());
+    if (fpbaLeido && !FicheroAvisado(fpba) && lineasAsignaba % 26 == 0 && lineasAsignaba / 26 > NumTitulosBasica &&
+        ListaCortaParaItems(CodigosDeLasTablas(LugTitBas), NumTitulosBasica))
+        AvisarFicheroDanado(fpba);
     if (fpbaLeido && !FicheroAvisado(fpba) && !FicheroAvisado(asignaba))
         ComprobarFichero(asignaba, LineasLegibles(BufferLectura(), 26 * NumTitulosBasica, 26 * NumTitulosBasica));
     // 5. The sector groups.

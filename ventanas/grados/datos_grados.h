@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Program-wide tables and state of the degrees section. The degrees window fills them while it
 // is created at start-up; the FP, itineraries, professions, advice and catalogue windows read them.
 #include "enteros.h"
@@ -109,6 +110,8 @@ bool CargarDatosCarpeta();
 extern int LineasLugTitGS, LineasLugTitGM, LineasLugTitBas;
 // True when every title code of a level's tables is a title (not a heading) of its title list.
 bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos);
+// Every title code of a level's tables (of the rows its place lists have), for ListaCortaParaItems.
+std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas);
 // The place lists and the three tables pair line by line (each table is the four lists' blocks one
 // after the other): run once the three tables are read. A table whose count differs from the place
 // lists' is damaged; when the three tables agree with each other, the place lists are.

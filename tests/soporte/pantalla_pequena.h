@@ -1,12 +1,16 @@
 #pragma once
-// A window on a 1024 x 600 screen: it scrolls as a whole, under a window manager's title bar and
-// over its own horizontal scroll bar, so a control shows without scrolling only when its bottom,
-// in the window's own coordinates, is above BordeVisible(). Shared by the tests that check the
-// way on and back of each window there.
+// A window on a 1024 x 600 screen: its client area scrolls as a whole, under a window manager's
+// title bar (and, narrower than the screen, over its own horizontal scroll bar), so a control shows
+// without scrolling only when its bottom, in the window's own coordinates, is above BordeVisible().
+// Window coordinates are client-area coordinates less the scroll (DesplazamientoVentana): at the
+// window's top the two agree. Shared by the tests that check the way on and back of each window
+// there.
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
+
+#include "comun/estilo.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,7 +34,8 @@ inline QRect EnVentana(const QWidget *w, const QWidget *ventana)
 inline QRect VistoEnVentana(const QWidget *w, const QWidget *ventana)
 {
     QRect r = EnVentana(w, ventana);
-    for (const QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    const QWidget *area = AreaCliente(const_cast<QWidget *>(ventana));
+    for (const QWidget *p = w->parentWidget(); p && p != ventana && p != area; p = p->parentWidget())
         r &= EnVentana(p, ventana);
     return r;
 }
@@ -41,13 +46,15 @@ inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initia
 {
     QStringList r;
     const QRect zona = EnVentana(c, ventana);
-    for (const QWidget *w : ventana->findChildren<QWidget *>()) {
+    // The controls live on the client area (the window itself when it does not scroll).
+    const QWidget *area = AreaCliente(const_cast<QWidget *>(ventana));
+    for (const QWidget *w : area->findChildren<QWidget *>()) {
         if (w == c || !w->isVisible() || w->isAncestorOf(c) || c->isAncestorOf(w))
             continue;
         if (std::find(fondos.begin(), fondos.end(), w) != fondos.end())
             continue;
         // The parts of a list or grid (viewport, scroll bars) are covered when the list is.
-        if (w->parentWidget() && w->parentWidget() != ventana && !w->parentWidget()->inherits("QFrame"))
+        if (w->parentWidget() && w->parentWidget() != area && !w->parentWidget()->inherits("QFrame"))
             continue;
         if (zona.intersects(VistoEnVentana(w, ventana)))
             r << QStringLiteral("%1 '%2' at %3,%4")

@@ -590,6 +590,8 @@ void TCertifica::ListFPExpliMouseUp(int, int y)
     LabelRequisitos->setText(RequisitosCertificado(d).join(QLatin1Char('\n')));
     LabelHoras->setText(Caracteres(d, 4, 6));
     LabelDes->setText(Caracteres(d, 8, 7 + AnchoListaLarga));
+    // Below the lists: on a window that scrolls, the details come into view.
+    MostrarControl(PanelResul);
 }
 
 void TCertifica::MostrarNivelFamilia(VistaCert v)

@@ -575,16 +575,21 @@ TEST_F(EdificioEnviado, CadaVentanaCabeJuntoASuBarraSinBarraHorizontal)
         v->show();
         EXPECT_FALSE(BarraVentana(v, Qt::Horizontal)->isVisible()) << nombre;
         EXPECT_TRUE(BarraVentana(v, Qt::Vertical)->isVisible()) << nombre;
+        // The controls on the client area and on the panels as wide as the window.
         QStringList fuera;
-        for (QWidget *c : area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const QRect r = c->geometry();
-            const bool fondo = r.x() <= 0 && r.right() >= AnchoVentana - 1;
-            if (!fondo && r.right() >= ancho && r.width() > 0 && r.height() > 0)
-                fuera << QStringLiteral("%1 '%2' %3..%4")
-                             .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
-                             .arg(r.x())
-                             .arg(r.right());
-        }
+        std::function<void(QWidget *)> revisar = [&](QWidget *padre) {
+            for (QWidget *c : padre->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect r = c->geometry();
+                if (r.x() <= 0 && r.right() >= AnchoVentana - 1)
+                    revisar(c);
+                else if (r.right() >= ancho && r.width() > 0 && r.height() > 0)
+                    fuera << QStringLiteral("%1 '%2' %3..%4")
+                                 .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
+                                 .arg(r.x())
+                                 .arg(r.right());
+            }
+        };
+        revisar(area);
         EXPECT_EQ(fuera.join(u'|').toStdString(), "") << nombre;
         v->hide();
     }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace pantalla_pequena {
 
@@ -61,6 +62,42 @@ inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initia
                      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                      .arg(EnVentana(w, ventana).x())
                      .arg(EnVentana(w, ventana).y());
+    }
+    return r;
+}
+
+// A window that scrolls, 1024 x 570 as under a title bar on a 600-pixel screen, scrolled to the
+// bottom of its client area, or back at its top.
+inline void VentanaBajaDesplazada(QWidget *ventana, bool alFinal)
+{
+    ventana->resize(1024, 570);
+    if (alFinal)
+        MostrarZona(ventana, QRect(0, 767, 1, 1));
+    else
+        VentanaAlPrincipio(ventana);
+}
+
+// What a step leaves where, whatever the scroll: `paso` runs once with the window at its top and once
+// scrolled to its bottom; the client-area places of `controles` after each run, and whether each
+// control then shows whole in the window.
+struct Lugares {
+    std::vector<QRect> arriba, abajo;
+    std::vector<bool> aLaVista;
+};
+template <class Paso>
+Lugares LugaresArribaYAbajo(QWidget *ventana, Paso paso, std::initializer_list<QWidget *> controles)
+{
+    Lugares r;
+    QWidget *area = AreaCliente(ventana);
+    auto lugar = [&](QWidget *c) { return QRect(c->mapTo(area, QPoint(0, 0)), c->size()); };
+    for (bool alFinal : {false, true}) {
+        VentanaBajaDesplazada(ventana, alFinal);
+        paso();
+        for (QWidget *c : controles) {
+            (alFinal ? r.abajo : r.arriba).push_back(lugar(c));
+            if (alFinal)
+                r.aLaVista.push_back(ZonaVisible(ventana).contains(lugar(c)));
+        }
     }
     return r;
 }

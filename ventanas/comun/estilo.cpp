@@ -157,6 +157,10 @@ public:
         switch (e->type()) {
         case QEvent::Show:
             Recoger();
+            if (!ajustada_) {
+                ajustada_ = true;
+                AjustarAlAncho(area_);
+            }
             Colocar();
             break;
         case QEvent::Resize:
@@ -213,6 +217,26 @@ private:
                 w->show();
         }
     }
+    // The window's layout, made for 1024 pixels, within the client area beside the vertical bar: a
+    // control that reaches past it moves left by as much (the right-hand frame strip, a sign at the
+    // edge); a background or panel as wide as the window stays and is cut there, and the controls
+    // on such a panel are brought in alike. Done once, when the window first shows, with its layout
+    // complete.
+    void AjustarAlAncho(QWidget *padre)
+    {
+        const int ancho = area_->width();
+        const QObjectList hijos = padre->children();
+        for (QObject *o : hijos) {
+            auto *c = qobject_cast<QWidget *>(o);
+            if (!c || c->isWindow())
+                continue;
+            const QRect r = c->geometry();
+            if (r.x() <= 0 && r.right() >= AnchoVentana - 1)
+                AjustarAlAncho(c);
+            else if (r.right() >= ancho)
+                c->move(std::max(0, r.x() - (r.right() - ancho + 1)), r.y());
+        }
+    }
     void Mover() { area_->move(-h_->value(), -w_->value()); }
     void Colocar()
     {
@@ -247,6 +271,7 @@ private:
     QWidget *area_;
     QScrollBar *h_, *w_;
     bool recogidaPendiente_ = false;
+    bool ajustada_ = false;
 };
 
 Desplazador *DesplazadorDe(const QWidget *ventana)
@@ -408,6 +433,15 @@ QPoint DesplazamientoVentana(const QWidget *ventana)
 {
     const Desplazador *d = DesplazadorDe(ventana);
     return d ? d->Desplazamiento() : QPoint(0, 0);
+}
+
+QRect ZonaVisible(QWidget *ventana)
+{
+    Desplazador *d = DesplazadorDe(ventana);
+    if (!d)
+        return QRect(QPoint(0, 0), ventana->size());
+    d->IrA(d->Desplazamiento());  // bars laid out for the window's present size
+    return d->Visible();
 }
 
 void MostrarZona(QWidget *ventana, const QRect &zona)

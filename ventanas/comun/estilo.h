@@ -65,7 +65,9 @@ constexpr int AltoVentana = 768;
 // area) is its place in the client area whatever the scroll. Every control of the window moves onto
 // that surface when the house style is applied, and so does a control made later with the window
 // as its parent, before it first shows. The client area leaves room for the vertical bar
-// (AnchoJuntoABarra), so a window as wide as the screen has no horizontal bar.
+// (AnchoJuntoABarra), so a window as wide as the screen has no horizontal bar: when the window
+// first shows, a control laid out past that width moves left by as much (a background or panel as
+// wide as the window is cut there instead, its own controls brought in alike).
 void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
 void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
@@ -76,6 +78,8 @@ QWidget *AreaCliente(QWidget *ventana);
 // The client-area point shown at the window's top left corner ((0, 0) for a window that does not
 // scroll).
 QPoint DesplazamientoVentana(const QWidget *ventana);
+// The part of the client area that the window shows.
+QRect ZonaVisible(QWidget *ventana);
 // A scrolling window back at its top left corner (nothing happens to one that does not scroll).
 void VentanaAlPrincipio(QWidget *ventana);
 // Shows a window as it opens from a door of the main window or from the guide: at its top, wherever

@@ -433,6 +433,7 @@ void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringLi
     PanListSel->move(PanListSel->x(), arriba);
     vistas.Mostrar(VistaCat::Detalle);
     PanListSel->raise();
+    MostrarControl(PanListSel);
     ListSel->clear();
     ListSel->addItems(lineas);
     ListSel->scrollToTop();

@@ -822,6 +822,25 @@ def construir_cuestionarios(ctx):
 MATERIAS_FIJAS = {3: 'biologia', 7: 'dibujo_tec', 9: 'economia', 11: 'quimica', 12: 'geografia', 18: 'filosofia',
                   19: 'mates', 20: 'mates_ccss', 21: 'fisica'}
 
+# What each subject was in the 2018/19 university entrance exam (materias.tab column `fase`): a common subject of
+# the compulsory phase ("general"), the core subject of a modality ("modalidad"), a core option subject of a
+# modality ("opcion"), a foreign language other than the compulsory phase's ("lengua", examined in the voluntary
+# phase where a community did) or a specific subject that the voluntary phase did not examine ("especifica").
+# Only the second, third and fourth can weight for admission.
+FASES_MATERIA = ('general', 'modalidad', 'opcion', 'lengua', 'especifica')
+FASES_QUE_PONDERAN = ('modalidad', 'opcion', 'lengua')
+
+
+def materias_que_ponderan(ctx, materias):
+    """Keys of the subjects of materias.tab that can weight in the voluntary phase; an unknown `fase` is an error."""
+    claves = set()
+    for m in materias:
+        if m['fase'] not in FASES_MATERIA:
+            ctx.error('materias.tab %s: fase %r is not one of %s' % (m['clave'], m['fase'], ', '.join(FASES_MATERIA)))
+        elif m['fase'] in FASES_QUE_PONDERAN:
+            claves.add(m['clave'])
+    return claves
+
 RAMAS = {
     'es': ('Artes y Humanidades', 'Ciencias', 'Ciencias Sociales y Jurídicas', 'Ingeniería y Arquitectura',
            'Ciencias de la Salud'),
@@ -932,9 +951,12 @@ def construir_grados(ctx):
     if len(materias) > 30:
         ctx.error('materias.tab: %d subjects, at most 30 (only 1..30 can be marked)' % len(materias))
     ctx.materias = indice_claves(materias, 'clave', 'materias.tab')
+    ponderan = materias_que_ponderan(ctx, materias)
     for numero, clave in MATERIAS_FIJAS.items():
         if ctx.materias.get(clave) != numero:
             ctx.error('materias.tab: %r must be subject %d (fixed subject lists of the programme)' % (clave, numero))
+        if clave not in ponderan:
+            ctx.error('materias.tab: %r is in the fixed lists of subjects that weight, so it must weight' % clave)
 
     lista_textos(ctx, 'materiasp', materias, 70, 70)
 
@@ -981,6 +1003,10 @@ def construir_grados(ctx):
                 asignaturas.append(50)
             elif clave in ctx.materias:
                 asignaturas.append(ctx.materias[clave])
+                if clave not in ponderan:
+                    ctx.error('%s: %r does not weight in the voluntary phase of the entrance exam (only core modality '
+                              'and core option subjects and a foreign language other than the compulsory phase\'s)'
+                              % (donde, clave))
             else:
                 ctx.error('%s: unknown subject %r' % (donde, clave))
         if len(asignaturas) > 4:

@@ -249,7 +249,16 @@ class GeneradorRechaza(unittest.TestCase):
         ('centros.tab', 'apd_estilismo apd_animacion', 'deportivas apd_animacion', 'unknown key'),
         ('provincias.tab', '45 | 9 | Barcelona (província)\n', '', 'differ from the programme table'),
         ('profesiones.tab', 'actor | MUSI |', 'actriz | MUSI |', 'must be profession 32'),
-        ('materias.tab', 'biologia | Biología', 'biologia_x | Biología', 'must be subject 3'),
+        ('materias.tab', 'biologia | opcion | Biología', 'biologia_x | opcion | Biología', 'must be subject 3'),
+        # only core modality and core option subjects and another foreign language weight in the voluntary phase:
+        # a common subject of the compulsory phase or a specific subject is refused, in a degree and in the
+        # programme's fixed branch lists
+        ('grados.tab', '| 2 | filosofia economia mates_ccss latin |', '| 2 | hist_espana filosofia lengua |',
+         "'hist_espana' does not weight"),
+        ('grados.tab', '| 22 | filosofia biologia mates_ccss |', '| 22 | psicologia filosofia |',
+         "'psicologia' does not weight"),
+        ('materias.tab', 'fisica | opcion |', 'fisica | especifica |', "'fisica' is in the fixed lists"),
+        ('materias.tab', 'griego | opcion |', 'griego | troncal |', "fase 'troncal'"),
         ('oferta_grados.tab', 'uca/5.0', 'uca/14.5', 'outside 5.0..13.9'),
         # offers that cannot exist: a pharmacy degree where there is no faculty, a public theology degree, a
         # degree named after one university elsewhere, a cut-off mark at an online university

@@ -34,7 +34,8 @@ COD_PROVINCIA = (
     '45 4A 46 47 48 49 2K 2L 15 18 19 1B 2J 28 2H 29 2A 2B 2C 33 2I 42 43 41 44 22 25 23 2G 31 32').split()
 
 # Professions that the programme links to fixed entries of the other-studies list.
-PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo', 52: 'militar', 53: 'policia'}
+PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo', 52: 'militar', 53: 'policia',
+                     79: 'piloto'}
 
 CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
 
@@ -665,10 +666,11 @@ def construir_centros(ctx):
             # localities of one province adjacent (compared as the programme compares them)
             ancho_loc = 35 if (grupo + clave) in ('1J', '2H', '2G', '3G', '3E', '41', '45', '4A') else 17
             loc = (codigo, texto[1:1 + ancho_loc])
-            # There the locality list shows those 35 characters, so they end at the end of a word.
-            if ancho_loc == 35 and ' ' not in texto[ancho_loc:ancho_loc + 2]:
-                ctx.error('%s: the locality list shows %r, cut inside a word of the centre name'
-                          % (donde, texto[1:1 + ancho_loc]))
+            # There the locality list shows those 35 characters, that is the first 18 of the centre name: the
+            # whole name fits them, so that no row ends in a piece of a name.
+            if ancho_loc == 35 and len(c['centro']) > ancho_loc - 17:
+                ctx.error('%s: the locality list shows %r, a centre name cut after %d characters'
+                          % (donde, texto[1:1 + ancho_loc], ancho_loc - 17))
             if loc != anterior and loc in localidades_vistas:
                 ctx.error('%s: locality not adjacent to its other lines' % donde)
             localidades_vistas[loc] = r
@@ -718,8 +720,9 @@ def construir_itinerar(ctx):
         cabezas = {}
         for a, fila in enumerate(ctx.filas_areas, 1):
             texto = ctx.texto(fila, col, 'itinerar')
-            # the questionnaire ranking shows 45 characters of the name; the second load keeps 54
-            comprobar_ancho(ctx, texto, 45 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
+            # the questionnaire ranking shows 45 characters of the name and its index right after them, so a
+            # ranked name leaves the 45th blank; the second load keeps 54
+            comprobar_ancho(ctx, texto, 44 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
             if a <= 13:
                 cabeza = texto[:20]
                 if cabeza in cabezas:
@@ -1194,7 +1197,7 @@ def construir_perfiles(ctx, grados, datos, oferta):
 
 # Rows of the other-studies menu that the programme names by number.
 OTROS_FIJOS = {3: 'centros_deportivos', 5: 'musica_prof', 6: 'danza_prof', 7: 'arte_dramatico', 8: 'musica_sup',
-               9: 'danza_sup'}
+               9: 'danza_sup', 23: 'pilotos'}
 PREFIJOS_OTROS = {'T': '-', 'X': '   ', 'P1': '  1', 'P2': '  2', 'P3': '  3', 'I': ''}
 
 

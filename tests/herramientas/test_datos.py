@@ -264,7 +264,7 @@ class GeneradorRechaza(unittest.TestCase):
         # degree named after one university elsewhere, a cut-off mark at an online university
         ('oferta_grados.tab', 'farmacia | us/9.4', 'farmacia | uca/9.0 us/9.4', 'uca cannot offer'),
         ('oferta_grados.tab', 'teologia | upsa/-', 'teologia | us/6.0 upsa/-', 'us cannot offer'),
-        ('centros.tab', '| IES T. Modernos |', '| IES Tiempos Modernos |', 'cut inside a word of the centre name'),
+        ('centros.tab', '| IES T. Modernos |', '| IES Tiempos Modernos |', 'a centre name cut after 18 characters'),
         ('oferta_grados.tab', 'bellas_artes | ugr/5.4', 'bellas_artes | upm/5.0 ugr/5.4', 'upm cannot offer'),
         ('oferta_grados.tab', 'biomedicina | us/12.4', 'biomedicina | us/12.4 uc3m/12.0', 'uc3m cannot offer'),
         ('oferta_grados.tab', 'psicologia | ', 'psicologia | unir/5.0 ', 'publishes no cut-off mark'),

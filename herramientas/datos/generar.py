@@ -961,7 +961,8 @@ def construir_grados(ctx):
         if clave not in ponderan:
             ctx.error('materias.tab: %r is in the fixed lists of subjects that weight, so it must weight' % clave)
 
-    lista_textos(ctx, 'materiasp', materias, 70, 70)
+    # the requirements view writes a subject after "<  " on a list line of 60 bytes
+    lista_textos(ctx, 'materiasp', materias, 57, 57)
 
     grupos = leer_tabla('grupos_grados.tab')
     ctx.grupos_grados = indice_claves(grupos, 'clave', 'grupos_grados.tab')

@@ -259,6 +259,9 @@ class GeneradorRechaza(unittest.TestCase):
          "'psicologia' does not weight"),
         ('materias.tab', 'fisica | opcion |', 'fisica | especifica |', "'fisica' is in the fixed lists"),
         ('materias.tab', 'griego | opcion |', 'griego | troncal |', "fase 'troncal'"),
+        # the requirements view writes a subject after "<  " on a 60-byte line
+        ('materias.tab', '| Lengua Extranjera II (no la de la fase obligatoria) |',
+         '| Lengua Extranjera II distinta de la de la fase obligatoria |', 'has 58 characters (at most 57)'),
         ('oferta_grados.tab', 'uca/5.0', 'uca/14.5', 'outside 5.0..13.9'),
         # offers that cannot exist: a pharmacy degree where there is no faculty, a public theology degree, a
         # degree named after one university elsewhere, a cut-off mark at an online university

@@ -1,5 +1,6 @@
 // The advice test's report: the buffer for printing and for saving, both prints to PDF, the saved
 // file, and what refusing or cancelling does.
+#include "pintado_prueba.h"
 #include "ventana_consejo_prueba.h"
 
 #include <QDir>
@@ -377,6 +378,7 @@ TEST_F(InformeConsejo, TrasLosGradosElInformeNoCambia)
     GradosDeLaPrimeraRama();
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     f->MenuMediaClick();
     dialogo.g.respuestas = {dir.ruta(QStringLiteral("dos"))};
     ResponderForm4({{QStringLiteral("Ana"), true}});

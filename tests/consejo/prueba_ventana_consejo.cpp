@@ -1,4 +1,5 @@
 // The advice test window: creation, tests and ticks, rankings, details, mean, balloon and ways out.
+#include "pintado_prueba.h"
 #include "ventana_consejo_prueba.h"
 
 #include "boton_degradado.h"
@@ -497,6 +498,7 @@ TEST_F(VentanaConsejo, CadaPantallaSusControlesYElMenuSinGloboAnterior)
     f->hide();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     pantalla(VistaCon::Menu, menu, "restart");
     EXPECT_FALSE(Mostrado(f->ListCua));
 }
@@ -572,6 +574,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     NombreConsejo = QStringLiteral("Ana");
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_EQ(Form4->LabelNombre->text(), QStringLiteral("T329"));
     EXPECT_TRUE(NombreConsejo.isEmpty()) << "emptied at every showing";
     EXPECT_TRUE(CualidadesPreparadas);
@@ -587,6 +590,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     f->hide();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_FALSE(CualidadesPreparadas);
     EXPECT_FALSE(InteresesPreparadas);
     for (BotonDegradado *b : {f->Menucua, f->MenuGus, f->MenuMedia}) {
@@ -603,6 +607,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     CualidadesPreparadas = InteresesPreparadas = false;
     Form4->LabelNombre->setText(QString());
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_TRUE(Form4->LabelNombre->text().isEmpty());
 }
 
@@ -614,6 +619,7 @@ TEST_F(VentanaConsejo, DesdeLaGuiaSiOcultaLasListas)
     f->ListCua->show();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_TRUE(f->ListCua->isHidden());
     EXPECT_TRUE(f->Listint->isHidden());
     // Back to the guide, raised.
@@ -628,10 +634,15 @@ TEST_F(VentanaConsejo, CierreParaElGloboYPregunta)
 {
     f->show();
     f->ReiniciarAyudaConsejo(4);
-    ResponderForm4({{std::nullopt, false}});
+    bool paradoAlPreguntar = false;
+    AlAbrirseModal([&](QWidget *) {
+        paradoAlPreguntar = !f->TimerAyuda->isActive();
+        Form4->ShadowNoClick();
+    });
     EXPECT_FALSE(f->close());
     EXPECT_EQ(Form4->LabelNombre->text(), QStringLiteral("T49"));
-    EXPECT_FALSE(f->TimerAyuda->isActive()) << "the balloon stops before the exit question";
+    EXPECT_TRUE(paradoAlPreguntar) << "the balloon stops before the exit question";
+    EXPECT_TRUE(f->TimerAyuda->isActive()) << "and goes on after No";
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(ErrorDatos);
 }
@@ -657,6 +668,7 @@ TEST_F(VentanaConsejo, TablasPropiasTrasLosGrados)
 
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_EQ(Ranking(), ranking);
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(LineasCualidades[i].q(), cualidades[i - 1]);

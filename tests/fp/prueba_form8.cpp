@@ -180,10 +180,14 @@ TEST_F(VentanaFP8, PreguntaDeSalidaParaDosTemporizadores)
     f->TimerEstrellas->start();
     // The unrolling must not finish by itself while the question is open.
     f->TimerSlide->start(3600 * 1000);
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->TimerParpadeo->isActive() && !f->TimerEstrellas->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->FormCloseQuery());
-    EXPECT_FALSE(f->TimerParpadeo->isActive());
-    EXPECT_FALSE(f->TimerEstrellas->isActive());
+    EXPECT_TRUE(parados) << "stopped while the question is open";
+    EXPECT_TRUE(f->TimerParpadeo->isActive() && f->TimerEstrellas->isActive()) << "going on after No";
     EXPECT_TRUE(f->TimerSlide->isActive());
     EXPECT_FALSE(ErrorDatos);
 }

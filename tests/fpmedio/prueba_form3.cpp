@@ -109,13 +109,18 @@ TEST_F(Medio, ActivarSinMostrarNoDevuelveElMenu)
     QApplication::sendEvent(f.get(), &activar);
     for (QWidget *b : Menu(f.get()))
         EXPECT_TRUE(b->isHidden());
-    // The refused exit question: timers stopped, the listing stays, the menu does not come back.
+    // The refused exit question: timers stopped while it is open and going on after it, the listing
+    // stays, the menu does not come back.
     f->TimerEstrellas->start();
     f->heli->start();
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->TimerEstrellas->isActive() && !f->heli->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->close());
-    EXPECT_FALSE(f->TimerEstrellas->isActive());
-    EXPECT_FALSE(f->heli->isActive());
+    EXPECT_TRUE(parados);
+    EXPECT_TRUE(f->TimerEstrellas->isActive() && f->heli->isActive());
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->ListPreFam->isHidden());
     for (QWidget *b : Menu(f.get()))

@@ -268,11 +268,15 @@ TEST_F(VentanaGrados, PreguntaDeSalidaParaTemporizadoresYSeRechaza)
     }
     f->Timergrado->start();
     f->Timerfrase->start();
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->Timergrado->isActive() && !f->Timerfrase->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->FormCloseQuery());
     EXPECT_EQ(Form4->LabelNombre->text(), "T49");
-    EXPECT_FALSE(f->Timergrado->isActive());
-    EXPECT_FALSE(f->Timerfrase->isActive());
+    EXPECT_TRUE(parados) << "stopped while the question is open";
+    EXPECT_TRUE(f->Timergrado->isActive() && f->Timerfrase->isActive()) << "going on after No";
     EXPECT_FALSE(ErrorDatos);
     if (propio)
         Form4 = nullptr;

@@ -520,30 +520,36 @@ TEST_F(OtrosEstudios_, PasosDeLaExplicacion)
 TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamientoOUnaFraseAcabaElPaso)
 {
     f->botinfo1Click();
-    // During the typing of a phrase, ">>" shows it whole and stays on the step.
-    f->TimergradoTimer();
-    f->TimerfraseTimer();
-    ASSERT_TRUE(f->Timerfrase->isActive());
-    f->BotAvanzaClick();
-    EXPECT_EQ(PasoGrado, 0);
-    EXPECT_FALSE(f->Timerfrase->isActive());
-    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
-    EXPECT_EQ(f->LabelGTexto->width(), 602);
+    // During the typing of a phrase (also once it looks whole, the reveal running on to its full
+    // width), ">>" shows it whole and goes on to the next step.
+    for (int tics : {1, 200}) {
+        SCOPED_TRACE(tics);
+        f->botinfo1Click();
+        f->TimergradoTimer();
+        for (int t = 0; t < tics; ++t)
+            f->TimerfraseTimer();
+        ASSERT_TRUE(f->Timerfrase->isActive());
+        f->BotAvanzaClick();
+        EXPECT_FALSE(f->Timerfrase->isActive());
+        EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
+        EXPECT_EQ(f->LabelGTexto->width(), 602);
+        EXPECT_EQ(PasoGrado, 1);
+        EXPECT_TRUE(f->Timergrado->isActive());
+        f->TimergradoTimer();
+        EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T540"));
+    }
 
-    // During a slide, ">>" uncovers the step's part of the diagram and shows its phrase whole.
+    // During a slide, ">>" uncovers the step's part of the diagram, shows its phrase whole and goes on
+    // to the next step.
     PasoGrado = 3;
     f->Timergrado->start();
     f->TimergradoTimer();
     f->TimergradoTimer();
     ASSERT_GT(f->PanelMueve1->width(), 0);
     f->BotAvanzaClick();
-    EXPECT_EQ(PasoGrado, 3);
     EXPECT_EQ(f->PanelMueve1->width(), 0);
-    EXPECT_FALSE(f->Timergrado->isActive());
     EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T543"));
     EXPECT_EQ(f->LabelGTexto->width(), 602);
-    // The next click goes on to the next step.
-    f->BotAvanzaClick();
     EXPECT_EQ(PasoGrado, 4);
     EXPECT_TRUE(f->Timergrado->isActive());
 }
@@ -614,8 +620,7 @@ TEST_F(OtrosEstudios_, ControlesConectados)
 
     f->botinfo1->click();
     EXPECT_TRUE(Visible(f->PanelGradosT));
-    f->BotAvanza->click();  // the first phrase shown whole
-    f->BotAvanza->click();
+    f->BotAvanza->click();  // the first phrase shown whole, then on to the second
     EXPECT_EQ(PasoGrado, 1);
     f->BotAcabarG->click();
     EXPECT_FALSE(Visible(f->PanelGradosT));

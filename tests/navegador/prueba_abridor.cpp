@@ -2,6 +2,7 @@
 // ("xdg-open") is replaced on the PATH by a stand-in that records what it was given, takes a moment
 // and ends with the exit status the test chose. Its failure is told to the user in the house message;
 // the window is never held while it runs.
+#include "abridor.h"
 #include "avisos.h"
 #include "comun/direcciones.h"
 #include "datos.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +122,57 @@ TEST_F(AbridorFalso, SinNavegadorNiVisorLoDiceSinDetenerLaVentana)
                 EXPECT_EQ(avisos.mensajes(), QStringList{c.mensaje});
         }
     }
+}
+
+// An opener that is slow to fail (held until the test lets it go), as xdg-open probing one browser after another: the click gets
+// the busy pointer at once (checked as the call returns, without waiting), two more clicks on the
+// same link start nothing and add no message, and the failure is told once, the pointer back.
+TEST_F(AbridorFalso, UnaRafagaDeClicsEsperaUnaVezYDaUnMensaje)
+{
+    const QString pdf = dir_.ruta(QStringLiteral("datos/pdf/Ponderacion.pdf"));
+    const QString direccion = QStringLiteral("https://www.example.org/grados?rama=2");
+    const struct {
+        const char *que;
+        std::function<void()> abrir;
+        QString argumento;
+        QString mensaje;
+    } casos[] = {
+        {"page", [&] { AbrirPagina(direccion, QStringLiteral("Registro")); }, direccion,
+         TextoNoSePuedeAbrirPagina(QStringLiteral("Registro"))},
+        {"document", [] { AbrirDocumentoDatos(QStringLiteral("pdf/"), QStringLiteral("Ponderacion.pdf"), {}); }, pdf,
+         TextoNoSePuedeAbrirDocumento(QStringLiteral("Ponderacion.pdf"))},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        avisos.g.mensajes.clear();
+        QFile::remove(dir_.ruta(QStringLiteral("bin/llamadas")));
+        Codigo(3);
+        QFile::remove(dir_.ruta(QStringLiteral("bin/seguir"))); // held until the test lets it go
+        ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        c.abrir();
+        const QCursor *puntero = QGuiApplication::overrideCursor();
+        ASSERT_NE(puntero, nullptr) << "the busy pointer shows as the click returns";
+        EXPECT_EQ(puntero->shape(), Qt::BusyCursor);
+        EXPECT_EQ(Abridor::AperturasEnCurso(), 1);
+        EXPECT_TRUE(Abridor::EnCurso(c.argumento));
+        c.abrir();
+        c.abrir();
+        EXPECT_EQ(Abridor::AperturasEnCurso(), 1) << "the later clicks join the opening under way";
+        EsperarFin(true);
+        // Any further opener of the burst would have ended by now too.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(Llamadas(), QStringList{c.argumento}) << "one opener for the burst";
+        EXPECT_EQ(avisos.mensajes(), QStringList{c.mensaje}) << "one message for the burst";
+        EXPECT_EQ(Abridor::AperturasEnCurso(), 0);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer is back";
+    }
+    // Once the burst has been answered, a new click opens again.
+    Codigo(0);
+    AbrirPagina(direccion, QStringLiteral("Registro"));
+    EXPECT_EQ(Abridor::AperturasEnCurso(), 1);
+    EsperarFin(false);
+    EXPECT_EQ(Llamadas().size(), 2);
 }
 
 TEST_F(AbridorFalso, SinDireccionNoSeLlamaAlAbridor)

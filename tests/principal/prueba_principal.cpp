@@ -713,8 +713,9 @@ TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)
         } else {
             f->close();
         }
-        EXPECT_FALSE(f->piloto->isActive()) << c.como;
-        EXPECT_FALSE(f->TimerTexto->isActive());
+        // No leaves the walker and the bubble going on; Yes stops every timer.
+        EXPECT_EQ(f->piloto->isActive(), !c.si) << c.como;
+        EXPECT_EQ(f->TimerTexto->isActive(), !c.si);
         EXPECT_EQ(f->isVisible(), !c.si) << c.como;
         EXPECT_EQ(TerminacionPedida(), c.si);
         EXPECT_EQ(ErrorDatos, c.si);

@@ -687,13 +687,13 @@ TEST_F(VentanaProfe, SalirConLaPregunta)
                        static_cast<QWidget *>(f->ListCues), static_cast<QWidget *>(f->ListResProf)})
         EXPECT_TRUE(w->isHidden());
 
-    // The close request: a No keeps the window open, its timers stopped.
+    // The close request: a No keeps the window open, its timers going on.
     f->show();
     f->TimerAyu->start();
     responder(false);
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_TRUE(f->TimerAyu->isActive());
     responder(true);
     f->close();
     EXPECT_FALSE(f->isVisible());

@@ -1,5 +1,6 @@
 #include "form4.h"
 
+#include "animacion.h"
 #include "aplicacion.h"
 #include "datos.h"
 #include "estilo.h"
@@ -132,6 +133,15 @@ bool PreguntarSalida(QWidget *ventana)
     PararTemporizadores();
     TerminarAplicacion();
     return true;
+}
+
+bool PreguntarSalida(QWidget *ventana, std::initializer_list<QTimer *> timers)
+{
+    TemporizadoresEnPausa pausa(timers);
+    if (PreguntarSalida(ventana))
+        return true;
+    pausa.Reanudar();
+    return false;
 }
 
 bool PedirNombreAlumno(PeticionNombre peticion)

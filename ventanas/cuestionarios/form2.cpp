@@ -6,6 +6,7 @@
 #include "fp/form3.h"
 
 #include "boton_degradado.h"
+#include "comun/animacion.h"
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -207,6 +208,7 @@ void TForm2::Disenar()
     connect(degradeIti, &Imagen::ratonMovido, this, [this](QMouseEvent *) { degradeItiMouseMove(); });
     connect(degradeIti, &Imagen::pulsada, this, &TForm2::FormClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
+    GloboAyuda = new PasoAnimado({{TimerAyuda, [this]() { TimerAyudaTimer(); }}}, this);
     connect(botCuestio, &QAbstractButton::clicked, this, &TForm2::botCuestioClick);
     connect(botCuestio, &BotonDegradado::flechaPulsada, this, &TForm2::botCuestioClick);
     connect(BotCuestio1, &QAbstractButton::clicked, this, &TForm2::BotCuestio1Click);
@@ -552,8 +554,9 @@ void TForm2::SeleccionarAyuda(int codigo)
     }
 }
 
-void TForm2::ReiniciarAyuda(int codigo)
+void TForm2::VaciarAyuda()
 {
+    GloboAyuda->Completar();
     for (QWidget *w : ControlesAyuda()) {
         if (auto *l = qobject_cast<QLabel *>(w)) {
             l->clear();
@@ -561,6 +564,11 @@ void TForm2::ReiniciarAyuda(int codigo)
             PonerFuentePuntos(l, AjusteFuente + 10);
         }
     }
+}
+
+void TForm2::ReiniciarAyuda(int codigo)
+{
+    VaciarAyuda();
     SeleccionarAyuda(codigo);
     TimerAyuda->start();
     // The balloon shows in the views of a test (the view table).
@@ -623,19 +631,29 @@ void TForm2::MostrarCuestionario()
     AcabarCues->setText(Texto[222]);
     ResultadosVisibles = false;
 
-    // 2. A closed test with its grid: start again, or go on with it as the full test.
+    // 2. A closed test with its grid: start again, or go on with it as the full test. The question
+    // is asked once the window shows the test's view, the last student's balloon gone.
     if (CuestionarioCerrado && CuadriculaCreada) {
-        if (PreguntarSiNo(Texto[329])) {
-            CuestionarioCerrado = false;
-            CuadriculaCreada = false;
-            NombreAlumno.clear();
-            Repesca = true;
-        } else {
-            NumPreguntasMostradas = NumCuestiones;
-            ModoCorto = false;
-        }
+        VaciarAyuda();
+        TrasPintar(this, [this]() {
+            if (PreguntarSiNo(Texto[329])) {
+                CuestionarioCerrado = false;
+                CuadriculaCreada = false;
+                NombreAlumno.clear();
+                Repesca = true;
+            } else {
+                NumPreguntasMostradas = NumCuestiones;
+                ModoCorto = false;
+            }
+            SeguirCuestionario();
+        });
+        return;
     }
+    SeguirCuestionario();
+}
 
+void TForm2::SeguirCuestionario()
+{
     // 3. The balloon.
     ReiniciarAyuda(PuedeContinuar ? 30 : 31);
 

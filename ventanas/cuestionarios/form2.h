@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QFrame;
@@ -70,6 +71,8 @@ public:
     QPushButton *BotCerrar, *BotImpTit;
 
     QTimer *TimerAyuda;
+    // The balloon's typing (TimerAyuda): a new balloon first completes the one under way.
+    PasoAnimado *GloboAyuda = nullptr;
 
     // What each view shows; the window shows a view only through it, and goes back through it.
     Vistas<VistaIti> vistas;
@@ -115,6 +118,8 @@ public:
     void ReiniciarAyuda(int codigo);
     // Prepares the grid for the test just chosen (asks whether to restart a closed one).
     void MostrarCuestionario();
+    // The balloon emptied, the one under way completed first.
+    void VaciarAyuda();
     // Builds the results report in ImpLineas (the student's name as its title, an empty line, the
     // result lines) with its bold lines; n is its last line. False, n = 0, while no test is started.
     bool PrepararImpresion(int &n);
@@ -131,6 +136,8 @@ protected:
 
 private:
     void Disenar();
+    // MostrarCuestionario from its balloon on, once any restart question is answered.
+    void SeguirCuestionario();
     void DefinirVistas();
     // Changes of view: a fresh start at `v` (the way back forgotten), a step to `v` that can be gone
     // back from, and that step back. The hover notice belongs to no view and goes with each change.

@@ -12,6 +12,7 @@
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "comun/animacion.h"
 #include "comun/form4.h"
 #include "datos.h"
 #include "enteros.h"
@@ -438,6 +439,7 @@ void TFormCon::Disenar()
     });
     connect(ListCarreras, &QListWidget::clicked, this, &TFormCon::ListCarrerasClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+    GloboAyuda = new PasoAnimado({{TimerAyuda, [this]() { TimerAyudaTimer(); }}}, this);
 
     // The screens. The check lists, grid, detail and buttons lie on PanelListCon, which every screen
     // shows; the menu panel stays with the menu button of the screen's test.
@@ -568,6 +570,17 @@ void TFormCon::FormShow()
     NombreConsejo.clear();
     if (!CualidadesPreparadas && !InteresesPreparadas)
         return;
+    // Asked over the window once it shows, not over what was on the screen before it.
+    TrasPintar(this, [this]() {
+        if (isVisible())
+            PreguntarEmpezarDeNuevo();
+    });
+}
+
+void TFormCon::PreguntarEmpezarDeNuevo()
+{
+    if (!CualidadesPreparadas && !InteresesPreparadas)
+        return;
     if (!Form4)
         Form4 = new TForm4;
     Form4->LabelNombre->setText(Texto[329]);
@@ -593,8 +606,7 @@ void TFormCon::FormShow()
 
 bool TFormCon::FormCloseQuery()
 {
-    TimerAyuda->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerAyuda});
 }
 
 void TFormCon::FormClose() { hide(); }
@@ -904,6 +916,7 @@ void TFormCon::SeleccionarAyudaConsejo(int codigo)
 
 void TFormCon::ReiniciarAyudaConsejo(int codigo)
 {
+    GloboAyuda->Completar();
     for (int n = 1; n <= 8; ++n) {
         QLabel *l = EtiquetaAyuda(n);
         l->setText(QString());

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <vector>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QFrame;
@@ -152,6 +153,8 @@ public:
     QLabel *LabelAviso;
 
     QTimer *TimerAyuda;
+    // The balloon's typing (TimerAyuda): a new balloon first completes the one under way.
+    PasoAnimado *GloboAyuda = nullptr;
 
     // The window's screens and the controls of each.
     Vistas<VistaCon> vistas;
@@ -162,6 +165,8 @@ public:
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();
     void FormShow();
+    // The question whether a new student starts again, asked once the window has been painted.
+    void PreguntarEmpezarDeNuevo();
     bool FormCloseQuery();
     void FormClose();
     void MenucuaClick();

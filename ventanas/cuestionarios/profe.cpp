@@ -5,6 +5,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/animacion.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -289,6 +290,13 @@ void Tprofe::Disenar()
     connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
     connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
     connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
+    // The panel folds and unrolls after every answer, taking its buttons away for a moment: a press
+    // where they stand when unrolled completes the unrolling first and then answers, so that quick
+    // answers are neither lost nor given to the next phrase.
+    DespliegueFrase = new PasoAnimado({{TimerFrase, [this]() { TimerFraseTimer(); }}}, this);
+    DespliegueFrase->CompletarAlPulsarEn(PanelFrase, [this]() {
+        return QRect(PanelFrase->x(), TopPanelFrase, PanelFrase->width(), AltoPanelFrase);
+    });
 }
 
 void Tprofe::FormCreate()
@@ -430,8 +438,17 @@ void Tprofe::BotCuestioClick()
     NombreAlumno.clear();
 }
 
-void Tprofe::botSiClick() { AvanzarFrase(true); }
-void Tprofe::BotNoClick() { AvanzarFrase(false); }
+void Tprofe::botSiClick()
+{
+    DespliegueFrase->Completar();
+    AvanzarFrase(true);
+}
+
+void Tprofe::BotNoClick()
+{
+    DespliegueFrase->Completar();
+    AvanzarFrase(false);
+}
 
 void Tprofe::Colapsar()
 {
@@ -740,10 +757,11 @@ void Tprofe::BotAcabarClick()
 
 void Tprofe::FormCloseQuery()
 {
-    TimerFrase->stop();
-    TimerAyu->stop();
-    TimerAyu0->stop();
+    TemporizadoresEnPausa pausa({TimerFrase, TimerAyu, TimerAyu0});
     BotAcabarClick();
+    // A No keeps the window as it was, its animations going on.
+    if (!isHidden())
+        pausa.Reanudar();
 }
 
 void Tprofe::closeEvent(QCloseEvent *evento)

@@ -465,9 +465,7 @@ void TForm3::BotImprimirClick()
 
 bool TForm3::FormCloseQuery()
 {
-    for (QTimer *t : {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto})
-        t->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto});
 }
 
 // The window lives until the program ends: nothing is freed here.

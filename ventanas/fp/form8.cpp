@@ -532,9 +532,7 @@ void TForm8::FormCreate()
 
 bool TForm8::FormCloseQuery()
 {
-    TimerParpadeo->stop();
-    TimerEstrellas->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerParpadeo, TimerEstrellas});
 }
 
 // The window lives to the end of the program: closing frees nothing.

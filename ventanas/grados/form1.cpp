@@ -381,9 +381,7 @@ bool TForm1::event(QEvent *evento)
 
 bool TForm1::FormCloseQuery()
 {
-    Timergrado->stop();
-    Timerfrase->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {Timergrado, Timerfrase});
 }
 
 // The window stays alive to the end of the program: the application frees it when it ends.

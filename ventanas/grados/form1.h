@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QComboBox;
@@ -99,6 +100,8 @@ public:
     BotonDegradado *BotAvanza, *BotAcabarG;
 
     QTimer *TimerSlide, *Timergrado, *Timerfrase;
+    // The explainer's step under way: its slide (Timergrado), then its phrase typed (Timerfrase).
+    PasoAnimado *PasoGradoAnimado = nullptr;
     // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
     // 4 heading, 5 place) and the 40 x 40 branch icons.
     ListaImagenes ImageList1{QSize(16, 16)}, ImageListRamas{QSize(40, 40)};

@@ -8,6 +8,7 @@
 
 #include "abridor.h"
 #include "boton_degradado.h"
+#include "comun/animacion.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -300,6 +301,9 @@ void TForm1::ConectarOtrosEstudios()
     connect(botinfo1, &QAbstractButton::clicked, this, &TForm1::botinfo1Click);
     connect(Timergrado, &QTimer::timeout, this, &TForm1::TimergradoTimer);
     connect(Timerfrase, &QTimer::timeout, this, &TForm1::TimerfraseTimer);
+    PasoGradoAnimado = new PasoAnimado({{Timergrado, [this]() { TimergradoTimer(); }},
+                                      {Timerfrase, [this]() { TimerfraseTimer(); }}},
+                                     this);
     connect(BotAvanza, &QAbstractButton::clicked, this, &TForm1::BotAvanzaClick);
     connect(BotAcabarG, &QAbstractButton::clicked, this, &TForm1::BotAcabarGClick);
     connect(BotImprimirN, &QAbstractButton::clicked, this, &TForm1::BotImprimirNClick);
@@ -608,25 +612,17 @@ void TForm1::TimerfraseTimer()
         Timerfrase->stop();
 }
 
-void TForm1::AcabarPasoGrado()
-{
-    // A slide runs to its end (each tick moves its panel; the last one starts the phrase).
-    for (int guarda = 0; Timergrado->isActive() && PasoGrado <= 9 && guarda < 1000; ++guarda)
-        TimergradoTimer();
-    if (Timerfrase->isActive()) {
-        Timerfrase->stop();
-        LabelGTexto->resize(AnchoFraseMaximo + 2, LabelGTexto->height());
-    }
-}
+// A slide runs to its end (each tick moves its panel; the last one starts the phrase), then the
+// phrase shows whole.
+void TForm1::AcabarPasoGrado() { PasoGradoAnimado->Completar(); }
 
 void TForm1::BotAvanzaClick()
 {
     // A hurried click first completes the step under way, so that no phrase is skipped or left
-    // half typed; the next click goes on.
-    if ((Timergrado->isActive() && PasoGrado <= 9) || Timerfrase->isActive()) {
-        AcabarPasoGrado();
+    // half typed, and then goes on.
+    AcabarPasoGrado();
+    if (!BotAvanza->isEnabled() || PasoGrado >= 9)
         return;
-    }
     Timergrado->start();
     PasoGrado += 1;
 }

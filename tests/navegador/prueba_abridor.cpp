@@ -124,9 +124,10 @@ TEST_F(AbridorFalso, SinNavegadorNiVisorLoDiceSinDetenerLaVentana)
     }
 }
 
-// An opener that is slow to fail (held until the test lets it go), as xdg-open probing one browser after another: the click gets
-// the busy pointer at once (checked as the call returns, without waiting), two more clicks on the
-// same link start nothing and add no message, and the failure is told once, the pointer back.
+// An opener that is slow to fail (held until the test lets it go), as xdg-open probing one browser
+// after another: the click gets the busy pointer at once (checked as the call returns, without
+// waiting), two more clicks on the same link start nothing and add no message, and the failure is
+// told once, the pointer back.
 TEST_F(AbridorFalso, UnaRafagaDeClicsEsperaUnaVezYDaUnMensaje)
 {
     const QString pdf = dir_.ruta(QStringLiteral("datos/pdf/Ponderacion.pdf"));

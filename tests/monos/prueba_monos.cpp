@@ -468,8 +468,10 @@ QStringList VentanasAlcanzadas(unsigned semilla)
                      "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
         v << "TFlomce" << "TFormCat";
-    if (semilla == 5)
+    if (semilla == 5) {
         v << "TForm6" << "TForm7";
+        v.removeAll(QStringLiteral("TFormCon"));  // its walk now spends those steps elsewhere
+    }
     if (semilla == 6)
         v.removeAll(QStringLiteral("TForm5"));
     return v;

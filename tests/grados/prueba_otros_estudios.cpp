@@ -26,7 +26,10 @@ TEST_F(OtrosEstudios_, MenuDeOtrosEstudios)
                        static_cast<QWidget *>(f->BotRetroceder)})
         EXPECT_TRUE(Visible(w));
     ASSERT_EQ(f->ListComunidad->count(), 9);
-    EXPECT_EQ(f->ListComunidad->item(0)->text(), QStringLiteral("-Deportivas"));
+    // A heading shows in bold without its "-".
+    EXPECT_EQ(f->ListComunidad->item(0)->text(), QStringLiteral("Deportivas"));
+    EXPECT_TRUE(f->ListComunidad->item(0)->font().bold());
+    EXPECT_FALSE(f->ListComunidad->item(1)->font().bold());
     EXPECT_EQ(f->ListComunidad->item(8)->text(), QStringLiteral("Escuelas de Idiomas"));
 
     // A second opening lists the items once.
@@ -43,11 +46,13 @@ TEST_F(OtrosEstudios_, FilasDeLasPaginasSinSuCodigo)
         int fila;
         const char *mostrado;
     } casos[] = {{4, "Cursos superiores"}, {5, "Cursos de formacion"}, {6, "Centros no reglados"},
-                 {3, "   Consulta a tu orientador"}, {0, "-Deportivas"}, {1, "Tecnico Deportivo"}};
+                 {3, "   Consulta a tu orientador"}, {0, "Deportivas"}, {1, "Tecnico Deportivo"}};
     for (const auto &c : casos)
         EXPECT_EQ(f->ListComunidad->item(c.fila)->text(), QString::fromLatin1(c.mostrado)) << c.fila;
     EXPECT_EQ(TextoFilaOtros(QStringLiteral("  4Otra cosa")), QStringLiteral("  4Otra cosa")) << "not a page code";
     EXPECT_EQ(TextoFilaOtros(QStringLiteral(" 1Uno")), QStringLiteral(" 1Uno"));
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral("- Una cosa")), QStringLiteral("- Una cosa")) << "an item, not a heading";
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral("-")), QStringLiteral("-"));
     // The rows still open their pages.
     Direcciones("DirectorioEstudios=directorio.example/\r\n");
     Clic(5);
@@ -58,7 +63,7 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
 {
     Direcciones("SitioFabricante=https://fabricante.example\r\nDirectorioEstudios=directorio.example/\r\n");
     Menu();
-    Bloque(2, {"-Que es", "Texto del bloque"});
+    Bloque(2, {"-Que es", "Texto del bloque", "- un punto"});
     Bloque(9, {"Idiomas en la escuela"});
     const struct {
         int fila;
@@ -87,7 +92,13 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
     }
     EXPECT_EQ(Filas(f->ListSel), QStringList{Relleno("Idiomas en la escuela")});
     Clic(1);
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{Relleno("-Que es"), Relleno("Texto del bloque")}));
+    const QStringList filas = Filas(f->ListSel);
+    ASSERT_EQ(filas.size(), 3);
+    EXPECT_EQ(filas[0].trimmed(), QStringLiteral("Que es")) << "a heading without its mark";
+    EXPECT_TRUE(f->ListSel->item(0)->font().bold());
+    EXPECT_EQ(filas[1], Relleno("Texto del bloque"));
+    EXPECT_FALSE(f->ListSel->item(1)->font().bold());
+    EXPECT_EQ(filas[2], Relleno("- un punto"));
     EXPECT_TRUE(abridor.g.documentos.isEmpty());
 
     // Without the directory's address its rows open nothing, and say so.
@@ -235,8 +246,9 @@ TEST_F(OtrosEstudios_, ImprimirUnEstudio)
     EXPECT_EQ(Negritas(), (QList<int>{1, 4}));
     Impresora::PrepararPrueba(true, pdf);
     f->BotImprimirClick();
-    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T290: Escuelas de Idiomas"), Relleno("-Escuelas"),
-                                       Relleno("Idiomas para todos"), Relleno(""), Relleno("-Acceso"),
+    // Headings print bold without their "-".
+    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T290: Escuelas de Idiomas"), Relleno("Escuelas", 59),
+                                       Relleno("Idiomas para todos"), Relleno(""), Relleno("Acceso", 59),
                                        Relleno("Desde los 16")}));
     const QString texto = TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("T290: Escuelas de Idiomas")) << texto.toStdString();

@@ -670,7 +670,7 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
 {
     f->show();
     f->BotCuestio1Click();
-    Responder(1);
+    Responder(4);  // a question of area 1
     f->BotResCuesClick();
     // The detail of the best-ranked area.
     f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);
@@ -724,7 +724,7 @@ TEST_F(Itinerarios, LosBotonesSeVenEnSeiscientosPixeles)
     pantalla(VistaIti::SubMenu, {f->BotCuestio1, f->BotCuestio2, f->BotCuestio3}, "sub-menu");
     f->BotCuestio1Click();
     pantalla(VistaIti::Cuestionario, {f->BotResCues, f->AcabarCues}, "full test");
-    Responder(1);
+    Responder(4);  // a question of area 1
     f->BotResCuesClick();
     pantalla(VistaIti::ResultadosCompletos, {f->BotResCues, f->AcabarCues, f->ImpResul, f->grabar}, "results");
     f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);

@@ -171,14 +171,14 @@ TEST_F(Guia, TextosDeCreacion)
         {f->BtGM, "T113"},         {f->Biti, "T21"},              {f->BitiB, "T21"},
         {f->CatTit, "T103"},       {f->CatTitB, "T103"},          {f->BcBachi, "T600"},
         {f->BotProfe, "T623"},     {f->BotProfeB, "T623"},        {f->BiCar, "T46"},
-        {f->BFpTitGsAsis, "T47"},  {f->BConsejoAsis, "T52"},      {f->BotFP, "de FP_GS a T46"},
-        {f->BotFP2, "de FP_GM a FP_GS"}, {f->BotCerrar, "T13"},   {f->BotCerrar2, "T13"},
+        {f->BFpTitGsAsis, "T47"},  {f->BConsejoAsis, "T52"},      {f->BotFP, "T320"},
+        {f->BotFP2, "T743"},       {f->BotCerrar, "T13"},         {f->BotCerrar2, "T13"},
     };
     for (const auto &[b, texto] : botones)
         EXPECT_EQ(b->text(), texto);
     const std::pair<QWidget *, QString> rotulos[] = {
         {f->L41, "T601"}, {f->Lb1, "T602"}, {f->LabelCentro, "T493"}, {f->LabelCentroB, "T493"},
-        {f->Panel2, "ESO"}, {f->Panel3, "BACHILL."},
+        {f->Panel2, "T12"}, {f->Panel3, "T33"},
     };
     for (const auto &[w, texto] : rotulos)
         EXPECT_EQ(static_cast<QLabel *>(w)->text(), texto);
@@ -195,6 +195,25 @@ TEST_F(Guia, TextosDeCreacion)
     };
     for (const auto &[w, texto] : ayudas)
         EXPECT_EQ(Ayuda(w), texto) << w->objectName().toStdString();
+}
+
+// The start tiles name the two stages in the language's words, and a long name gets a smaller font
+// so that it shows whole on one line.
+TEST_F(Guia, LasBaldosasDeInicioCabenEnteras)
+{
+    for (const char *nombre : {"ESO", "BACHILLERATO", "BATXILERGOA", "BACHARELATO"}) {
+        SCOPED_TRACE(nombre);
+        Texto[33] = QString::fromLatin1(nombre);
+        Texto[12] = QStringLiteral("DBH");
+        f->FormCreate();
+        for (QLabel *l : {static_cast<QLabel *>(f->Panel2), static_cast<QLabel *>(f->Panel3)}) {
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+            EXPECT_TRUE(l->font().bold());
+            EXPECT_GE(l->font().pixelSize(), 10);
+        }
+        EXPECT_EQ(f->Panel3->text(), QString::fromLatin1(nombre));
+        EXPECT_EQ(f->Panel2->font().pixelSize(), 24) << "a short name keeps the large font";
+    }
 }
 
 TEST_F(Guia, TextosAlActivarse)

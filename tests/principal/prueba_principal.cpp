@@ -25,6 +25,7 @@
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
 #include "grados/form1.h"
+#include "grados/form_est_gra.h"
 #include "cuestionarios/datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/flomce.h"
@@ -811,6 +812,19 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join(QStringLiteral(" | ")).toStdString();
     ASSERT_NE(form0, nullptr);
     EXPECT_FALSE(ErrorDatos);
+    // Message boxes and every full window a student meets carry the program's title with the school,
+    // never a class or program file name.
+    const QString titulo = Texto[338] + QStringLiteral("  ") + Centro;
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Rumbora"))) << titulo.toStdString();
+    EXPECT_EQ(Avisos::Titulo(), titulo);
+    for (QWidget *w : std::initializer_list<QWidget *>{Flomce, FormEstGra, Estadisticas, Form1, Form2, FormCon}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), titulo) << w->metaObject()->className();
+    }
+    TerminarVentanas();
+    EXPECT_NE(Avisos::Titulo(), titulo) << "freed with the windows";
+    iniciado = IniciarVentanas(CarpetaBuild(), false);
+    ASSERT_NE(form0, nullptr);
     EXPECT_FALSE(form0->LabelCarreras->text().isEmpty());
     EXPECT_TRUE(form0->ImageDejar->TieneImagen());
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());

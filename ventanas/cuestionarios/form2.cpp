@@ -122,7 +122,9 @@ void TForm2::Disenar()
     chica = new Imagen(payuda);
     chica->setGeometry(338, 7, 56, 168);
 
+    // The hover notice sits below the pointer and never takes it from the list.
     LabelAviso = Rotulo(PanelItiner, 40, 0, 300, 20);
+    LabelAviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelAviso->hide();
 
     // Menu; the sub-menu is placed beside it at creation.
@@ -167,6 +169,7 @@ void TForm2::Disenar()
     };
     lista->dibujarEncima = [this](QPainter &p) { DibujarMarcoResultados(p); };
     lista->ratonMovido = [this](int y) { ListresCuesMouseMove(y); };
+    lista->ratonFuera = [this] { LabelAviso->hide(); };
     ListresCues = lista;
     ListresCues->setGeometry(10, 10, 640, 456);
     ListresCues->hide();
@@ -618,6 +621,7 @@ void TForm2::LlenarFila(int q)
     Gcuestio->setItem(q - 1, 1, new QTableWidgetItem(QString()));
     Gcuestio->setItem(q - 1, 2, new QTableWidgetItem(QString()));
     Respuestas[q] = 1;
+    RespuestaElegida[q] = false;
 }
 
 void TForm2::MostrarCuestionario()

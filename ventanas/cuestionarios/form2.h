@@ -31,7 +31,7 @@ enum class VistaIti {
     Cuestionario,         // the answer grid, the menu with its questionnaire button off, the balloon
     ResultadosCortos,     // the short test's messages and the arrow on
     ResultadosCompletos,  // the full test's ranking, printing and saving
-    SinContestar,         // a full test with no answer changed: it says so, and offers nothing to print
+    SinContestar,         // a test with no question of the ranked areas answered: it says so, offers nothing
     Detalle,              // the full test's results with an area's detail over them
 };
 

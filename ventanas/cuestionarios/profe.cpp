@@ -538,14 +538,20 @@ void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, c
         form0->ImageListIconos.Dibujar(p, r.left(), r.top(), icono);
 }
 
+namespace {
+// The final list is empty: go back and pick phrases in the groups.
+constexpr int TextoListaFinalVacia = 638;
+} // namespace
+
 // ---- Phases 2 and 3 -----------------------------------------------------------------------------
 
 void Tprofe::BotFraSigClick()
 {
     if (FaseFinal) {
-        // The professions come from the phrase chosen: without one there is nothing to show yet.
+        // The professions come from the phrase chosen: without one there is nothing to show yet. A
+        // list left empty (no phrase picked in any group) has nothing to choose: the student goes back.
         if (ListSel->selectedItems().isEmpty()) {
-            Avisos::Mensaje(Texto[630]);
+            Avisos::Mensaje(ListSel->count() == 0 ? Texto[TextoListaFinalVacia] : Texto[630]);
             return;
         }
         CalcularActividades();

@@ -246,7 +246,6 @@ void TEstadisticas::Disenar()
     setObjectName(QStringLiteral("Estadisticas"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Estadisticas"));
     resize(AnchoVentana, AltoVentana);
 
     ButtonRetroEsta = new QPushButton(this);
@@ -300,6 +299,7 @@ void TEstadisticas::FormCreate()
     PanelEst2->move(72, 72);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
     ButtonRetroEsta->setText(Texto[82]);
     LabelExplica3->setText(Texto[233]);
     LabelExplica1->setText(Texto[234] + QStringLiteral(" ") + Texto[235]);

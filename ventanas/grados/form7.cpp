@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <string>
 
 TForm7 *Form7 = nullptr;
@@ -71,7 +73,15 @@ void TForm7::FormCreate()
 
 void TForm7::SeguirDesplazamiento(QPoint desplazamiento) { move(posicionBase_ + desplazamiento); }
 
-void TForm7::MapaEstrellasMouseMove(int X, int Y) { MoverSobreMapa(MapaEstrellas, PanelMapa, X, Y, ParametrosMapaEstrellas); }
+void TForm7::MapaEstrellasMouseMove(int X, int Y)
+{
+    MoverSobreMapa(MapaEstrellas, PanelMapa, X, Y, ParametrosMapaEstrellas);
+    // The window is no wider than the map: a name pointed at near its eastern edge moves left so
+    // that it shows whole.
+    const int derecha = width() - PanelMapa->width();
+    if (PanelMapa->x() > derecha)
+        PanelMapa->move(std::max(0, derecha), PanelMapa->y());
+}
 
 void TForm7::TimerEstrellasTimer()
 {
@@ -87,8 +97,11 @@ void TForm7::closeEvent(QCloseEvent *evento)
 
 bool TForm7::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MapaEstrellas && evento->type() == QEvent::Leave)
+    // The pointer off the map takes the name's box away, not only its text.
+    if (objeto == MapaEstrellas && evento->type() == QEvent::Leave) {
         PanelMapa->clear();
+        PanelMapa->hide();
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -178,6 +191,7 @@ void MostrarMapaEstrellas()
     if (Form1)
         Form7->SeguirDesplazamiento(Form1->Panelinicio->pos());
     Form7->PanelMapa->clear();  // no name of a community pointed at in an earlier view
+    Form7->PanelMapa->hide();
     Form7->show();
     Form7->MapaEstrellas->Canvas().Dibujar(0, 0, *BmpMapa);
     Form7->MapaEstrellas->update();

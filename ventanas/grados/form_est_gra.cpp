@@ -65,6 +65,9 @@ void PonerSubrayado(QLabel *l, bool subrayado)
     l->setFont(f);
 }
 
+// The heading of the employment chart's population rows ("INE - 2014 - Edad: 25 a 34").
+constexpr int TextoCabeceraPoblacion = 742;
+
 } // namespace
 
 // One row of a chart below its branch rows: a heading (id RamaCabecera) or a bar. Its name is
@@ -133,7 +136,6 @@ void TFormEstGra::Disenar()
     setObjectName(QStringLiteral("FormEstGra"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("FormEstGra"));
     resize(AnchoVentana, AltoVentana);
     setMouseTracking(true);
 
@@ -160,7 +162,6 @@ void TFormEstGra::Disenar()
     LabelEst2->setWordWrap(true);
     LabelEst2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelWeb2 = Rotulo(PanelEst1, 491, 608);
-    LabelWeb2->setText(QStringLiteral("Más información"));
     LabelWeb2->setCursor(Qt::PointingHandCursor);
     LabelWeb2->setMouseTracking(true);
     ButtonMas1 = Boton(PanelEst1, 755, 262, 112, 25, false);
@@ -218,9 +219,11 @@ void TFormEstGra::FormCreate()
     ButtonMatricula->setText(Texto[406]);
     ButtonDific->setText(Texto[651]);
     ButtonTrabajo->setText(Texto[404]);
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
     LabelWeb->setText(Texto[173]);
     LabelWeb->adjustSize();
     PonerAyuda(LabelWeb, Texto[174]);
+    LabelWeb2->setText(Texto[43]);
     LabelWeb2->adjustSize();
     ButtonMas1->setText(Texto[603]);
     ButtonMas2->setText(Texto[604]);
@@ -382,7 +385,7 @@ void TFormEstGra::ButtonTrabajoClick()
                   {434, "", 25.9, "25,90%", 7},
                   {435, "", 19.4, "19,40%", 7},
                   {489, "", 26.8, "26,80%", 7},
-                  {0, "INE - 2014 - Edad: 25 a 34", 0, "", RamaCabecera},
+                  {TextoCabeceraPoblacion, "", 0, "", RamaCabecera},
               },
               0,
               Texto[427] + QStringLiteral(" ") + QStringLiteral("2010"),

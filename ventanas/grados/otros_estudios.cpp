@@ -311,6 +311,33 @@ void TForm1::ConectarOtrosEstudios()
 
 // ---- Other studies -----------------------------------------------------------------------------------
 
+bool EsCabeceraOtros(const QString &linea)
+{
+    return linea.size() >= 2 && linea[0] == QLatin1Char('-') && linea[1] != QLatin1Char(' ');
+}
+
+QString TextoFilaOtros(const QString &linea)
+{
+    static const QRegularExpression codigo(QStringLiteral("^  [1-3]"));
+    if (codigo.match(linea).hasMatch())
+        return linea.mid(3);
+    return EsCabeceraOtros(linea) ? linea.mid(1) : linea;
+}
+
+namespace {
+// A row of "otros" or of a text block: its text without the file's code, a heading in bold.
+QListWidgetItem *FilaOtros(const QString &linea, QListWidget *lista)
+{
+    auto *fila = new QListWidgetItem(TextoFilaOtros(linea), lista);
+    if (EsCabeceraOtros(linea)) {
+        QFont f = lista->font();
+        f.setBold(true);
+        fila->setFont(f);
+    }
+    return fila;
+}
+} // namespace
+
 void TForm1::BotMenuDeporClick()
 {
     ModoOtros = true;
@@ -324,20 +351,15 @@ void TForm1::BotMenuDeporClick()
     ListComunidad->show();
     BotRetroceder->show();
 
-    // A row of a page of the outside directory starts with two blanks and the page's code digit:
-    // the row shows its text without the code, and keeps the file's line for the click.
+    // A row of a page of the outside directory starts with two blanks and the page's code digit, a
+    // heading with "-": the row shows its text without the code, and keeps the file's line for the
+    // click.
     for (int i = 1; i <= NumOtrosEstudios; ++i) {
         const QString linea = OtrosEstudios[i].q();
-        auto *fila = new QListWidgetItem(TextoFilaOtros(linea), ListComunidad);
-        fila->setData(Qt::UserRole, linea);
+        FilaOtros(linea, ListComunidad)->setData(Qt::UserRole, linea);
     }
 }
 
-QString TextoFilaOtros(const QString &linea)
-{
-    static const QRegularExpression codigo(QStringLiteral("^  [1-3]"));
-    return codigo.match(linea).hasMatch() ? linea.mid(3) : linea;
-}
 
 void TForm1::OtrosEstudiosClick(int fila)
 {
@@ -371,7 +393,7 @@ void TForm1::OtrosEstudiosClick(int fila)
         }
     }
     // 4. An item with a text block.
-    PanelSelTit->setText(texto.trimmed());
+    PanelSelTit->setText(TextoFilaOtros(texto).trimmed());
     ListSel->show();
     GradoSel = fila + 1;
     BotImprimir->show();
@@ -398,7 +420,8 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     if (!imprimir) {
         ListSel->show();
         ListSel->clear();
-        ListSel->addItems(lineas);
+        for (const QString &l : lineas)
+            FilaOtros(l, ListSel);
         ListSel->scrollToTop();
         return;
     }
@@ -406,10 +429,10 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     if (GradoSel < 1 || GradoSel > NumOtrosEstudios)
         return;
     NumNegritas = 0;
-    PonerTituloInforme(*ImpLineas, Texto[290] + QStringLiteral(": ") + OtrosEstudios[GradoSel].q().trimmed());
+    PonerTituloInforme(*ImpLineas, Texto[290] + QStringLiteral(": ") + TextoFilaOtros(OtrosEstudios[GradoSel].q()).trimmed());
     const int n = static_cast<int>(lineas.size());
     for (int i = 1; i <= n; ++i) {
-        (*ImpLineas)[i] = lineas[i - 1];
+        (*ImpLineas)[i] = TextoFilaOtros(lineas[i - 1]);
         if (lineas[i - 1].startsWith(QLatin1Char('-')))
             AnotarNegrita(i);
     }

@@ -46,8 +46,12 @@ QString LineaUniversidad(int universidad, int nota);
 QString AjustarCaracteres(const QString &texto, int n);
 // The longest start of the text that fits in `bytes` bytes of UTF-8.
 QString CortarBytes(const QString &texto, int bytes);
+// A line of "otros" or of its text blocks that starts with "-" and a letter is a heading (shown in
+// bold without the "-"); "- " starts an item of a list, shown as it stands.
+bool EsCabeceraOtros(const QString &linea);
 // An "otros" line as its row of the other-studies list shows it: a row of a page of the outside
-// directory ("  1".."  3" in front) without its code; any other line as it stands.
+// directory ("  1".."  3" in front) without its code, a heading without its "-"; any other line as it
+// stands.
 QString TextoFilaOtros(const QString &linea);
 // Sets the text of a grid cell, creating the cell when needed.
 void PonerCelda(QTableWidget *rejilla, int fila, int columna, const QString &texto);

@@ -167,6 +167,23 @@ void ColocarLista(QFrame *panel, QListWidget *lista, QPushButton *cerrar)
     cerrar->raise();
 }
 
+// The grado medio to grado superior button's caption.
+constexpr int TextoDeMedioASuperior = 743;
+
+// The label's bold font of `pixeles` pixels, smaller by a pixel at a time (to 10) until its text fits
+// inside its frame on one line.
+void AjustarFuenteAlAncho(QLabel *l, int pixeles)
+{
+    const int ancho = l->contentsRect().width() - 4;
+    QFont f = l->font();
+    for (int p = pixeles; p >= 10; --p) {
+        f.setPixelSize(p);
+        if (QFontMetrics(f).horizontalAdvance(l->text()) <= ancho)
+            break;
+    }
+    l->setFont(f);
+}
+
 } // namespace
 
 TForm5::TForm5(QWidget *padre) : QWidget(padre, Qt::Window | Qt::FramelessWindowHint)
@@ -410,9 +427,15 @@ void TForm5::FormCreate()
     BiCar->setText(Texto[46]);
     BFpTitGsAsis->setText(Texto[47]);
     BConsejoAsis->setText(Texto[52]);
-    BotFP->setText(QStringLiteral("de FP_GS a ") + Texto[46]);
+    // The way from FP to university and from grado medio to grado superior, in the language's words.
+    BotFP->setText(Texto[320]);
     PonerAyuda(BotFP, Texto[320]);
-    BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    BotFP2->setText(Texto[TextoDeMedioASuperior]);
+    // The start tiles: the language's names of the two stages, as large as the tile lets them be.
+    Panel2->setText(Texto[12]);
+    Panel3->setText(Texto[33]);
+    for (Etiqueta *e : {Panel2, Panel3})
+        AjustarFuenteAlAncho(e, 24);
     BotCerrar->setText(Texto[13]);
     BotCerrar2->setText(Texto[13]);
     const QString crlf = QStringLiteral("\r\n");

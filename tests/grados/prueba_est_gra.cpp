@@ -526,7 +526,6 @@ struct DesdeGrados : ::testing::Test {
         fe.reset();
         Form6 = nullptr;
         f6.reset();
-        ModoGrados = ModoDobles = false;
         GradoSel = 0;
     }
 };

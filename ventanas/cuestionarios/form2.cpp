@@ -231,6 +231,8 @@ void TForm2::Disenar()
     // answer he wants. The grid takes the place of the sub-menu and shows behind the restart question:
     // a double click begun on their buttons answers nothing.
     CadaPulsacionUnClic(Gcuestio);
+    // Answered with the keys, the grid's lower rows come into view on a low screen.
+    FilaActualALaVista(Gcuestio);
     // The menu keeps its visible buttons together whatever the opener shows.
     for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
         w->installEventFilter(this);

@@ -482,6 +482,14 @@ void TForm1::botinfo1Click()
     MostrarVista(Vista::Explicacion);
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());
+    // On a window that scrolls, the diagram, its phrase and its two buttons stand closer, so that the
+    // whole explainer shows at once from the window's top.
+    const bool bajo = VentanaDesplazable(this);
+    PanelGrado->move(PanelGrado->x(), bajo ? 8 : 60);
+    LabelGTexto->move(LabelGTexto->x(), bajo ? 486 : 545);
+    BotAvanza->move(bajo ? 690 : 770, bajo ? 508 : 640);
+    BotAcabarG->move(bajo ? 822 : 62, bajo ? 508 : 640);
+    VentanaAlPrincipio(this);
     QImage fondo(ImageGrados->size(), QImage::Format_RGB32);
     {
         QPainter p(&fondo);
@@ -608,4 +616,6 @@ void TForm1::BotAcabarGClick()
 {
     MostrarVista(Vista::Menu);
     BotAvanza->setEnabled(true);
+    // Back in the degrees window, at its top.
+    VentanaAlPrincipio(this);
 }

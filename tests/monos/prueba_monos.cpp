@@ -20,6 +20,8 @@
 #include "fp/form3.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
+#include "grados/form_corte.h"
+#include "grados/form_est_gra.h"
 #include "impresora.h"
 #include "modal.h"
 #include "principal/arranque.h"
@@ -457,6 +459,11 @@ protected:
             ASSERT_TRUE(Form5->vistas.Ajenos().empty())
                 << donde << "\n: a control of another guide view: " << Ajenos(Form5->vistas).toStdString();
             ASSERT_TRUE(Form5->listas.Ajenos().empty()) << donde << "\n: a list of the guide left over";
+            if (FormEstGra)
+                ASSERT_TRUE(FormEstGra->vistas.Ajenos().empty()) << donde << "\n: a document button of another chart";
+            if (Form6)
+                ASSERT_TRUE(Form6->vistas.Ajenos().empty())
+                    << donde << "\n: a control of another cut-off view: " << Ajenos(Form6->vistas).toStdString();
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();

@@ -695,7 +695,11 @@ TEST_F(Certificados, AnimacionDeAyuda)
     Grupo(1);
     Familia(1);
     EXPECT_EQ(f->LabelTit2->x(), f->PanelSelTit1->width());
-    EXPECT_EQ(f->LabelTit3->x(), f->PanelSelTit2->width() + 250);
+    // The certificates' caption starts at its bar's edge: one step of the slide and it is in its bar.
+    EXPECT_EQ(f->LabelTit3->x(), f->PanelSelTit2->width());
+    f->TimerAyuTimer();
+    EXPECT_LT(f->LabelTit3->x(), f->PanelSelTit2->width());
+    EXPECT_TRUE(f->PanelSelTit2->isVisible());
     int ticks = 0;
     while (f->TimerAyu->isActive() && ticks < 1000) {
         f->TimerAyuTimer();

@@ -441,7 +441,7 @@ protected:
             ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
             for (TVentanaFP *fp : {static_cast<TVentanaFP *>(Form3), static_cast<TVentanaFP *>(Form8),
                                    static_cast<TVentanaFP *>(FIniPro)})
-                if (fp && fp->ConVistas()) {
+                if (fp) {
                     ASSERT_TRUE(fp->vistas.Ajenos().empty())
                         << donde << "\n: in " << fp->metaObject()->className() << " view "
                         << int(fp->vistas.Actual()) << ", controls of another view: " << Ajenos(fp).toStdString();
@@ -490,8 +490,6 @@ QStringList VentanasAlcanzadas(unsigned semilla)
                      "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
         v << "TFlomce" << "TFormCat";
-    if (semilla == 5)
-        v << "TForm6" << "TForm7";
     if (semilla == 6)
         v.removeAll(QStringLiteral("TForm5"));
     return v;

@@ -308,6 +308,9 @@ void TFormCat::showEvent(QShowEvent *e)
 
 void TFormCat::FormActivate()
 {
+    // The family highlighted at the first opening shows its lists, as a chosen one does.
+    if (!FamiliaListada && ListFam->currentRow() >= 0)
+        ListFamClick();
     LabelAyu0->move(300, LabelAyu0->y());
     TimerAyu->start();
 }
@@ -329,6 +332,7 @@ void TFormCat::ListFamClick()
         return;
 
     // 1-2.
+    FamiliaListada = true;
     FamiliaCat = Caracter(ListaFamilias[s].q(), 1);
     vistas.Mostrar(VistaCat::Familia);
     for (ListaDibujada *l : {ListCat1, ListCat2, ListCat3, ListCat4, ListCat5})
@@ -338,7 +342,11 @@ void TFormCat::ListFamClick()
 
     // 3. Degrees, grado superior, grado medio.
     LlenarPorColumna(ListCat1, IndiceGradosCat, *NombresGrados, NumGrados, [](int i) { return DatosGrados[i][9]; });
-    LlenarPorColumna(ListCat2, IndiceGSCat, *TitulosGS, NumTitulosGS, [](int i) { return DatosTitulosGS[i][24]; });
+    // The arts and sports titles (from the first "-|" header on) carry their family for the statistics;
+    // the catalogue presents them through the notes of their families.
+    LlenarPorColumna(ListCat2, IndiceGSCat, *TitulosGS, NumTitulosGS, [](int i) {
+        return InicioTitulosBarraGS > 0 && i >= InicioTitulosBarraGS ? 0 : DatosTitulosGS[i][24];
+    });
     LlenarPorColumna(ListCat3, IndiceGMCat, *TitulosGM, NumTitulosGM, [](int i) { return DatosTitulosGM[i][4]; });
 
     // 4. The notes of two families, inert at their own positions.
@@ -416,6 +424,10 @@ int TFormCat::Clicado(ListaDibujada *lista, int y, const IndiceCat &indice)
 {
     const int fila = lista->FilaEnY(y);
     if (fila < 1 || fila > lista->count())
+        return 0;
+    // A family's note (grado superior and grado medio of families 1 and 5) is inert: it takes no
+    // highlight from the entry whose detail shows.
+    if (FamiliaConNotas() && indice[fila] == 1 && (lista == ListCat2 || lista == ListCat3))
         return 0;
     lista->SeleccionarSolo(fila - 1);
     return indice[fila];
@@ -581,6 +593,9 @@ int TFormCat::InformeCatalogo()
 
 void TFormCat::BotImprimirMouseUp()
 {
+    // No family listed: nothing to print.
+    if (!FamiliaListada)
+        return;
     const int n = InformeCatalogo();
     if (Impresora::Dialogo(this))
         ImprimirTexto(*ImpLineas, n, false, 12);

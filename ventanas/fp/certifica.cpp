@@ -424,7 +424,8 @@ void TCertifica::FormActivate()
     vistas.Mostrar(vistas.Actual(VistaCert::Grupos));
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
-    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    // Each caption starts at its bar's edge: from the first step of its slide it shows.
+    LabelTit3->move(PanelSelTit2->width(), LabelTit3->y());
     for (int n = 1; n <= 7; ++n)
         LabelAyu(n)->setText(QString());
     TimerAyuda->start();

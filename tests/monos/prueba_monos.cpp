@@ -492,6 +492,11 @@ QStringList VentanasAlcanzadas(unsigned semilla)
         v << "TFlomce" << "TFormCat";
     if (semilla == 6)
         v.removeAll(QStringLiteral("TForm5"));
+    // With the degrees window's views declared (no print button on the map, no map or list of an
+    // earlier arts view left beside the next), seed 4 meets other controls there and no longer
+    // reaches FP grado superior.
+    if (semilla == 4)
+        v.removeAll(QStringLiteral("TForm8"));
     return v;
 }
 

@@ -527,7 +527,6 @@ struct DesdeGrados : ::testing::Test {
         fe.reset();
         Form6 = nullptr;
         f6.reset();
-        ModoGrados = ModoDobles = false;
         GradoSel = 0;
     }
 };

@@ -149,7 +149,7 @@ TEST_F(Informes, SinGradoNoHayInforme)
     (*ImpLineas)[0] = QStringLiteral("anterior");
     GradoSel = 0;
     Impresora::PrepararPrueba(true, Pdf());
-    f->GridNotas->show();
+    f->detalle.Mostrar(TForm1::Detalle::Notas);  // a degree's universities
     f->BotImprimirNClick();
     EXPECT_FALSE(ModoImpresion);
     EXPECT_EQ(Impresora::DialogosPedidos(), 0);

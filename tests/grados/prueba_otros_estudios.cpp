@@ -16,10 +16,10 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 TEST_F(OtrosEstudios_, MenuDeOtrosEstudios)
 {
-    ModoDobles = VistaGrados = ModoPlasticas = true;
+    f->vistas.Mostrar(TForm1::Vista::DoblesGrado);
     Menu();
-    EXPECT_TRUE(ModoOtros);
-    EXPECT_FALSE(ModoDobles || VistaGrados || ModoPlasticas);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Otros));
+    EXPECT_FALSE(f->EnDobles() || f->EnNavegador() || f->EnPlasticas());
     EXPECT_TRUE(f->PanelMenu->isHidden());
     for (QWidget *w : {static_cast<QWidget *>(f->ListSel), static_cast<QWidget *>(f->PanelSel),
                        static_cast<QWidget *>(f->PanelSelTit), static_cast<QWidget *>(f->ListComunidad),
@@ -272,7 +272,7 @@ TEST_F(OtrosEstudios_, PaginaDeMasteres)
     f->PanelMenu2->show();
     Impresora::PrepararPrueba(false);
     f->BotMasterClick();
-    EXPECT_TRUE(ModoMaster);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Master));
     EXPECT_TRUE(f->PanelMenu->isHidden());
     EXPECT_TRUE(f->PanelMenu2->isHidden());
     for (QWidget *w : {static_cast<QWidget *>(f->PanelSel), static_cast<QWidget *>(f->LabelMaster),
@@ -303,7 +303,7 @@ TEST_F(OtrosEstudios_, PaginaDeMasteres)
 
     // The way back closes the page.
     f->BotRetrocederClick();
-    EXPECT_FALSE(ModoMaster);
+    EXPECT_FALSE(f->vistas.Es(TForm1::Vista::Master));
     EXPECT_FALSE(Visible(f->RichSalidas));
     EXPECT_TRUE(Visible(f->PanelMenu));
 }
@@ -615,16 +615,16 @@ TEST_F(OtrosEstudios_, ControlesConectados)
 {
     Direcciones("RegistroTitulos=registro.example\r\n");
     f->BotMenuDepor->click();
-    EXPECT_TRUE(ModoOtros);
+    EXPECT_TRUE(f->EnOtros());
     // The print button without a selected row prints nothing.
     Impresora::PrepararPrueba(false);
     f->BotImprimir->click();
     EXPECT_EQ(Impresora::DialogosPedidos(), 0);
     f->BotRetroceder->click();
-    EXPECT_FALSE(ModoOtros);
+    EXPECT_FALSE(f->EnOtros());
 
     f->BotMaster->click();
-    EXPECT_TRUE(ModoMaster);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Master));
     QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
     QCoreApplication::sendEvent(f->LabelMaster2, &soltar);
@@ -638,7 +638,7 @@ TEST_F(OtrosEstudios_, ControlesConectados)
     EXPECT_FALSE(Visible(f->PanelGradosT));
 
     GradoSel = 0;
-    f->GridNotas->show();
+    f->detalle.Mostrar(TForm1::Detalle::Notas);  // a degree's universities
     f->BotImprimirN->click();
     EXPECT_FALSE(Visible(f->GridNotas));
 }

@@ -17,7 +17,9 @@
 #include "fp/motor_fp.h"
 #include "grados/mapa_espana.h"
 #include "fp/form8.h"
+#include "grados/datos_grados.h"
 #include "grados/form1.h"
+#include "grados/form7.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
@@ -733,6 +735,67 @@ TEST_F(Guia, GradosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_FALSE(Mostrado(f->PInicio));
     for (QPushButton *b : {f->BFpTitGsAsis, f->BiCar, f->CatTitB, f->BitiB})
         EXPECT_TRUE(Mostrado(b));
+}
+
+// The degrees window opens through its entry: from the door or from the guide's button, on its menu
+// alone whatever view it was left in, and its way out leads back to where it was opened from.
+TEST_F(Guia, EntradasDeLaVentanaDeGrados)
+{
+    const struct {
+        const char *entrada;
+        std::function<void()> abrir;
+        TForm1::Entrada esperada;
+        QWidget *origen;
+    } casos[] = {
+        {"door 1", [] { ASSERT_TRUE(AbrirVentanaPuerta(1)); }, TForm1::Entrada::Puerta, form0},
+        {"the guide's degrees button",
+         [this] {
+             ASSERT_TRUE(AbrirVentanaPuerta(11));
+             EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Inicio));
+             ElegirRuta(false);
+             EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Bachi));
+             f->Image7Click();
+             for (int i = 0; i < 40 && !Mostrado(f->BiCar); ++i)
+                 f->TimerVuela2Timer();
+             ASSERT_TRUE(Mostrado(f->BiCar));
+             f->BiCar->click();
+         },
+         TForm1::Entrada::Asistente, f},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        form0->show();
+        // The window was left in a view of its own, with a degree and a drop-down menu on.
+        Form1->BotMenuInfoButtonClick();
+        Form1->BotMenuGradosClick();
+        GradoSel = 1;
+        Form1->BotUniClick();
+        Form1->hide();
+        c.abrir();
+        ASSERT_TRUE(Form1->isVisible());
+        EXPECT_EQ(Form1->EntradaActual(), c.esperada);
+        EXPECT_TRUE(Form1->vistas.Es(TForm1::Vista::Menu));
+        EXPECT_TRUE(Form1->detalle.Es(TForm1::Detalle::Vacio));
+        EXPECT_TRUE(Form1->desplegables.Es(TForm1::Desplegable::Ninguno));
+        for (QWidget *w : Form1->vistas.Controles())
+            EXPECT_EQ(Mostrado(w), w == Form1->PanelMenu) << w->objectName().toStdString();
+        EXPECT_TRUE(Form1->detalle.Ajenos().empty());
+        EXPECT_EQ(Form1->PanelSel->y(), TopPanelSel[1]) << "the detail column at its menu place";
+        EXPECT_TRUE(Form7->isHidden()) << "no star map of the last visit";
+        for (QWidget *w : {static_cast<QWidget *>(form0), static_cast<QWidget *>(f)})
+            EXPECT_EQ(w->isVisible(), false) << "one window on the screen";
+        // The way out: to the window of origin, the window closed on no view.
+        Form1->BotMenuRetro->click();
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(c.origen->isVisible());
+        EXPECT_FALSE(Form1->Abierta());
+        EXPECT_TRUE(Form1->vistas.Es(TForm1::Vista::Ninguna));
+        EXPECT_FALSE(Mostrado(Form1->PanelMenu));
+        if (c.origen == f) {
+            f->BotRetroAsis->click();
+            EXPECT_FALSE(DesdeAsistente);
+        }
+    }
 }
 
 TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)

@@ -4,7 +4,7 @@
 #include "cuestionarios/puntos_eso.h"
 #include "cuestionarios/un_clic.h"
 #include "grados/datos_grados.h"
-#include "grados/origen.h"
+#include "comun/origen.h"
 #include "principal/form5.h"
 #include "principal/tform0.h"
 

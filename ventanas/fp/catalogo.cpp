@@ -12,7 +12,7 @@
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
-#include "grados/origen.h"
+#include "comun/origen.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"

@@ -10,7 +10,7 @@
 #include "datos.h"
 #include "fichero.h"
 #include "grados/datos_grados.h"
-#include "grados/origen.h"
+#include "comun/origen.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"

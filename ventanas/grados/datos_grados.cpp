@@ -44,11 +44,8 @@ int NumLineasComunidades = 0;
 int NumNombresLugar = 0;
 int NumWebComunidad = 0;
 
-bool ModoGrados = false, ModoArtes = false, ModoPlasticas = false, ModoMusica = false, ModoDanza = false,
-     ModoDramatico = false, ModoOtros = false, ModoMaster = false, ModoDobles = false, ModoImpresion = false,
-     ModoFPSuperior = false, CentrosListados = false, ImprimirDobles = false, VistaGrados = false,
+bool ModoImpresion = false, ModoFPSuperior = false, CentrosListados = false, ImprimirDobles = false,
      GradoDesdeRejilla = false;
-bool ListaRamasVisible = true;
 int GradoSel = 0;
 TablaFija<int, 1, 3> TopPanelSel;
 bool SeleccionFija = false;
@@ -453,7 +450,6 @@ void CompletarListasIdioma()
     (*NombresGrados)[0] = Texto[48];
     (*TitulosGS)[0] = Texto[294];
     (*RequisitosFP)[0] = Texto[277];
-    ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = false;
 }
 
 bool CargarDatosCarpeta()

@@ -65,10 +65,13 @@ extern int NumLineasComunidades;
 extern int NumNombresLugar;
 extern int NumWebComunidad;
 
-// ---- State of the degrees window -----------------------------------------------------------
-extern bool ModoGrados, ModoArtes, ModoPlasticas, ModoMusica, ModoDanza, ModoDramatico, ModoOtros, ModoMaster,
-    ModoDobles, ModoImpresion, ModoFPSuperior, CentrosListados, ImprimirDobles, VistaGrados, GradoDesdeRejilla;
-extern bool ListaRamasVisible;
+// ---- State shared by the degrees and FP windows ----------------------------------------------
+// Which view of the degrees window shows is its view table's business (TForm1::vistas). These are
+// what the windows share: a report being assembled (ModoImpresion), the FP grado superior map
+// (ModoFPSuperior), the centres of a province listed (CentrosListados), the double degrees of the
+// selected row going to the printer (ImprimirDobles) and a degree jumped to from a university's
+// list (GradoDesdeRejilla, with CodigoRejilla).
+extern bool ModoImpresion, ModoFPSuperior, CentrosListados, ImprimirDobles, GradoDesdeRejilla;
 extern int GradoSel;
 // Design tops of PanelSel, PanelSelTit and PanelCarSel, for the way back.
 extern TablaFija<int, 1, 3> TopPanelSel;

@@ -159,7 +159,7 @@ void TForm7::MapaEstrellasClick()
     if (!Form1)
         return;
     QTableWidget *grid = Form1->GridNotas;
-    if (!ModoDobles) {
+    if (!Form1->EnDobles()) {
         // Universities view of the selected degree: bring the community's first row to the top.
         const int fila = FilaComunidad[ComunidadSel];
         if (fila > 0 && fila < grid->rowCount())
@@ -167,8 +167,7 @@ void TForm7::MapaEstrellasClick()
         return;
     }
     const int n = ListarDoblesComunidad(GradoSel, ComunidadSel);
-    grid->setVisible(true);
-    Form1->ListSel->setVisible(false);
+    Form1->detalle.Mostrar(TForm1::Detalle::DoblesGrado);
     grid->clearContents();
     grid->setRowCount(n + 3);
     grid->scrollToTop();

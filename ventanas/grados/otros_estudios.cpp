@@ -340,16 +340,10 @@ QListWidgetItem *FilaOtros(const QString &linea, QListWidget *lista)
 
 void TForm1::BotMenuDeporClick()
 {
-    ModoOtros = true;
-    ModoPlasticas = VistaGrados = ModoDobles = false;
-
-    PanelMenu->hide();
     VaciarPanelDetalle();
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSel, PanelSel, PanelSelTit})
-        w->show();
+    MostrarVista(Vista::Otros);
+    detalle.Mostrar(Detalle::Texto);
     ListComunidad->clear();
-    ListComunidad->show();
-    BotRetroceder->show();
 
     // A row of a page of the outside directory starts with two blanks and the page's code digit, a
     // heading with "-": the row shows its text without the code, and keeps the file's line for the
@@ -363,7 +357,7 @@ void TForm1::BotMenuDeporClick()
 
 void TForm1::OtrosEstudiosClick(int fila)
 {
-    BotImprimir->hide();
+    vistas.Mostrar(Vista::Otros);
     const QListWidgetItem *item = ListComunidad->item(fila);
     const QVariant linea = item->data(Qt::UserRole);
     const QString texto = linea.isValid() ? linea.toString() : item->text();
@@ -394,9 +388,8 @@ void TForm1::OtrosEstudiosClick(int fila)
     }
     // 4. An item with a text block.
     PanelSelTit->setText(TextoFilaOtros(texto).trimmed());
-    ListSel->show();
     GradoSel = fila + 1;
-    BotImprimir->show();
+    vistas.Mostrar(Vista::OtrosBloque);
     MostrarOtrosEstudios(false);
 }
 
@@ -418,7 +411,6 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     }
 
     if (!imprimir) {
-        ListSel->show();
         ListSel->clear();
         for (const QString &l : lineas)
             FilaOtros(l, ListSel);
@@ -445,20 +437,15 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
 void TForm1::BotMasterClick()
 {
     // 1.
-    ModoMaster = true;
-    PanelMenu->hide();
-    PanelMenu2->hide();
     if (!ModoImpresion)
         VaciarPanelDetalle();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, LabelMaster, LabelMaster2})
-        w->show();
+    MostrarVista(Vista::Master);
+    detalle.Mostrar(Detalle::Master);
     PonerAyuda(LabelMaster2, QStringLiteral("Clic~Clic - ") + Texto[174]);
     PanelSelTit->setText(Texto[551]);
-    PanelSelTit->show();
 
     // 2.
     RichSalidas->move(RichSalidas->x(), LabelMaster2->y() + LabelMaster2->height() + 5);
-    RichSalidas->show();
     RichSalidas->clear();
 
     // 3. Without the file the page stays empty.
@@ -506,10 +493,6 @@ void TForm1::BotMasterClick()
             ImprimirTexto(*ImpLineas, n, true, 10);
         ModoImpresion = false;
     }
-
-    // 5.
-    BotRetroceder->show();
-    BotImprimir->show();
 }
 
 void TForm1::LabelMaster2MouseUp()
@@ -523,7 +506,7 @@ void TForm1::botinfo1Click()
 {
     // The whole 1024 x 768 client area, also on a low screen where the window scrolls over it.
     PanelGradosT->setGeometry(0, 0, Panelinicio->width(), Panelinicio->height());
-    PanelGradosT->show();
+    MostrarVista(Vista::Explicacion);
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());
     // On a window that scrolls, the diagram, its phrase and its two buttons stand closer, so that the
@@ -540,9 +523,7 @@ void TForm1::botinfo1Click()
         Degradado(p, fondo.rect(), ColorDesdeBGR(0x00FFFFFF), ColoresTema.ColorVerdeOscuro);
     }
     ImageGrados->PonerImagen(fondo);
-    ImageGrados->show();
     FuentesDiagrama(PanelGradosT);
-    PanelMenu2->hide();
     BotAvanza->setEnabled(true);
 
     BotAcabarG->setText(Texto[222]);
@@ -652,7 +633,7 @@ void TForm1::BotAvanzaClick()
 
 void TForm1::BotAcabarGClick()
 {
-    PanelGradosT->hide();
+    MostrarVista(Vista::Menu);
     BotAvanza->setEnabled(true);
     // Back in the degrees window, at its top.
     VentanaAlPrincipio(this);

@@ -34,6 +34,11 @@ extern bool ModoCatalogo;      // the requirements view only fills Listado for t
 extern int NumLineasCatalogo;  // its last line
 extern int NumImpLineas;       // last line of the degrees window's report
 
+// The requirements of degree `d` (none for 0) into Listado after line `i`: the cut-off comment,
+// the branch, the subjects that weigh and the recommended ones, with the advice lines when
+// `consejos`. Returns the last line written.
+int LineasRequisitos(int d, int i, bool consejos);
+
 // A cut-off mark in tenths written in 4 characters: right-aligned in 3 with a comma before the
 // last digit (52 -> " 5,2", 105 -> "10,5"); 10, a university without a published mark, is "  - ".
 QString TextoNota(int nota);

@@ -452,6 +452,16 @@ void TForm5::FormCreate()
     estilo.listas = EstiloClase(10);
     RestilarPorClase(this, estilo);
 
+    // The views with their controls.
+    vistas.Definir(Vista::Inicio, {PInicio});
+    vistas.Definir(Vista::Eso, {PanelEso});
+    vistas.Definir(Vista::Bachi, {PanelBachi});
+    vistas.Mostrar(Vista::Inicio);
+    listas.Definir(Lista::Ninguna, {});
+    listas.Definir(Lista::Diversificacion, {PanelDiversifi});
+    listas.Definir(Lista::FP, {PanelFP2});
+    listas.Mostrar(Lista::Ninguna);
+
     // State of the guide and of its text animation.
     EnInicioAsistente = true;
     PasoAsistente = 9;
@@ -499,10 +509,9 @@ void TForm5::FormActivate()
     PonerAyuda(BitiB, Textos(504, 508));
     PonerAyuda(BcBachi, Textos(509, 510));
     PonerAyuda(BConsejoAsis, Texto[557]);
-    PanelFP2->hide();
-    PanelDiversifi->hide();
+    listas.Mostrar(Lista::Ninguna);
     if (EnInicioAsistente) {
-        PInicio->show();
+        vistas.Mostrar(Vista::Inicio);
         PasoAsistente = 9;
         PasoTexto = 6;
         TimerMueTexBotBACHI->start();
@@ -542,9 +551,7 @@ void TForm5::TiledBitmap1Click() { Lb1Click(); }
 
 void TForm5::L41Click()
 {
-    PanelEso->show();
-    PanelBachi->hide();
-    PInicio->hide();
+    vistas.Mostrar(Vista::Eso);
     PararTemporizadores();
     EnInicioAsistente = false;
     Panel1->show();
@@ -553,9 +560,7 @@ void TForm5::L41Click()
 
 void TForm5::Lb1Click()
 {
-    PanelBachi->show();
-    PanelEso->hide();
-    PInicio->hide();
+    vistas.Mostrar(Vista::Bachi);
     PararTemporizadores();
     EnInicioAsistente = false;
     Panel5->show();
@@ -564,8 +569,8 @@ void TForm5::Lb1Click()
 
 void TForm5::TimerComienzoTimer()
 {
-    // The route just chosen is the one whose panel is shown.
-    const bool eso = PanelBachi->isHidden();
+    // The route just chosen.
+    const bool eso = !vistas.Es(Vista::Bachi);
     QFrame *area = eso ? p4 : Pb;
     QFrame *amarillo = eso ? Panel1 : Panel5;
     area->show();
@@ -746,7 +751,7 @@ void TForm5::MostrarBotonesPaso()
 //   BcBachi       itineraries (Form2) with its botCuestio visible.
 //   BotProfe(B)   professions (profe), after running profe->BotCuestioClick().
 //   BFpTitGsAsis  FP grado superior (Form8) with its PanelFP visible.
-//   BiCar         degrees (Form1), after running Form1->botinformacionClick().
+//   BiCar         degrees (Form1), through Form1->Abrir(guide).
 //   BConsejoAsis  advice test (FormCon).
 // Until a window is part of the program, its button stops the animations and the guide stays.
 // The window opens at its top on a screen where it scrolls (MostrarAlPrincipio).
@@ -834,8 +839,7 @@ void TForm5::BiCarClick()
     if (!Form1)
         return;
     Salir();
-    Form1->botinformacionClick();
-    MostrarAlPrincipio(Form1);
+    Form1->Abrir(TForm1::Entrada::Asistente);
 }
 
 void TForm5::BConsejoAsisClick()
@@ -853,7 +857,7 @@ void TForm5::BotDiversiClick()
 {
     const int n = AnadirTextosInforma(" 5", 0);
     PanelDiversifi->setGeometry(410, 0, 280, 200);
-    PanelDiversifi->show();
+    listas.Mostrar(Lista::Diversificacion);
     PanelDiversifi->raise();
     ColocarLista(PanelDiversifi, ListBox1, BotCerrar);
     // Filled afresh each time: a second click does not repeat the lines.
@@ -865,7 +869,7 @@ void ColocarPanelFP2(TForm5 *f, int x, int alto)
 {
     f->PanelFP2->setGeometry(x, 0, f->PanelFP2->width(), alto);
     ColocarLista(f->PanelFP2, f->ListFP2, f->BotCerrar2);
-    f->PanelFP2->show();
+    f->listas.Mostrar(TForm5::Lista::FP);
     f->PanelFP2->raise();
 }
 } // namespace
@@ -889,10 +893,16 @@ void TForm5::BotFP2Click()
     LlenarLista(ListFP2, n);
 }
 
-void TForm5::BotCerrarClick() { PanelDiversifi->hide(); }
-void TForm5::BotCerrar2Click() { PanelFP2->hide(); }
+void TForm5::BotCerrarClick() { listas.Mostrar(Lista::Ninguna); }
+void TForm5::BotCerrar2Click() { listas.Mostrar(Lista::Ninguna); }
 
 // ---- Leaving the guide --------------------------------------------------------------------------
+
+void TForm5::Abrir()
+{
+    DesdeAsistente = true;
+    MostrarAlPrincipio(this);
+}
 
 void TForm5::BotRetroAsisClick()
 {

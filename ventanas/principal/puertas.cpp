@@ -2,7 +2,7 @@
 //
 // A door's window is shown after its opening animation, with what it needs set first; the main
 // window hides before or after showing it:
-//   1 degrees (Form1): run Form1->botinformacionClick(); show Form1; hide the main window after.
+//   1 degrees (Form1): Form1->Abrir(door) opens it on its menu; hide the main window after.
 //   2 titles catalogue (FormCat): show; hide after.
 //   3 FP grado superior (Form8): LabelFP1 and PanelFP of Form8 visible; show; hide after.
 //   4 itineraries (Form2): hide the main window first; show; then BotLOMCE visible, botCuestio hidden.
@@ -13,7 +13,7 @@
 //   8 advice test (FormCon): show; hide after.
 //   9 itineraries (Form2): hide first; show; then BotLOMCE hidden, botCuestio visible, degradeIti
 //     aligned to the whole client area.
-//  11 guide (Form5): DesdeAsistente := true; hide first; show.
+//  11 guide (Form5): hide first; Form5->Abrir() (the guide becomes the way back of the windows it opens).
 // The certificates sign: hide the main window; show Certifica.
 // Every window opened here starts at its top on a screen where it scrolls (MostrarAlPrincipio).
 // Until a door's window is part of the program, its door plays the animation and stays.
@@ -42,8 +42,7 @@ bool AbrirVentanaPuerta(int numPuerta)
 {
     switch (numPuerta) {
     case 1:
-        Form1->botinformacionClick();
-        MostrarAlPrincipio(Form1);
+        Form1->Abrir(TForm1::Entrada::Puerta);
         form0->hide();
         return true;
     case 2:
@@ -101,9 +100,8 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->degradeIti->setGeometry(0, 0, Form2->PanelItiner->width(), Form2->PanelItiner->height());
         return true;
     case 11:
-        DesdeAsistente = true;
         form0->hide();
-        MostrarAlPrincipio(Form5);
+        Form5->Abrir();
         return true;
     default:
         return false;

@@ -346,7 +346,8 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
 // top, each under its caption and clear of the next.
 TEST_F(Catalogo, EnPantallaBajaLasCincoListasSeVenSinDesplazar)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f, false);
     Familia(1);

@@ -462,7 +462,8 @@ TEST_F(Certificados, DetallesDeUnCertificado)
 // in view).
 TEST_F(Certificados, DetallesYAyudaALaVistaYLosGruposArribaAlRetroceder)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     auto enArea = [&](QWidget *w) { return QRect(w->mapTo(AreaCliente(f), QPoint(0, 0)), w->size()); };
     pantalla_pequena::VentanaBajaDesplazada(f, false);

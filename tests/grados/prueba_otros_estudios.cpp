@@ -386,11 +386,7 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
 
 TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
 {
-    const int alto = AltoPantalla;
-    AltoPantalla = 600;
-    DestruirVentanasGrados(f7, f);
-    CrearVentanasGrados(f7, f);
-    AltoPantalla = alto;
+    EnPantallaBaja();
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
     f->botinfo1Click();
@@ -422,11 +418,7 @@ TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
 // after "Acabar" the degrees window is back at its top.
 TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeVeEnteraYAcabarVuelveArriba)
 {
-    const int alto = AltoPantalla;
-    AltoPantalla = 600;
-    DestruirVentanasGrados(f7, f);
-    CrearVentanasGrados(f7, f);
-    AltoPantalla = alto;
+    EnPantallaBaja();
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f.get(), true);

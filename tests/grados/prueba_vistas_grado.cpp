@@ -504,24 +504,32 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
     f->BotUniClick();
     ASSERT_FALSE(f7->isHidden());
     const QPoint base(723, 0);
-    EXPECT_EQ(f7->pos(), base);
+    // The map stands where the page puts it: its base place moved by the scroll (the click may have
+    // scrolled the page to show what it opened).
+    auto sitio = [&] { return base - DesplazamientoVentana(f.get()); };
+    EXPECT_EQ(f7->pos(), sitio());
     const std::vector<QWidget *> botones = {f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotCorte,
                                             f->BotPonde, f->BotIntUni, f->BotImprimirN, f->BotImprimir};
+    QWidget *area = AreaCliente(f.get());
     for (int desplazado : {60, 120, vertical->maximum(), 0}) {
         vertical->setValue(desplazado);
-        EXPECT_EQ(f7->pos(), base - QPoint(0, desplazado)) << desplazado;
+        EXPECT_EQ(f7->pos(), sitio()) << desplazado;
+        EXPECT_EQ(f7->pos().y(), base.y() - desplazado);
+        // In the client area the map covers none of the degree's buttons.
+        const QRect mapa(f7->pos() + DesplazamientoVentana(f.get()), f7->frameGeometry().size());
         for (QWidget *b : botones) {
             if (!b->isVisibleTo(f.get()))
                 continue;
-            const QRect boton(b->mapToGlobal(QPoint(0, 0)), b->size());
-            EXPECT_FALSE(boton.intersects(f7->frameGeometry())) << b->objectName().toStdString() << " at " << desplazado;
+            const QRect boton(b->mapTo(area, QPoint(0, 0)), b->size());
+            EXPECT_FALSE(boton.intersects(mapa)) << b->objectName().toStdString() << " at " << desplazado;
         }
     }
     // Shown again while the page is scrolled: at the page's place at once.
     vertical->setValue(90);
     OcultarMapaEstrellas();
     f->BotUniClick();
-    EXPECT_EQ(f7->pos(), base - QPoint(0, 90));
+    EXPECT_EQ(f7->pos(), sitio());
+    EXPECT_EQ(f7->pos().y(), base.y() - DesplazamientoVentana(f.get()).y());
     f->hide();
 }
 

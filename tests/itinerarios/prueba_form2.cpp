@@ -748,7 +748,8 @@ namespace {
 // question: the window follows it.
 TEST_F(Itinerarios, ConLasTeclasLaFilaActualSigueALaVista)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f, false);
     f->botCuestioClick();

@@ -187,7 +187,8 @@ TEST(LomceBaja, ElPanelSeAbreEnSuSitioYALaVistaConLaVentanaDesplazada)
     CrearVentanaLomce(f);
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
-    const QRect abierto(QPoint(192, 30), f->PanelEx->size());
+    // Its place on the diagram's panel, in the client area.
+    const QRect abierto(f->PanelEx->mapTo(AreaCliente(f.get()), QPoint(0, 0)), f->PanelEx->size());
     const struct {
         const char *nombre;
         std::function<void()> clic;

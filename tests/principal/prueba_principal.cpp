@@ -788,12 +788,16 @@ TEST_F(VentanaPrincipal, PantallaBajaDesplazadaPuertaEnSuSitio)
         vertical->setValue(100);
         horizontal->setValue(horizontal->maximum());
         const QPoint d(-horizontal->value(), -100);
-        ASSERT_EQ(otra.LabelCuesE->pos(), QPoint(568, 480) + d);
+        // Places in the client area whatever the scroll; on the screen, moved by it.
+        auto enVentana = [&](QWidget *w) { return w->mapTo(&otra, QPoint(0, 0)); };
+        ASSERT_EQ(otra.LabelCuesE->pos(), QPoint(568, 480));
+        ASSERT_EQ(enVentana(otra.LabelCuesE), QPoint(568, 480) + d);
         otra.LabelCuesEClick();
         EXPECT_EQ(PuertaX, 568 + 4);
         for (int k = 0; k < 5; ++k) {
             otra.TimerPuertaTimer();
-            EXPECT_EQ(otra.anda->pos(), QPoint(572, 510 - 10 * k) + d) << "frame " << k << " beside its label";
+            EXPECT_EQ(otra.anda->pos(), QPoint(572, 510 - 10 * k)) << "frame " << k << " beside its label";
+            EXPECT_EQ(enVentana(otra.anda), QPoint(572, 510 - 10 * k) + d) << "frame " << k;
             EXPECT_EQ(PuertaY, 510 - 10 * k);
         }
         otra.TimerZoomTimer();

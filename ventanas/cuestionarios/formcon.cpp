@@ -937,6 +937,9 @@ void TFormCon::ReiniciarAyudaConsejo(int codigo)
     SeleccionarAyudaConsejo(codigo);
     TimerAyuda->start();
     payuda->show();
+    // On a window that scrolls, the balloon's lines come into view (the walker under them may stay
+    // below the screen's edge).
+    MostrarZona(this, payuda->geometry().adjusted(0, 0, 0, EtiquetaAyuda(8)->geometry().bottom() + 10 - payuda->height()));
 }
 
 void TFormCon::TimerAyudaTimer()

@@ -277,6 +277,9 @@ void TForm1::FormCreate()
     desplegables.Definir(Desplegable::Info, {PanelMenu2});
     desplegables.Definir(Desplegable::Artes, {PanelMenu4});
     EstiloVentana(this);
+    // The client area of a window that scrolls moves with the bars: the star map follows it.
+    if (AreaCliente(this) != this)
+        AreaCliente(this)->installEventFilter(this);
     AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, degradeini->y(), 1024, 768);
 
@@ -515,12 +518,13 @@ void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if ((objeto == PanelSelTit || objeto == Panelinicio) &&
+    const bool area = objeto == AreaCliente(this) && objeto != this;
+    if ((objeto == PanelSelTit || objeto == Panelinicio || area) &&
         (evento->type() == QEvent::Move || evento->type() == QEvent::Show)) {
         // The whole page moves when the window scrolls: the star map goes with it, so that it
         // covers the same place (never the degree's buttons).
-        if (objeto == Panelinicio && evento->type() == QEvent::Move && Form7)
-            Form7->SeguirDesplazamiento(Panelinicio->pos());
+        if ((objeto == Panelinicio || area) && evento->type() == QEvent::Move && Form7)
+            Form7->SeguirDesplazamiento(Panelinicio->pos() - DesplazamientoVentana(this));
         ApartarTituloDelMapa();
     }
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {

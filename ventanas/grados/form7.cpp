@@ -5,6 +5,7 @@
 #include "grados/mapa_espana.h"
 #include "grados/vistas_grado.h"
 
+#include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
 #include "imagen.h"
@@ -188,7 +189,7 @@ void MostrarMapaEstrellas()
     if (!Form7)
         return;
     if (Form1)
-        Form7->SeguirDesplazamiento(Form1->Panelinicio->pos());
+        Form7->SeguirDesplazamiento(Form1->Panelinicio->pos() - DesplazamientoVentana(Form1));
     Form7->PanelMapa->clear();  // no name of a community pointed at in an earlier view
     Form7->PanelMapa->hide();
     Form7->show();

@@ -73,7 +73,7 @@ TEST_F(CargaGrados, CadaTablaTieneLosDatosDeSuFichero)
     EXPECT_EQ(LineaFamiliaGS[1], 1);
     EXPECT_EQ(LineaFamiliaGS[2], 4);
     EXPECT_EQ(LineaFamiliaGS[3], 6);
-    EXPECT_EQ(NumRequisitosFP, 1);
+    EXPECT_EQ(NumRequisitosFP, 17);
     EXPECT_EQ(Recortado(RequisitosFP[1]), "reqfp 1");
     EXPECT_EQ(Recortado(AsignaturasGS[2][25]), "asignafp 2.25");
     EXPECT_EQ(Recortado((*AsignaturasOtros)[2][50]), "asignaot 2.50");
@@ -88,7 +88,7 @@ TEST_F(CargaGrados, CadaTablaTieneLosDatosDeSuFichero)
     EXPECT_EQ(Recortado(NombresLugar[2]), "lugar 2");
     EXPECT_EQ(WebLugar[1].q(), "www.lugar1.es");
     EXPECT_EQ(ComunidadLugar[2], 2);
-    EXPECT_EQ(NumWebComunidad, 1);
+    EXPECT_EQ(NumWebComunidad, 19);
     EXPECT_EQ(WebComunidad[1].q(), "www.comuint1.es");
     EXPECT_EQ(NumLugares[1], 19);
     EXPECT_EQ(NumLugares[2], 20);

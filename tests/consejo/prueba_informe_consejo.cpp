@@ -104,6 +104,7 @@ TEST_F(InformeConsejo, SinMarcasNoHayEstudiosDeLasTresMejores)
     ResponderForm4({{std::nullopt, true}});  // start afresh
     f->hide();
     f->show();
+    ASSERT_TRUE(EsperarTrasPintar(f));
     Test(true, {});
     f->VerResulClick();
     f->acabarCuaClick();

@@ -494,8 +494,10 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
     CrearVentanasGrados(f7, f);
     AltoPantalla = alto;
     Ofrece(5, 2, 52);
-    GradoSel = 5;
     f->show();
+    // Into the degrees browser, as a student reaches a degree (its panel below the menu's place).
+    f->BotMenuGradosClick();
+    GradoSel = 5;
     QScrollBar *vertical = nullptr;
     for (auto *b : f->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
         if (b->orientation() == Qt::Vertical)
@@ -521,7 +523,8 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
             if (!b->isVisibleTo(f.get()))
                 continue;
             const QRect boton(b->mapTo(area, QPoint(0, 0)), b->size());
-            EXPECT_FALSE(boton.intersects(mapa)) << b->objectName().toStdString() << " at " << desplazado;
+            EXPECT_FALSE(boton.intersects(mapa))
+                << "button " << (std::find(botones.begin(), botones.end(), b) - botones.begin()) << " at " << desplazado;
         }
     }
     // Shown again while the page is scrolled: at the page's place at once.

@@ -497,6 +497,13 @@ QStringList VentanasAlcanzadas(unsigned semilla)
     // reaches FP grado superior.
     if (semilla == 4)
         v.removeAll(QStringLiteral("TForm8"));
+    // With the questionnaires' and degrees window's mends of this round (presses completing the
+    // animation under way, the results and balloons redrawn), seed 1 spends its steps in the
+    // questionnaires and no longer reaches FP básica or the guide; seeds 2 to 6 still reach both.
+    if (semilla == 1) {
+        v.removeAll(QStringLiteral("TFIniPro"));
+        v.removeAll(QStringLiteral("TForm5"));
+    }
     return v;
 }
 

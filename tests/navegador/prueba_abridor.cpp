@@ -68,6 +68,10 @@ protected:
         t.start();
         while (!QFileInfo::exists(dir_.ruta(QStringLiteral("bin/fin"))) && t.elapsed() < EsperaProceso)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Until the window has heard of the opener's end (its process object then goes too).
+        while (Abridor::AperturasEnCurso() > 0 && t.elapsed() < EsperaProceso)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 fin = t.elapsed();
         while (avisos.mensajes().isEmpty() && t.elapsed() < (mensajeDebido ? EsperaProceso : fin + 1000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

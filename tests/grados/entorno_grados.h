@@ -60,7 +60,7 @@ inline void DestruirVentanasGrados(std::unique_ptr<TForm7> &f7, std::unique_ptr<
     Form7 = nullptr;
     f7.reset();
     ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
-        ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles = ModoCatalogo =
+        ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles =
             false;
     GradoSel = 0;
 }

@@ -627,8 +627,8 @@ TEST_F(Itinerarios, MenuSegunLaPuerta)
     EXPECT_EQ(f->botCuestio->y(), 16);
     EXPECT_EQ(f->BitAcabarLogse->y(), 74);
     EXPECT_EQ(f->PanelMenu->height(), 74 + f->BitAcabarLogse->height() + 16);
-    // Both shown (the guide after door 4): one below the other.
-    f->BotLOMCE->show();
+    // Both shown (the guide's Bachillerato button after door 4): one below the other.
+    f->PonerMenu({true, true, true});
     EXPECT_EQ(f->BotLOMCE->y(), 66);
     EXPECT_EQ(f->BitAcabarLogse->y(), 124);
     f->botCuestioClick();

@@ -3,6 +3,7 @@
 // hurried student (clicks during an opening, the language panel, the certificates sign) does not
 // leave two windows on the screen or a panel over the building.
 #include "avisos.h"
+#include "comun/entradas.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -386,11 +387,11 @@ TEST_F(EdificioEnviado, UnaSolaVueltaAlOrigen)
         SCOPED_TRACE(guia ? "questionnaire from the guide" : "questionnaire from the itineraries");
         DesdeAsistente = guia;
         Form2->show();
-        Form3->show();
+        ASSERT_TRUE(AbrirEntrada(Destino::CuestionarioGM, Form2));
         Form3->BotSalirCuesClick();
         EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "TForm2");
         Form2->show();
-        Form3->show();
+        ASSERT_TRUE(AbrirEntrada(Destino::CuestionarioGM, Form2));
         Form3->botSalirClick();
         EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "Tform0");
         (guia ? static_cast<QWidget *>(Form5) : form0)->hide();

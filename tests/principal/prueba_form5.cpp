@@ -743,7 +743,7 @@ TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_TRUE(Mostrado(f->BDejar));
 }
 
-TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
+TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaTambienPorSuCierre)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
@@ -763,12 +763,12 @@ TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }
-    // The close box always leads to the main window.
+    // The close box leads back to the guide too.
     f->CatTit->click();
     ASSERT_TRUE(FormCat->isVisible());
     EXPECT_TRUE(FormCat->close());
-    EXPECT_TRUE(form0->isVisible());
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(FormCat->TimerAyu->isActive());
 }
 
@@ -915,8 +915,7 @@ TEST_F(Guia, BotonesDeItinerariosYVuelta)
         QPushButton *b = f->*c.boton;
         SCOPED_TRACE(b->text().toStdString());
         ElegirRuta(c.eso);
-        Form2->botCuestio->setVisible(c.cuestioAntes);
-        Form2->BotLOMCE->setVisible(c.lomceAntes);
+        Form2->PonerMenu({c.cuestioAntes, c.lomceAntes, true});
         b->show();
         b->click();
         EXPECT_FALSE(AlgunTemporizadorActivo());

@@ -134,6 +134,22 @@ bool PreguntarSalida(QWidget *ventana)
     return true;
 }
 
+bool Preguntar(const QString &pregunta, const QString &segundaLinea)
+{
+    AsegurarForm4();
+    Form4->LabelNombre->setText(pregunta);
+    Form4->EditNombre->hide();
+    if (!segundaLinea.isEmpty()) {
+        Form4->LabelNombre2->setText(segundaLinea);
+        Form4->LabelNombre2->adjustSize();
+        Form4->LabelNombre2->show();
+    }
+    const int respuesta = MostrarForm4();
+    Form4->LabelNombre2->hide();
+    Form4->LabelNombre2->clear();
+    return respuesta == TForm4::ResultadoSi;
+}
+
 bool PedirNombreAlumno(PeticionNombre peticion)
 {
     if (peticion == PeticionNombre::UnaVez && !NombreAlumno.isEmpty())

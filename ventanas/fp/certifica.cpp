@@ -4,19 +4,18 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "fichero.h"
 #include "grados/datos_grados.h"
-#include "grados/origen.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
 #include "lectores.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -433,8 +432,8 @@ void TCertifica::TimerAyudaTimer()
     const int c = ++ContAyuda;
     if (c >= 1 && c <= 7)
         LabelAyu(c)->setText(Texto[561 + c]);
-    if (c >= 1 && c <= 8 && form0) {
-        *BmpAyuda = form0->ImageList1.Imagen(c - 1);
+    if (c >= 1 && c <= 8) {
+        *BmpAyuda = FigurasAndando().Imagen(c - 1);
         chica->PonerImagen(*BmpAyuda);
     }
     // The step counter is shared with the other windows' balloons: one that ticked meanwhile may
@@ -475,8 +474,8 @@ void TCertifica::ListSelFpDrawItem(QPainter *p, int indice, const QRect &r, bool
 {
     FondoFila(p, ListSelFp, r, seleccionado);
     TextoFila(p, r.left() + 35, r.top() + 2, r, ListSelFp->item(indice) ? ListSelFp->item(indice)->text() : QString());
-    if (form0 && indice >= 0 && indice < NumGruposCert)
-        form0->ImageListIconos.Dibujar(*p, r.left() + 2, r.top(), IconoGrupoCert[indice]);
+    if (indice >= 0 && indice < NumGruposCert)
+        IconosFamilias().Dibujar(*p, r.left() + 2, r.top(), IconoGrupoCert[indice]);
 }
 
 void TCertifica::ListSelFpMouseMove(int, int y)
@@ -670,7 +669,13 @@ void TCertifica::BotRetrocederFPClick()
     // From the groups the student leaves for the window he came from.
     vistas.Reiniciar(VistaCert::Grupos);
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
+}
+
+void TCertifica::Abrir(Entrada entrada)
+{
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
 }
 
 bool TCertifica::FormCloseQuery()
@@ -682,7 +687,7 @@ bool TCertifica::FormCloseQuery()
     SeleccionFija = false;
     vistas.Reiniciar(VistaCert::Grupos);
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
     return true;
 }
 

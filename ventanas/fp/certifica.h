@@ -7,6 +7,7 @@
 // Its creation loads "certifica" and "certificah" and shifts both tables down by the nine group
 // and legend lines, so that line i of LineasCertificados and of DetallesCertificados describe the
 // same family header or certificate. The titles catalogue, created later, reads these tables.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 #include "tablas.h"
 
@@ -97,6 +98,12 @@ public:
 
     // The controls of each view, the view shown and the way back.
     Vistas<VistaCert> vistas;
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
+    // The entry: the building's "¿Dejas de estudiar?" sign (Entrada::Puerta) or the guide's button.
+    // Shows the window at its top.
+    void Abrir(Entrada entrada);
 
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();

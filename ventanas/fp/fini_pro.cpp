@@ -281,7 +281,7 @@ void TFIniPro::BotRetrocederFPClick()
         reja->setRowCount(0);
         ListSelFp->hide();
         hide();
-        MostrarVentanaOrigen();
+        origen.Volver();
         return;
     }
 }

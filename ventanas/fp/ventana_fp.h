@@ -6,6 +6,7 @@
 // window under its own name and reaches the engine through the window's NivelFP record.
 #include "comun/controles.h"
 #include "comun/despliegue.h"
+#include "comun/origen.h"
 #include "comun/vistas.h"
 
 #include <QStringList>
@@ -115,6 +116,9 @@ public:
     // engine's shared steps (listings, place clicks, the picker) go through the table when the
     // window has declared one, and show their controls one by one otherwise.
     Vistas<VistaFP> vistas;
+    // Where the way out of the window leads: set by the window's entry (`Abrir`), cleared by every
+    // way out.
+    Origen origen;
     bool ConVistas() const { return !vistas.Controles().empty(); }
     // Goes to view `v` as a step forward: the back stack remembers the view left. The hover label goes.
     void IrAVista(VistaFP v);

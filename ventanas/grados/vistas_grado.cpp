@@ -44,9 +44,6 @@ int UniversidadSel = 0;
 TablaFija<std::int32_t, 1, 350> GradoFilaDobles;
 TablaFija<std::int32_t, 1, MaxFilasNotas> CodigoFila;
 int CodigoRejilla = 0;
-bool ModoCatalogo = false;
-int NumLineasCatalogo = 0;
-int NumImpLineas = 0;
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
@@ -529,6 +526,66 @@ void TForm1::BotSalClick()
 
 // ---- Requirements and advice ------------------------------------------------------------------------------
 
+QStringList RequisitosGrado(int d)
+{
+    QStringList lineas;
+    if (d < 1 || d > MaxGrados)
+        return lineas;
+    // Each line as a list line holds it (cut to its capacity).
+    auto linea = [&lineas](const QString &t) {
+        Corta<60> c;
+        c = t;
+        lineas << c.q();
+    };
+    linea(QStringLiteral("-     ") + Texto[277]);
+    linea(QString());
+    linea(Texto[674]);
+    const AnalisisNotas a = AnalizarNotasCorte(d);
+    if (a.baja)
+        linea(Texto[720]);
+    if (a.alta)
+        linea(Texto[721] + QStringLiteral(" ") +
+              QString::number(a.media / 10, 'f', 1).rightJustified(3, QLatin1Char(' ')));
+    if (a.algunasAltas)
+        linea(Texto[722]);
+    linea(QString());
+    linea(Texto[723]);
+    linea(Texto[724]);
+    const int rama = RamaGrado[d];
+    if (rama >= 1 && rama <= 5)
+        linea(NombresRamas[rama].q());
+    linea(QString());
+    linea(QStringLiteral("-  ") + Texto[725]);
+    linea(Texto[726]);
+    TablaFija<bool, 1, MaxMaterias> nombrada;
+    for (int k = 1; k <= 4; ++k) {
+        const int s = DatosGrados[d][10 + k];
+        if (s == 50) {
+            linea(QStringLiteral("    ") + Texto[55]);
+            break;
+        }
+        if (s > 0) {
+            linea(QStringLiteral("<  ") + Materias[s].q());
+            nombrada[s] = true;
+        }
+    }
+    linea(QString());
+    static const std::initializer_list<int> recomendadas[6] = {
+        {}, {}, {3, 21, 11, 19}, {9, 20, 12, 18}, {19, 21, 11, 7, 9}, {3, 21, 19, 11},
+    };
+    if (rama >= 1 && rama <= 5) {
+        linea(Texto[727]);
+        if (rama == 1)
+            linea(QStringLiteral("<  ") + Texto[728]);
+        for (int s : recomendadas[rama])
+            if (!nombrada[s])
+                linea(QStringLiteral("<  ") + Materias[s].q());
+    }
+    linea(QString());
+    linea(Texto[730]);
+    return lineas;
+}
+
 void TForm1::BotReqClick()
 {
     if (GradoDesdeRejilla)
@@ -552,67 +609,11 @@ void TForm1::BotReqClick()
 
     // 2.
     if (d != 0) {
-        auto linea = [&i](const QString &t) { LineaListado(++i, t); };
-        linea(QStringLiteral("-     ") + Texto[277]);
-        linea(QString());
-        linea(Texto[674]);
-        const AnalisisNotas a = AnalizarNotasCorte(d);
-        if (a.baja)
-            linea(Texto[720]);
-        if (a.alta)
-            linea(Texto[721] + QStringLiteral(" ") +
-                  QString::number(a.media / 10, 'f', 1).rightJustified(3, QLatin1Char(' ')));
-        if (a.algunasAltas)
-            linea(Texto[722]);
-        linea(QString());
-        linea(Texto[723]);
-        linea(Texto[724]);
-        const int rama = RamaGrado[d];
-        if (rama >= 1 && rama <= 5)
-            linea(NombresRamas[rama].q());
-        linea(QString());
-        linea(QStringLiteral("-  ") + Texto[725]);
-        linea(Texto[726]);
-        TablaFija<bool, 1, MaxMaterias> nombrada;
-        for (int k = 1; k <= 4; ++k) {
-            const int s = DatosGrados[d][10 + k];
-            if (s == 50) {
-                linea(QStringLiteral("    ") + Texto[55]);
-                break;
-            }
-            if (s > 0) {
-                linea(QStringLiteral("<  ") + Materias[s].q());
-                nombrada[s] = true;
-            }
-        }
-        linea(QString());
-        static const std::initializer_list<int> recomendadas[6] = {
-            {}, {}, {3, 21, 11, 19}, {9, 20, 12, 18}, {19, 21, 11, 7, 9}, {3, 21, 19, 11},
-        };
-        if (rama >= 1 && rama <= 5) {
-            linea(Texto[727]);
-            if (rama == 1)
-                linea(QStringLiteral("<  ") + Texto[728]);
-            for (int s : recomendadas[rama])
-                if (!nombrada[s])
-                    linea(QStringLiteral("<  ") + Materias[s].q());
-        }
-        linea(QString());
-        linea(Texto[730]);
-
-        // 3. The titles catalogue takes the lines up to here.
-        if (ModoCatalogo) {
-            NumLineasCatalogo = i;
-            ModoCatalogo = false;
-            return;
-        }
+        for (const QString &t : RequisitosGrado(d))
+            LineaListado(++i, t);
         for (const QString &t : {Texto[731], Texto[732], QString(), QStringLiteral("- ") + Texto[717], Texto[711],
                                  Texto[712], Texto[713], Texto[714], Texto[715]})
-            linea(t);
-    } else if (ModoCatalogo) {
-        NumLineasCatalogo = i;
-        ModoCatalogo = false;
-        return;
+            LineaListado(++i, t);
     }
 
     // 4-5.

@@ -45,6 +45,21 @@ QString TextoSinDireccion()
     return QStringLiteral("No hay ninguna dirección de actualización configurada.\r"
                           "No se puede buscar la actualización.");
 }
+QString TextoSinDireccion(const QString &sitioLeido)
+{
+    const QString d = sitioLeido.trimmed();
+    if (d.isEmpty())
+        return TextoSinDireccion();
+    const bool https = d.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return QStringLiteral("La dirección de actualización \"") + d + QStringLiteral("\" no se usa: ") +
+           (https ? QStringLiteral("no es una dirección válida") : QStringLiteral("tiene que empezar por https://")) +
+           QStringLiteral("\rNo se puede buscar la actualización.");
+}
+QString TextoCarpetaNoSeEscribe(const QString &carpeta)
+{
+    return QStringLiteral("No se puede escribir en la carpeta del programa:\r") + carpeta +
+           QStringLiteral("\rNo se puede buscar la actualización.");
+}
 QString TextoNoSeInicia()
 {
     return QStringLiteral("No se ha podido iniciar el programa de actualización.\r"
@@ -253,6 +268,8 @@ Comprobacion ComprobarServidor(Descargador &http, const QString &sitio, const QS
         QFile::remove(inicio);
     if (r == Descargador::Resultado::Cancelada)
         return {Veredicto::Cancelada, false};
+    if (r == Descargador::Resultado::NoSeEscribe)
+        return {Veredicto::CarpetaNoSeEscribe, false};
     if (r != Descargador::Resultado::Completa)
         return {Veredicto::ProblemasInternet, false};
     Esperar(PausaTrasDescarga);
@@ -310,6 +327,8 @@ Preparacion BajarActualizadorFirmado(Descargador &http, const QString &sitio, co
         trasDescarga();
     if (r == Descargador::Resultado::Cancelada)
         return Preparacion::Cancelada;
+    if (r == Descargador::Resultado::NoSeEscribe)
+        return Preparacion::CarpetaNoSeEscribe;
     if (r != Descargador::Resultado::Completa)
         return Preparacion::ProblemasInternet;
     Esperar(PausaTrasDescarga);

@@ -34,7 +34,8 @@ extern int PlazoTotalInicio;
 extern int PlazoTotalActualizador;
 // The slowest rate the updater's download may keep, in bytes per second: once the server announces the
 // size, the download gets the time that size takes at this rate (plus one silence limit), within
-// PlazoTotalActualizador.
+// PlazoTotalActualizador; without an announced size, it must keep this average rate over the bytes
+// received.
 constexpr qint64 RitmoMinimoActualizador = 100 * 1000;
 // The pause after each download, in milliseconds (events keep running meanwhile).
 extern int PausaTrasDescarga;
@@ -48,6 +49,11 @@ QString TextoLoSentimos();        // "Lo sentimos... \r", followed by the notice
 QString TextoPulsarAntesComprar(); // asked to update while the full download is due
 QString TextoDescargaNoValida();  // the downloaded updater failed its signature check
 QString TextoSinDireccion();      // no update address is configured
+// The maker's site as the settings hold it, when it is set but refused (not an https address); else
+// the text above.
+QString TextoSinDireccion(const QString &sitioLeido);
+// The program folder, where the downloads go, cannot be written.
+QString TextoCarpetaNoSeEscribe(const QString &carpeta);
 QString TextoNoSeInicia();        // the updater could not be started
 // An update number that is not one, with the file that holds it.
 QString TextoNumeroNoValido(const QString &fichero, const QString &valor);
@@ -79,6 +85,7 @@ enum class Veredicto {
     HayCambios,        // HayActualizacion is set
     SinCambios,
     Cancelada, // the download was stopped (the window is closing): nothing to say
+    CarpetaNoSeEscribe, // "inicio" cannot be written in the program folder: nothing was asked
 };
 struct Comprobacion {
     Veredicto veredicto = Veredicto::ProblemasInternet;
@@ -106,6 +113,7 @@ enum class Preparacion {
     NoValido,          // no trusted key configured, or a bad signature: the file has been deleted
     Cancelada,         // the download was stopped (the window is closing)
     SinDireccion,      // no site configured: nothing was asked
+    CarpetaNoSeEscribe, // "actua" cannot be written in the program folder: nothing was asked
 };
 // Checks the downloaded updater against the trusted key (the text of the ClaveActualizador setting).
 Preparacion PrepararActualizador(const QString &ruta, const QString &claveConfiada);

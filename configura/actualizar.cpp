@@ -94,8 +94,11 @@ void Tform1::ComprobarActualizacion()
     case Veredicto::ProblemasInternet:
         Avisos::Mensaje(MensajeProblemasInternet);
         break;
+    case Veredicto::CarpetaNoSeEscribe:
+        Avisos::Mensaje(TextoCarpetaNoSeEscribe(CarpetaPrograma));
+        break;
     case Veredicto::SinDireccion:
-        Avisos::Mensaje(TextoSinDireccion());
+        Avisos::Mensaje(TextoSinDireccion(SitioFabricanteLeido));
         break;
     case Veredicto::NoEncontrado:
         LabelActualiza->setText(TextoEtiqueta(MensajeNoEncontrado));
@@ -122,7 +125,7 @@ void Tform1::BajarActualizador()
     ModoDescarga = ModoDescarga == QLatin1String("T") || ModoComprar ? QStringLiteral("T") : QStringLiteral("-");
     AcabarTransiciones();
     if (SitioFabricante.trimmed().isEmpty()) {
-        Avisos::Mensaje(TextoSinDireccion());
+        Avisos::Mensaje(TextoSinDireccion(SitioFabricanteLeido));
         return;
     }
     const std::optional<QStringList> argumentos = ArgumentosActualizador(FicheroClave, NumeroServidor, ModoDescarga);
@@ -144,8 +147,11 @@ void Tform1::BajarActualizador()
     case Preparacion::NoValido:
         Avisos::Mensaje(TextoDescargaNoValida());
         return;
+    case Preparacion::CarpetaNoSeEscribe:
+        Avisos::Mensaje(TextoCarpetaNoSeEscribe(CarpetaPrograma));
+        return;
     case Preparacion::SinDireccion:
-        Avisos::Mensaje(TextoSinDireccion());
+        Avisos::Mensaje(TextoSinDireccion(SitioFabricanteLeido));
         return;
     case Preparacion::Cancelada:
         return;

@@ -25,6 +25,7 @@ bool Animacion = true;
 int Idioma = 0;
 bool CopiaCreada = false;
 QString SitioFabricante;
+QString SitioFabricanteLeido;
 QString MensajeProblemasInternet, MensajeNoEncontrado, MensajeHayCambios, MensajeSinCambios, MensajeComprar;
 
 QString CarpetaDatosConfigura() { return CarpetaPrograma + QStringLiteral("rumbora18_19"); }

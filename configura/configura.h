@@ -22,6 +22,7 @@ extern bool Animacion;
 extern int Idioma;
 extern bool CopiaCreada;
 extern QString SitioFabricante;   // the maker's site (https), without a final "/"; empty when not set
+extern QString SitioFabricanteLeido; // the maker's site as the settings file holds it (refused or not)
 extern QString MensajeProblemasInternet, MensajeNoEncontrado, MensajeHayCambios, MensajeSinCambios, MensajeComprar;
 
 // The data folder: CarpetaPrograma + "rumbora18_19".

@@ -237,6 +237,9 @@ void Tform1::BotInternetClick()
     if (cancelado)
         return;
     if (!motivo.isEmpty()) {
+        // No copy was made: no bar is left saying how far it went.
+        pbProgress->setValue(0);
+        pbProgress->hide();
         VentanaTexto(QStringLiteral("No he podido crear RumboraInternet\r\r  ") + motivo, false);
         return;
     }

@@ -497,7 +497,8 @@ void Tform1::Iniciar(const QStringList &argumentos, const QString &carpetaProgra
     PonerHint(LabelRu1, QStringLiteral("Los datos y la información\rson los del curso 2018/19"));
     PonerHint(PanelCofigu2, QStringLiteral("  Animación NO : impedirá la animación  \r  del principio del programa.           "));
     PonerHint(BotPonderar, QStringLiteral(" En la selectividad... \r Examen específico: para subir Nota.\r Pincha para abrir la carpeta donde están\r los PDFs de cada Universidad.\r Si falta alguno, lo puedes incluir."));
-    SitioFabricante = SitioSeguro(LeerDireccion(datos + QStringLiteral("direcciones"), QStringLiteral("SitioFabricante")));
+    SitioFabricanteLeido = LeerDireccion(datos + QStringLiteral("direcciones"), QStringLiteral("SitioFabricante"));
+    SitioFabricante = SitioSeguro(SitioFabricanteLeido);
     ButWebRu->setText(SitioFabricante);
 
     // 12. Animation.
@@ -639,6 +640,10 @@ void Tform1::BotConClick() { MostrarPanelRollo(panelConfigu); }
 
 void Tform1::BotsalClick()
 {
+    // Work under way (a distribution copy, a download) stops here: nothing is finished after the window
+    // has gone.
+    Cancelar = true;
+    HTTP->Cancelar();
     hide();
     QApplication::quit();
 }

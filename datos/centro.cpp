@@ -90,6 +90,31 @@ private:
 
 namespace centro {
 
+namespace {
+// Writes the record over the first bytes of the file, never truncating it: a reader at any moment
+// finds a whole record (each byte old or new), and what follows the record stays. Flushed to the disk
+// before it counts as written.
+bool EscribirEnSuSitio(const QString &ruta, const Registro &r)
+{
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool bien = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::size_t hecho = 0;
+    while (bien && hecho < r.size()) {
+        const ssize_t n = ::pwrite(fd, r.data() + hecho, r.size() - hecho, static_cast<off_t>(hecho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        bien = n > 0;
+        if (bien)
+            hecho += static_cast<std::size_t>(n);
+    }
+    bien = bien && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && bien;
+}
+} // namespace
+
 bool Leer(const QString &ruta, Registro &r)
 {
     QByteArray b;
@@ -145,8 +170,9 @@ bool CambiarBytes(const QString &ruta, std::initializer_list<std::pair<int, std:
     QFileInfo info(ruta);
     if (info.exists() && !info.isWritable())
         return false;
+    if (!conFichero)
+        return EscribirEnSuSitio(ruta, r);
     QSaveFile s(ruta);
-    s.setDirectWriteFallback(true);
     if (!s.open(QIODevice::WriteOnly))
         return false;
     QByteArray b(reinterpret_cast<const char *>(r.data()), Tam);

@@ -26,8 +26,9 @@ bool Leer(const QString &ruta, Registro &r);
 // The browser and the configurator may write at the same time: the read, change and rename run under
 // an advisory lock file beside the record (`ruta` + ".lock") and a lock on the record itself, each
 // waited for a short while; a lock that cannot be taken is a failed write. In a folder this user may not
-// write, no lock file can be made: the lock on the record serves alone and the record is written in
-// place; the write fails only when the record itself cannot be written.
+// write, no lock file can be made: the lock on the record serves alone and the record's 86 bytes are
+// written over the old ones in place, without truncating the file, so that a reader never finds it
+// short; the write fails only when the record itself cannot be written.
 bool CambiarByte(const QString &ruta, int posicion, std::uint8_t valor, const Registro &respaldo);
 // The same for several bytes at once, in one replacement of the file.
 bool CambiarBytes(const QString &ruta, std::initializer_list<std::pair<int, std::uint8_t>> cambios,

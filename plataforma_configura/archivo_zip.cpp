@@ -5,16 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUtf8StringView>
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <system_error>
 
@@ -33,6 +37,12 @@ bool Fallo(QString *error, const QString &t)
 }
 
 QByteArray Nativa(const QString &r) { return QFile::encodeName(r); }
+// Where an entry is read on disk, and its name in the archive, byte for byte.
+QByteArray Origen(const ArchivoZip::Entrada &e) { return e.origenNativo.isEmpty() ? Nativa(e.origen) : e.origenNativo; }
+QByteArray NombreArchivo(const ArchivoZip::Entrada &e)
+{
+    return e.nombreNativo.isEmpty() ? e.nombre.toUtf8() : e.nombreNativo;
+}
 
 void FechaDos(std::time_t t, zip_fileinfo &zi)
 {
@@ -63,12 +73,57 @@ std::vector<ArchivoZip::Entrada> ArchivoZip::EntradasDeCarpeta(const QString &ca
         return {};
     std::vector<Entrada> r;
     r.reserve(elementos.size());
-    for (const CopiaCarpeta::Elemento &e : elementos)
-        r.push_back({e.ruta, prefijo + e.relativa + (e.carpeta ? QStringLiteral("/") : QString())});
+    for (const CopiaCarpeta::Elemento &e : elementos) {
+        const QByteArray fin = e.carpeta ? QByteArrayLiteral("/") : QByteArray();
+        r.push_back({e.ruta, prefijo + e.relativa + QString::fromLatin1(fin), e.rutaNativa,
+                     prefijo.toUtf8() + e.relativaNativa + fin});
+    }
     return r;
 }
 
 namespace {
+// The size of the file's contents compressed as Escribir compresses them (Deflate 9, raw); -1 when it
+// cannot be read.
+qint64 TamanoComprimido(const QByteArray &ruta)
+{
+    QFile f(QFile::decodeName(ruta));
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        return -1;
+    QByteArray entrada(Bloque, '\0'), salida(Bloque, '\0');
+    qint64 total = 0;
+    int r = Z_OK;
+    bool fin = false;
+    while (r != Z_STREAM_END) {
+        if (z.avail_in == 0 && !fin) {
+            const qint64 leido = f.read(entrada.data(), Bloque);
+            if (leido < 0) {
+                deflateEnd(&z);
+                return -1;
+            }
+            fin = leido == 0;
+            z.next_in = reinterpret_cast<Bytef *>(entrada.data());
+            z.avail_in = static_cast<uInt>(leido);
+        }
+        z.next_out = reinterpret_cast<Bytef *>(salida.data());
+        z.avail_out = Bloque;
+        r = deflate(&z, fin ? Z_FINISH : Z_NO_FLUSH);
+        if (r == Z_STREAM_ERROR) {
+            deflateEnd(&z);
+            return -1;
+        }
+        total += Bloque - static_cast<qint64>(z.avail_out);
+    }
+    deflateEnd(&z);
+    return total;
+}
+
 // Why the unpacker would refuse what the entries hold (a name, their count or total size); empty when
 // it would take them. Checked before anything is written.
 QString RechazoEntradas(const std::vector<ArchivoZip::Entrada> &entradas)
@@ -88,12 +143,27 @@ QString RechazoEntradas(const std::vector<ArchivoZip::Entrada> &entradas)
                    QStringLiteral(" en una copia (el extractor no lo admite); cámbiale el nombre o quítalo");
         }
         struct stat st {};
-        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::stat(Origen(e).constData(), &st) == 0 && S_ISREG(st.st_mode))
             total += static_cast<quint64>(st.st_size);
     }
     if (total > ArchivoZip::MaximoExtraido)
         return QStringLiteral("la copia ocuparía demasiado una vez extraída (más de %1 MB)")
             .arg(ArchivoZip::MaximoExtraido / (1024 * 1024));
+    // A large file that compresses beyond the ratio the unpacker takes: found by compressing it as the
+    // archive will (same level and parameters, so the same size), before anything is written.
+    for (const ArchivoZip::Entrada &e : entradas) {
+        struct stat st {};
+        if (::stat(Origen(e).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<quint64>(st.st_size) <= ArchivoZip::UmbralProporcion)
+            continue;
+        const qint64 comprimido = TamanoComprimido(Origen(e));
+        if (comprimido < 0)
+            return e.origen + QStringLiteral(": no se puede leer");
+        if (static_cast<quint64>(st.st_size) / std::max<quint64>(static_cast<quint64>(comprimido), 1) >
+            ArchivoZip::MaximoProporcion)
+            return e.origen + QStringLiteral(": se comprime demasiado para una copia (el extractor lo tomaría por "
+                                             "un archivo dañado); cámbialo o quítalo");
+    }
     return QString();
 }
 } // namespace
@@ -129,7 +199,7 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
     quint64 total = 0, hecho = 0;
     for (const Entrada &e : entradas) {
         struct stat st {};
-        if (::stat(Nativa(e.origen).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::stat(Origen(e).constData(), &st) == 0 && S_ISREG(st.st_mode))
             total += static_cast<quint64>(st.st_size);
     }
     auto porcentaje = [&] { return total ? 100.0 * static_cast<double>(hecho) / static_cast<double>(total) : 100.0; };
@@ -141,30 +211,35 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         if (cancelar || !ok)
             break;
         struct stat st {};
-        if (::stat(Nativa(e.origen).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        if (::stat(Origen(e).constData(), &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
             ok = false;
             motivo = e.origen + QStringLiteral(": no se puede leer");
             break;
         }
         const bool dir = S_ISDIR(st.st_mode);
-        QString nombre = e.nombre;
-        if (dir && !nombre.endsWith(QLatin1Char('/')))
-            nombre += QLatin1Char('/');
+        QByteArray n = NombreArchivo(e);
+        if (dir && !n.endsWith('/'))
+            n += '/';
         zip_fileinfo zi{};
         FechaDos(st.st_mtime, zi);
         zi.internal_fa = 0;
         zi.external_fa = (static_cast<uLong>(st.st_mode & 0xFFFF) << 16) | (dir ? 0x10u : 0u);
-        const QByteArray n = nombre.toUtf8();
+        // A name that is not UTF-8 (a file named in another encoding) is recorded as its bytes, without
+        // the UTF-8 flag, and unpacked as the same bytes.
+        const unsigned long marcas = QUtf8StringView(n).isValidUtf8() ? NombresUtf8 : 0;
         if (zipOpenNewFileInZip4_64(z, n.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, dir ? 0 : Z_DEFLATED,
                                     dir ? 0 : 9, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                    HechoEnUnix, NombresUtf8, 0) != ZIP_OK) {
+                                    HechoEnUnix, marcas, 0) != ZIP_OK) {
             ok = false;
             motivo = salida + QStringLiteral(": no se puede escribir");
             break;
         }
         if (!dir) {
             QFile f(e.origen);
-            if (!f.open(QIODevice::ReadOnly)) {
+            const int fd = ::open(Origen(e).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+                if (fd >= 0 && !f.isOpen())
+                    ::close(fd);
                 ok = false;
                 motivo = e.origen + QStringLiteral(": no se puede leer");
             }
@@ -205,7 +280,9 @@ bool ArchivoZip::Escribir(const QString &salida, const QString &stub, const std:
         else if (miembros.size() != entradas.size())
             motivo = salida + QStringLiteral(": archivo dañado");
         else if (r = RechazoTamano(miembros); !r.isEmpty())
-            motivo = salida + QStringLiteral(": ") + r;
+            // Many small files that compress too well together: the files are the cause, not the copy.
+            motivo = QStringLiteral("la carpeta de datos se comprime demasiado para una copia (") + r +
+                     QStringLiteral("); el extractor la tomaría por un archivo dañado");
         ok = motivo.isEmpty();
     }
     if (ok && !cancelar && progreso)
@@ -347,7 +424,9 @@ bool ArchivoZip::Listar(const QString &archivo, std::vector<Miembro> &miembros, 
         if (info.size_filename >= sizeof nombre || static_cast<uLong>(bruto.size()) != info.size_filename)
             m.nombre = QStringLiteral("\\<nombre no válido>"); // too long or with a NUL: refused below
         else
-            m.nombre = (info.flag & NombresUtf8) ? QString::fromUtf8(bruto) : QString::fromLatin1(bruto);
+            m.nombre = (info.flag & NombresUtf8) && QUtf8StringView(bruto).isValidUtf8() ? QString::fromUtf8(bruto)
+                                                                                        : QString::fromLatin1(bruto);
+        m.nombreNativo = bruto;
         if ((info.version >> 8) == 3)
             m.modo = static_cast<unsigned>(info.external_fa >> 16);
         m.carpeta = m.nombre.endsWith(QLatin1Char('/'));
@@ -507,6 +586,55 @@ void Deshacer(const std::vector<Movimiento> &hechos)
 }
 } // namespace
 
+namespace {
+// Why the entries do not fit in `destino`: a name part longer than its file system takes, or more room
+// or files than it has left. The room an entry takes is counted as the file system counts it: its data
+// in whole blocks, and one block more for its own record (a folder, an inode, a directory entry).
+QString RechazoSitio(const std::vector<ArchivoZip::Miembro> &miembros, const QByteArray &destino)
+{
+    const long maxNombre = ::pathconf(destino.constData(), _PC_NAME_MAX);
+    for (const ArchivoZip::Miembro &m : miembros)
+        for (const QByteArray &parte : m.nombreNativo.split('/'))
+            if (maxNombre > 0 && parte.size() > maxNombre)
+                return m.nombre + QStringLiteral(": nombre demasiado largo para la carpeta de destino");
+    struct statvfs vfs {};
+    if (::statvfs(destino.constData(), &vfs) != 0)
+        return QFile::decodeName(destino) + QStringLiteral(": no se puede escribir");
+    const quint64 bloque = std::max<quint64>(vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize, 512);
+    quint64 necesario = 1024 * 1024; // the temporary folder and a margin
+    for (const ArchivoZip::Miembro &m : miembros)
+        necesario += (m.tamano + bloque - 1) / bloque * bloque + bloque;
+    const quint64 libre = static_cast<quint64>(vfs.f_bavail) * bloque;
+    // f_files is 0 where the file system has no fixed number of files.
+    const bool sinFicheros = vfs.f_files != 0 && static_cast<quint64>(vfs.f_favail) < miembros.size() + 16;
+    if (libre < necesario || sinFicheros)
+        return QFile::decodeName(destino) + QStringLiteral(": no hay espacio suficiente (hacen falta %1 KB)")
+            .arg(necesario / 1024);
+    return QString();
+}
+
+// The cause of a failed write, as the user can mend it.
+QString CausaEscritura(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no hay espacio suficiente en la carpeta de destino");
+    case ENAMETOOLONG:
+        return QStringLiteral("nombre demasiado largo para la carpeta de destino");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("no se puede escribir en la carpeta de destino");
+    default:
+        return QStringLiteral("no se puede escribir (") + QString::fromLocal8Bit(std::strerror(err)) + QLatin1Char(')');
+    }
+}
+} // namespace
+
+// Test seam: the system's write, or a replacement that fails as a full disk would.
+ssize_t (*ArchivoZipEscribir)(int, const void *, size_t) = ::write;
+
 bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString *error)
 {
     std::vector<Miembro> miembros;
@@ -523,15 +651,8 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
         return Fallo(error, archivo + QStringLiteral(": ") + r);
     if (!QDir(destino).exists())
         return Fallo(error, destino + QStringLiteral(": no existe la carpeta"));
-    {
-        quint64 total = 0;
-        for (const Miembro &m : miembros)
-            total += m.tamano;
-        std::error_code ec;
-        const fs::space_info espacio = fs::space(Nativa(destino).toStdString(), ec);
-        if (ec || espacio.available < total + 1024 * 1024)
-            return Fallo(error, destino + QStringLiteral(": no hay espacio suficiente"));
-    }
+    if (QString r = RechazoSitio(miembros, Nativa(destino)); !r.isEmpty())
+        return Fallo(error, r);
     QTemporaryDir temporal(destino + QStringLiteral("/.extraccion-XXXXXX"));
     if (!temporal.isValid())
         return Fallo(error, destino + QStringLiteral(": no se puede escribir"));
@@ -541,8 +662,9 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
     {
         std::error_code ec;
         if (!fs::create_directory(base, ec) || !fs::create_directory(apartados, ec))
-            return Fallo(error, destino + QStringLiteral(": no se puede escribir"));
+            return Fallo(error, destino + QStringLiteral(": ") + CausaEscritura(ec.value()));
     }
+    const QString noCopiado = QStringLiteral("; no se ha copiado nada");
 
     const QByteArray n = Nativa(archivo);
     unzFile u = unzOpen64(n.constData());
@@ -554,21 +676,34 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
     int r = unzGoToFirstFile(u);
     for (std::size_t i = 0; r == UNZ_OK && i < miembros.size(); ++i, r = unzGoToNextFile(u)) {
         const Miembro &m = miembros[i];
-        const fs::path ruta = base / fs::path(m.nombre.toUtf8().toStdString()).relative_path();
+        const fs::path ruta = base / fs::path(m.nombreNativo.toStdString()).relative_path();
+        // A folder or file that cannot be made is the target's fault, not the archive's: say why.
+        auto noSeEscribe = [&](int err) {
+            unzClose(u);
+            return Fallo(error, m.nombre + QStringLiteral(": ") + CausaEscritura(err) + noCopiado);
+        };
         if (m.carpeta) {
             fs::create_directories(ruta, ec);
             carpetas.emplace_back(ruta, m.modo & 07777u);
             if (ec)
-                break;
+                return noSeEscribe(ec.value());
             continue;
         }
         fs::create_directories(ruta.parent_path(), ec);
-        if (ec || unzOpenCurrentFile(u) != UNZ_OK) {
+        if (ec)
+            return noSeEscribe(ec.value());
+        if (unzOpenCurrentFile(u) != UNZ_OK) {
             ec = std::make_error_code(std::errc::io_error);
             break;
         }
-        QFile f(QFile::decodeName(QByteArray::fromStdString(ruta.string())));
-        bool bien = f.open(QIODevice::WriteOnly);
+        const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            const int err = errno;
+            unzCloseCurrentFile(u);
+            return noSeEscribe(err);
+        }
+        bool bien = true;
+        int errEscritura = 0;
         quint64 escritos = 0;
         while (bien) {
             int leido = unzReadCurrentFile(u, buffer.data(), Bloque);
@@ -577,11 +712,27 @@ bool ArchivoZip::Extraer(const QString &archivo, const QString &destino, QString
             if (leido <= 0)
                 break;
             escritos += static_cast<quint64>(leido);
-            bien = escritos <= m.tamano && f.write(buffer.constData(), leido) == leido;
+            bien = escritos <= m.tamano;
+            for (int hecho = 0; bien && hecho < leido;) {
+                const ssize_t n = ArchivoZipEscribir(fd, buffer.constData() + hecho, static_cast<size_t>(leido - hecho));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    errEscritura = n < 0 ? errno : ENOSPC;
+                    bien = false;
+                } else {
+                    hecho += static_cast<int>(n);
+                }
+            }
         }
-        if (!f.flush())
+        if (::close(fd) != 0 && bien) {
+            errEscritura = errno;
             bien = false;
-        f.close();
+        }
+        if (errEscritura != 0) {
+            unzCloseCurrentFile(u);
+            return noSeEscribe(errEscritura);
+        }
         // The CRC is checked on close only when the whole declared size was read: a stream that ends
         // early (damaged data, or a size that lies) shows in the count.
         if (unzCloseCurrentFile(u) != UNZ_OK || escritos != m.tamano)

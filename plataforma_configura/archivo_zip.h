@@ -1,10 +1,12 @@
 #pragma once
 // ZIP archives: writing one (Deflate level 9, UTF-8 names, Unix modes) after a stub program, and
 // reading or unpacking one appended to a program.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <sys/types.h>
 #include <vector>
 
 class ArchivoZip {
@@ -12,6 +14,10 @@ public:
     struct Entrada {
         QString origen; // file or folder on disk
         QString nombre; // name in the archive, "/" separated; a folder's name ends with "/"
+        // The same two as the file system holds them, byte for byte (a name need not be UTF-8): when
+        // set they are what is read and what the archive records; the texts above are for messages.
+        QByteArray origenNativo = {};
+        QByteArray nombreNativo = {};
     };
     enum class Fase { Inicio, Proceso, Fin };
     // Called while writing with the overall percentage (0..100, by bytes); returns true to cancel.
@@ -27,8 +33,9 @@ public:
 
     // Writes the archive to salida, replacing it; when stub is not empty the file starts with
     // a copy of the stub program and the archive follows it (offsets are those of the whole file).
-    // Nothing is written when an entry's name would be refused by the unpacker (Rechazo) or the entries
-    // are more than it takes (MaximoEntradas, MaximoExtraido): *error then names the file. Once written,
+    // Nothing is written when an entry's name would be refused by the unpacker (Rechazo), the entries
+    // are more than it takes (MaximoEntradas, MaximoExtraido) or a file above UmbralProporcion would be
+    // compressed beyond MaximoProporcion: *error then names the file. Once written,
     // the archive is listed and checked as the unpacker checks it before it counts as made.
     // On failure or cancel the output file is removed and false returned (reason in *error;
     // *cancelado set when the progress answered cancel).
@@ -36,7 +43,8 @@ public:
                          const Progreso &progreso, QString *error = nullptr, bool *cancelado = nullptr);
 
     struct Miembro {
-        QString nombre;
+        QString nombre;        // for messages and checks: UTF-8 when the archive says so, else Latin-1
+        QByteArray nombreNativo = {}; // as the archive records it: the name unpacked, byte for byte
         unsigned modo = 0;     // Unix st_mode when the archive records one, else 0
         bool carpeta = false;  // name ends with "/"
         quint64 tamano = 0;     // declared size once unpacked
@@ -66,7 +74,10 @@ public:
     // Why an entry may not be unpacked (absolute, "..", a backslash, a link or a device); empty when it may.
     static QString Rechazo(const Miembro &m);
     // Unpacks every entry into destino (which must exist). The whole archive is refused when any
-    // entry is refused, when its sizes are beyond the limits or beyond the free space of destino.
+    // entry is refused, when its sizes are beyond the limits, when a name is longer than the file
+    // system of destino takes, or when it needs more room than destino has (each file counted in whole
+    // blocks of that file system, each entry one block and one file more). A write that still fails
+    // names its cause (no room, a name too long) and the entry.
     // Entries are unpacked into a temporary folder inside destino; each must yield exactly its
     // declared size and pass its CRC check, or nothing is moved. Before the first move every name is
     // checked against destino: a file where a folder would go (or the other way round), a link, a
@@ -77,3 +88,7 @@ public:
     // set-id or sticky bits.
     static bool Extraer(const QString &archivo, const QString &destino, QString *error = nullptr);
 };
+
+// Test seam: the write Extraer writes unpacked data with (the system's write). A test puts in one that
+// fails as a full disk does, and puts the system's back.
+extern ssize_t (*ArchivoZipEscribir)(int fd, const void *datos, size_t tamano);

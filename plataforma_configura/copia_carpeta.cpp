@@ -30,8 +30,9 @@ bool Fallo(QString *error, const QString &texto)
 bool CopiarUno(const fs::path &o, const fs::path &d, QString *error)
 {
     std::error_code ec;
-    fs::path tmp = d;
-    tmp += ".copia-" + std::to_string(::getpid());
+    // A short temporary name of its own, beside the target: a target name that is already as long as
+    // the file system takes could not be made longer.
+    fs::path tmp = d.parent_path() / (".rumbora-copia-" + std::to_string(::getpid()));
     fs::remove(tmp, ec);
     if (!fs::copy_file(o, tmp, fs::copy_options::overwrite_existing, ec))
         return Fallo(error, Texto(d) + QStringLiteral(": ") + QString::fromStdString(ec.message()));
@@ -49,15 +50,16 @@ bool CopiarUno(const fs::path &o, const fs::path &d, QString *error)
 }
 } // namespace
 
-bool CopiaCarpeta::DentroDe(const QString &ruta, const QString &carpeta)
+namespace {
+bool DentroDeRuta(const fs::path &ruta, const fs::path &carpeta)
 {
     std::error_code ec;
-    fs::path r = fs::absolute(Ruta(ruta), ec);
+    fs::path r = fs::absolute(ruta, ec);
     if (!ec)
         r = fs::weakly_canonical(r, ec);
     if (ec)
         return false;
-    fs::path c = fs::absolute(Ruta(carpeta), ec);
+    fs::path c = fs::absolute(carpeta, ec);
     if (!ec)
         c = fs::weakly_canonical(c, ec);
     if (ec)
@@ -70,6 +72,12 @@ bool CopiaCarpeta::DentroDe(const QString &ruta, const QString &carpeta)
             return false;
     }
     return true;
+}
+} // namespace
+
+bool CopiaCarpeta::DentroDe(const QString &ruta, const QString &carpeta)
+{
+    return DentroDeRuta(Ruta(ruta), Ruta(carpeta));
 }
 
 bool CopiaCarpeta::CopiarFichero(const QString &origen, const QString &destino, QString *error)
@@ -87,7 +95,7 @@ bool CopiaCarpeta::EscribirFichero(const QByteArray &datos, const QString &desti
                                    QString *error)
 {
     const QFileInfo info(destino);
-    QTemporaryFile f(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
+    QTemporaryFile f(info.path() + QStringLiteral("/.rumbora-XXXXXX"));
     if (!f.open())
         return Fallo(error, destino + QStringLiteral(": ") + f.errorString());
     if (f.write(datos) != datos.size() || !f.flush() || ::fsync(f.handle()) != 0 || !f.setPermissions(permisos))
@@ -105,9 +113,9 @@ QString Motivo(const fs::path &p, const std::error_code &ec)
     return Texto(p) + QStringLiteral(": ") + QString::fromStdString(ec.message());
 }
 
-// Walks the folder `real` (a resolved path) whose tree path is `rel`. `abiertas` holds the resolved
+// Walks the folder `real` (a resolved path) whose tree path is `relNativa`. `abiertas` holds the resolved
 // folders being walked, from the top down: a link back to one of them would never end.
-bool RecorrerCarpeta(const fs::path &real, const QString &rel, std::vector<fs::path> &abiertas,
+bool RecorrerCarpeta(const fs::path &real, const QByteArray &relNativa, std::vector<fs::path> &abiertas,
                      std::vector<CopiaCarpeta::Elemento> &elementos, QString *error)
 {
     std::error_code ec;
@@ -120,7 +128,9 @@ bool RecorrerCarpeta(const fs::path &real, const QString &rel, std::vector<fs::p
     std::sort(nombres.begin(), nombres.end());
     for (const fs::path &nombre : nombres) {
         fs::path ruta = real / nombre;
-        const QString relativa = (rel.isEmpty() ? QString() : rel + QLatin1Char('/')) + Texto(nombre);
+        const QByteArray relativaNativa = (relNativa.isEmpty() ? QByteArray() : relNativa + '/') +
+                                          QByteArray::fromStdString(nombre.string());
+        const QString relativa = QFile::decodeName(relativaNativa);
         fs::file_status st = fs::symlink_status(ruta, ec);
         if (ec)
             return Fallo(error, Motivo(ruta, ec));
@@ -137,15 +147,16 @@ bool RecorrerCarpeta(const fs::path &real, const QString &rel, std::vector<fs::p
             if (fs::is_directory(st) && std::find(abiertas.begin(), abiertas.end(), ruta) != abiertas.end())
                 return Fallo(error, Texto(enlace) + QStringLiteral(": es un enlace a una carpeta que lo contiene"));
         }
+        const QByteArray rutaNativa = QByteArray::fromStdString(ruta.string());
         if (fs::is_directory(st)) {
-            elementos.push_back({Texto(ruta), relativa, true});
+            elementos.push_back({Texto(ruta), relativa, true, rutaNativa, relativaNativa});
             abiertas.push_back(ruta);
-            const bool ok = RecorrerCarpeta(ruta, relativa, abiertas, elementos, error);
+            const bool ok = RecorrerCarpeta(ruta, relativaNativa, abiertas, elementos, error);
             abiertas.pop_back();
             if (!ok)
                 return false;
         } else if (fs::is_regular_file(st)) {
-            elementos.push_back({Texto(ruta), relativa, false});
+            elementos.push_back({Texto(ruta), relativa, false, rutaNativa, relativaNativa});
         }
         // Special files are not data: the browser never reads them either.
     }
@@ -161,7 +172,7 @@ bool CopiaCarpeta::Recorrer(const QString &origen, std::vector<Elemento> &elemen
     if (ec || !fs::is_directory(fs::status(o, ec)))
         return Fallo(error, origen + QStringLiteral(": no es una carpeta"));
     std::vector<fs::path> abiertas{o};
-    if (RecorrerCarpeta(o, QString(), abiertas, elementos, error))
+    if (RecorrerCarpeta(o, QByteArray(), abiertas, elementos, error))
         return true;
     elementos.clear();
     return false;
@@ -177,7 +188,7 @@ bool CopiaCarpeta::Copiar(const QString &origen, const QString &destino, QString
         return false;
     // A folder reached through a link must not hold the copy either: it would copy into what it reads.
     for (const Elemento &e : elementos)
-        if (e.carpeta && DentroDe(destino, e.ruta))
+        if (e.carpeta && DentroDeRuta(Ruta(destino), e.rutaNativa.toStdString()))
             return Fallo(error, destino + QStringLiteral(": está dentro de ") + e.ruta);
     const fs::path d = Ruta(destino);
     // The target tree is never entered through a link: it could put the copy anywhere.
@@ -189,8 +200,8 @@ bool CopiaCarpeta::Copiar(const QString &origen, const QString &destino, QString
         return Fallo(error, destino + QStringLiteral(": no se puede crear"));
 
     for (const Elemento &e : elementos) {
-        const fs::path fuente = Ruta(e.ruta);
-        const fs::path objetivo = d / Ruta(e.relativa);
+        const fs::path fuente = e.rutaNativa.toStdString();
+        const fs::path objetivo = d / fs::path(e.relativaNativa.toStdString());
         hay = fs::symlink_status(objetivo, ec);
         if (ec && ec != std::errc::no_such_file_or_directory)
             return Fallo(error, Motivo(objetivo, ec));

@@ -13,6 +13,10 @@ public:
         QString ruta;     // where it is read: a link is replaced by the file or folder it points at
         QString relativa; // its path under the tree's folder, "/" separated
         bool carpeta = false;
+        // The same two paths byte for byte as the file system holds them (a name need not be UTF-8):
+        // what a copy reads and writes; the texts above are for messages.
+        QByteArray rutaNativa = {};
+        QByteArray relativaNativa = {};
     };
     // Walks the folder origen (itself given through a link or not): every sub-folder and regular file,
     // hidden ones included, each folder before its contents, by name within a folder. A link is followed

@@ -76,7 +76,7 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
     QSaveFile salida(fichero);
     if (!salida.open(QIODevice::WriteOnly)) {
         error_ = QStringLiteral("cannot write ") + fichero + QStringLiteral(": ") + salida.errorString();
-        return Resultado::Fallo;
+        return Resultado::NoSeEscribe;
     }
 
     QNetworkRequest peticion(direccion);
@@ -106,11 +106,13 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
     QTimer limite;
     limite.setSingleShot(true);
     qint64 plazoAplicado = plazoTotal;
-    // Once the size is known: the time it takes at the slowest rate allowed, within the overall limit.
+    // The time the announced size takes at the slowest rate allowed, within the overall limit; without an
+    // announced size, the time the bytes received so far take, so that the limit moves on only as fast
+    // as the bytes come.
     auto ajustarLimite = [&] {
-        if (ritmoMinimo <= 0 || total <= 0)
+        if (ritmoMinimo <= 0)
             return;
-        const qint64 proporcional = plazo_ + total * 1000 / ritmoMinimo;
+        const qint64 proporcional = plazo_ + (total > 0 ? total : recibidos) * 1000 / ritmoMinimo;
         plazoAplicado = plazoTotal > 0 ? std::min<qint64>(plazoTotal, proporcional) : proporcional;
         limite.start(static_cast<int>(std::max<qint64>(0, plazoAplicado - reloj.elapsed())));
     };
@@ -153,6 +155,8 @@ Descargador::Resultado Descargador::Bajar(const QString &url, const QString &fic
             rechazar(QStringLiteral("body above the cap %1").arg(tamanoMaximo));
             return;
         }
+        if (total <= 0)
+            ajustarLimite();
         if (salida.write(trozo) != trozo.size()) {
             rechazar(QStringLiteral("cannot write ") + fichero + QStringLiteral(": ") + salida.errorString());
             return;

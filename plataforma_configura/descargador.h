@@ -22,6 +22,7 @@ public:
         Completa,  // the file holds the whole body
         Fallo,     // no connection, TLS or HTTP error, time-out, size cap, not an https address
         Cancelada, // Cancelar() or the end of the application stopped it
+        NoSeEscribe, // the target file cannot be written: nothing was asked of the server
     };
 
     explicit Descargador(QObject *padre = nullptr);
@@ -33,7 +34,9 @@ public:
     // trickles: past it the download fails as a time-out does. With `ritmoMinimo` (bytes per second) above
     // 0, a server that announces its size gets only the time that size takes at that rate plus one
     // silence limit (Plazo()), counted from the start and never beyond `plazoTotal`: a small body
-    // dripped slowly fails in proportion to its size.
+    // dripped slowly fails in proportion to its size. A server that announces no size must keep that
+    // average rate over the bytes it has sent: at any moment, one silence limit plus the time the bytes
+    // received so far take at that rate, or the download fails.
     Resultado Bajar(const QString &url, const QString &fichero, qint64 tamanoMaximo, int plazoTotal = 0,
                     qint64 ritmoMinimo = 0);
     // Stops the running download (its file is not kept).

@@ -5,8 +5,10 @@ cd "$(dirname "$0")/.."
 bash scripts/preparar.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-# A PDF printer queue for the printing tests (skipped when the print system cannot start).
-eval "$(bash scripts/cola_impresion.sh)"
+# A print server of the tests' own, in build/cups, with a PDF queue for the printing tests (they
+# are skipped when it cannot start); it is stopped when this script ends, however it ends.
+eval "$(bash scripts/cola_impresion.sh build)"
+trap 'bash scripts/cola_impresion.sh --parar build' EXIT
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 # The same suite again, built with clang in build-san/ with AddressSanitizer (leak checking on) and

@@ -4,6 +4,7 @@ documents of "pdf/est/"."""
 import os
 
 from comun2 import falla
+from generar import FASES_QUE_PONDERAN
 import pdf
 
 # The six documents written from text sources, and the sports-centres document built from the data.
@@ -84,10 +85,16 @@ def construir(ctx, salida):
         if fichero in nombres:
             falla('two universities give the document name %r', fichero)
         nombres.add(fichero)
-        doc = documento_ponderacion(u['nombre'], [por_clave[g] for g in ofrecidos], materias, numero_materia)
+        try:
+            doc = documento_ponderacion(u['nombre'], [por_clave[g] for g in ofrecidos], materias, numero_materia)
+        except ValueError as e:
+            falla('pdf/%s: %s', fichero, e)
         salida['pdf/' + fichero] = doc.bytes()
 
-    salida['pdf/est/%s.pdf' % DOCUMENTO_DEPORTES] = documento_deportes(ctx, generar).bytes()
+    try:
+        salida['pdf/est/%s.pdf' % DOCUMENTO_DEPORTES] = documento_deportes(ctx, generar).bytes()
+    except ValueError as e:
+        falla('pdf/est/%s.pdf: %s', DOCUMENTO_DEPORTES, e)
 
 
 def ponderaciones(grado, materias, numero_materia):
@@ -102,6 +109,10 @@ def ponderaciones(grado, materias, numero_materia):
         recomendadas.append(numero_materia[m])
     rama = int(grado['rama'])
     otras = [n for n in MATERIAS_RAMA[rama] if n not in recomendadas]
+    for n in recomendadas + otras:
+        if materias[n - 1]['fase'] not in FASES_QUE_PONDERAN:
+            falla('weighting of %s: %s does not weight in the voluntary phase of the entrance exam',
+                  grado['clave'], materias[n - 1]['es'])
     nombre = lambda n: materias[n - 1]['es']
     return [nombre(n) for n in recomendadas], [nombre(n) for n in otras]
 
@@ -113,6 +124,12 @@ def documento_ponderacion(universidad, grados, materias, numero_materia):
     d.parrafo('En la fase voluntaria de la prueba de acceso (EvAU / PAU), la nota de cada materia aprobada se '
               'multiplica por un parámetro de ponderación, 0,1 o 0,2, según el grado que se solicite; las dos '
               'materias que más suben la nota cuentan para la nota de admisión.')
+    d.parrafo('Ponderan las materias troncales de opción de 2.º de Bachillerato, la troncal general de modalidad '
+              '(Matemáticas II, Matemáticas Aplicadas a las Ciencias Sociales II, Latín II o Fundamentos del Arte '
+              'II) y, en las comunidades que la examinan en la fase voluntaria, una lengua extranjera distinta de la '
+              'de la fase obligatoria. Las materias comunes de la fase obligatoria (Historia de España, Lengua '
+              'Castellana y Literatura II, Primera Lengua Extranjera II y la lengua cooficial) y las materias '
+              'específicas no ponderan.')
     filas = [('Grado', '0,2', '0,1')]
     for g in grados:
         dos, uno = ponderaciones(g, materias, numero_materia)

@@ -34,7 +34,8 @@ COD_PROVINCIA = (
     '45 4A 46 47 48 49 2K 2L 15 18 19 1B 2J 28 2H 29 2A 2B 2C 33 2I 42 43 41 44 22 25 23 2G 31 32').split()
 
 # Professions that the programme links to fixed entries of the other-studies list.
-PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo', 52: 'militar', 53: 'policia'}
+PROFESIONES_FIJAS = {32: 'actor', 33: 'bailarin', 35: 'musico', 36: 'coreografo', 52: 'militar', 53: 'policia',
+                     79: 'piloto'}
 
 CLAVES_FAMILIA = '123456789ABCDEFGHIJKLMNOPQ'
 
@@ -665,10 +666,11 @@ def construir_centros(ctx):
             # localities of one province adjacent (compared as the programme compares them)
             ancho_loc = 35 if (grupo + clave) in ('1J', '2H', '2G', '3G', '3E', '41', '45', '4A') else 17
             loc = (codigo, texto[1:1 + ancho_loc])
-            # There the locality list shows those 35 characters, so they end at the end of a word.
-            if ancho_loc == 35 and ' ' not in texto[ancho_loc:ancho_loc + 2]:
-                ctx.error('%s: the locality list shows %r, cut inside a word of the centre name'
-                          % (donde, texto[1:1 + ancho_loc]))
+            # There the locality list shows those 35 characters, that is the first 18 of the centre name: the
+            # whole name fits them, so that no row ends in a piece of a name.
+            if ancho_loc == 35 and len(c['centro']) > ancho_loc - 17:
+                ctx.error('%s: the locality list shows %r, a centre name cut after %d characters'
+                          % (donde, texto[1:1 + ancho_loc], ancho_loc - 17))
             if loc != anterior and loc in localidades_vistas:
                 ctx.error('%s: locality not adjacent to its other lines' % donde)
             localidades_vistas[loc] = r
@@ -718,8 +720,9 @@ def construir_itinerar(ctx):
         cabezas = {}
         for a, fila in enumerate(ctx.filas_areas, 1):
             texto = ctx.texto(fila, col, 'itinerar')
-            # the questionnaire ranking shows 45 characters of the name; the second load keeps 54
-            comprobar_ancho(ctx, texto, 45 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
+            # the questionnaire ranking shows 45 characters of the name and its index right after them, so a
+            # ranked name leaves the 45th blank; the second load keeps 54
+            comprobar_ancho(ctx, texto, 44 if a <= 13 else 54, 60, 'itinerar line %d (%s)' % (a, col))
             if a <= 13:
                 cabeza = texto[:20]
                 if cabeza in cabezas:
@@ -821,6 +824,25 @@ def construir_cuestionarios(ctx):
 # Subjects that the programme names by number in its fixed per-branch lists.
 MATERIAS_FIJAS = {3: 'biologia', 7: 'dibujo_tec', 9: 'economia', 11: 'quimica', 12: 'geografia', 18: 'filosofia',
                   19: 'mates', 20: 'mates_ccss', 21: 'fisica'}
+
+# What each subject was in the 2018/19 university entrance exam (materias.tab column `fase`): a common subject of
+# the compulsory phase ("general"), the core subject of a modality ("modalidad"), a core option subject of a
+# modality ("opcion"), a foreign language other than the compulsory phase's ("lengua", examined in the voluntary
+# phase where a community did) or a specific subject that the voluntary phase did not examine ("especifica").
+# Only the second, third and fourth can weight for admission.
+FASES_MATERIA = ('general', 'modalidad', 'opcion', 'lengua', 'especifica')
+FASES_QUE_PONDERAN = ('modalidad', 'opcion', 'lengua')
+
+
+def materias_que_ponderan(ctx, materias):
+    """Keys of the subjects of materias.tab that can weight in the voluntary phase; an unknown `fase` is an error."""
+    claves = set()
+    for m in materias:
+        if m['fase'] not in FASES_MATERIA:
+            ctx.error('materias.tab %s: fase %r is not one of %s' % (m['clave'], m['fase'], ', '.join(FASES_MATERIA)))
+        elif m['fase'] in FASES_QUE_PONDERAN:
+            claves.add(m['clave'])
+    return claves
 
 RAMAS = {
     'es': ('Artes y Humanidades', 'Ciencias', 'Ciencias Sociales y Jurídicas', 'Ingeniería y Arquitectura',
@@ -932,11 +954,15 @@ def construir_grados(ctx):
     if len(materias) > 30:
         ctx.error('materias.tab: %d subjects, at most 30 (only 1..30 can be marked)' % len(materias))
     ctx.materias = indice_claves(materias, 'clave', 'materias.tab')
+    ponderan = materias_que_ponderan(ctx, materias)
     for numero, clave in MATERIAS_FIJAS.items():
         if ctx.materias.get(clave) != numero:
             ctx.error('materias.tab: %r must be subject %d (fixed subject lists of the programme)' % (clave, numero))
+        if clave not in ponderan:
+            ctx.error('materias.tab: %r is in the fixed lists of subjects that weight, so it must weight' % clave)
 
-    lista_textos(ctx, 'materiasp', materias, 70, 70)
+    # the requirements view writes a subject after "<  " on a list line of 60 bytes
+    lista_textos(ctx, 'materiasp', materias, 57, 57)
 
     grupos = leer_tabla('grupos_grados.tab')
     ctx.grupos_grados = indice_claves(grupos, 'clave', 'grupos_grados.tab')
@@ -981,6 +1007,10 @@ def construir_grados(ctx):
                 asignaturas.append(50)
             elif clave in ctx.materias:
                 asignaturas.append(ctx.materias[clave])
+                if clave not in ponderan:
+                    ctx.error('%s: %r does not weight in the voluntary phase of the entrance exam (only core modality '
+                              'and core option subjects and a foreign language other than the compulsory phase\'s)'
+                              % (donde, clave))
             else:
                 ctx.error('%s: unknown subject %r' % (donde, clave))
         if len(asignaturas) > 4:
@@ -1168,7 +1198,7 @@ def construir_perfiles(ctx, grados, datos, oferta):
 
 # Rows of the other-studies menu that the programme names by number.
 OTROS_FIJOS = {3: 'centros_deportivos', 5: 'musica_prof', 6: 'danza_prof', 7: 'arte_dramatico', 8: 'musica_sup',
-               9: 'danza_sup'}
+               9: 'danza_sup', 23: 'pilotos'}
 PREFIJOS_OTROS = {'T': '-', 'X': '   ', 'P1': '  1', 'P2': '  2', 'P3': '  3', 'I': ''}
 
 

@@ -6,6 +6,7 @@ import zlib
 
 ANCHO, ALTO = 595, 842            # A4 in points
 MARGEN = 56
+ANCHO_TABLA = 100                 # characters of Courier 8 between the margins
 FUENTES = {'normal': ('F1', 'Helvetica'), 'negrita': ('F2', 'Helvetica-Bold'), 'fija': ('F3', 'Courier')}
 
 
@@ -66,21 +67,33 @@ class Documento:
 
     def tabla(self, filas, anchos=None):
         """Rows of cells in Courier 8; column widths in characters (the widest cell when not given); the first
-        row is the header, underlined with dashes."""
+        row is the header, underlined with dashes. A cell longer than its column wraps at its spaces onto the
+        row's next lines; a word longer than its column, or a row wider than the page, is refused (ValueError)
+        rather than printed cut."""
         if not filas:
             return
         n = max(len(f) for f in filas)
         filas = [list(f) + [''] * (n - len(f)) for f in filas]
         if anchos is None:
             anchos = [max(len(f[k]) for f in filas) for k in range(n)]
+        if sum(anchos) + 2 * (n - 1) > ANCHO_TABLA:
+            raise ValueError('a table of columns %s is wider than the page (%d characters)' % (anchos, ANCHO_TABLA))
         for i, f in enumerate(filas):
-            celdas = []
+            partes = []
             for k, c in enumerate(f):
-                c = c if len(c) <= anchos[k] else c[:anchos[k] - 1] + '.'
-                celdas.append(c.rjust(anchos[k]) if _es_cifra(c) and k > 0 else c.ljust(anchos[k]))
-            self._linea('  '.join(celdas).rstrip(), 'fija', 8, 11)
+                lineas = _partir(c, anchos[k])
+                largas = [l for l in lineas if len(l) > anchos[k]]
+                if largas:
+                    raise ValueError('the word %r does not fit a column of %d characters' % (largas[0], anchos[k]))
+                partes.append(lineas)
+            for j in range(max(len(p) for p in partes)):
+                celdas = []
+                for k, lineas in enumerate(partes):
+                    c = lineas[j] if j < len(lineas) else ''
+                    celdas.append(c.rjust(anchos[k]) if _es_cifra(c) and k > 0 else c.ljust(anchos[k]))
+                self._linea('  '.join(celdas).rstrip(), 'fija', 8, 11)
             if i == 0:
-                self._linea('-' * min(100, sum(anchos) + 2 * (n - 1)), 'fija', 8, 9)
+                self._linea('-' * (sum(anchos) + 2 * (n - 1)), 'fija', 8, 9)
         self.espacio(6)
 
     def espacio(self, puntos):

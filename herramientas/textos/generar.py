@@ -29,7 +29,7 @@ CARPETA_DATOS = os.path.join(RAIZ, "rumbora18_19")
 # Byte capacity of every interface text variable TextoN, by line number of
 # "textos" (a range shares one capacity). Lines not listed carry no variable.
 CAPACIDADES_TEXTO = """
-2: 6; 3-4: 25; 5: 22; 6: 10; 7: 35; 8-10: 10; 11: 11; 12: 10; 13: 11; 14-18: 32;
+2: 6; 3-4: 25; 5: 22; 6: 10; 7: 35; 8-10: 10; 11: 12; 12: 10; 13: 11; 14-18: 32;
 19: 10; 20: 20; 21-28: 40; 29: 32; 30: 30; 31: 10; 32: 40; 33: 15; 34: 18; 35: 30;
 36-38: 18; 39: 30; 40-41: 18; 42: 40; 43-46: 18; 47: 25; 48: 18; 49: 25; 50: 18;
 51: 15; 52: 18; 53: 30; 54: 18; 55: 30; 56-66: 40; 67: 30; 68-74: 40; 75: 25;
@@ -86,7 +86,7 @@ for _a, _b in ((22, 28), (207, 220), (355, 371), (378, 384), (410, 417)):
 # Liberation Sans, the metric twin of Arial), leaving MARGEN_BOTON pixels for
 # the button's frame. Widths in pixels, by line of "textos": the document
 # buttons of the university statistics window.
-ANCHO_BOTONES = {603: 112, 604: 89, 605: 89, 407: 89, 346: 89}
+ANCHO_BOTONES = {603: 112, 604: 89, 605: 112, 407: 89, 346: 89}
 PIXELES_FUENTE_BOTON = 13
 MARGEN_BOTON = 8
 ANCHOS_LETRAS = os.path.join(AQUI, "anchos_arial.tsv")

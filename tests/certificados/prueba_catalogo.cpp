@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -322,6 +324,30 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
     ASSERT_TRUE(Mostrado(f->PanListSel));
     EXPECT_FALSE(f->PanListSel->geometry().intersects(f->Label3->geometry()));
     EXPECT_FALSE(f->PanListSel->geometry().intersects(f->ListCat3->geometry()));
+}
+
+// On a low screen a family's five lists, the certificates the last, show at once from the window's
+// top, each under its caption and clear of the next.
+TEST_F(Catalogo, EnPantallaBajaLasCincoListasSeVenSinDesplazar)
+{
+    ASSERT_TRUE(VentanaDesplazable(f));
+    f->show();
+    pantalla_pequena::VentanaBajaDesplazada(f, false);
+    Familia(1);
+    const QRect visto(QPoint(0, 0), QSize(AnchoJuntoABarra(f), pantalla_pequena::BordeVisible(f)));
+    const std::array<QLabel *, 5> rotulos{f->Label1, f->Label2, f->Label3, f->Label4, f->Label5};
+    const std::array<ListaDibujada *, 5> listas{f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5};
+    for (std::size_t k = 0; k < listas.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_TRUE(Mostrado(listas[k]));
+        EXPECT_TRUE(visto.contains(listas[k]->geometry()));
+        EXPECT_TRUE(visto.contains(rotulos[k]->geometry()));
+        EXPECT_EQ(rotulos[k]->geometry().bottom() + 1, listas[k]->y()) << "the caption right over its list";
+        EXPECT_GE(listas[k]->height(), 5 * listas[k]->AltoElemento()) << "five rows at least";
+        if (k + 1 < listas.size()) {
+            EXPECT_LT(listas[k]->geometry().bottom(), rotulos[k + 1]->y());
+        }
+    }
 }
 
 TEST_F(Catalogo, ClicSinFilaBajoElPunteroNoHaceNada)

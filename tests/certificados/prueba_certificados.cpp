@@ -452,6 +452,32 @@ TEST_F(Certificados, DetallesDeUnCertificado)
     EXPECT_FALSE(Mostrado(f->BotInternet));
 }
 
+// On a low screen: the help that types as the window opens shows whole at its top; a certificate's
+// details, below the lists, come into view when chosen, wherever the student had scrolled; and
+// "Retroceder" from them brings the groups back at the window's top ("Sectores" and the first groups
+// in view).
+TEST_F(Certificados, DetallesYAyudaALaVistaYLosGruposArribaAlRetroceder)
+{
+    ASSERT_TRUE(VentanaDesplazable(f));
+    f->show();
+    auto enArea = [&](QWidget *w) { return QRect(w->mapTo(AreaCliente(f), QPoint(0, 0)), w->size()); };
+    pantalla_pequena::VentanaBajaDesplazada(f, false);
+    EXPECT_TRUE(ZonaVisible(f).contains(enArea(f->PanelAyuda))) << "the help at the top";
+    for (bool alFinal : {false, true}) {
+        SCOPED_TRACE(alFinal ? "scrolled down" : "at the top");
+        pantalla_pequena::VentanaBajaDesplazada(f, alFinal);
+        Grupo(1);
+        Familia(1);
+        Certificado(1);
+        EXPECT_TRUE(ZonaVisible(f).contains(enArea(f->PanelResul))) << "the details show whole";
+        pantalla_pequena::VentanaBajaDesplazada(f, true);
+        f->BotRetrocederFPClick();
+        ASSERT_TRUE(f->vistas.Es(VistaCert::Grupos));
+        EXPECT_EQ(DesplazamientoVentana(f), QPoint(0, 0));
+        EXPECT_TRUE(ZonaVisible(f).contains(enArea(f->PanelSelTit0)));
+    }
+}
+
 // ---- Print ----------------------------------------------------------------------------------------------
 
 TEST_F(Certificados, InformeDeLaFamiliaLeidoDelPdf)

@@ -151,16 +151,20 @@ TEST(EstiloCasa, VentanaFijaOCentradaODesplazable)
         v.resize(800, 500);
         v.show();
         QScrollBar *vertical = nullptr, *horizontal = nullptr;
-        for (auto *b : v.findChildren<QScrollBar *>())
+        for (auto *b : v.findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
             (b->orientation() == Qt::Vertical ? vertical : horizontal) = b;
         ASSERT_TRUE(vertical && horizontal);
         EXPECT_TRUE(vertical->isVisible());
         EXPECT_TRUE(horizontal->isVisible());
         EXPECT_EQ(vertical->maximum(), 768 - (500 - horizontal->height()));
+        // The bars move the client area as one: the control keeps its place in it.
+        auto enVentana = [&] { return abajo->mapTo(&v, QPoint(0, 0)); };
         vertical->setValue(100);
-        EXPECT_EQ(abajo->y(), 640) << "controls move with the bar";
+        EXPECT_EQ(abajo->pos(), QPoint(10, 740)) << "a control's place does not depend on the scroll";
+        EXPECT_EQ(enVentana().y(), 640) << "the client area moves with the bar";
+        EXPECT_EQ(DesplazamientoVentana(&v), QPoint(0, 100));
         vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        EXPECT_EQ(abajo->y(), 632) << "one click on the arrow moves 8 pixels";
+        EXPECT_EQ(enVentana().y(), 632) << "one click on the arrow moves 8 pixels";
         {
             // A wheel turn that no control used reaches the window and scrolls it down.
             const QPoint dentro(50, 50);
@@ -168,14 +172,150 @@ TEST(EstiloCasa, VentanaFijaOCentradaODesplazable)
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(&v, &rueda);
             EXPECT_GT(vertical->value(), 108);
-            EXPECT_EQ(abajo->y(), 740 - vertical->value());
+            EXPECT_EQ(enVentana().y(), 740 - vertical->value());
         }
         vertical->setValue(100);
         EXPECT_EQ(vertical->geometry().right(), v.width() - 1) << "the bar stays at the edge";
         v.resize(1024, 768);
-        EXPECT_EQ(abajo->y(), 740) << "a window that shows everything is back at the top";
+        EXPECT_EQ(enVentana().y(), 740) << "a window that shows everything is back at the top";
         EXPECT_FALSE(vertical->isVisible());
     }
+    AltoPantalla = alto;
+}
+
+namespace {
+// A window as the house style makes it on a screen 600 pixels high, 1024 x 570 as under a title bar,
+// with a control at the top, one at the bottom and the right edge of its client area.
+struct VentanaBaja {
+    QWidget v;
+    QLabel *arriba, *abajo;
+    explicit VentanaBaja(bool mostrar = true)
+    {
+        AltoPantalla = 600;
+        arriba = new QLabel(QStringLiteral("arriba"), &v);
+        arriba->setGeometry(40, 10, 100, 20);
+        abajo = new QLabel(QStringLiteral("abajo"), &v);
+        abajo->setGeometry(40, 700, 100, 40);
+        EstiloVentana(&v);
+        v.resize(1024, 570);
+        if (mostrar)
+            v.show();
+    }
+    QScrollBar *Barra(Qt::Orientation o)
+    {
+        for (auto *b : v.findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+            if (b->orientation() == o)
+                return b;
+        return nullptr;
+    }
+};
+} // namespace
+
+// The client area leaves room for the vertical bar: a window as wide as the screen needs no
+// horizontal bar, and the client area ends at the bar.
+TEST(EstiloCasa, VentanaTanAnchaComoLaPantallaSinBarraHorizontal)
+{
+    const int alto = AltoPantalla;
+    {
+        VentanaBaja b;
+        QScrollBar *vertical = b.Barra(Qt::Vertical), *horizontal = b.Barra(Qt::Horizontal);
+        ASSERT_TRUE(vertical && horizontal);
+        EXPECT_TRUE(vertical->isVisible());
+        EXPECT_FALSE(horizontal->isVisible()) << "no horizontal bar at the full width of 1024";
+        EXPECT_EQ(AnchoJuntoABarra(&b.v), 1024 - vertical->width());
+        EXPECT_EQ(AreaCliente(&b.v)->width(), AnchoJuntoABarra(&b.v));
+        EXPECT_EQ(vertical->x(), AnchoJuntoABarra(&b.v)) << "the bar stands right of the client area";
+        EXPECT_EQ(vertical->maximum(), 768 - 570);
+        // Narrower than the client area, the horizontal bar appears.
+        b.v.resize(900, 570);
+        EXPECT_TRUE(horizontal->isVisible());
+        EXPECT_EQ(horizontal->maximum(), AnchoJuntoABarra(&b.v) - (900 - vertical->width()));
+    }
+    AltoPantalla = 768;
+    QWidget fija;
+    EstiloVentana(&fija);
+    EXPECT_EQ(AnchoJuntoABarra(&fija), 1024);
+    EXPECT_EQ(AreaCliente(&fija), &fija);
+    AltoPantalla = alto;
+}
+
+// Whatever the scroll, what code sets and reads is a client-area place: controls made before the
+// house style, made later with the window as their parent, moved while the window is scrolled, and
+// on a hidden window.
+TEST(EstiloCasa, LugarEnElAreaClienteSinImportarElDesplazamiento)
+{
+    const int alto = AltoPantalla;
+    struct Caso {
+        const char *nombre;
+        bool mostrada;
+        QPoint desplazamiento;
+    } casos[] = {{"shown, at the top", true, {0, 0}},
+                 {"shown, at the bottom", true, {0, 198}},
+                 {"hidden, at the bottom", false, {0, 198}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VentanaBaja b(c.mostrada);
+        // Scrolled as far down as a zone at the bottom takes it, also while the window is hidden.
+        if (c.desplazamiento.y() > 0)
+            MostrarZona(&b.v, QRect(0, AltoVentana - 1, 1, 1));
+        EXPECT_EQ(DesplazamientoVentana(&b.v), c.desplazamiento);
+        // A panel that unrolls to a fixed top, moved while the window is scrolled.
+        b.abajo->move(40, 300);
+        EXPECT_EQ(b.abajo->mapTo(AreaCliente(&b.v), QPoint(0, 0)), QPoint(40, 300));
+        EXPECT_EQ(b.abajo->mapTo(&b.v, QPoint(0, 0)), QPoint(40, 300) - c.desplazamiento);
+        EXPECT_EQ(b.arriba->mapTo(&b.v, QPoint(0, 0)), QPoint(40, 10) - c.desplazamiento);
+        // A control made now with the window as its parent joins the client area before it shows.
+        auto *nuevo = new QLabel(QStringLiteral("nuevo"), &b.v);
+        nuevo->move(200, 250);
+        nuevo->show();
+        QApplication::processEvents();
+        EXPECT_EQ(nuevo->parentWidget(), AreaCliente(&b.v));
+        EXPECT_EQ(nuevo->pos(), QPoint(200, 250));
+        EXPECT_EQ(nuevo->mapTo(&b.v, QPoint(0, 0)), QPoint(200, 250) - c.desplazamiento);
+        EXPECT_EQ(nuevo->isVisible(), c.mostrada);
+        EXPECT_FALSE(nuevo->isHidden());
+        // One made hidden stays hidden there.
+        auto *oculto = new QLabel(&b.v);
+        oculto->hide();
+        QApplication::processEvents();
+        EXPECT_EQ(oculto->parentWidget(), AreaCliente(&b.v));
+        EXPECT_TRUE(oculto->isHidden());
+    }
+    AltoPantalla = alto;
+}
+
+// What a click opens is scrolled into view, moving as little as brings it in; a zone taller than the
+// view shows its top; the window's top is where a new entry starts.
+TEST(EstiloCasa, MostrarZonaTraeLoAbiertoALaVista)
+{
+    const int alto = AltoPantalla;
+    VentanaBaja b;
+    QScrollBar *vertical = b.Barra(Qt::Vertical);
+    ASSERT_TRUE(vertical);
+    const struct {
+        const char *nombre;
+        int antes;
+        QRect zona;
+        int despues;
+    } casos[] = {
+        {"already in view", 50, QRect(40, 100, 100, 100), 50},
+        {"below: its bottom at the view's bottom", 0, QRect(40, 600, 100, 100), 700 - 570},
+        {"above: its top at the view's top", 198, QRect(40, 30, 100, 100), 30},
+        {"taller than the view: its top", 0, QRect(40, 100, 100, 600), 100},
+        {"as far as the bar goes", 0, QRect(40, 740, 100, 28), 198},
+    };
+    for (const auto &c : casos) {
+        vertical->setValue(c.antes);
+        MostrarZona(&b.v, c.zona);
+        EXPECT_EQ(vertical->value(), c.despues) << c.nombre;
+    }
+    // A control: at the height it unrolls to.
+    vertical->setValue(0);
+    b.abajo->resize(100, 0);
+    MostrarControl(b.abajo, 60);
+    EXPECT_EQ(vertical->value(), 760 - 570);
+    VentanaAlPrincipio(&b.v);
+    EXPECT_EQ(DesplazamientoVentana(&b.v), QPoint(0, 0));
     AltoPantalla = alto;
 }
 

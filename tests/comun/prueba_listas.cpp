@@ -164,21 +164,23 @@ TEST(EstiloCasa, VentanaAbiertaDesdeUnaEntradaEmpiezaArriba)
     ASSERT_TRUE(vertical && horizontal);
     vertical->setValue(120);
     horizontal->setValue(100);
-    ASSERT_EQ(arriba->pos(), QPoint(800, -110));
+    auto enVentana = [&] { return arriba->mapTo(&v, QPoint(0, 0)); };
+    ASSERT_EQ(enVentana(), QPoint(800, -110));
     // Back from a window it opened: where it was.
     v.hide();
     v.show();
-    EXPECT_EQ(arriba->pos(), QPoint(800, -110));
+    EXPECT_EQ(enVentana(), QPoint(800, -110));
     // Opened again from a door or the guide: at its top.
     v.hide();
     MostrarAlPrincipio(&v);
     EXPECT_TRUE(v.isVisible());
-    EXPECT_EQ(arriba->pos(), QPoint(900, 10));
+    EXPECT_EQ(enVentana(), QPoint(900, 10));
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(horizontal->value(), 0);
     // The bars still work from there.
     vertical->setValue(50);
-    EXPECT_EQ(arriba->pos(), QPoint(900, -40));
+    EXPECT_EQ(enVentana(), QPoint(900, -40));
+    EXPECT_EQ(arriba->pos(), QPoint(900, 10)) << "its client-area place never changed";
     AltoPantalla = alto;
 
     // A window that does not scroll is only shown.

@@ -1,11 +1,14 @@
 // The per-view control table: what a view shows, and the way back.
 #include "comun/vistas.h"
+#include "comun/estilo.h"
+#include "datos.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -97,4 +100,33 @@ TEST(Vistas, AjenosSenalaUnControlMostradoAMano)
     v.vistas.Mostrar(V::Mapa);
     EXPECT_TRUE(v.vistas.Ajenos().empty());
     EXPECT_FALSE(v.atras->isHidden());
+}
+
+// On a low screen, a view reached by a back step or by starting afresh shows the window's top; a step
+// on keeps the scroll (the window brings into view what it opens).
+TEST(Vistas, VolverYReiniciarMuestranLaParteDeArriba)
+{
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    Ventana v;
+    EstiloVentana(&v.marco);
+    v.marco.resize(1024, 570);
+    v.marco.show();
+    v.vistas.Reiniciar(V::Inicio);
+    const struct {
+        const char* nombre;
+        std::function<void()> paso;
+        QPoint despues;
+    } casos[] = {
+        {"a step on", [&] { v.vistas.Entrar(V::Lista); }, QPoint(0, 150)},
+        {"a step back", [&] { v.vistas.Volver(); }, QPoint(0, 0)},
+        {"starting afresh", [&] { v.vistas.Reiniciar(V::Mapa); }, QPoint(0, 0)},
+    };
+    for (const auto& c : casos) {
+        MostrarZona(&v.marco, QRect(0, 570, 10, 150));
+        ASSERT_EQ(DesplazamientoVentana(&v.marco), QPoint(0, 150));
+        c.paso();
+        EXPECT_EQ(DesplazamientoVentana(&v.marco), c.despues) << c.nombre;
+    }
+    AltoPantalla = alto;
 }

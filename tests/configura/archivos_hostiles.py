@@ -3,12 +3,13 @@
 
 Usage: archivos_hostiles.py STUB SALIDA CASO
 CASO is one of: bueno, danado, mas_declarado, menos_declarado, bomba, enorme, conflicto, modos, sale,
-cuenta_menor, ceros_500, solapadas, vacias, con_cas.
+cuenta_menor, ceros_500, suma_grande, solapadas, vacias, con_cas, nombre_largo, dos_mil.
 """
 import io
 import struct
 import sys
 import zipfile
+import zlib
 
 TEXTO = b"".join(b"linea %05d del fichero de datos del Rumbora\r\n" % i for i in range(140))[:6000]
 
@@ -83,6 +84,36 @@ def solapadas(n, tamano):
     return bytearray(z[:centro]) + directorio + fin
 
 
+def crudo(entradas):
+    """An archive written record by record from entries (name, stored bytes, method, crc, declared
+    size, mode): the stored bytes of an entry are given, never compressed here, so that many large
+    entries cost the time of one."""
+    datos = bytearray()
+    directorio = bytearray()
+    for nombre, guardado, metodo, crc, tamano, modo in entradas:
+        n = nombre.encode()
+        local = len(datos)
+        datos += struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, metodo, 0, 0x4E21, crc, len(guardado), tamano,
+                             len(n), 0) + n + guardado
+        directorio += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, (3 << 8) | 20, 20, 0, metodo, 0, 0x4E21, crc,
+                                  len(guardado), tamano, len(n), 0, 0, 0, 0, modo << 16, local) + n
+    fin = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(entradas), len(entradas), len(directorio), len(datos), 0)
+    return datos + directorio + fin
+
+
+def desinflado(datos):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(datos) + c.flush()
+
+
+def base_cruda():
+    """The entries of a good copy, for crudo()."""
+    texto, programa = b"texto nuevo\r\n", b"#!/bin/sh\nexit 0\n"
+    return [("rumbora18_19/", b"", 0, 0, 0, 0o40755),
+            ("rumbora18_19/textos", desinflado(texto), 8, zlib.crc32(texto), len(texto), 0o100644),
+            ("RumboraWindows18_19", desinflado(programa), 8, zlib.crc32(programa), len(programa), 0o100755)]
+
+
 def main():
     stub, salida, caso = sys.argv[1:4]
     base = [("rumbora18_19/", b"", 0o40755), ("rumbora18_19/textos", b"texto nuevo\r\n"),
@@ -117,13 +148,30 @@ def main():
         z = archivo(base + [("rumbora18_19/grande", TEXTO)])
         poner_cuenta(z, 2)
     elif caso == "ceros_500":
-        # 500 files of 1 MiB of zeros: each below the ratio threshold, together 500 MiB.
-        z = archivo(base + [("rumbora18_19/c%03d" % k, bytes(1024 * 1024)) for k in range(500)])
+        # 500 files of 1 MiB of zeros: each below the ratio threshold, together 500 MiB. The zeros are
+        # compressed once and stored 500 times.
+        ceros = bytes(1024 * 1024)
+        guardado, crc = desinflado(ceros), zlib.crc32(ceros)
+        z = crudo(base_cruda() + [("rumbora18_19/c%03d" % k, guardado, 8, crc, len(ceros), 0o100644)
+                                  for k in range(500)])
+    elif caso == "suma_grande":
+        # Three entries declared 200 MiB each, stored in 2 MiB each (a ratio of 100, as plain text may
+        # have): each one and the ratio pass, their sum is beyond what a copy may unpack. Nothing is
+        # unpacked before that is checked, so the stored bytes need not be real data.
+        relleno = bytes(range(256)) * (2 * 1024 * 1024 // 256)
+        z = crudo(base_cruda() + [("rumbora18_19/g%d" % k, relleno, 8, 0, 200 * 1024 * 1024, 0o100644)
+                                  for k in range(3)])
     elif caso == "solapadas":
         # 500 directory entries pointing at one stored 1 MiB entry: 500 MiB from a 1 MiB archive.
         z = solapadas(500, 1024 * 1024)
     elif caso == "vacias":
         z = archivo(base + [("rumbora18_19/v%05d" % k, b"") for k in range(12000)])
+    elif caso == "nombre_largo":
+        # A name of 300 characters: more than any Linux file system takes for one name.
+        z = archivo(base + [("rumbora18_19/" + "n" * 300 + ".pdf", b"pdf")])
+    elif caso == "dos_mil":
+        # 2000 files of one byte: 2 KB of data, but every file takes a block of the file system.
+        z = archivo(base + [("rumbora18_19/p%04d" % k, b"p") for k in range(2000)])
     elif caso == "con_cas":
         z = archivo(base + [("rumbora18_19/cas/", b"", 0o40755), ("rumbora18_19/cas/textos", b"texto nuevo\r\n")])
     else:

@@ -43,5 +43,5 @@ std::map<QString, QByteArray> Arbol(const QString &carpeta);
 
 // Runs a program and waits; its exit code (-1 when it could not run) and its output.
 int Ejecutar(const QString &programa, const QStringList &argumentos, QByteArray *salida = nullptr,
-             int msEspera = 30000);
+             int msEspera = EsperaProceso);
 QString RutaStub();

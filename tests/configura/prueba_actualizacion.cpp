@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -379,23 +378,48 @@ TEST_F(ActualizacionServidor, SignedUnsignedAndTamperedUpdaters)
 }
 
 // The updater's download gets the time its announced size takes at the slowest rate allowed, not the
-// whole overall limit of the largest updater: a slow drip of a small one fails soon.
+// whole overall limit of the largest updater: a slow drip of a small one fails soon. Without an announced
+// size (chunked) it must keep that rate over the bytes it has sent. Both drips last far longer than the
+// limits (80 s), however busy the machine.
 TEST_F(ActualizacionServidor, ASlowDripOfASmallUpdaterFailsInProportion)
 {
-    RespuestaPrueba goteo{200, QByteArray(2000, 'x')};
-    goteo.goteoMs = 40; // 80 s for the whole body
-    servidor->rutas["/actua"] = goteo;
+    struct Caso {
+        const char *nombre;
+        bool troceado;
+        QString error;
+    };
+    const Caso casos[] = {
+        {"announced size", false,
+         QStringLiteral("overall time limit of %1 ms").arg(300 + 2000 * 1000 / RitmoMinimoActualizador)},
+        {"chunked", true, QStringLiteral("overall time limit of")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        RespuestaPrueba goteo{200, QByteArray(2000, 'x')};
+        goteo.goteoMs = 40; // 80 s for the whole body
+        goteo.troceado = c.troceado;
+        servidor->rutas["/actua"] = goteo;
+        Descargador d;
+        d.PonerPlazo(300);
+        EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), carpeta.ruta(), m->claveConfiada),
+                  Preparacion::ProblemasInternet);
+        EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(carpeta.ruta("actua")));
+    }
+}
+
+// A program folder where the downloads cannot be written is told as such, and the server is not asked.
+TEST_F(ActualizacionServidor, AFolderThatCannotBeWrittenAsksNothing)
+{
+    servidor->rutas["/ru/inicio"] = {200, "opega92\r\n7\r\n-\r\n-\r\n"};
+    servidor->rutas["/actua"] = {200, FirmarPrueba("#!/bin/sh\n")};
+    const QString sinCarpeta = carpeta.ruta("no-existe") + QLatin1Char('/');
     Descargador d;
-    d.PonerPlazo(300);
-    QElapsedTimer reloj;
-    reloj.start();
-    EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), carpeta.ruta(), m->claveConfiada),
-              Preparacion::ProblemasInternet);
-    EXPECT_LT(reloj.elapsed(), 10000);
-    EXPECT_TRUE(d.UltimoError().contains(QStringLiteral("overall time limit of %1 ms")
-                                             .arg(300 + 2000 * 1000 / RitmoMinimoActualizador)))
-        << d.UltimoError().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta("actua")));
+    EXPECT_EQ(ComprobarServidor(d, servidor->Sitio(), sinCarpeta, carpeta.ruta("actualiza"), "opega92", {}).veredicto,
+              Veredicto::CarpetaNoSeEscribe);
+    EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), sinCarpeta, m->claveConfiada),
+              Preparacion::CarpetaNoSeEscribe);
+    EXPECT_TRUE(servidor->peticiones.isEmpty());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ struct VentanaActualizar : ::testing::Test {
         p.dir.escribir(QStringLiteral("rumbora18_19/direcciones"), d);
         ASSERT_TRUE(CrearVentanas({}, p.carpeta()));
         creado = true;
-        form1->HTTP->PonerPlazo(3000);
+        form1->HTTP->PonerPlazo(10 * 60 * 1000); // a limit only a hang reaches
     }
     void Cerrar()
     {
@@ -282,18 +282,38 @@ TEST_F(VentanaActualizar, ConnectionFailures)
     }
 }
 
+// No site, or one that is not https: nothing is asked, and the message says which.
 TEST_F(VentanaActualizar, NoSiteConfigured)
 {
+    struct Caso {
+        const char *sitio;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {" ", TextoSinDireccion()}, // set empty, as shipped
+        {"-", QStringLiteral("La dirección de actualización \"-\" no se usa: tiene que empezar por https://\rNo se "
+                             "puede buscar la actualización.")},
+        {"http://www.example.org", QStringLiteral("La dirección de actualización \"http://www.example.org\" no se "
+                                                  "usa: tiene que empezar por https://\rNo se puede buscar la "
+                                                  "actualización.")},
+        {"https://www.example.org/?a=1", QStringLiteral("La dirección de actualización \"https://www.example.org/?a=1\" "
+                                                        "no se usa: no es una dirección válida\rNo se puede buscar la "
+                                                        "actualización.")},
+    };
     Inicio("opega92\r\n7\r\n-\r\n-\r\n");
-    Crear(std::nullopt, "-");
-    EXPECT_TRUE(SitioFabricante.isEmpty());
-    form1->BotActualizar_1Click();
-    EXPECT_EQ(avisos.mensajes(), QStringList{TextoSinDireccion()});
-    EXPECT_TRUE(MenuActivo());
-    form1->BotComprar_2Click();
-    EXPECT_EQ(avisos.mensajes(), (QStringList{TextoSinDireccion(), TextoSinDireccion()}));
-    EXPECT_TRUE(servidor->peticiones.isEmpty());
-    EXPECT_FALSE(form1->TerminarPrograma);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sitio);
+        Crear(std::nullopt, QString::fromLatin1(c.sitio));
+        EXPECT_TRUE(SitioFabricante.isEmpty());
+        AvisosGrabados a;
+        form1->BotActualizar_1Click();
+        EXPECT_EQ(a.mensajes(), QStringList{c.mensaje});
+        EXPECT_TRUE(MenuActivo());
+        form1->BotComprar_2Click();
+        EXPECT_EQ(a.mensajes(), (QStringList{c.mensaje, c.mensaje}));
+        EXPECT_TRUE(servidor->peticiones.isEmpty());
+        EXPECT_FALSE(form1->TerminarPrograma);
+    }
 }
 
 // An updater that trickles in past the overall limit fails as a time-out does: nothing is kept or started.
@@ -415,7 +435,7 @@ TEST_F(VentanaActualizar, OnlyASignedUpdaterIsStarted)
         const QString argumentos = p.carpeta() + "argumentos";
         QElapsedTimer reloj;
         reloj.start();
-        while (!QFileInfo::exists(argumentos) && reloj.elapsed() < (c.arranca ? 10000 : 500))
+        while (!QFileInfo::exists(argumentos) && reloj.elapsed() < (c.arranca ? EsperaProceso : 500))
             QThread::msleep(20);
         QThread::msleep(100); // the script's output is complete
         if (c.arranca) {

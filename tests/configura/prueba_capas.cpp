@@ -21,8 +21,14 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,33 +298,38 @@ void ZipCrudo(const QString &ruta, const std::vector<std::tuple<QByteArray, unsi
 
 TEST(ArchivoZip, RechazaEntradasPeligrosas)
 {
+    // Each refused one for its own reason: a rule that lets one through to the next shows.
     struct Caso {
         QString nombre;
         unsigned modo;
-        bool valida;
+        const char *motivo; // empty when the entry is taken
     } casos[] = {
-        {QStringLiteral("rumbora18_19/cas/textos"), S_IFREG | 0644, true},
-        {QStringLiteral("rumbora18_19/"), S_IFDIR | 0755, true},
-        {QStringLiteral("RumboraWindows18_19"), 0, true},
-        {QStringLiteral("a..b/c"), S_IFREG | 0644, true},
-        {QStringLiteral("/etc/passwd"), S_IFREG | 0644, false},
-        {QStringLiteral("../fuera"), S_IFREG | 0644, false},
-        {QStringLiteral("a/../../fuera"), S_IFREG | 0644, false},
-        {QStringLiteral(".."), S_IFDIR | 0755, false},
-        {QStringLiteral("a\\..\\b"), S_IFREG | 0644, false},
-        {QStringLiteral("C:/x"), S_IFREG | 0644, false},
-        {QStringLiteral("a\nb"), S_IFREG | 0644, false},
-        {QStringLiteral("enlace"), S_IFLNK | 0777, false},
-        {QStringLiteral("disco"), S_IFBLK | 0600, false},
-        {QStringLiteral("tty"), S_IFCHR | 0600, false},
-        {QStringLiteral("tubo"), S_IFIFO | 0600, false},
-        {QString(), 0, false},
+        {QStringLiteral("rumbora18_19/cas/textos"), S_IFREG | 0644, ""},
+        {QStringLiteral("rumbora18_19/"), S_IFDIR | 0755, ""},
+        {QStringLiteral("RumboraWindows18_19"), 0, ""},
+        {QStringLiteral("a..b/c"), S_IFREG | 0644, ""},
+        {QStringLiteral("/etc/passwd"), S_IFREG | 0644, ": ruta absoluta"},
+        {QStringLiteral("../fuera"), S_IFREG | 0644, ": sale de la carpeta"},
+        {QStringLiteral("a/../../fuera"), S_IFREG | 0644, ": sale de la carpeta"},
+        {QStringLiteral(".."), S_IFDIR | 0755, ": sale de la carpeta"},
+        {QStringLiteral("a\\..\\b"), S_IFREG | 0644, ": nombre no válido"},
+        {QStringLiteral("C:/x"), S_IFREG | 0644, ": ruta absoluta"},
+        {QStringLiteral("a\nb"), S_IFREG | 0644, ": nombre no válido"},
+        {QStringLiteral("enlace"), S_IFLNK | 0777, "enlace: es un enlace"},
+        {QStringLiteral("disco"), S_IFBLK | 0600, "disco: es un dispositivo"},
+        {QStringLiteral("tty"), S_IFCHR | 0600, "tty: es un dispositivo"},
+        {QStringLiteral("tubo"), S_IFIFO | 0600, "tubo: es un dispositivo"},
+        {QString(), 0, "una entrada sin nombre"},
     };
     for (const Caso &c : casos) {
         ArchivoZip::Miembro m;
         m.nombre = c.nombre;
         m.modo = c.modo;
-        EXPECT_EQ(ArchivoZip::Rechazo(m).isEmpty(), c.valida) << c.nombre.toStdString();
+        const QString r = ArchivoZip::Rechazo(m);
+        if (*c.motivo == 0)
+            EXPECT_TRUE(r.isEmpty()) << c.nombre.toStdString() << ": " << r.toStdString();
+        else
+            EXPECT_TRUE(r.endsWith(QString::fromUtf8(c.motivo))) << c.nombre.toStdString() << ": " << r.toStdString();
     }
 }
 
@@ -423,11 +434,12 @@ TEST(ArchivoZip, UnaEntradaPeligrosaRechazaTodoElArchivo)
     struct Caso {
         const char *nombre;
         std::tuple<QByteArray, unsigned, QByteArray> mala;
+        const char *motivo;
     } casos[] = {
-        {"sube", {"../fuera.txt", S_IFREG | 0644, "x"}},
-        {"absoluta", {"/tmp/rumbora-absoluta.txt", S_IFREG | 0644, "x"}},
-        {"enlace", {"enlace", S_IFLNK | 0777, "/etc/passwd"}},
-        {"dispositivo", {"disco", S_IFBLK | 0600, ""}},
+        {"sube", {"../fuera.txt", S_IFREG | 0644, "x"}, "../fuera.txt: sale de la carpeta"},
+        {"absoluta", {"/tmp/rumbora-absoluta.txt", S_IFREG | 0644, "x"}, "/tmp/rumbora-absoluta.txt: ruta absoluta"},
+        {"enlace", {"enlace", S_IFLNK | 0777, "/etc/passwd"}, "enlace: es un enlace"},
+        {"dispositivo", {"disco", S_IFBLK | 0600, ""}, "disco: es un dispositivo"},
     };
     for (const Caso &c : casos) {
         CarpetaTemporal dir;
@@ -436,7 +448,7 @@ TEST(ArchivoZip, UnaEntradaPeligrosaRechazaTodoElArchivo)
         ZipCrudo(archivo, {{"buena.txt", S_IFREG | 0644, "bien"}, c.mala, {"otra.txt", S_IFREG | 0644, "bien"}});
         QString error;
         EXPECT_FALSE(ArchivoZip::Extraer(archivo, dir.ruta(QStringLiteral("destino")), &error)) << c.nombre;
-        EXPECT_FALSE(error.isEmpty()) << c.nombre;
+        EXPECT_EQ(error, QString::fromUtf8(c.motivo)) << c.nombre;
         EXPECT_TRUE(QDir(dir.ruta(QStringLiteral("destino"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << c.nombre;
         EXPECT_FALSE(QFileInfo::exists(dir.ruta(QStringLiteral("fuera.txt")))) << c.nombre;
@@ -447,6 +459,159 @@ TEST(ArchivoZip, UnaEntradaPeligrosaRechazaTodoElArchivo)
     const QString noZip = dir.escribir(QStringLiteral("programa"), QByteArray(3000, 'P'));
     QString error;
     EXPECT_FALSE(ArchivoZip::Extraer(noZip, dir.ruta(), &error));
+}
+
+// Every name and content of a tree, byte for byte as the file system holds them (a name need not be
+// UTF-8), with each folder's and file's permission bits.
+std::map<std::string, std::string> ArbolNativo(const QString &carpeta)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> r;
+    const fs::path raiz = QFile::encodeName(carpeta).toStdString();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(raiz, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), raiz, ec).string();
+        struct stat st {};
+        ::lstat(it->path().c_str(), &st);
+        std::string valor = std::to_string(st.st_mode & 07777) + ":";
+        if (S_ISREG(st.st_mode)) {
+            QFile f(QFile::decodeName(QByteArray::fromStdString(it->path().string())));
+            const int fd = ::open(it->path().c_str(), O_RDONLY);
+            if (fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                valor += f.readAll().toStdString();
+        } else {
+            valor += "dir";
+        }
+        r[rel] = valor;
+    }
+    return r;
+}
+
+// Names as a school's files may have them (saved in Latin-1, the longest one a file system takes)
+// go through the copy, the archive and the unpacking byte for byte.
+TEST(NombresDeFichero, SeConservanByteAByteEnCopiaArchivoYExtraccion)
+{
+    const std::string largo = std::string(251, 'n') + ".pdf";
+    const char *const nombres[] = {
+        "Ponderaci\xf3n UCM.pdf",         // Latin-1: not UTF-8
+        "Ponderaci\xc3\xb3n UPV.pdf",     // UTF-8
+        "Espa\xf1" "a/Le\xf3n.pdf",       // a Latin-1 folder and file
+        "\xe9\xe8/\xff",
+        largo.c_str(),                    // 255 bytes
+    };
+    CarpetaTemporal dir;
+    // Qt cannot remove names that are not UTF-8: they go by their bytes when the test ends.
+    struct Vaciar {
+        std::string ruta;
+        ~Vaciar()
+        {
+            std::error_code ec;
+            for (std::filesystem::directory_iterator it(ruta, ec), fin; !ec && it != fin; it.increment(ec))
+                std::filesystem::remove_all(it->path(), ec);
+        }
+    } vaciar{QFile::encodeName(dir.ruta()).toStdString()};
+    const QString origen = dir.ruta(QStringLiteral("origen"));
+    for (const char *n : nombres) {
+        const QByteArray ruta = QFile::encodeName(origen) + '/' + QByteArray(n);
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(ruta.toStdString()).parent_path(), ec);
+        const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << n;
+        ASSERT_EQ(::write(fd, n, std::strlen(n)), static_cast<ssize_t>(std::strlen(n)));
+        ::close(fd);
+    }
+    const auto esperado = ArbolNativo(origen);
+    ASSERT_EQ(esperado.size(), std::size(nombres) + 2); // and the two folders
+
+    QString error;
+    ASSERT_TRUE(CopiaCarpeta::Copiar(origen, dir.ruta(QStringLiteral("copia")), &error)) << error.toStdString();
+    EXPECT_EQ(ArbolNativo(dir.ruta(QStringLiteral("copia"))), esperado);
+
+    const QString archivo = dir.ruta(QStringLiteral("copia.zip"));
+    const auto entradas = ArchivoZip::EntradasDeCarpeta(origen, QStringLiteral("pdf/"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(ArchivoZip::Escribir(archivo, QString(), entradas, {}, &error)) << error.toStdString();
+    const QString destino = dir.ruta(QStringLiteral("destino"));
+    ASSERT_TRUE(QDir().mkpath(destino));
+    ASSERT_TRUE(ArchivoZip::Extraer(archivo, destino, &error)) << error.toStdString();
+    EXPECT_EQ(ArbolNativo(destino + QStringLiteral("/pdf")), esperado);
+}
+
+// A copied folder stays writable by its owner, whatever the original's mode, so that a later copy can
+// refresh it (the modes are compared, which root's access to everything does not hide).
+TEST_F(Copias, UnaCarpetaDeSoloLecturaSeCopiaEscribiblePorSuDueno)
+{
+    const QString cerrada = p.datos() + QStringLiteral("/cerrada");
+    ASSERT_TRUE(QDir().mkpath(cerrada));
+    p.dir.escribir(QStringLiteral("rumbora18_19/cerrada/dentro"), "x");
+    ASSERT_EQ(::chmod(QFile::encodeName(cerrada).constData(), 0555), 0);
+    QString error;
+    const bool copiado = CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error);
+    ::chmod(QFile::encodeName(cerrada).constData(), 0755);
+    ASSERT_TRUE(copiado) << error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(destino.ruta(QStringLiteral("copia/cerrada"))).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    // And a second copy over it goes through.
+    ASSERT_TRUE(CopiaCarpeta::Copiar(p.datos(), destino.ruta(QStringLiteral("copia")), &error)) << error.toStdString();
+}
+
+// A large data file that compresses beyond what the unpacker takes is refused before anything is
+// written, naming the file (not the archive being made).
+TEST(ArchivoZip, UnFicheroQueSeComprimeDemasiadoSeRechazaAntesDeEscribir)
+{
+    ProgramaPrueba p;
+    p.Llenar("IES", 1, 0, false);
+    const QString blanco = p.dir.escribir(QStringLiteral("rumbora18_19/pdf/Blanco.pdf"), QByteArray(3 * 1024 * 1024, '\0'));
+    CarpetaTemporal salida;
+    const QString archivo = salida.ruta(QStringLiteral("rumbora.zip"));
+    int llamadas = 0;
+    QString error;
+    EXPECT_FALSE(ArchivoZip::Escribir(archivo, QString(), ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("r/")),
+                                      [&](double, ArchivoZip::Fase) { return ++llamadas < 0; }, &error));
+    EXPECT_EQ(llamadas, 0);
+    EXPECT_TRUE(error.startsWith(blanco + QStringLiteral(": se comprime demasiado"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("rumbora.zip"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archivo));
+    // A large file of real variety passes.
+    QByteArray variado(3 * 1024 * 1024, '\0');
+    quint32 x = 1;
+    for (char &c : variado)
+        c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    p.dir.escribir(QStringLiteral("rumbora18_19/pdf/Blanco.pdf"), variado);
+    EXPECT_TRUE(ArchivoZip::Escribir(archivo, QString(), ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("r/")),
+                                     {}, &error))
+        << error.toStdString();
+}
+
+// A write that fails while unpacking (the disk filled meanwhile) names that cause and the entry, not
+// a damaged archive, and leaves the target as it was.
+ssize_t EscrituraSinSitio(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+TEST(ArchivoZip, UnaEscrituraQueFallaDiceLaCausa)
+{
+    ProgramaPrueba p;
+    p.Llenar("IES", 1, 0, false);
+    CarpetaTemporal dir;
+    const QString archivo = dir.ruta(QStringLiteral("copia.zip"));
+    QString error;
+    ASSERT_TRUE(ArchivoZip::Escribir(archivo, QString(), ArchivoZip::EntradasDeCarpeta(p.datos(), QStringLiteral("r/")),
+                                     {}, &error))
+        << error.toStdString();
+    const QString destino = dir.ruta(QStringLiteral("destino"));
+    ASSERT_TRUE(QDir().mkpath(destino));
+    ArchivoZipEscribir = EscrituraSinSitio;
+    const bool extraido = ArchivoZip::Extraer(archivo, destino, &error);
+    ArchivoZipEscribir = ::write;
+    EXPECT_FALSE(extraido);
+    EXPECT_TRUE(error.contains(QStringLiteral(": no hay espacio suficiente en la carpeta de destino; no se ha copiado nada")))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("dañado"))) << error.toStdString();
+    EXPECT_TRUE(QDir(destino).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 // ---- Roll transitions and shadowed labels --------------------------------------------------------

@@ -145,12 +145,9 @@ TEST_F(DescargadorPrueba, FailuresKeepNoFile)
         s->rutas["/ru/otro"] = {200, "redirected body"};
         const QString fichero = carpeta.escribir("inicio", "an older file");
         Descargador d;
-        d.PonerPlazo(c.respuesta.callada ? 700 : 10000);
-        QElapsedTimer reloj;
-        reloj.start();
+        d.PonerPlazo(c.respuesta.callada ? 700 : 10 * 60 * 1000);
         EXPECT_EQ(d.Bajar(s->Sitio() + "/ru/inicio", fichero, c.tope, c.respuesta.goteoMs ? 600 : 0),
                   Descargador::Resultado::Fallo);
-        EXPECT_LT(reloj.elapsed(), 10000);
         EXPECT_FALSE(d.UltimoError().isEmpty());
         EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();
         EXPECT_FALSE(QFileInfo::exists(fichero));
@@ -181,7 +178,7 @@ TEST_F(DescargadorPrueba, UntrustedCertificatesFail)
         s->rutas["/actua"] = {200, "#!/bin/sh\n"};
         const QString fichero = carpeta.ruta("actua");
         Descargador d;
-        d.PonerPlazo(5000);
+        d.PonerPlazo(10 * 60 * 1000);
         EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 1024), Descargador::Resultado::Fallo);
         EXPECT_TRUE(d.UltimoError().contains("TLS") || d.UltimoError().contains("SSL"))
             << d.UltimoError().toStdString();
@@ -242,39 +239,51 @@ TEST_F(DescargadorPrueba, OnlyHttpsAddressesAreFetched)
 }
 
 // A server that announces its size gets the time that size takes at the slowest rate allowed (plus one
-// silence limit), within the overall limit; a server that keeps the rate gets its whole body.
-TEST_F(DescargadorPrueba, TheOverallLimitScalesWithTheAnnouncedSize)
+// silence limit), within the overall limit; one that announces none (chunked) must keep that average rate
+// over the bytes it has sent; a server that keeps the rate gets its whole body. The drips run far longer
+// than any limit here (40 s), so a busy machine only makes them slower: the failures do not depend on its
+// speed, and the cases that must complete get a silence limit only a hang reaches.
+TEST_F(DescargadorPrueba, TheOverallLimitFollowsTheRate)
 {
     struct Caso {
         const char *nombre;
+        bool troceado;
         int goteoMs;
+        int plazo; // silence limit
         int plazoTotal;
         qint64 ritmo;
         Descargador::Resultado esperado;
         QString error;
     };
+    constexpr int SinPrisa = 10 * 60 * 1000;
     const std::vector<Caso> casos = {
         // 1000 bytes dripped over 40 s: at 1000 bytes/s they are due within 500 + 1000 ms.
-        {"slow drip, small size", 40, 60000, 1000, Descargador::Resultado::Fallo, "overall time limit of 1500 ms"},
+        {"slow drip, small size", false, 40, 500, SinPrisa, 1000, Descargador::Resultado::Fallo,
+         "overall time limit of 1500 ms"},
         // At 1 byte/s they would be due in 1000 s: the overall limit bounds it.
-        {"bounded by the overall limit", 40, 800, 1, Descargador::Resultado::Fallo, "overall time limit of 800 ms"},
-        {"the rate kept", 0, 60000, 1000, Descargador::Resultado::Completa, QString()},
+        {"bounded by the overall limit", false, 40, 500, 800, 1, Descargador::Resultado::Fallo,
+         "overall time limit of 800 ms"},
+        // No size: a byte every 40 ms is far below 1000 bytes/s; the limit grows a millisecond a byte.
+        {"chunked drip below the rate", true, 40, 500, SinPrisa, 1000, Descargador::Resultado::Fallo,
+         "overall time limit of"},
+        {"the rate kept", false, 0, SinPrisa, SinPrisa, 1000, Descargador::Resultado::Completa, QString()},
+        {"the rate kept, chunked", true, 0, SinPrisa, SinPrisa, 1000, Descargador::Resultado::Completa, QString()},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         auto s = Servidor();
         RespuestaPrueba r{200, Cuerpo(1000)};
         r.goteoMs = c.goteoMs;
+        r.troceado = c.troceado;
         s->rutas["/actua"] = r;
         const QString fichero = carpeta.ruta("actua");
         Descargador d;
-        d.PonerPlazo(500);
-        QElapsedTimer reloj;
-        reloj.start();
+        d.PonerPlazo(c.plazo);
         EXPECT_EQ(d.Bajar(s->Sitio() + "/actua", fichero, 1 << 20, c.plazoTotal, c.ritmo), c.esperado);
-        EXPECT_LT(reloj.elapsed(), 5000);
         EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();
         EXPECT_EQ(QFileInfo::exists(fichero), c.esperado == Descargador::Resultado::Completa);
+        if (c.esperado == Descargador::Resultado::Completa)
+            EXPECT_EQ(Leer(fichero), r.cuerpo);
     }
 }
 

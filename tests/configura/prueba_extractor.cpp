@@ -55,6 +55,7 @@ TEST_F(Extractor, UnArchivoDanadoOImposibleNoTocaLaCarpeta)
         {"enorme", "el archivo ocupa demasiado una vez extraído"},
         {"cuenta_menor", "archivo dañado (el directorio tiene más entradas de las 2 que declara)"},
         {"ceros_500", "tamaño declarado imposible (500 MB en"},
+        {"suma_grande", "el archivo ocupa demasiado una vez extraído (más de 512 MB)"},
         {"solapadas", "archivo dañado (entradas que comparten sus datos)"},
         {"vacias", "demasiadas entradas (más de 10000)"},
     };
@@ -82,6 +83,43 @@ TEST_F(Extractor, UnArchivoDanadoOImposibleNoTocaLaCarpeta)
     EXPECT_EQ(despues.at(QStringLiteral("rumbora18_19/textos")), QByteArray("texto nuevo\r\n"));
     EXPECT_EQ(despues.at(QStringLiteral("RumboraWindows18_19")), QByteArray("#!/bin/sh\nexit 0\n+x"));
     EXPECT_EQ(despues.size(), 3u);
+}
+
+// What the target cannot hold is told as such, before anything is written: a name longer than its file
+// system takes, and (on a small file system, where one can be mounted) files that need more blocks than
+// it has, though their bytes would fit.
+TEST_F(Extractor, LoQueElDestinoNoAdmiteSeDiceAntesDeEscribir)
+{
+    ASSERT_TRUE(QDir().mkpath(destino + QStringLiteral("/rumbora18_19")));
+    {
+        QFile f(destino + QStringLiteral("/rumbora18_19/textos"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("texto de antes\r\n");
+    }
+    QByteArray salida;
+    auto antes = Arbol(destino);
+    EXPECT_EQ(Extraer(Copia("nombre_largo"), &salida), 1);
+    EXPECT_TRUE(salida.contains(".pdf: nombre demasiado largo para la carpeta de destino")) << salida.toStdString();
+    EXPECT_FALSE(salida.contains("dañado")) << salida.toStdString();
+    EXPECT_EQ(Arbol(destino), antes);
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString copia = Copia("dos_mil");
+    QProcess montar;
+    montar.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=4m"), QStringLiteral("none"), destino});
+    if (!montar.waitForFinished(EsperaProceso) || montar.exitStatus() != QProcess::NormalExit || montar.exitCode() != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    struct Desmontar {
+        QString ruta;
+        ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {ruta}); }
+    } desmontar{destino};
+    antes = Arbol(destino);
+    EXPECT_EQ(Extraer(copia, &salida), 1);
+    EXPECT_TRUE(salida.contains("no hay espacio suficiente")) << salida.toStdString();
+    EXPECT_FALSE(salida.contains("dañado")) << salida.toStdString();
+    EXPECT_EQ(Arbol(destino), antes);
 }
 
 TEST_F(Extractor, UnNombreQueChocaNoCambiaNada)
@@ -175,7 +213,7 @@ TEST_F(Extractor, UnMovimientoQueFallaSeDeshace)
     ASSERT_TRUE(QDir().mkpath(cas));
     QProcess montar;
     montar.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("none"), cas});
-    if (!montar.waitForFinished(10000) || montar.exitStatus() != QProcess::NormalExit || montar.exitCode() != 0)
+    if (!montar.waitForFinished(EsperaProceso) || montar.exitStatus() != QProcess::NormalExit || montar.exitCode() != 0)
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     struct Desmontar {
         QString ruta;

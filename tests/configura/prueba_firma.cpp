@@ -105,7 +105,7 @@ TEST(Firma, SigningToolOutputVerifies)
 
     QProcess p;
     p.start(herramienta, {m->clavePrivadaFirma, entrada, carpeta.ruta("actua")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(EsperaProceso));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QByteArray linea = p.readAllStandardOutput().trimmed();
     ASSERT_TRUE(linea.startsWith("ClaveActualizador="));

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -607,6 +608,88 @@ TEST_F(CopiaInternet, UnNombreQueElExtractorRechazaSeNombraYNoHayCopia)
     EXPECT_TRUE(textos[2].startsWith(QStringLiteral("No he podido crear RumboraInternet\n\n  ") + pdf + QStringLiteral(": ")))
         << textos[2].toStdString();
     EXPECT_FALSE(textos[2].contains(QStringLiteral("RumboraInternet creado")));
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+    EXPECT_FALSE(CopiaCreada);
+}
+
+// A PDF a school saved with a Latin-1 name is installed, packed and unpacked under the same bytes.
+TEST_F(CopiaInternet, UnNombreQueNoEsUtf8SeInstalaYSeEmpaqueta)
+{
+    const QByteArray nombre = "/pdf/Ponderaci\xf3n UCM.pdf";
+    {
+        const int fd = ::open((QFile::encodeName(p.datos()) + nombre).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "pdf", 3), 3);
+        ::close(fd);
+    }
+    auto existe = [&](const QString &carpeta) {
+        struct stat st {};
+        return ::stat((QFile::encodeName(carpeta) + nombre).constData(), &st) == 0 && st.st_size == 3;
+    };
+    // Qt cannot remove names that are not UTF-8: they go by their bytes when the test ends.
+    struct Borrar {
+        std::vector<QByteArray> rutas;
+        ~Borrar()
+        {
+            for (const QByteArray &r : rutas)
+                ::unlink(r.constData());
+        }
+    } borrar{{QFile::encodeName(p.datos()) + nombre}};
+    Instalar();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("  Fin de la instalación."))) << textos[1].toStdString();
+    EXPECT_TRUE(existe(Destino() + QStringLiteral("/rumbora18_19")));
+    borrar.rutas.push_back(QFile::encodeName(Destino() + QStringLiteral("/rumbora18_19")) + nombre);
+
+    textos.clear();
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("RumboraInternet creado"))) << textos[2].toStdString();
+    CarpetaTemporal otra;
+    QByteArray salida;
+    ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), otra.ruta()}, &salida), 0) << salida.toStdString();
+    EXPECT_TRUE(existe(otra.ruta(QStringLiteral("rumbora18_19"))));
+    ::unlink((QFile::encodeName(otra.ruta(QStringLiteral("rumbora18_19"))) + nombre).constData());
+}
+
+// A data file that compresses beyond what the extractor takes is named, before any work, with no bar
+// left under the message.
+TEST_F(CopiaInternet, UnFicheroQueSeComprimeDemasiadoSeNombraSinBarra)
+{
+    const QString pdf = p.dir.escribir(QStringLiteral("rumbora18_19/pdf/Blanco.pdf"), QByteArray(3 * 1024 * 1024, '\0'));
+    Texto(1);
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    ASSERT_EQ(textos.size(), 3);
+    EXPECT_TRUE(textos[2].startsWith(QStringLiteral("No he podido crear RumboraInternet\n\n  ") + pdf +
+                                     QStringLiteral(": se comprime demasiado")))
+        << textos[2].toStdString();
+    EXPECT_FALSE(textos[2].contains(QStringLiteral("rumbora.zip"))) << textos[2].toStdString();
+    EXPECT_EQ(barras.back(), -1);
+    EXPECT_FALSE(QFileInfo::exists(Salida()));
+    EXPECT_FALSE(QFileInfo::exists(Temporal()));
+}
+
+// "Salir del programa" while the copy is being written stops it: nothing is finished or written after.
+TEST_F(CopiaInternet, SalirDuranteLaCopiaLaDetiene)
+{
+    bool salido = false;
+    QObject::connect(form1->pbProgress, &QProgressBar::valueChanged, form1, [&] {
+        if (!salido) {
+            salido = true;
+            form1->BotsalClick();
+        }
+    });
+    Texto(1);
+    Texto(1);
+    form1->BotInternetClick();
+    EXPECT_TRUE(salido);
+    EXPECT_EQ(textos.size(), 2); // nothing told after the two questions
     EXPECT_FALSE(QFileInfo::exists(Salida()));
     EXPECT_FALSE(QFileInfo::exists(Temporal()));
     EXPECT_FALSE(CopiaCreada);

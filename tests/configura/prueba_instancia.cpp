@@ -16,8 +16,8 @@ TEST(InstanciaUnicaProcesos, ElSegundoProgramaAvisaYTermina)
     HogarTemporal hogar;
     QProcess primero;
     primero.start(Ayudante(), {});
-    ASSERT_TRUE(primero.waitForStarted(10000));
-    ASSERT_TRUE(primero.waitForReadyRead(10000));
+    ASSERT_TRUE(primero.waitForStarted(EsperaProceso));
+    ASSERT_TRUE(primero.waitForReadyRead(EsperaProceso));
     EXPECT_EQ(primero.readLine().trimmed(), QByteArray("conseguida"));
 
     QByteArray salida;
@@ -28,13 +28,13 @@ TEST(InstanciaUnicaProcesos, ElSegundoProgramaAvisaYTermina)
 
     // The first one dies without releasing its lock: the next start still runs.
     primero.kill();
-    primero.waitForFinished(10000);
+    primero.waitForFinished(EsperaProceso);
     QProcess tercero;
     tercero.start(Ayudante(), {});
-    ASSERT_TRUE(tercero.waitForReadyRead(10000));
+    ASSERT_TRUE(tercero.waitForReadyRead(EsperaProceso));
     EXPECT_EQ(tercero.readLine().trimmed(), QByteArray("conseguida"));
     tercero.closeWriteChannel();
-    EXPECT_TRUE(tercero.waitForFinished(10000));
+    EXPECT_TRUE(tercero.waitForFinished(EsperaProceso));
     EXPECT_EQ(tercero.exitCode(), 0);
 }
 } // namespace

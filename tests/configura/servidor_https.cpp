@@ -1,5 +1,7 @@
 #include "servidor_https.h"
 
+#include "soporte.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -14,7 +16,7 @@ bool EjecutarOrden(const QString &programa, const QStringList &argumentos, QStri
     if (!carpeta.isEmpty())
         p.setWorkingDirectory(carpeta);
     p.start(programa, argumentos);
-    const bool terminado = p.waitForFinished(30000);
+    const bool terminado = p.waitForFinished(EsperaProceso);
     if (!terminado)
         p.kill(), p.waitForFinished(5000);
     const bool bien = terminado && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -180,27 +182,35 @@ void ServidorHttps::Atender(QSslSocket *s, QByteArray &recibido)
     QByteArray respuesta = "HTTP/1.1 " + QByteArray::number(r.estado) + (r.estado == 200 ? " OK" : " Other") + "\r\n";
     for (const QByteArray &c : r.cabeceras)
         respuesta += c + "\r\n";
-    if (!r.sinLongitud)
+    if (r.troceado)
+        respuesta += "Transfer-Encoding: chunked\r\n";
+    else if (!r.sinLongitud)
         respuesta += "Content-Length: " +
                      QByteArray::number(r.longitudAnunciada >= 0 ? r.longitudAnunciada : r.cuerpo.size()) + "\r\n";
     respuesta += "Connection: close\r\n\r\n";
+    const bool troceado = r.troceado;
+    auto trozo = [troceado](const QByteArray &b) {
+        return troceado ? QByteArray::number(b.size(), 16) + "\r\n" + b + "\r\n" : b;
+    };
+    const QByteArray ultimo = troceado ? QByteArray("0\r\n\r\n") : QByteArray();
     if (r.goteoMs > 0) {
         s->write(respuesta);
         auto *reloj = new QTimer(s);
         auto resto = std::make_shared<QByteArray>(r.cuerpo);
-        connect(reloj, &QTimer::timeout, s, [s, reloj, resto] {
+        connect(reloj, &QTimer::timeout, s, [s, reloj, resto, trozo, ultimo] {
             if (resto->isEmpty()) {
                 reloj->stop();
+                s->write(ultimo);
                 s->disconnectFromHost();
                 return;
             }
-            s->write(resto->left(1));
+            s->write(trozo(resto->left(1)));
             resto->remove(0, 1);
         });
         reloj->start(r.goteoMs);
         return;
     }
-    s->write(respuesta + r.cuerpo);
+    s->write(respuesta + (r.cuerpo.isEmpty() ? QByteArray() : trozo(r.cuerpo)) + ultimo);
     s->disconnectFromHost();
 }
 

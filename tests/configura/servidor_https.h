@@ -43,6 +43,7 @@ struct RespuestaPrueba {
     qint64 longitudAnunciada = -1; // announce this size instead of the real one
     bool callada = false;         // accept the request and never answer
     int goteoMs = 0;              // above 0: the body is sent one byte every goteoMs milliseconds
+    bool troceado = false;        // "Transfer-Encoding: chunked", one chunk per piece sent (no length)
 };
 
 struct PeticionRecibida {

@@ -4,6 +4,7 @@
 #include "soporte.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -82,7 +83,7 @@ TEST(CentroBloqueo, DosEscritoresNoSeDeshacen)
                             {QStringLiteral("--gtest_filter=CentroBloqueo.AyudanteEscritor")});
     }
     for (QProcess &p : escritores) {
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(EsperaProceso));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     }
@@ -162,6 +163,55 @@ TEST(CentroBloqueo, CarpetaDeSoloLecturaConRegistroEscribible)
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0444), 0);
     EXPECT_FALSE(centro::CambiarByte(ruta, centro::PosIdioma, 2, centro::Registro{}));
     EXPECT_EQ(Leer(ruta), antes);
+}
+
+// In the same read-only folder, one process writes the record over and over while this one reads it:
+// no read ever finds it short (a reader takes no lock), and the file keeps what follows the record.
+TEST(CentroBloqueo, CarpetaDeSoloLecturaUnLectorNuncaLoEncuentraCorto)
+{
+    if (::geteuid() == 0) {
+        RepetirComoNadie(QStringLiteral("CentroBloqueo.CarpetaDeSoloLecturaUnLectorNuncaLoEncuentraCorto"),
+                         "a read-only folder cannot be tested");
+        return;
+    }
+    CarpetaTemporal dir;
+    const QString ruta = CrearRegistro(dir);
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("resto tras el registro");
+    }
+    const QByteArray antes = Leer(ruta);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.ruta()).constData(), 0555), 0);
+    struct Devolver {
+        QString ruta;
+        ~Devolver() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
+    } devolver{dir.ruta()};
+    constexpr int Veces = 200;
+    QProcess escritor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RUMBORA_ESCRITOR_CENTRO"), ruta + QStringLiteral(";%1;%2").arg(centro::PosIdioma).arg(Veces));
+    escritor.setProcessEnvironment(env);
+    escritor.setProcessChannelMode(QProcess::MergedChannels);
+    escritor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CentroBloqueo.AyudanteEscritor")});
+    ASSERT_TRUE(escritor.waitForStarted(EsperaProceso));
+    int lecturas = 0, cortas = 0;
+    const QDeadlineTimer limite(EsperaProceso);
+    while (escritor.state() != QProcess::NotRunning && !limite.hasExpired()) {
+        centro::Registro r{};
+        ++lecturas;
+        if (!centro::Leer(ruta, r))
+            ++cortas;
+        escritor.waitForFinished(0);
+    }
+    ASSERT_EQ(escritor.state(), QProcess::NotRunning);
+    EXPECT_EQ(escritor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(escritor.exitCode(), 0) << escritor.readAll().toStdString();
+    EXPECT_GT(lecturas, 0);
+    EXPECT_EQ(cortas, 0) << "of " << lecturas << " reads";
+    QByteArray esperado = antes;
+    esperado[centro::PosIdioma] = static_cast<char>(Veces);
+    EXPECT_EQ(Leer(ruta), esperado);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // detail panel's degree and arts reports.
 #include "ventana_grados_prueba.h"
 #include "comun/direcciones.h"
+#include "pantalla_pequena.h"
 
 #include <QScrollBar>
 #include <deque>
@@ -401,6 +402,39 @@ TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
         EXPECT_GE(arriba, 0);
         EXPECT_LE(arriba + w->height(), altoVisto) << "reachable once scrolled down";
     }
+    f->hide();
+}
+
+// On a low screen the explainer shows whole from the window's top, wherever the student had
+// scrolled: the diagram, the typed phrase at its full width and both buttons, clear of each other;
+// after "Acabar" the degrees window is back at its top.
+TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeVeEnteraYAcabarVuelveArriba)
+{
+    const int alto = AltoPantalla;
+    AltoPantalla = 600;
+    DestruirVentanasGrados(f7, f);
+    CrearVentanasGrados(f7, f);
+    AltoPantalla = alto;
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->show();
+    pantalla_pequena::VentanaBajaDesplazada(f.get(), true);
+    f->botinfo1Click();
+    auto enArea = [&](QWidget *w, int ancho) {
+        return QRect(w->mapTo(AreaCliente(f.get()), QPoint(0, 0)), QSize(ancho, w->height()));
+    };
+    const QRect frase = enArea(f->LabelGTexto, 602);
+    const QRect visto = ZonaVisible(f.get());
+    EXPECT_EQ(visto.topLeft(), QPoint(0, 0));
+    for (QWidget *w : {static_cast<QWidget *>(f->PanelGrado), static_cast<QWidget *>(f->BotAvanza),
+                       static_cast<QWidget *>(f->BotAcabarG)}) {
+        EXPECT_TRUE(visto.contains(enArea(w, w->width()))) << w->metaObject()->className();
+        EXPECT_FALSE(enArea(w, w->width()).intersects(frase)) << w->metaObject()->className();
+    }
+    EXPECT_TRUE(visto.contains(frase)) << "the phrase typed to its full width";
+    EXPECT_FALSE(enArea(f->BotAvanza, f->BotAvanza->width()).intersects(enArea(f->BotAcabarG, f->BotAcabarG->width())));
+    pantalla_pequena::VentanaBajaDesplazada(f.get(), true);
+    f->BotAcabarGClick();
+    EXPECT_EQ(DesplazamientoVentana(f.get()), QPoint(0, 0));
     f->hide();
 }
 

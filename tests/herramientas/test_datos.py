@@ -249,13 +249,25 @@ class GeneradorRechaza(unittest.TestCase):
         ('centros.tab', 'apd_estilismo apd_animacion', 'deportivas apd_animacion', 'unknown key'),
         ('provincias.tab', '45 | 9 | Barcelona (província)\n', '', 'differ from the programme table'),
         ('profesiones.tab', 'actor | MUSI |', 'actriz | MUSI |', 'must be profession 32'),
-        ('materias.tab', 'biologia | Biología', 'biologia_x | Biología', 'must be subject 3'),
+        ('materias.tab', 'biologia | opcion | Biología', 'biologia_x | opcion | Biología', 'must be subject 3'),
+        # only core modality and core option subjects and another foreign language weight in the voluntary phase:
+        # a common subject of the compulsory phase or a specific subject is refused, in a degree and in the
+        # programme's fixed branch lists
+        ('grados.tab', '| 2 | filosofia economia mates_ccss latin |', '| 2 | hist_espana filosofia lengua |',
+         "'hist_espana' does not weight"),
+        ('grados.tab', '| 22 | filosofia biologia mates_ccss |', '| 22 | psicologia filosofia |',
+         "'psicologia' does not weight"),
+        ('materias.tab', 'fisica | opcion |', 'fisica | especifica |', "'fisica' is in the fixed lists"),
+        ('materias.tab', 'griego | opcion |', 'griego | troncal |', "fase 'troncal'"),
+        # the requirements view writes a subject after "<  " on a 60-byte line
+        ('materias.tab', '| Lengua Extranjera II (no la de la fase obligatoria) |',
+         '| Lengua Extranjera II distinta de la de la fase obligatoria |', 'has 58 characters (at most 57)'),
         ('oferta_grados.tab', 'uca/5.0', 'uca/14.5', 'outside 5.0..13.9'),
         # offers that cannot exist: a pharmacy degree where there is no faculty, a public theology degree, a
         # degree named after one university elsewhere, a cut-off mark at an online university
         ('oferta_grados.tab', 'farmacia | us/9.4', 'farmacia | uca/9.0 us/9.4', 'uca cannot offer'),
         ('oferta_grados.tab', 'teologia | upsa/-', 'teologia | us/6.0 upsa/-', 'us cannot offer'),
-        ('centros.tab', '| IES T. Modernos |', '| IES Tiempos Modernos |', 'cut inside a word of the centre name'),
+        ('centros.tab', '| IES T. Modernos |', '| IES Tiempos Modernos |', 'a centre name cut after 18 characters'),
         ('oferta_grados.tab', 'bellas_artes | ugr/5.4', 'bellas_artes | upm/5.0 ugr/5.4', 'upm cannot offer'),
         ('oferta_grados.tab', 'biomedicina | us/12.4', 'biomedicina | us/12.4 uc3m/12.0', 'uc3m cannot offer'),
         ('oferta_grados.tab', 'psicologia | ', 'psicologia | unir/5.0 ', 'publishes no cut-off mark'),

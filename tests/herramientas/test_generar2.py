@@ -313,6 +313,22 @@ class EscritorPdf(unittest.TestCase):
                 if paginas == 1:
                     self.assertEqual(n, 1)
 
+    def test_celdas_enteras(self):
+        # a cell longer than its column goes on over the row's next lines, every word whole
+        d = pdf.Documento('Tabla')
+        materias = 'Economía de la Empresa, Matemáticas Aplicadas a las Ciencias Sociales II, Historia de la Filosofía'
+        d.tabla([('Ponderación', 'Materias'), ('0,2', materias)], anchos=[12, 40])
+        texto, _ = self.leer(d)
+        filas = texto.split('-' * 54)[1]
+        self.assertEqual(' '.join(filas.replace('0,2', '').split()), materias)
+        self.assertGreater(len(filas.strip().splitlines()), 2)
+        casos = [('a word longer than its column', [('a', 'Otorrinolaringología')], [3, 12], 'does not fit'),
+                 ('a row wider than the page', [('a' * 60, 'b' * 60)], None, 'wider than the page')]
+        for nombre, filas, anchos, mensaje in casos:
+            with self.subTest(nombre):
+                with self.assertRaisesRegex(ValueError, mensaje):
+                    pdf.Documento('x').tabla(filas, anchos=anchos)
+
 
 class FicherosDistribuidos(unittest.TestCase):
     """The shipped files read as the program reads them, in the four languages."""

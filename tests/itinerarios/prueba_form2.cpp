@@ -737,6 +737,29 @@ namespace {
 // On a low screen the window scrolls its client area. Going back after scrolling down and coming in
 // again keeps the content where the scroll bars say it is: scrolled back to the top, the top strip
 // and the panel start at the window's top edge, with no empty band above them.
+// Answering with the keys on a low screen, the grid's current row stays in view down to the last
+// question: the window follows it.
+TEST_F(Itinerarios, ConLasTeclasLaFilaActualSigueALaVista)
+{
+    ASSERT_TRUE(VentanaDesplazable(f));
+    f->show();
+    pantalla_pequena::VentanaBajaDesplazada(f, false);
+    f->botCuestioClick();
+    f->BotCuestio1Click();
+    ASSERT_EQ(f->Gcuestio->rowCount(), 40);
+    ASSERT_EQ(f->Gcuestio->currentRow(), 0);
+    QWidget *area = AreaCliente(f);
+    for (int fila = 1; fila < 40; ++fila) {
+        QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(f->Gcuestio, &abajo);
+        ASSERT_EQ(f->Gcuestio->currentRow(), fila);
+        const QRect r = f->Gcuestio->visualRect(f->Gcuestio->currentIndex());
+        const QRect enArea(f->Gcuestio->viewport()->mapTo(area, r.topLeft()), r.size());
+        EXPECT_TRUE(ZonaVisible(f).contains(enArea)) << "row " << fila;
+    }
+    EXPECT_GT(DesplazamientoVentana(f).y(), 0) << "the window followed the grid down";
+}
+
 TEST_F(Itinerarios, VolverConLaVentanaDesplazadaNoDejaHuecoArriba)
 {
     AltoPantalla = 600;
@@ -750,12 +773,14 @@ TEST_F(Itinerarios, VolverConLaVentanaDesplazadaNoDejaHuecoArriba)
     ASSERT_NE(vertical, nullptr);
     ASSERT_GT(vertical->maximum(), 0);
     vertical->setValue(vertical->maximum());
-    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->maximum());
+    auto enVentana = [&] { return pequena->PanelItiner->mapTo(pequena, QPoint(0, 0)); };
+    EXPECT_EQ(enVentana().y(), -vertical->maximum());
 
     pequena->BitAcabarLogseClick();
     pequena->show();
-    EXPECT_EQ(pequena->PanelItiner->y(), -vertical->value()) << "the content follows the scroll bar";
+    EXPECT_EQ(enVentana().y(), -vertical->value()) << "the content follows the scroll bar";
     vertical->setValue(0);
+    EXPECT_EQ(enVentana(), QPoint(0, 0));
     EXPECT_EQ(pequena->PanelItiner->pos(), QPoint(0, 0));
     EXPECT_EQ(pequena->PanelItiner->size(), QSize(AnchoVentana, AltoVentana));
     delete pequena;

@@ -4,6 +4,7 @@
 #include "pantalla_pequena.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QFrame>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -169,6 +170,40 @@ TEST(LomceBaja, ElDiagramaCabeJuntoALaBarra)
     EXPECT_LE(f->Paneliti->geometry().right(), vertical->x() - 1);
     EXPECT_LT(f->ListExplica->geometry().right(), f->Paneliti->x());
     EXPECT_GT(f->ListExplica->width(), 340);
+    DestruirVentanaLomce(f);
+    AltoPantalla = 768;
+}
+
+// Scrolled down to the lower diagram, a click on the calendar or on a lower button opens the panel at
+// its own place beside the diagram, as at the top, and brings it into view whole.
+TEST(LomceBaja, ElPanelSeAbreEnSuSitioYALaVistaConLaVentanaDesplazada)
+{
+    PrepararEntornoLomce(Informa(), Materias());
+    AltoPantalla = 600;
+    std::unique_ptr<TFlomce> f;
+    CrearVentanaLomce(f);
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->show();
+    const QRect abierto(QPoint(192, 30), f->PanelEx->size());
+    const struct {
+        const char *nombre;
+        std::function<void()> clic;
+    } casos[] = {
+        {"the calendar", [&] { f->BitImplantaClick(); }},
+        {"a lower button, unrolled", [&] {
+             (f.get()->*BotonesLomce.back().miembro)->click();
+             for (int i = 0; i < 1000 && f->TimerSlide->isActive(); ++i)
+                 f->TimerSlideTimer();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = pantalla_pequena::LugaresArribaYAbajo(f.get(), c.clic, {f->PanelEx});
+        EXPECT_EQ(r.arriba, r.abajo);
+        EXPECT_EQ(r.abajo.front(), abierto);
+        EXPECT_TRUE(r.aLaVista.front()) << "the whole panel shows";
+        f->BotCerrarClick();
+    }
     DestruirVentanaLomce(f);
     AltoPantalla = 768;
 }

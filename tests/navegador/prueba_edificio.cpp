@@ -555,3 +555,44 @@ TEST_F(EdificioEnviado, CadaVentanaMostradaAntesDeUsarsePintaComoConSusDibujosHe
     }
     EXPECT_GT(conReceta, 0) << "some picture is still a recipe when its window is first shown";
 }
+
+// On a low screen every full-size window keeps its controls on its client area, which leaves room
+// for the vertical bar: no horizontal bar at the screen's full width, and no control reaches under
+// the vertical bar (a background as wide as the window is cut there, as intended).
+TEST_F(EdificioEnviado, CadaVentanaCabeJuntoASuBarraSinBarraHorizontal)
+{
+    Iniciar(3);
+    if (AltoPantalla >= LimiteAltoPantalla)
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
+    QWidget *ventanas[] = {form0, Form6, Estadisticas, FormEstGra, Form1, Form8, FormCon, Form2,
+                           Form5, Form3, FIniPro, Certifica, profe, FormCat, Flomce};
+    for (QWidget *v : ventanas) {
+        const std::string nombre = v->metaObject()->className();
+        ASSERT_TRUE(VentanaDesplazable(v)) << nombre;
+        QWidget *area = AreaCliente(v);
+        ASSERT_NE(area, v) << nombre;
+        const int ancho = AnchoJuntoABarra(v);
+        EXPECT_LT(ancho, AnchoVentana) << nombre;
+        v->show();
+        EXPECT_FALSE(BarraVentana(v, Qt::Horizontal)->isVisible()) << nombre;
+        EXPECT_TRUE(BarraVentana(v, Qt::Vertical)->isVisible()) << nombre;
+        // The controls on the client area and on the panels as wide as the window.
+        QStringList fuera;
+        std::function<void(QWidget *)> revisar = [&](QWidget *padre) {
+            for (QWidget *c : padre->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect r = c->geometry();
+                if (r.x() <= 0 && r.right() >= AnchoVentana - 1)
+                    revisar(c);
+                else if (r.right() >= ancho && r.width() > 0 && r.height() > 0)
+                    fuera << QStringLiteral("%1 '%2' %3..%4")
+                                 .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
+                                 .arg(r.x())
+                                 .arg(r.right());
+            }
+        };
+        revisar(area);
+        EXPECT_EQ(fuera.join(u'|').toStdString(), "") << nombre;
+        v->hide();
+    }
+    form0->show();
+}

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -22,7 +23,7 @@ QString Ejecutar(const QString &programa, const QStringList &args)
 {
     QProcess p;
     p.start(programa, args);
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -375,28 +376,23 @@ TEST(ImpresionCola, InformeLlegaALaColaPdf)
         (*ImpLineas)[i] = QString("Centro %1").arg(i);
     ImprimirTresColumnas(*ImpLineas, 200, false);
     Impresora::QuitarPrueba();
-    // The queue writes its PDF a moment later.
+    // The queue writes the job a moment later, whole under its final name; the limit is one that
+    // only a queue that never delivers reaches.
     QString nuevo;
-    for (int espera = 0; espera < 300 && nuevo.isEmpty(); ++espera) {
+    QDeadlineTimer limite(std::chrono::minutes(5));
+    while (nuevo.isEmpty() && !limite.hasExpired()) {
         QThread::msleep(100);
         for (const QString &f : destino.entryList({"*.pdf"}, QDir::Files))
             if (!antes.contains(f))
                 nuevo = destino.filePath(f);
     }
     ASSERT_FALSE(nuevo.isEmpty()) << "no PDF arrived in " << salida.toStdString();
-    QThread::msleep(500);
-    // The queue's PDF carries the pages as drawings: count the pages and the ink on the first one.
-    Pdf p = LeerPdf(nuevo);
+    // What the queue received: the report's two pages, its title and its last line.
+    const Pdf p = LeerPdf(nuevo);
     EXPECT_EQ(p.paginas, 2);
-    const QString png = dir.ruta("cola");
-    Ejecutar("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", nuevo, png});
-    QImage pagina(png + ".png");
-    ASSERT_FALSE(pagina.isNull());
-    int tinta = 0;
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 0; x < pagina.width(); ++x)
-            tinta += qGray(pagina.pixel(x, y)) < 128;
-    EXPECT_GT(tinta, pagina.width() * pagina.height() / 100);
+    ASSERT_FALSE(p.textoPaginas.isEmpty());
+    EXPECT_TRUE(p.textoPaginas.first().contains(QStringLiteral("Informe por la cola")));
+    EXPECT_TRUE(p.textoPaginas.join(QLatin1Char('\n')).contains(QStringLiteral("Centro 200")));
     QFile::remove(nuevo);
     LiberarDatos();
 }

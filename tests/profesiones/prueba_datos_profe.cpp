@@ -151,7 +151,7 @@ TEST_F(LectoresProfe, IndiceDeEstudiosPorProfesion)
     const struct {
         int p;
         QList<int> otros;
-    } fijos[] = {{32, {7}}, {33, {6}}, {35, {5, 8}}, {36, {6, 9}}, {52, {49}}, {53, {50}}, {1, {}}, {34, {}}};
+    } fijos[] = {{32, {7}}, {33, {6}}, {35, {5, 8}}, {36, {6, 9}}, {52, {49}}, {53, {50}}, {79, {23}}, {1, {}}, {34, {}}};
     for (const auto &c : fijos)
         EXPECT_EQ(fila(OtrosPorProfesion[c.p]), c.otros) << c.p;
 

@@ -9,6 +9,7 @@
 #include "texto.h"
 
 #include <QApplication>
+#include <functional>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -720,4 +721,52 @@ TEST_F(VentanaProfe, SalirDesdeLaGuia)
     EXPECT_TRUE(Form5->isVisible());
     EXPECT_TRUE(DesdeAsistente);
     Form5 = nullptr;
+}
+
+// On a low screen the window scrolls as one: the phrase panel unrolls to its own place, over the
+// list and above the arrows, wherever the student had scrolled, and comes into view; the arrows and
+// "Salir" stand where they stand at the top, also after the student left scrolled and came back.
+TEST_F(VentanaProfe, PanelDeFrasesYFlechasEnSuSitioConLaVentanaDesplazada)
+{
+    f.reset();
+    AltoPantalla = 600;
+    f = std::make_unique<Tprofe>();
+    profe = f.get();
+    ASSERT_TRUE(VentanaDesplazable(f.get()));
+    f->show();
+    auto terminarFrase = [&] {
+        for (int i = 0; i < 200 && f->TimerFrase->isActive(); ++i)
+            f->TimerFraseTimer();
+    };
+    const struct {
+        const char *nombre;
+        std::function<void()> paso;
+    } casos[] = {
+        {"a No", [&] { f->BotCuestioClick(); f->botSiClick(); terminarFrase(); f->BotNoClick(); terminarFrase(); }},
+        {"a Yes half unrolled",
+         [&] {
+             f->BotCuestioClick();
+             f->botSiClick();
+             terminarFrase();
+             f->botSiClick();
+             for (int i = 0; i < 5; ++i)
+                 f->TimerFraseTimer();
+         }},
+        {"left scrolled and opened again",
+         [&] {
+             f->hide();
+             MostrarAlPrincipio(f.get());
+             f->BotCuestioClick();
+             terminarFrase();
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto r = pantalla_pequena::LugaresArribaYAbajo(f.get(), c.paso, {f->PanelFrase, f->BotFraSig, f->BotAcabar});
+        EXPECT_EQ(r.arriba, r.abajo);
+        EXPECT_TRUE(r.aLaVista[0]) << "the phrase panel's place shows";
+    }
+    // Unrolled whole, its top is the panel's own.
+    EXPECT_EQ(f->PanelFrase->y(), TopPanelFrase);
+    AltoPantalla = 768;
 }

@@ -82,7 +82,7 @@ void RepetirComoNadie(const QString &filtro, const std::string &sinRunuser)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copia,
                       QStringLiteral("--gtest_filter=") + filtro});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(EsperaProceso));
     const QByteArray salida = p.readAll();
     EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
     EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test.")) << salida.toStdString();
@@ -165,7 +165,7 @@ void IntentarModal(std::function<void(QWidget *)> accion, int intentos)
         accion(m);
         return;
     }
-    if (intentos > 200)
+    if (intentos > EsperaProceso / 10) // a modal window that never opens: a hang
         return;
     QTimer::singleShot(10, [accion, intentos]() { IntentarModal(accion, intentos + 1); });
 }

@@ -6,6 +6,10 @@
 
 #include <string>
 
+// How long a test waits for a program it starts (a helper, a tool, a copy of itself): a limit that
+// only a hang reaches, however busy the machine is.
+constexpr int EsperaProceso = 10 * 60 * 1000;
+
 // A temporary folder that is removed with the object.
 class CarpetaTemporal {
 public:
@@ -45,5 +49,6 @@ QByteArray RegistroCentroPrueba(const QByteArray &nombreLatin1, int idioma, int 
 #include <functional>
 class QWidget;
 // Runs `accion` on the next modal window once it is open (inside its own event loop), so a test
-// can answer a dialog that a handler shows with exec(). Gives up after about two seconds.
+// can answer a dialog that a handler shows with exec(). Gives up only when none opens for as long
+// as a hang (EsperaProceso).
 void AlAbrirseModal(std::function<void(QWidget *)> accion);

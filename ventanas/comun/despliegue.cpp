@@ -1,4 +1,5 @@
 #include "despliegue.h"
+#include "estilo.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,8 @@ void DesplegarPanel(EstadoDespliegue &estado, QTimer *timerSlide, QWidget *panel
         estado.AltoPanelFinal = panel->height();
     estado.PasoPanel = 10;
     estado.AltoPanelActual = 0;
+    // On a window that scrolls, the panel shows whole as it unrolls.
+    MostrarControl(panel, estado.AltoPanelFinal);
     timerSlide->setInterval(IntervaloSlide);
     timerSlide->start();
 }

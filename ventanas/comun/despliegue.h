@@ -15,7 +15,7 @@ constexpr int IntervaloSlide = 30;
 
 // modo 0: the panel is hidden (the timer is left as it is); modo 1: the panel is shown and the
 // unrolling starts from height 0 towards its current height, or towards the target of an
-// unrolling that is still under way.
+// unrolling that is still under way; a window that scrolls brings the whole unrolled panel into view.
 void DesplegarPanel(EstadoDespliegue &estado, QTimer *timerSlide, QWidget *panel, int modo);
 // One tick: the window's detail panel gets the current height, then the height grows, or the
 // timer stops once the target is reached.

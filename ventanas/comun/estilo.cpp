@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -94,15 +95,30 @@ void InstalarEstilo()
     estiloAplicacion = e;
 }
 
-// Pixels that one click on a scroll bar's arrow moves the window's controls.
+// Pixels that one click on a scroll bar's arrow moves the client area.
 constexpr int PasoDesplazamiento = 8;
 
-// Scroll bars of a window that is smaller than its 1024 x 768 client area: they move every
-// control of the window, as a window with automatic scrolling does.
+// The client area of a window that scrolls: one surface, 1024 x 768 less the vertical bar's width,
+// that holds every control of the window. The bars move it as a whole, so a control's place (its
+// pos(), geometry(), what a window sets with move()) is always its place in the client area.
+class Superficie : public QWidget {
+public:
+    explicit Superficie(QWidget *ventana) : QWidget(ventana)
+    {
+        setObjectName(QStringLiteral("areaCliente"));
+        setProperty("sinEstilo", true);
+    }
+};
+
+// Scroll bars of a window that is smaller than its client area. The window's controls live on the
+// client area (Superficie); a control made later with the window as its parent is moved onto it
+// before it shows, at the same client-area place.
 class Desplazador : public QObject {
 public:
     explicit Desplazador(QWidget *v) : QObject(v), v_(v)
     {
+        area_ = new Superficie(v);
+        area_->setGeometry(0, 0, AnchoVentana, AltoVentana);
         h_ = new QScrollBar(Qt::Horizontal, v);
         w_ = new QScrollBar(Qt::Vertical, v);
         for (QScrollBar *b : {h_, w_}) {
@@ -110,89 +126,140 @@ public:
             b->setSingleStep(PasoDesplazamiento);
             b->hide();
         }
-        connect(h_, &QScrollBar::valueChanged, this, [this](int x) { Mover(x - x_, 0); });
-        connect(w_, &QScrollBar::valueChanged, this, [this](int y) { Mover(0, y - y_); });
+        area_->resize(AnchoVentana - Grosor(), AltoVentana);
+        Recoger();
+        area_->lower();
+        connect(h_, &QScrollBar::valueChanged, this, [this] { Mover(); });
+        connect(w_, &QScrollBar::valueChanged, this, [this] { Mover(); });
         v->installEventFilter(this);
     }
-    void AlPrincipio()
+    QWidget *Area() const { return area_; }
+    QPoint Desplazamiento() const { return {h_->value(), w_->value()}; }
+    // Scrolls so that the client area's point `p` is at the window's top left, as far as the bars go.
+    void IrA(QPoint p)
     {
-        if (x_ == 0 && y_ == 0)
-            return;
-        Desplazar(x_, y_);
-        x_ = y_ = 0;
+        Recoger();
         Colocar();
+        h_->setValue(p.x());
+        w_->setValue(p.y());
     }
-    // The client area is `ancho` wide (1024 unless the window makes room for the vertical bar).
-    void PonerAnchoContenido(int ancho)
+    // The part of the client area that the window shows.
+    QRect Visible() const
     {
-        anchoContenido_ = ancho;
-        Colocar();
+        return QRect(Desplazamiento(), QSize(v_->width() - (w_->isVisibleTo(v_) ? w_->width() : 0),
+                                              v_->height() - (h_->isVisibleTo(v_) ? h_->height() : 0)));
     }
     int Grosor() const { return h_->sizeHint().height(); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == v_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        if (o != v_)
+            return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            Recoger();
+            if (!ajustada_) {
+                ajustada_ = true;
+                AjustarAlAncho(area_);
+            }
             Colocar();
-        // The wheel over the window (over a control that does not use it) scrolls it up and down,
-        // or sideways when only the horizontal bar is there.
-        if (o == v_ && e->type() == QEvent::Wheel) {
+            break;
+        case QEvent::Resize:
+            Colocar();
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+            // A control is still being made when it is added: it moves onto the client area once
+            // it is whole (it is polished before it first shows, and events are handled before
+            // anything is painted).
+            if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(e)->child()); w && Ajeno(w)) {
+                if (e->type() == QEvent::ChildPolished)
+                    Recoger();
+                else if (!recogidaPendiente_) {
+                    recogidaPendiente_ = true;
+                    QMetaObject::invokeMethod(this, [this] { Recoger(); }, Qt::QueuedConnection);
+                }
+            }
+            break;
+        case QEvent::Wheel: {
+            // The wheel over the window (over a control that does not use it) scrolls it up and
+            // down, or sideways when only the horizontal bar is there.
             QScrollBar *b = w_->isVisible() ? w_ : h_->isVisible() ? h_ : nullptr;
             if (b) {
                 QCoreApplication::sendEvent(b, e);
                 return true;
             }
+            break;
+        }
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    // Moves the window's contents by (dx, dy). QWidget::scroll does nothing to a hidden window, so
-    // there the controls are moved one by one, as scroll would move them.
-    void Desplazar(int dx, int dy)
+    // A child of the window that belongs on the client area.
+    bool Ajeno(const QWidget *w) const { return w != area_ && w != h_ && w != w_ && !w->isWindow(); }
+    // Moves every control that was made with the window as its parent onto the client area, at the
+    // same place, in the same order (the later above), hidden or shown as it was.
+    void Recoger()
     {
-        if (v_->isVisible()) {
-            v_->scroll(dx, dy);
-            return;
+        recogidaPendiente_ = false;
+        const QObjectList hijos = v_->children();
+        for (QObject *o : hijos) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || !Ajeno(w))
+                continue;
+            const bool oculto = w->isHidden();
+            const QRect sitio = w->geometry();
+            w->setParent(area_);
+            w->setGeometry(sitio);
+            if (!oculto)
+                w->show();
         }
-        for (QObject *o : v_->children())
-            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
-                w->move(w->pos() + QPoint(dx, dy));
     }
-    void Mover(int dx, int dy)
+    // The window's layout, made for 1024 pixels, within the client area beside the vertical bar: a
+    // control that reaches past it moves left by as much (the right-hand frame strip, a sign at the
+    // edge); a background or panel as wide as the window stays and is cut there, and the controls
+    // on such a panel are brought in alike. Done once, when the window first shows, with its layout
+    // complete.
+    void AjustarAlAncho(QWidget *padre)
     {
-        x_ += dx;
-        y_ += dy;
-        Desplazar(-dx, -dy);
-        Colocar();
+        const int ancho = area_->width();
+        const QObjectList hijos = padre->children();
+        for (QObject *o : hijos) {
+            auto *c = qobject_cast<QWidget *>(o);
+            if (!c || c->isWindow())
+                continue;
+            const QRect r = c->geometry();
+            if (r.x() <= 0 && r.right() >= AnchoVentana - 1)
+                AjustarAlAncho(c);
+            else if (r.right() >= ancho)
+                c->move(std::max(0, r.x() - (r.right() - ancho + 1)), r.y());
+        }
     }
+    void Mover() { area_->move(-h_->value(), -w_->value()); }
     void Colocar()
     {
-        const int grosor = h_->sizeHint().height();
+        const int grosor = Grosor();
+        const int anchoContenido = area_->width();
         int ancho = v_->width(), alto = v_->height();
-        bool hayH = ancho < anchoContenido_, hayV = alto < AltoVentana;
+        bool hayH = ancho < anchoContenido, hayV = alto < AltoVentana;
         // A bar takes room from the other direction.
         if (hayH && !hayV)
             hayV = alto - grosor < AltoVentana;
         if (hayV && !hayH)
-            hayH = ancho - grosor < anchoContenido_;
+            hayH = ancho - grosor < anchoContenido;
         const int visAncho = ancho - (hayV ? grosor : 0), visAlto = alto - (hayH ? grosor : 0);
         h_->blockSignals(true);
         w_->blockSignals(true);
-        h_->setRange(0, hayH ? anchoContenido_ - visAncho : 0);
+        // When the window grows, the client area slides back into the new range.
+        h_->setRange(0, hayH ? anchoContenido - visAncho : 0);
         h_->setPageStep(std::max(1, visAncho));
         w_->setRange(0, hayV ? AltoVentana - visAlto : 0);
         w_->setPageStep(std::max(1, visAlto));
         h_->blockSignals(false);
         w_->blockSignals(false);
-        // When the window grows, the content slides back into the new range.
-        const int nx = std::min(x_, h_->maximum()), ny = std::min(y_, w_->maximum());
-        if (nx != x_ || ny != y_) {
-            Desplazar(x_ - nx, y_ - ny);
-            x_ = nx;
-            y_ = ny;
-        }
-        h_->setValue(x_);
-        w_->setValue(y_);
+        Mover();
         h_->setGeometry(0, alto - grosor, visAncho, grosor);
         w_->setGeometry(ancho - grosor, 0, grosor, visAlto);
         h_->setVisible(hayH);
@@ -201,10 +268,19 @@ private:
         w_->raise();
     }
     QWidget *v_;
+    QWidget *area_;
     QScrollBar *h_, *w_;
-    int x_ = 0, y_ = 0;
-    int anchoContenido_ = AnchoVentana;
+    bool recogidaPendiente_ = false;
+    bool ajustada_ = false;
 };
+
+Desplazador *DesplazadorDe(const QWidget *ventana)
+{
+    // The object of that name is always the window's Desplazador (EstiloVentana).
+    return ventana ? static_cast<Desplazador *>(ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"),
+                                                                              Qt::FindDirectChildrenOnly))
+                   : nullptr;
+}
 
 void Aplicar(QWidget *w, const EstiloClase &e)
 {
@@ -327,7 +403,7 @@ void EstiloVentana(QWidget *ventana, bool siempreCentrada)
             cabe = cabe.boundedTo(s->availableGeometry().size());
         cabe = cabe.boundedTo(QSize(AnchoVentana, std::max(120, AltoPantalla)));
         ventana->resize(cabe);
-        if (!ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly)) {
+        if (!DesplazadorDe(ventana)) {
             auto *d = new Desplazador(ventana);
             d->setObjectName(QStringLiteral("desplazadorVentana"));
         }
@@ -343,11 +419,60 @@ bool VentanaDesplazable(const QWidget *ventana) { return ventana->property("desp
 
 void VentanaAlPrincipio(QWidget *ventana)
 {
-    if (!ventana)
+    if (Desplazador *d = DesplazadorDe(ventana))
+        d->IrA(QPoint(0, 0));
+}
+
+QWidget *AreaCliente(QWidget *ventana)
+{
+    Desplazador *d = DesplazadorDe(ventana);
+    return d ? d->Area() : ventana;
+}
+
+QPoint DesplazamientoVentana(const QWidget *ventana)
+{
+    const Desplazador *d = DesplazadorDe(ventana);
+    return d ? d->Desplazamiento() : QPoint(0, 0);
+}
+
+QRect ZonaVisible(QWidget *ventana)
+{
+    Desplazador *d = DesplazadorDe(ventana);
+    if (!d)
+        return QRect(QPoint(0, 0), ventana->size());
+    d->IrA(d->Desplazamiento());  // bars laid out for the window's present size
+    return d->Visible();
+}
+
+void MostrarZona(QWidget *ventana, const QRect &zona)
+{
+    Desplazador *d = DesplazadorDe(ventana);
+    if (!d || zona.isEmpty())
         return;
-    // The object of that name is always the window's Desplazador (EstiloVentana).
-    if (QObject *d = ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly))
-        static_cast<Desplazador *>(d)->AlPrincipio();
+    d->IrA(d->Desplazamiento());  // bars laid out for the window's present size
+    const QRect vista = d->Visible();
+    // Along each direction: as little as brings the zone in, its start first when it does not fit.
+    auto eje = [](int inicio, int fin, int vistaInicio, int vistaLargo) {
+        if (fin - inicio + 1 > vistaLargo || inicio < vistaInicio)
+            return inicio;
+        if (fin > vistaInicio + vistaLargo - 1)
+            return fin - vistaLargo + 1;
+        return vistaInicio;
+    };
+    d->IrA(QPoint(eje(zona.left(), zona.right(), vista.x(), vista.width()),
+                  eje(zona.top(), zona.bottom(), vista.y(), vista.height())));
+}
+
+void MostrarControl(QWidget *control, int alto)
+{
+    if (!control)
+        return;
+    QWidget *ventana = control->window();
+    QWidget *area = AreaCliente(ventana);
+    if (area == ventana || !area->isAncestorOf(control))
+        return;
+    const QSize tam(control->width(), alto >= 0 ? alto : control->height());
+    MostrarZona(ventana, QRect(control->mapTo(area, QPoint(0, 0)), tam));
 }
 
 void MostrarAlPrincipio(QWidget *ventana)
@@ -392,15 +517,26 @@ void ListaArribaAlVaciar(QAbstractItemView *vista)
     BarraAlPrincipioAlVaciar(modelo, vista->horizontalScrollBar());
 }
 
-int AnchoJuntoABarra(QWidget *ventana)
+int AnchoJuntoABarra(QWidget *ventana) { return AreaCliente(ventana)->width(); }
+
+void FilaActualALaVista(QAbstractItemView *vista)
 {
-    auto *d = static_cast<Desplazador *>(
-        ventana->findChild<QObject *>(QStringLiteral("desplazadorVentana"), Qt::FindDirectChildrenOnly));
-    if (!VentanaDesplazable(ventana) || !d)
-        return AnchoVentana;
-    const int ancho = AnchoVentana - d->Grosor();
-    d->PonerAnchoContenido(ancho);
-    return ancho;
+    if (!vista || !vista->selectionModel())
+        return;
+    QObject::connect(vista->selectionModel(), &QItemSelectionModel::currentChanged, vista,
+                     [vista](const QModelIndex &actual) {
+                         QWidget *ventana = vista->window();
+                         QWidget *area = AreaCliente(ventana);
+                         if (!actual.isValid() || area == ventana || !area->isAncestorOf(vista))
+                             return;
+                         // The list first brings the row into its own view, then the window shows
+                         // that part of the list.
+                         vista->scrollTo(actual);
+                         const QRect fila = vista->visualRect(actual) & vista->viewport()->rect();
+                         if (fila.isEmpty())
+                             return;
+                         MostrarZona(ventana, QRect(vista->viewport()->mapTo(area, fila.topLeft()), fila.size()));
+                     });
 }
 
 void RestilarPorClase(QWidget *ventana, const EstiloPorClase &e)

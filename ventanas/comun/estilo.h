@@ -10,6 +10,8 @@
 //     RestilarPorClase(this, e);                 // also gives every BotonDegradado the house look
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QAbstractItemView;
@@ -57,21 +59,47 @@ constexpr int AltoVentana = 768;
 // House style steps 1 and 2: client area 1024 x 768 at (0, 0), centred on the screen when
 // CentrarVentanas is set (or `siempreCentrada`); when AltoPantalla < LimiteAltoPantalla the window
 // becomes sizeable, fits the screen and scrolls its client area with scroll bars.
+//
+// A window that scrolls keeps its controls on one surface, its client area (AreaCliente), which the
+// bars move as a whole: a control's place in code (move, setGeometry, x(), y(), mapTo the client
+// area) is its place in the client area whatever the scroll. Every control of the window moves onto
+// that surface when the house style is applied, and so does a control made later with the window
+// as its parent, before it first shows. The client area leaves room for the vertical bar
+// (AnchoJuntoABarra), so a window as wide as the screen has no horizontal bar: when the window
+// first shows, a control laid out past that width moves left by as much (a background or panel as
+// wide as the window is cut there instead, its own controls brought in alike).
 void EstiloVentana(QWidget *ventana, bool siempreCentrada = false);
 void CentrarEnPantalla(QWidget *ventana);
 // True when the window got the sizeable, scrolling form.
 bool VentanaDesplazable(const QWidget *ventana);
+// The surface that holds the window's controls: the client area of a scrolling window, else the
+// window itself.
+QWidget *AreaCliente(QWidget *ventana);
+// The client-area point shown at the window's top left corner ((0, 0) for a window that does not
+// scroll).
+QPoint DesplazamientoVentana(const QWidget *ventana);
+// The part of the client area that the window shows.
+QRect ZonaVisible(QWidget *ventana);
 // A scrolling window back at its top left corner (nothing happens to one that does not scroll).
 void VentanaAlPrincipio(QWidget *ventana);
 // Shows a window as it opens from a door of the main window or from the guide: at its top, wherever
 // it was left the last time. (Coming back to a window from one it opened keeps its place: that is a
 // plain show.)
 void MostrarAlPrincipio(QWidget *ventana);
-// A scrolling window whose controls make room for its vertical scroll bar: its client area becomes
-// 1024 less the bar's thickness wide, so that a screen 1024 wide shows it whole beside the bar with
-// no horizontal bar. Returns the width of the client area (1024 for a window that does not scroll);
-// the window places its controls within it.
+// Scrolls a window as little as brings `zona` (client-area coordinates) into view; of a zone larger
+// than the view, its top left corner. What a click opens (a panel, an explanation, a balloon) is
+// shown through here.
+void MostrarZona(QWidget *ventana, const QRect &zona);
+// The same for a control of the window, `alto` high (its present height when negative): a panel
+// that unrolls is shown at the height it unrolls to.
+void MostrarControl(QWidget *control, int alto = -1);
+// The width of the client area: 1024 for a window that does not scroll, 1024 less the vertical
+// bar's thickness for one that does, so that a screen 1024 wide shows it whole beside the bar with
+// no horizontal bar. The window places its controls within it.
 int AnchoJuntoABarra(QWidget *ventana);
+// On a window that scrolls, the current row of a list or grid stays in view as it moves (the
+// student going through it with the keys): the window follows it.
+void FilaActualALaVista(QAbstractItemView *vista);
 
 // Step 3, the frame strips: CrearMarco, AjustarMarco and PintarMarco in dibujo.h.
 

@@ -11,6 +11,11 @@
 // captions, selections). Controls that no view names are left alone (the window's frame, its title).
 //
 // A control may belong to several views. A control deleted meanwhile is skipped.
+//
+// A view reached by a back step (`Volver`) or by starting afresh (`Reiniciar`) shows its top: a
+// window that scrolls on a low screen goes back to its top left corner.
+
+#include "estilo.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -75,6 +80,7 @@ public:
         const V v = pila_.back();
         pila_.pop_back();
         Mostrar(v);
+        AlPrincipio();
         return true;
     }
 
@@ -83,6 +89,7 @@ public:
     {
         pila_.clear();
         Mostrar(v);
+        AlPrincipio();
     }
 
     // Forgets the back stack only (the current view stays).
@@ -132,6 +139,16 @@ public:
     }
 
 private:
+    // The window of the table's controls at its top.
+    void AlPrincipio() const
+    {
+        for (const auto& c : todos_)
+            if (c) {
+                VentanaAlPrincipio(c->window());
+                return;
+            }
+    }
+
     std::map<V, std::vector<QPointer<QWidget>>> vistas_;
     std::vector<QPointer<QWidget>> todos_;
     std::optional<V> actual_;

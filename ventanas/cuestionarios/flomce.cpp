@@ -593,7 +593,7 @@ void TFlomce::PasoLomce(int paso)
             w->show();
     } else if (paso == 9) {
         // The whole diagram; the diagram buttons get their hints in their order, the others none.
-        for (QWidget *padre : {static_cast<QWidget *>(this), static_cast<QWidget *>(Paneliti)}) {
+        for (QWidget *padre : {AreaCliente(this), static_cast<QWidget *>(Paneliti)}) {
             const auto hijos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *w : hijos)
                 if (qobject_cast<QToolButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<Imagen *>(w) ||
@@ -697,6 +697,7 @@ void TFlomce::BitFleESO1Click(QToolButton *boton)
 void TFlomce::BitImplantaClick()
 {
     PanelEx->show();
+    MostrarControl(PanelEx);
     grid->show();
     ListBit->hide();
     grid->clearContents();

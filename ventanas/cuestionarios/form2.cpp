@@ -219,6 +219,8 @@ void TForm2::Disenar()
     // answer he wants. The grid takes the place of the sub-menu and shows behind the restart question:
     // a double click begun on their buttons answers nothing.
     CadaPulsacionUnClic(Gcuestio);
+    // Answered with the keys, the grid's lower rows come into view on a low screen.
+    FilaActualALaVista(Gcuestio);
     DefinirVistas();
 }
 

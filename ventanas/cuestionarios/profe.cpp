@@ -442,6 +442,8 @@ void Tprofe::BotNoClick() { AvanzarFrase(false); }
 void Tprofe::Colapsar()
 {
     PanelFrase->setGeometry(PanelFrase->x(), AltoPanelFrase / 2 + TopPanelFrase, PanelFrase->width(), 10);
+    // The panel unrolls from its middle to its place: on a window that scrolls, that place shows.
+    MostrarZona(this, QRect(PanelFrase->x(), TopPanelFrase, PanelFrase->width(), AltoPanelFrase));
 }
 
 void Tprofe::AvanzarFrase(bool si)

@@ -159,7 +159,8 @@ void IndiceActividades()
                 AnadirAProfesion(TitulosGMPorProfesion, DatosTitulosGM[t][c], t);
     const struct {
         int profesion, otro;
-    } fijos[] = {{32, 7}, {33, 6}, {35, 5}, {35, 8}, {36, 6}, {36, 9}, {52, OtroOposiciones}, {53, OtroAcademias}};
+    } fijos[] = {{32, 7}, {33, 6}, {35, 5}, {35, 8}, {36, 6}, {36, 9}, {52, OtroOposiciones}, {53, OtroAcademias},
+                 {79, OtroPilotos}};
     for (const auto &f : fijos)
         AnadirAProfesion(OtrosPorProfesion, f.profesion, f.otro);
 }

@@ -57,6 +57,8 @@ extern TablaEstudiosProfesion GradosPorProfesion, TitulosGSPorProfesion, Titulos
 // Other-studies entries that are not lines of "otros": shown as Texto609 and Texto610.
 constexpr int OtroOposiciones = 49;
 constexpr int OtroAcademias = 50;
+// Line of "otros" with the commercial pilot licence, where profession 79 (the airline pilot) leads.
+constexpr int OtroPilotos = 23;
 // Fills the four tables from DatosGrados (columns 5-8), DatosTitulosGS (18-23), DatosTitulosGM
 // (1-3) and the fixed other-studies links. A profession number outside 1..250 is skipped and a row
 // keeps at most 50 items.

@@ -222,6 +222,17 @@ void TFormCat::FormCreate()
     EstiloVentana(this);
     degradeMapa2->setGeometry(0, 0, 1024, 768);
     TilArr->setGeometry(0, 0, 1024, 33);
+    // On a window that scrolls, the five lists stand closer and lower by two rows each, so that the
+    // last one, the certificates, shows with the others on a 600-pixel screen.
+    if (VentanaDesplazable(this)) {
+        const std::array<QLabel *, 5> rotulos{Label1, Label2, Label3, Label4, Label5};
+        const std::array<ListaDibujada *, 5> listas{ListCat1, ListCat2, ListCat3, ListCat4, ListCat5};
+        for (std::size_t k = 0; k < rotulos.size(); ++k) {
+            const int y = 64 + 98 * static_cast<int>(k);
+            rotulos[k]->setGeometry(rotulos[k]->x(), y, rotulos[k]->width(), 18);
+            listas[k]->setGeometry(listas[k]->x(), y + 18, listas[k]->width(), 78);
+        }
+    }
     EstiloPorClase e;
     e.listas = EstiloClase(8);
     e.listas.anchoScroll = 300;
@@ -420,6 +431,7 @@ void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringLi
     PanListSel->move(PanListSel->x(), arriba);
     vistas.Mostrar(VistaCat::Detalle);
     PanListSel->raise();
+    MostrarControl(PanListSel);
     ListSel->clear();
     ListSel->addItems(lineas);
     ListSel->scrollToTop();

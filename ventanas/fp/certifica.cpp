@@ -351,6 +351,11 @@ void TCertifica::FormCreate()
     EstiloVentana(this);
     PintarMosaico(Fondo, *BmpSuelo);
     PintarMarco(TilArr, TilIzq, *BmpMarcoIzq, TilDer, *BmpMarcoDer);
+    // On a window that scrolls, the help that the window types as it opens stands in the free right
+    // half beside the groups, where it shows whole on a 600-pixel screen (a family's certificates
+    // later open over it).
+    if (VentanaDesplazable(this))
+        PanelAyuda->move(PanelAyuda->x(), 236);
 
     // 2. The two files.
     AnchoLeyendaCert = 28;
@@ -589,6 +594,8 @@ void TCertifica::ListFPExpliMouseUp(int, int y)
     LabelRequisitos->setText(RequisitosCertificado(d).join(QLatin1Char('\n')));
     LabelHoras->setText(Caracteres(d, 4, 6));
     LabelDes->setText(Caracteres(d, 8, 7 + AnchoListaLarga));
+    // Below the lists: on a window that scrolls, the details come into view.
+    MostrarControl(PanelResul);
 }
 
 void TCertifica::MostrarNivelFamilia(VistaCert v)

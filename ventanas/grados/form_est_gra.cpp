@@ -168,7 +168,8 @@ void TFormEstGra::Disenar()
     ButtonMas31 = Boton(PanelEst1, 763, 288, 89, 25, false);
     ButtonMas2 = Boton(PanelEst1, 755, 296, 89, 25, false);
     ButtonMas22 = Boton(PanelEst1, 763, 312, 89, 25, false);
-    ButtonMas3 = Boton(PanelEst1, 755, 336, 89, 25, false);
+    // As wide as ButtonMas1 above it, so that "Mobility" shows whole in every language.
+    ButtonMas3 = Boton(PanelEst1, 755, 336, 112, 25, false);
     // Created last, so that it lies over the panel.
     ButtonMas32 = Boton(this, 824, 528, 89, 25, false);
 

@@ -499,6 +499,14 @@ void TForm1::botinfo1Click()
     PanelGradosT->show();
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());
+    // On a window that scrolls, the diagram, its phrase and its two buttons stand closer, so that the
+    // whole explainer shows at once from the window's top.
+    const bool bajo = VentanaDesplazable(this);
+    PanelGrado->move(PanelGrado->x(), bajo ? 8 : 60);
+    LabelGTexto->move(LabelGTexto->x(), bajo ? 486 : 545);
+    BotAvanza->move(bajo ? 690 : 770, bajo ? 508 : 640);
+    BotAcabarG->move(bajo ? 822 : 62, bajo ? 508 : 640);
+    VentanaAlPrincipio(this);
     QImage fondo(ImageGrados->size(), QImage::Format_RGB32);
     {
         QPainter p(&fondo);
@@ -627,4 +635,6 @@ void TForm1::BotAcabarGClick()
 {
     PanelGradosT->hide();
     BotAvanza->setEnabled(true);
+    // Back in the degrees window, at its top.
+    VentanaAlPrincipio(this);
 }

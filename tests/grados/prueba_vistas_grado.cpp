@@ -17,7 +17,7 @@
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresion.h"
 #include "impresora.h"

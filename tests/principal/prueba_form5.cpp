@@ -15,7 +15,7 @@
 #include "fp/certifica.h"
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
 #include "imagen.h"

@@ -44,7 +44,7 @@ extern int FilaElegidaCert;       // the row last clicked: first the group, then
 extern TablaFija<int, 1, TablaLineas::ultimo> LineaFamiliaCert;
 extern TablaFija<int, 1, TablaLineas::ultimo> LineaCertificado;
 
-// Icon of form0->ImageListIconos for each group row 0..8.
+// Icon of IconosFamilias (the main window's ImageListIconos) for each group row 0..8.
 extern const int IconoGrupoCert[NumGruposCert];
 // Path of the employment service's page on certificates; its host is the setting PaginaCertificados.
 extern const char *const RutaPaginaCertificados;

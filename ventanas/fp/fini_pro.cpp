@@ -7,7 +7,7 @@
 #include "datos.h"
 #include "imagen.h"
 #include "comun/origen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "texto.h"
 
 #include <QFrame>

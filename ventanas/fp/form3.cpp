@@ -10,7 +10,7 @@
 #include "cuestionarios/datos_cuestionarios.h"
 #include "datos.h"
 #include "imagen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"
 

@@ -14,7 +14,7 @@
 #include "datos.h"
 #include "enteros.h"
 #include "grados/form1.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"

@@ -12,7 +12,7 @@
 #include "cuestionarios/datos_cuestionarios.h"
 #include "datos.h"
 #include "grados/datos_grados.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"

@@ -14,7 +14,7 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "imagen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"
 

@@ -17,7 +17,7 @@
 #include "datos.h"
 #include "enteros.h"
 #include "grados/datos_grados.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "impresion.h"
 #include "informe.h"
 #include "tablas.h"

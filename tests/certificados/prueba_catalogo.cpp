@@ -5,7 +5,7 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
 #include "fp/catalogo.h"

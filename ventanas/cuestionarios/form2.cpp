@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/un_clic.h"
 

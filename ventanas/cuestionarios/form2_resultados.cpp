@@ -3,7 +3,7 @@
 // detail reports, printed or saved as a text file. The scoring itself is in puntos_eso.h.
 #include "form2.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/lista_resultados.h"
 #include "cuestionarios/puntos_eso.h"
 

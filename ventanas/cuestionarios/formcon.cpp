@@ -1,6 +1,6 @@
 #include "formcon.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/puntos_eso.h"
 #include "cuestionarios/un_clic.h"
 #include "grados/datos_grados.h"

@@ -9,7 +9,7 @@
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"

@@ -7,7 +7,7 @@
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "imagen.h"
 #include "comun/mapa_espana.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The FP grado medio window: the grado medio instance of the FP engine (NivelGM), with its start
 // menu, title sections, all-levels toggle, report and interest questionnaire.
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "fp/ventana_fp.h"
 #include "tablas.h"
 

@@ -10,7 +10,7 @@
 #include "comun/iconos.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
 #include "grados/form1.h"

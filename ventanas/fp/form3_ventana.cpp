@@ -9,7 +9,7 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "grados/datos_grados.h"
 #include "comun/mapa_espana.h"

@@ -5,7 +5,7 @@
 
 #include "avisos.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"

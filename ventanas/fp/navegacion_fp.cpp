@@ -6,7 +6,7 @@
 #include "fp/ventana_fp.h"
 
 #include "boton_degradado.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
 #include "lista_imagenes.h"

@@ -38,6 +38,7 @@ bool ResultadosVisibles = false;
 bool CuestionarioIniciado = false;
 bool Repesca = false;
 TablaFija<std::int32_t, 1, MaxPreguntas> Respuestas, TipoPregunta, PesoPregunta;
+TablaFija<bool, 1, MaxPreguntas> RespuestaElegida;
 TablaFija<Corta<12>, 1, 5> EtiquetasRespuesta;
 TablaFija<Corta<5>, 1, 5> EstrellasRespuesta;
 TablaLineas TextosPregunta, LineasResultado, LineasDetalle;
@@ -58,6 +59,21 @@ void CambiarRespuesta(int q, int t)
     default: return;
     }
     Respuestas[q] = Respuestas[q] >= tope ? 1 : Respuestas[q] + 1;
+    RespuestaElegida[q] = true;
+}
+
+bool PreguntaContestada(int q)
+{
+    return q >= 1 && q <= MaxPreguntas && (RespuestaElegida[q] || Respuestas[q] != 1);
+}
+
+QStringList NotaAreaUniversitaria(const QString &cabecera)
+{
+    QStringList l{QString(), Texto[387], Texto[388], Texto[389], QString()};
+    if (!cabecera.isEmpty())
+        l << cabecera;
+    l << Texto[386];
+    return l;
 }
 
 void PonerEtiquetasRespuesta(int t)

@@ -7,6 +7,9 @@
 // layer (datos.h).
 #include "tablas.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <cstdint>
 
 // ---- ESO questionnaire ---------------------------------------------------------------------
@@ -56,6 +59,9 @@ extern bool CuestionarioIniciado;   // a test was started; the report is built o
 extern bool Repesca;                // the lenient message of the short test is still available
 // Current answer (1..5), answer type and weight class of each question.
 extern TablaFija<std::int32_t, 1, MaxPreguntas> Respuestas, TipoPregunta, PesoPregunta;
+// The student set the answer of the question (clicked or pressed Enter on its row), whatever value
+// it holds now: a first answer chosen on purpose is an answer. Cleared when the row is filled.
+extern TablaFija<bool, 1, MaxPreguntas> RespuestaElegida;
 // Label and stars of each answer value of the answer type last prepared.
 extern TablaFija<Corta<12>, 1, 5> EtiquetasRespuesta;
 extern TablaFija<Corta<5>, 1, 5> EstrellasRespuesta;
@@ -69,12 +75,22 @@ extern int ModalidadArea1, ModalidadArea2;
 
 // ---- Answers -------------------------------------------------------------------------------
 // Cycles Respuestas[q] for answer type t: type 2 through 1, 2; types 3 and 4 through 1..4; type 5
-// through 1..5; any other type leaves it.
+// through 1..5; any other type leaves it. A question that cycles is marked RespuestaElegida.
 void CambiarRespuesta(int q, int t);
+// The student answered question q: he set its row, or it holds an answer other than the first.
+bool PreguntaContestada(int q);
 // Fills EtiquetasRespuesta and EstrellasRespuesta for answer type t (other types leave them).
 void PonerEtiquetasRespuesta(int t);
 // The value of a digit character; 0 for any other character.
 int ValorDigito(char c);
+
+// ---- Area 11 ---------------------------------------------------------------------------------
+// The itinerary studied mostly at university (area 11) says, after its degrees: an empty line and
+// where else to look (Texto387..389); another empty line, then `cabecera` when its grado superior
+// titles follow (the titles' heading, so that they do not read as those other studies), and that
+// its cycles are few (Texto386).
+constexpr int AreaUniversitaria = 11;
+QStringList NotaAreaUniversitaria(const QString &cabecera);
 
 // ---- Loading -------------------------------------------------------------------------------
 // The per-language files of the questionnaires, in their load order ("cuestion", "cuesgm",

@@ -1,13 +1,44 @@
 #include "abridor.h"
 
 #include <QDesktopServices>
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 Abridor::Grabadora *grabadora = nullptr;
+
+// The openings under way, each with its target and its opener; the busy pointer shows while there
+// is one.
+struct Apertura {
+    QString objetivo;
+    const QProcess *proceso;
+};
+std::vector<Apertura> enCurso;
+
+void Empezada(const QString &objetivo, const QProcess *proceso)
+{
+    if (enCurso.empty())
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    enCurso.push_back({objetivo, proceso});
+}
+
+void Acabada(const QProcess *proceso)
+{
+    const auto a = std::find_if(enCurso.begin(), enCurso.end(), [proceso](const Apertura &a) { return a.proceso == proceso; });
+    if (a == enCurso.end())
+        return;
+    enCurso.erase(a);
+    if (enCurso.empty())
+        QGuiApplication::restoreOverrideCursor();
+}
 
 bool Respuesta()
 {
@@ -23,6 +54,9 @@ bool Respuesta()
 // outlives the program rather than being killed with it.
 bool Abrir(const QUrl &url, const QString &objetivo, Abridor::AlFallar alFallar)
 {
+    // A click on a link whose opening is under way joins it.
+    if (Abridor::EnCurso(objetivo))
+        return true;
     const QString programa = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (programa.isEmpty())
         return QDesktopServices::openUrl(url);
@@ -36,6 +70,7 @@ bool Abrir(const QUrl &url, const QString &objetivo, Abridor::AlFallar alFallar)
     QObject::connect(proceso, &QProcess::finished, proceso,
                      [proceso, alFallar = std::move(alFallar)](int codigo, QProcess::ExitStatus estado) {
                          proceso->deleteLater();
+                         Acabada(proceso);
                          if ((estado != QProcess::NormalExit || codigo != 0) && alFallar)
                              alFallar();
                      });
@@ -45,11 +80,20 @@ bool Abrir(const QUrl &url, const QString &objetivo, Abridor::AlFallar alFallar)
         delete proceso;
         return false;
     }
+    Empezada(objetivo, proceso);
+    QTimer::singleShot(Abridor::EsperaMaxima, proceso, [proceso]() { Acabada(proceso); });
     return true;
 }
 } // namespace
 
 void Abridor::Instalar(Grabadora *g) { grabadora = g; }
+
+int Abridor::AperturasEnCurso() { return static_cast<int>(enCurso.size()); }
+
+bool Abridor::EnCurso(const QString &objetivo)
+{
+    return std::any_of(enCurso.begin(), enCurso.end(), [&](const Apertura &a) { return a.objetivo == objetivo; });
+}
 
 bool Abridor::AbrirUrl(const QString &direccion, AlFallar alFallar)
 {

@@ -19,14 +19,15 @@ QString &TituloPuesto()
     return t;
 }
 
-QString Titulo()
+} // namespace
+
+QString Avisos::Titulo()
 {
     if (!TituloPuesto().isEmpty())
         return TituloPuesto();
     QString t = QApplication::applicationDisplayName();
     return t.isEmpty() ? QApplication::applicationName() : t;
 }
-} // namespace
 
 void Avisos::Instalar(Grabadora *g) { grabadora = g; }
 void Avisos::PonerTitulo(const QString &titulo) { TituloPuesto() = titulo; }

@@ -18,6 +18,7 @@ public:
     // The title of the boxes (the application's title); the application's name while none is set. Kept
     // apart from Qt's display name, which Qt would append to every window's caption.
     static void PonerTitulo(const QString &titulo);
+    static QString Titulo();
 
     // Test seam: while a recorder is installed, no box is shown; messages are recorded
     // and questions take the next prepared answer (false when none is left).

@@ -12,6 +12,7 @@ bool respuestaPrueba = false;
 QString pdfPrueba;
 QString colaPrueba;
 int pedidos = 0;
+std::function<void()> accionPrueba;
 } // namespace
 
 QPrinter &Impresora::Printer()
@@ -26,6 +27,8 @@ bool Impresora::Dialogo(QWidget *padre)
     ++pedidos;
     QPrinter &p = Printer();
     if (enPrueba) {
+        if (accionPrueba)
+            accionPrueba();
         if (respuestaPrueba && !pdfPrueba.isEmpty()) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdfPrueba);
@@ -55,8 +58,11 @@ void Impresora::PrepararPruebaCola(bool aceptar, const QString &cola)
     colaPrueba = cola;
 }
 
+void Impresora::AlPedirDialogo(std::function<void()> accion) { accionPrueba = std::move(accion); }
+
 void Impresora::QuitarPrueba()
 {
+    accionPrueba = nullptr;
     enPrueba = false;
     pdfPrueba.clear();
     colaPrueba.clear();

@@ -4,6 +4,8 @@
 // prepared answer and send the pages to a PDF file.
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -20,5 +22,7 @@ public:
     // As above, but an accepted dialog sends the pages to the named printer queue.
     static void PrepararPruebaCola(bool aceptar, const QString &cola);
     static void QuitarPrueba();
+    // Test seam: called while a prepared dialog is asked, as if it were open (until QuitarPrueba).
+    static void AlPedirDialogo(std::function<void()> accion);
     static int DialogosPedidos();
 };

@@ -16,4 +16,6 @@ QLocale LocaleIdioma(int idioma);
 // Qt's own translations folder). Also makes the language's locale the application's default, so
 // that dates, file types and names in Qt's dialogs follow it. Returns the code of the first
 // catalogue of the chain that could be loaded (the language's own, else "es"); empty when none.
+// In front of them goes the project's own small catalogue of the print dialog's strings that Qt's
+// lack in the four languages ("Pages", the double-sided group, Galician's page set).
 QString CargarTraduccionesQt(int idioma, const QString &carpeta = QString());

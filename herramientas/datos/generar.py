@@ -412,13 +412,13 @@ def construir_fp(ctx):
 
     lista_textos(ctx, 'reqfp', requisitos, 55, 60)
 
-    # Column 24 = the family of the titles of the first block. Headers and the titles of the second block
-    # ("-|" and after: arts and sports education, which the catalogue presents through its own notes) keep 0:
-    # the catalogue lists every line whose column 24 is the chosen family, and the statistics treat 0 as
-    # family 5.
+    # Column 24 = the family of each title, the titles of the second block included ("-|" and after: arts
+    # and sports education, whose statistics belong to the family their header names). Headers keep 0.
+    # The catalogue lists the titles of the first block by this column and presents the second block
+    # through its own notes.
     lineas = []
     for t, (fila, areas, req, prof, familia) in enumerate(datos, 1):
-        codigo = familia if fila['tipo'] == 'T' and (not cabecera_barra or t < cabecera_barra) else 0
+        codigo = familia if fila['tipo'] == 'T' else 0
         lineas.append(';'.join(str(v) for v in areas + req + prof + [codigo]))
     ctx.raiz['datfpsphp'] = lineas
 

@@ -189,8 +189,17 @@ TEST_F(Catalogo, CreacionYEstadoInicial)
     EXPECT_EQ(f->PanListSel->x(), f->ListFam->x() + f->ListFam->width() + 10);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("T338  IES Prueba"));
 
-    // Shown: the hint slides from 300 to 100 and the timer stops.
+    // Shown: the highlighted family shows its lists, and they are what the report prints.
     f->show();
+    EXPECT_EQ(f->ListFam->currentRow(), 0);
+    EXPECT_EQ(Filas(f->ListCat2), QStringList({"Superior 2", "Superior 4", "T181"}));
+    EXPECT_EQ(Filas(f->ListCat4), QStringList({"Básico 1.1", "Básico 1.2"}));
+    const int lineas = f->InformeCatalogo();
+    QStringList informe;
+    for (int i = 1; i <= lineas; ++i)
+        informe << (*ImpLineas)[i].q();
+    EXPECT_TRUE(informe.contains(QStringLiteral(" -Superior 2"))) << informe.join('|').toStdString();
+    // The hint slides from 300 to 100 and the timer stops.
     EXPECT_EQ(f->LabelAyu0->x(), 300);
     EXPECT_TRUE(f->TimerAyu->isActive());
     for (int i = 0; i < 50; ++i)
@@ -254,6 +263,13 @@ TEST_F(Catalogo, NotasInertesYTitulosTrasEllas)
     f->ListCat2MouseUp(5, Y(f->ListCat2, 2));
     ASSERT_TRUE(Mostrado(f->PanListSel));
     EXPECT_EQ(Detalle().last().trimmed(), QStringLiteral("GS 4 l5")) << "the second title, not the note";
+    // The note clicked with the title's detail shown: the title stays highlighted beside its detail.
+    const QStringList detalle = Detalle();
+    f->ListCat2MouseUp(5, Y(f->ListCat2, 3));
+    EXPECT_EQ(f->ListCat2->currentRow(), 1);
+    EXPECT_EQ(f->ListCat2->selectedItems().size(), 1);
+    EXPECT_TRUE(Mostrado(f->PanListSel));
+    EXPECT_EQ(Detalle(), detalle);
     f->botcerrarClick();
     f->ListCat3MouseUp(5, Y(f->ListCat3, 2));
     EXPECT_FALSE(Mostrado(f->PanListSel));
@@ -330,7 +346,8 @@ TEST_F(Catalogo, RecorridosDejanCadaVistaConSusControles)
 // top, each under its caption and clear of the next.
 TEST_F(Catalogo, EnPantallaBajaLasCincoListasSeVenSinDesplazar)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f, false);
     Familia(1);
@@ -518,7 +535,7 @@ TEST_F(Catalogo, InformeDeLaFamiliaLeidoDelPdf)
     f->BotImprimirMouseUp();
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *t : {"T103: familias 3", "T299", "-Grado 3", "-Básico 3.1", "IES Prueba"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

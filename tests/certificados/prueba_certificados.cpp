@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -243,9 +244,13 @@ TEST_F(Certificados, RecorridosDejanCadaVistaConSusControles)
          {f->PanelSelTit1, f->ListTitFP, f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP, f->BotImprimir,
           f->BotInternet, f->PanelResul}},
     };
-    const QList<QWidget *> todos = {f->PanelSelTit0, f->ListSelFp,   f->PanelSelTit1, f->ListTitFP,
-                                    f->PanelSelTit2, f->ListFPExpli, f->BotRetrocederFP, f->BotImprimir,
-                                    f->BotInternet,  f->PanelResul};
+    // By name, so that a control left over shows as which one.
+#define CONTROL(w) std::pair<QWidget *, QString>(f->w, QStringLiteral(#w))
+    const std::vector<std::pair<QWidget *, QString>> todos = {
+        CONTROL(PanelSelTit0), CONTROL(ListSelFp),       CONTROL(PanelSelTit1), CONTROL(ListTitFP),
+        CONTROL(PanelSelTit2), CONTROL(ListFPExpli),     CONTROL(BotRetrocederFP), CONTROL(BotImprimir),
+        CONTROL(BotInternet),  CONTROL(PanelResul)};
+#undef CONTROL
     struct Caso {
         QStringList pasos;
         VistaCert vista;
@@ -288,14 +293,13 @@ TEST_F(Certificados, RecorridosDejanCadaVistaConSusControles)
         }
         ASSERT_TRUE(f->isVisible());
         EXPECT_EQ(f->vistas.Actual(), c.vista);
-        QList<QWidget *> visibles;
-        for (QWidget *w : todos)
+        QStringList visibles, esperados;
+        for (const auto &[w, nombre] : todos) {
             if (Mostrado(w))
-                visibles << w;
-        QList<QWidget *> esperados;
-        for (QWidget *w : todos)
+                visibles << nombre;
             if (controles.at(c.vista).contains(w))
-                esperados << w;
+                esperados << nombre;
+        }
         EXPECT_EQ(visibles, esperados);
         EXPECT_TRUE(f->vistas.Ajenos().empty());
         if (c.vista != VistaCert::Grupos) {
@@ -458,7 +462,8 @@ TEST_F(Certificados, DetallesDeUnCertificado)
 // in view).
 TEST_F(Certificados, DetallesYAyudaALaVistaYLosGruposArribaAlRetroceder)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     auto enArea = [&](QWidget *w) { return QRect(w->mapTo(AreaCliente(f), QPoint(0, 0)), w->size()); };
     pantalla_pequena::VentanaBajaDesplazada(f, false);
@@ -510,7 +515,7 @@ TEST_F(Certificados, InformeDeLaFamiliaLeidoDelPdf)
     EXPECT_FALSE(texto.contains(QStringLiteral("Graduado en ESO"))) << "the later of two matching entries";
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {pdf});
-    fuentes.waitForFinished(30000);
+    fuentes.waitForFinished(EsperaProceso);
     EXPECT_TRUE(QString::fromUtf8(fuentes.readAllStandardOutput()).contains(QStringLiteral("Bold")));
 }
 
@@ -695,7 +700,11 @@ TEST_F(Certificados, AnimacionDeAyuda)
     Grupo(1);
     Familia(1);
     EXPECT_EQ(f->LabelTit2->x(), f->PanelSelTit1->width());
-    EXPECT_EQ(f->LabelTit3->x(), f->PanelSelTit2->width() + 250);
+    // The certificates' caption starts at its bar's edge: one step of the slide and it is in its bar.
+    EXPECT_EQ(f->LabelTit3->x(), f->PanelSelTit2->width());
+    f->TimerAyuTimer();
+    EXPECT_LT(f->LabelTit3->x(), f->PanelSelTit2->width());
+    EXPECT_TRUE(f->PanelSelTit2->isVisible());
     int ticks = 0;
     while (f->TimerAyu->isActive() && ticks < 1000) {
         f->TimerAyuTimer();

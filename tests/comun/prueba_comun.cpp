@@ -7,6 +7,7 @@
 #include "datos.h"
 #include "imagen.h"
 #include "lienzo.h"
+#include "pantalla_pequena.h"
 #include "soporte.h"
 
 #include <gtest/gtest.h>
@@ -201,13 +202,7 @@ struct VentanaBaja {
         if (mostrar)
             v.show();
     }
-    QScrollBar *Barra(Qt::Orientation o)
-    {
-        for (auto *b : v.findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
-            if (b->orientation() == o)
-                return b;
-        return nullptr;
-    }
+    QScrollBar *Barra(Qt::Orientation o) { return pantalla_pequena::BarraVentana(&v, o); }
 };
 } // namespace
 
@@ -280,6 +275,15 @@ TEST(EstiloCasa, LugarEnElAreaClienteSinImportarElDesplazamiento)
         QApplication::processEvents();
         EXPECT_EQ(oculto->parentWidget(), AreaCliente(&b.v));
         EXPECT_TRUE(oculto->isHidden());
+        // One made and lowered under the others (a background) stays under them.
+        auto *fondo = new QLabel(&b.v);
+        fondo->setGeometry(0, 0, 200, 200);
+        fondo->lower();
+        QApplication::processEvents();
+        fondo->show();
+        ASSERT_EQ(fondo->parentWidget(), AreaCliente(&b.v));
+        EXPECT_EQ(AreaCliente(&b.v)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).first(), fondo);
+        EXPECT_EQ(AreaCliente(&b.v)->childAt(45, 15), b.arriba) << "the others stay above it";
     }
     AltoPantalla = alto;
 }

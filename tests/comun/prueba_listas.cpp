@@ -1,6 +1,7 @@
 // What every list and every scrolling window shares: a list emptied and filled again opens at its top,
 // the owner-drawn rows of the FP windows never bring a sideways bar of their own, and a scrolling
 // window opened from a door or the guide starts at its top.
+#include "pantalla_pequena.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "fp/ventana_fp.h"
@@ -141,13 +142,7 @@ TEST(FilasDibujadas, SinBarraHorizontalBajoLaVertical)
 }
 
 namespace {
-QScrollBar *BarraDe(QWidget *ventana, Qt::Orientation o)
-{
-    for (auto *b : ventana->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
-        if (b->orientation() == o)
-            return b;
-    return nullptr;
-}
+QScrollBar *BarraDe(QWidget *ventana, Qt::Orientation o) { return pantalla_pequena::BarraVentana(ventana, o); }
 } // namespace
 
 TEST(EstiloCasa, VentanaAbiertaDesdeUnaEntradaEmpiezaArriba)

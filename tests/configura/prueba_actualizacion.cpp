@@ -383,6 +383,9 @@ TEST_F(ActualizacionServidor, SignedUnsignedAndTamperedUpdaters)
 // limits (80 s), however busy the machine.
 TEST_F(ActualizacionServidor, ASlowDripOfASmallUpdaterFailsInProportion)
 {
+    // The silence limit: far above the 40 ms between two drips, so that only the overall limit can end
+    // them, however long a busy machine stalls the server between two bytes.
+    constexpr int SilencioGoteo = 5000;
     struct Caso {
         const char *nombre;
         bool troceado;
@@ -390,7 +393,7 @@ TEST_F(ActualizacionServidor, ASlowDripOfASmallUpdaterFailsInProportion)
     };
     const Caso casos[] = {
         {"announced size", false,
-         QStringLiteral("overall time limit of %1 ms").arg(300 + 2000 * 1000 / RitmoMinimoActualizador)},
+         QStringLiteral("overall time limit of %1 ms").arg(SilencioGoteo + 2000 * 1000 / RitmoMinimoActualizador)},
         {"chunked", true, QStringLiteral("overall time limit of")},
     };
     for (const Caso &c : casos) {
@@ -400,7 +403,7 @@ TEST_F(ActualizacionServidor, ASlowDripOfASmallUpdaterFailsInProportion)
         goteo.troceado = c.troceado;
         servidor->rutas["/actua"] = goteo;
         Descargador d;
-        d.PonerPlazo(300);
+        d.PonerPlazo(SilencioGoteo);
         EXPECT_EQ(BajarActualizadorFirmado(d, servidor->Sitio(), carpeta.ruta(), m->claveConfiada),
                   Preparacion::ProblemasInternet);
         EXPECT_TRUE(d.UltimoError().contains(c.error)) << d.UltimoError().toStdString();

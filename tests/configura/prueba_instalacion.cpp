@@ -418,8 +418,23 @@ TEST_F(Instalacion, SinIconoLosAccesosSeCreanSinEl)
 // ---- The distribution copy ---------------------------------------------------------------------------
 
 struct CopiaInternet : Instalacion {
+    CarpetaTemporal extraida;
     QString Salida() const { return p.carpeta() + QStringLiteral("RumboraInternet"); }
     QString Temporal() const { return p.carpeta() + QStringLiteral("rumbora.zip"); }
+    // Makes the copy from the menu (answering its three texts), expects it made, and unpacks it into
+    // `extraida`.
+    void HacerYExtraer()
+    {
+        textos.clear();
+        Texto(1);
+        Texto(1);
+        Texto(1);
+        form1->BotInternetClick();
+        ASSERT_EQ(textos.size(), 3);
+        EXPECT_TRUE(textos[2].contains(QStringLiteral("RumboraInternet creado"))) << textos[2].toStdString();
+        QByteArray salida;
+        ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), extraida.ruta()}, &salida), 0) << salida.toStdString();
+    }
 };
 
 TEST_F(CopiaInternet, CreaUnaCopiaQueSeExtraeIgual)
@@ -579,17 +594,8 @@ TEST_F(CopiaInternet, UnaCarpetaEnlazadaSeInstalaYSeEmpaqueta)
     esperado.erase(QStringLiteral("opega92"));
     EXPECT_EQ(instalado, esperado);
 
-    textos.clear();
-    Texto(1);
-    Texto(1);
-    Texto(1);
-    form1->BotInternetClick();
-    ASSERT_EQ(textos.size(), 3);
-    EXPECT_TRUE(textos[2].contains(QStringLiteral("RumboraInternet creado"))) << textos[2].toStdString();
-    CarpetaTemporal otra;
-    QByteArray salida;
-    ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), otra.ruta()}, &salida), 0) << salida.toStdString();
-    auto extraido = Arbol(otra.ruta(QStringLiteral("rumbora18_19")));
+    HacerYExtraer();
+    auto extraido = Arbol(extraida.ruta(QStringLiteral("rumbora18_19")));
     extraido.erase(QStringLiteral("opega92"));
     EXPECT_EQ(extraido, esperado);
 }
@@ -642,18 +648,9 @@ TEST_F(CopiaInternet, UnNombreQueNoEsUtf8SeInstalaYSeEmpaqueta)
     EXPECT_TRUE(existe(Destino() + QStringLiteral("/rumbora18_19")));
     borrar.rutas.push_back(QFile::encodeName(Destino() + QStringLiteral("/rumbora18_19")) + nombre);
 
-    textos.clear();
-    Texto(1);
-    Texto(1);
-    Texto(1);
-    form1->BotInternetClick();
-    ASSERT_EQ(textos.size(), 3);
-    EXPECT_TRUE(textos[2].contains(QStringLiteral("RumboraInternet creado"))) << textos[2].toStdString();
-    CarpetaTemporal otra;
-    QByteArray salida;
-    ASSERT_EQ(Ejecutar(Salida(), {QStringLiteral("--destino"), otra.ruta()}, &salida), 0) << salida.toStdString();
-    EXPECT_TRUE(existe(otra.ruta(QStringLiteral("rumbora18_19"))));
-    ::unlink((QFile::encodeName(otra.ruta(QStringLiteral("rumbora18_19"))) + nombre).constData());
+    HacerYExtraer();
+    EXPECT_TRUE(existe(extraida.ruta(QStringLiteral("rumbora18_19"))));
+    borrar.rutas.push_back(QFile::encodeName(extraida.ruta(QStringLiteral("rumbora18_19"))) + nombre);
 }
 
 // A data file that compresses beyond what the extractor takes is named, before any work, with no bar

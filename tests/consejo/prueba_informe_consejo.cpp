@@ -1,5 +1,6 @@
 // The advice test's report: the buffer for printing and for saving, both prints to PDF, the saved
 // file, and what refusing or cancelling does.
+#include "pintado_prueba.h"
 #include "ventana_consejo_prueba.h"
 
 #include <QDir>
@@ -61,9 +62,10 @@ protected:
             for (int d = 1; d <= 3; ++d)
                 if (DatosGrados[d][3] == t || DatosGrados[d][4] == t)
                     l << QStringLiteral(" Grado %1").arg(d);
+            // Itinerary 11: where else to look, then the heading of its few titles.
             if (t == 11)
-                l << QStringLiteral("T386") << QString() << QStringLiteral("T387") << QStringLiteral("T388")
-                  << QStringLiteral("T389");
+                l << QString() << QStringLiteral("T387") << QStringLiteral("T388") << QStringLiteral("T389")
+                  << QString() << QStringLiteral("T326") << QStringLiteral("T386");
             else
                 l << QString() << QStringLiteral("T326");
             for (int g = 1; g <= 3; ++g)
@@ -92,6 +94,53 @@ TEST_F(InformeConsejo, LosTresMejoresSonLosDeLaMedia)
     EXPECT_EQ(IndiceFilaConsejo[1], 5);
     EXPECT_EQ(IndiceFilaConsejo[2], 11);
     EXPECT_EQ(IndiceFilaConsejo[3], 6);
+}
+
+// With nothing ticked in either test the mean names no best itinerary: the report holds the three
+// rankings and no studies of "your three best areas", saved or printed.
+TEST_F(InformeConsejo, SinMarcasNoHayEstudiosDeLasTresMejores)
+{
+    f->MenucuaClick();
+    ResponderForm4({{std::nullopt, true}});  // start afresh
+    f->hide();
+    f->show();
+    Test(true, {});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    Test(false, {});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    ASSERT_TRUE(f->vistas.Es(VistaCon::Media));
+    EXPECT_FALSE(RankingConMarcas);
+    // Saved: the rankings alone.
+    dialogo.g.respuestas = {dir.ruta(QStringLiteral("Ana"))};
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->grabarClick();
+    EXPECT_EQ(NumImpLineas, 50);
+    const QByteArray grabado = Leer(dir.ruta(QStringLiteral("Ana.TXT")));
+    EXPECT_FALSE(grabado.contains("T340")) << grabado.toStdString();
+    // Printed: the rankings, and no question about a second part.
+    Impresora::PrepararPrueba(true, Pdf());
+    avisos.g.preguntas.clear();
+    ResponderForm4({{QStringLiteral("Ana"), true}});
+    f->ImpResulClick();
+    EXPECT_TRUE(avisos.g.preguntas.isEmpty());
+    EXPECT_FALSE(TextoPdf(Pdf()).contains(QStringLiteral("T340")));
+    EXPECT_EQ(NumImpLineas, 0);
+
+    // One tick in one test: the mean's three best and their studies again.
+    f->acabarCuaClick();
+    Test(true, {6});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    EXPECT_TRUE(RankingConMarcas);
+    dialogo.g.respuestas = {dir.ruta(QStringLiteral("Luis"))};
+    ResponderForm4({{QStringLiteral("Luis"), true}});
+    f->grabarClick();
+    EXPECT_GT(NumImpLineas, 50);
+    EXPECT_TRUE(Leer(dir.ruta(QStringLiteral("Luis.TXT"))).contains("T340"));
 }
 
 TEST_F(InformeConsejo, RankingsConSusNegritas)
@@ -204,7 +253,7 @@ TEST_F(InformeConsejo, ImpresoEnUnaColumna)
     // Fixed pitch.
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {Pdf()});
-    fuentes.waitForFinished(30000);
+    fuentes.waitForFinished(EsperaProceso);
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono"))) << listaFuentes.toStdString();
     // After printing, the buffer starts again at line 0 with the studies.
@@ -212,6 +261,31 @@ TEST_F(InformeConsejo, ImpresoEnUnaColumna)
     EXPECT_EQ(NumImpLineas, estudios.size() - 1);
     EXPECT_EQ(Buffer(0, NumImpLineas), estudios);
     EXPECT_EQ(LineasAyuda[2].q(), QStringLiteral("T410"));
+}
+
+// The balloon that tells what to do in the print dialog is there while the dialog is open; a
+// cancelled dialog leaves the balloon that was there before.
+TEST_F(InformeConsejo, GloboDeImprimirMientrasElDialogoEstaAbierto)
+{
+    for (bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar);
+        f->ReiniciarAyudaConsejo(6);
+        const QString antes = LineasAyuda[1].q();
+        Impresora::PrepararPrueba(aceptar, Pdf());
+        QString durante;
+        bool visible = false;
+        Impresora::AlPedirDialogo([&] {
+            durante = LineasAyuda[2].q();
+            visible = !f->payuda->isHidden();
+        });
+        avisos.g.respuestas = {false};
+        ResponderForm4({{QStringLiteral("Ana"), true}});
+        f->ImpResulClick();
+        EXPECT_EQ(durante, QStringLiteral("T410"));
+        EXPECT_TRUE(visible);
+        EXPECT_EQ(LineasAyuda[aceptar ? 2 : 1].q(), aceptar ? QStringLiteral("T410") : antes);
+        Impresora::QuitarPrueba();
+    }
 }
 
 TEST_F(InformeConsejo, ImpresoEnTresColumnas)
@@ -235,6 +309,7 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     EXPECT_TRUE(rankings.contains(QStringLiteral("T285")));
     EXPECT_FALSE(rankings.contains(QStringLiteral("Grado 60")));
     const QString segundo = dir.ruta(QStringLiteral("informe-2.pdf"));
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("La segunda parte del informe está en el fichero\r") + segundo});
     const QString texto = TextoPdf(segundo);
     EXPECT_TRUE(texto.contains(QStringLiteral("T340"))) << "the studies' heading is the page title";
     EXPECT_TRUE(texto.contains(QStringLiteral("Grado 60")));
@@ -242,7 +317,7 @@ TEST_F(InformeConsejo, ImpresoEnTresColumnas)
     EXPECT_EQ(Impresora::Printer().outputFileName(), Pdf()) << "the next print dialog offers the first file";
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {segundo});
-    info.waitForFinished(30000);
+    info.waitForFinished(EsperaProceso);
     const QString salida = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(salida);
@@ -276,7 +351,9 @@ TEST_F(InformeConsejo, SegundaParteBuscaUnNombreLibre)
         avisos.g.mensajes.clear();
         ResponderForm4({{QStringLiteral("Ana"), true}});
         f->ImpResulClick();
-        EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('|').toStdString();
+        // The student is told where the second part went.
+        EXPECT_EQ(avisos.mensajes(),
+                  QStringList{QStringLiteral("La segunda parte del informe está en el fichero\r") + tercero});
         if (c.carpeta) {
             EXPECT_TRUE(QFileInfo(segundo).isDir());
             EXPECT_TRUE(QDir(segundo).isEmpty());
@@ -324,7 +401,7 @@ TEST_F(InformeConsejo, NombreLargoNoPisaElCursoDeLaCabecera)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                                           QStringLiteral("-l"), QStringLiteral("1"), Pdf(), QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     struct Palabra {
         double x0, y0, x1;
@@ -374,6 +451,7 @@ TEST_F(InformeConsejo, TrasLosGradosElInformeNoCambia)
     GradosDeLaPrimeraRama();
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     f->MenuMediaClick();
     dialogo.g.respuestas = {dir.ruta(QStringLiteral("dos"))};
     ResponderForm4({{QStringLiteral("Ana"), true}});

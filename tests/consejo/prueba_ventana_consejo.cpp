@@ -1,4 +1,5 @@
 // The advice test window: creation, tests and ticks, rankings, details, mean, balloon and ways out.
+#include "pintado_prueba.h"
 #include "ventana_consejo_prueba.h"
 
 #include "boton_degradado.h"
@@ -64,7 +65,7 @@ TEST_F(VentanaConsejo, Creacion)
     EXPECT_EQ(f->acabarCua->text(), QStringLiteral("T511"));
     EXPECT_EQ(f->revisa->text(), QStringLiteral("T328"));
     EXPECT_EQ(f->VerResul->text(), QStringLiteral("T287"));
-    EXPECT_EQ(f->ImpResul->text(), QStringLiteral("Imprime"));
+    EXPECT_EQ(f->ImpResul->text(), QStringLiteral("T36")) << "the interface's word for printing";
     EXPECT_EQ(f->LabelAviso->text(), QStringLiteral("T747"));
     for (QWidget *w : std::initializer_list<QWidget *>{f->revisa, f->VerResul, f->acabarCua, f->ImpResul, f->grabar,
                                                        f->ListResul, f->ListCua, f->Listint, f->ListCarreras,
@@ -335,8 +336,9 @@ TEST_F(VentanaConsejo, DetalleDeUnItinerario)
     const QStringList once = TFormCon::DetalleItinerario(11);
     EXPECT_EQ(once, (QStringList{NombresItinerarios[11].q(), QString(60, QLatin1Char(' ')),
                                  QStringLiteral("T327").leftJustified(60), NombresGrados[1].q(), NombresGrados[2].q(),
-                                 QStringLiteral("T386"), QString(), QStringLiteral("T387"), QStringLiteral("T388"),
-                                 QStringLiteral("T389")}));
+                                 QString(), QStringLiteral("T387"), QStringLiteral("T388"), QStringLiteral("T389"),
+                                 QString(), QStringLiteral("T326").leftJustified(60), QStringLiteral("T386")}))
+        << "where else to look, then the titles' heading before the line about how few they are";
     // A title whose row holds the itinerary twice is listed twice.
     const QStringList dos = TFormCon::DetalleItinerario(2);
     EXPECT_EQ(dos, (QStringList{NombresItinerarios[2].q(), QString(60, QLatin1Char(' ')),
@@ -497,8 +499,56 @@ TEST_F(VentanaConsejo, CadaPantallaSusControlesYElMenuSinGloboAnterior)
     f->hide();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     pantalla(VistaCon::Menu, menu, "restart");
     EXPECT_FALSE(Mostrado(f->ListCua));
+}
+
+// A school name of 50 characters, the most the settings hold, shows whole on every screen: nothing
+// of the window covers the school's line or its shadow.
+TEST_F(VentanaConsejo, NombreLargoDelCentroEnteroEnCadaPantalla)
+{
+    const QString linea = QStringLiteral("IES Nuestra Señora de la Consolación de Guadaíra") + QStringLiteral(" 2") +
+                          QStringLiteral(" - 2018/19");
+    ASSERT_EQ(linea.size() - 10, 50);
+    for (QLabel *l : {f->labelCentro, f->labelCentro1})
+        l->setText(linea);
+    f->show();
+    const auto entero = [&](const char *que) {
+        SCOPED_TRACE(que);
+        for (QLabel *l : {f->labelCentro, f->labelCentro1}) {
+            const QFontMetrics fm(l->font());
+            const QRect texto =
+                QStyle::alignedRect(l->layoutDirection(), l->alignment(), fm.size(0, l->text()), l->contentsRect())
+                    .translated(l->pos());
+            EXPECT_TRUE(l->geometry().contains(texto)) << "the line fits its label";
+            for (QWidget *w : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (w == f->labelCentro || w == f->labelCentro1 || !w->isVisible() || w == f->degradecon)
+                    continue;
+                // Only what is stacked above the label can hide it.
+                const auto hijos = f->children();
+                if (hijos.indexOf(w) < hijos.indexOf(l))
+                    continue;
+                EXPECT_FALSE(w->geometry().intersects(texto))
+                    << w->objectName().toStdString() << " " << w->metaObject()->className() << " covers the school";
+            }
+        }
+    };
+    entero("menu");
+    Test(true, {2});
+    entero("qualities");
+    f->VerResulClick();
+    entero("ranking");
+    f->ListResul->setCurrentCell(0, 0);
+    f->ListResulClick();
+    entero("detail");
+    f->ListCarrerasClick();
+    f->acabarCuaClick();
+    Test(false, {1});
+    f->VerResulClick();
+    f->acabarCuaClick();
+    f->MenuMediaClick();
+    entero("mean");
 }
 
 TEST_F(VentanaConsejo, GloboPorCodigos)
@@ -572,6 +622,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     NombreConsejo = QStringLiteral("Ana");
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_EQ(Form4->LabelNombre->text(), QStringLiteral("T329"));
     EXPECT_TRUE(NombreConsejo.isEmpty()) << "emptied at every showing";
     EXPECT_TRUE(CualidadesPreparadas);
@@ -587,6 +638,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     f->hide();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_FALSE(CualidadesPreparadas);
     EXPECT_FALSE(InteresesPreparadas);
     for (BotonDegradado *b : {f->Menucua, f->MenuGus, f->MenuMedia}) {
@@ -603,6 +655,7 @@ TEST_F(VentanaConsejo, PreguntaDeEmpezarDeNuevo)
     CualidadesPreparadas = InteresesPreparadas = false;
     Form4->LabelNombre->setText(QString());
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_TRUE(Form4->LabelNombre->text().isEmpty());
 }
 
@@ -614,6 +667,7 @@ TEST_F(VentanaConsejo, DesdeLaGuiaSiOcultaLasListas)
     f->ListCua->show();
     ResponderForm4({{std::nullopt, true}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_TRUE(f->ListCua->isHidden());
     EXPECT_TRUE(f->Listint->isHidden());
     // Back to the guide, raised.
@@ -628,10 +682,15 @@ TEST_F(VentanaConsejo, CierreParaElGloboYPregunta)
 {
     f->show();
     f->ReiniciarAyudaConsejo(4);
-    ResponderForm4({{std::nullopt, false}});
+    bool paradoAlPreguntar = false;
+    AlAbrirseModal([&](QWidget *) {
+        paradoAlPreguntar = !f->TimerAyuda->isActive();
+        Form4->ShadowNoClick();
+    });
     EXPECT_FALSE(f->close());
     EXPECT_EQ(Form4->LabelNombre->text(), QStringLiteral("T49"));
-    EXPECT_FALSE(f->TimerAyuda->isActive()) << "the balloon stops before the exit question";
+    EXPECT_TRUE(paradoAlPreguntar) << "the balloon stops before the exit question";
+    EXPECT_TRUE(f->TimerAyuda->isActive()) << "and goes on after No";
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(ErrorDatos);
 }
@@ -657,6 +716,7 @@ TEST_F(VentanaConsejo, TablasPropiasTrasLosGrados)
 
     ResponderForm4({{std::nullopt, false}});
     f->show();
+    EXPECT_TRUE(EsperarTrasPintar(f));
     EXPECT_EQ(Ranking(), ranking);
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(LineasCualidades[i].q(), cualidades[i - 1]);

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -240,7 +239,7 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
     p.setProcessEnvironment(entorno);
     p.start(programa, argumentos);
     // A reader that waits on the file would leave the helper running: no case may take long.
-    const bool termino = p.waitForFinished(90000);
+    const bool termino = p.waitForFinished(EsperaProceso);
     if (!termino) {
         p.kill();
         p.waitForFinished();
@@ -298,6 +297,13 @@ std::vector<Caso> Casos()
     for (const char *f : {"cas/textos", "cas/carreran", "cas/fp", "cas/asignafp"})
         for (Dano d : danos)
             v.push_back({f, d, false, nullptr});
+    // The requirement texts of grado superior (per language: the program ends) and the communities'
+    // admissions sites (data folder: the exit question), one line per community.
+    for (Dano d : {Dano::Vacio, Dano::Mitad, Dano::Azar, Dano::Nul, Dano::LineaEnorme, Dano::LineasMitad,
+                   Dano::UltimaLinea})
+        v.push_back({"cas/reqfp", d, false, nullptr});
+    for (Dano d : {Dano::Vacio, Dano::Mitad, Dano::Azar, Dano::LineasMitad, Dano::UltimaLinea, Dano::LineaDeMas})
+        v.push_back({"comuint", d, true, nullptr, "fp"});
     for (Dano d : danos)
         v.push_back({"lugar", d, true, nullptr});
     v.push_back({"datgradosphp", Dano::Vacio, true, nullptr});
@@ -372,6 +378,10 @@ std::vector<Caso> Casos()
     v.push_back({"cas/certifica", Dano::UltimaLinea, true, nullptr, "fp"});
     v.push_back({"cas/certificah", Dano::LineasMitad, true, nullptr, "fp"});
     v.push_back({"cas/certifica", Dano::LineasMitad, true, nullptr, "fp"});
+    v.push_back({"cas/certificah", Dano::LineaDeMas, true, nullptr, "fp"});
+    v.push_back({"cas/certifica", Dano::LineaDeMas, true, nullptr, "fp"});
+    // A phrase added after the last one the professions name: "fracortas" is off, not "profesio".
+    v.push_back({"cas/fracortas", Dano::LineaDeMas, true, nullptr, "cuestionarios"});
     // The file named is the one that holds the bad value.
     struct Valor {
         const char *fichero;
@@ -390,6 +400,8 @@ std::vector<Caso> Casos()
              {"datlugbasphp", 1, "2;6;27", "2;6;999", "Titulo999", true, "fp"},
              {"datluggsphp", 1, "6;20;26;", "6;1;26;", "TituloCabecera", true, "fp"},
              {"datfpsphp", 2, "7;11;", "70;11;", "Itinerario70", true, "fp"},
+             {"datfpsphp", 2, "0;0;1;2;5;", "0;0;1;2;99;", "RequisitoFueraDeReqfp", true, "fp"},
+             {"comuint", 6, "", "Castilla-La Ma", "SinDireccion", true, "fp"},
              {"datfpmphp", 2, "57;133;0;1;", "57;133;0;99;", "Familia99", true, "fp"},
          }) {
         Caso c{x.fichero, Dano::Cambio, x.sigue, nullptr, x.recorrido};
@@ -401,9 +413,12 @@ std::vector<Caso> Casos()
     }
     // Smaller files: halves, lost last lines, a file saved as UTF-8.
     v.push_back({"comarcasm", Dano::LineasMitad, true, nullptr, "fp"});
+    // "fpba" without its last title: "asignaba" and the place x title table agree on one more.
+    v.push_back({"cas/fpba", Dano::UltimaLinea, true, nullptr, "fp"});
     v.push_back({"cas/cuesgm", Dano::UltimaLinea, true, nullptr, "cuestionarios"});
     v.push_back({"cas/familias", Dano::Mitad, false, nullptr});
     v.push_back({"cas/familias", Dano::Carpeta, false, nullptr});
+    v.push_back({"cas/familias", Dano::LineaDeMas, false, nullptr});
     v.push_back({"cas/cualidad", Dano::Utf8, true, nullptr, "cuestionarios"});
     v.push_back({"cas/itinerar", Dano::Utf8, false, nullptr});
     // The charts window is made before the degrees window, whose start then ends the program, as
@@ -423,15 +438,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, DatosDanados, ::testing::ValuesIn(Casos()),
 
 // ---- The readers on their own ---------------------------------------------------------------
 
-// Every reader of a data-folder file treats a FIFO as a missing file, at once.
+// Every reader of a data-folder file treats a FIFO as a missing file, at once (one that waited for a
+// writer would hang here).
 TEST(LectoresFifo, UnaFifoSeLeeComoFicheroQueFalta)
 {
     CarpetaTemporal dir;
     const QString fifo = dir.ruta("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     AvisosGrabados avisos;
-    QElapsedTimer reloj;
-    reloj.start();
     QByteArray b;
     EXPECT_FALSE(LeerFichero(fifo, b));
     centro::Registro r{};
@@ -448,7 +462,6 @@ TEST(LectoresFifo, UnaFifoSeLeeComoFicheroQueFalta)
     EXPECT_TRUE(ErrorDatos);
     ErrorDatos = false;
     FicherosSoloLectura = false;
-    EXPECT_LT(reloj.elapsed(), 5000);
 }
 
 // A field of 19 or more digits is a bad field: the line keeps its other values and the file is

@@ -94,6 +94,13 @@ TEST(CentroBloqueo, DosEscritoresNoSeDeshacen)
     EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".lock")));
 }
 
+// The folder made read-only for as long as the object lives.
+struct SoloLectura {
+    QString ruta;
+    explicit SoloLectura(const QString &r) : ruta(r) { EXPECT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0555), 0); }
+    ~SoloLectura() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
+};
+
 // Writes two bytes in one replacement of the record; then, while another writer holds a lock (taken by
 // `tomar`, dropped by `soltar`), a write fails and leaves the record as it was, and goes through after.
 void DosBytesYUnBloqueoOcupado(const QString &ruta, const std::function<void()> &tomar,
@@ -141,11 +148,7 @@ TEST(CentroBloqueo, CarpetaDeSoloLecturaConRegistroEscribible)
     }
     CarpetaTemporal dir;
     const QString ruta = CrearRegistro(dir);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.ruta()).constData(), 0555), 0);
-    struct Devolver {
-        QString ruta;
-        ~Devolver() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
-    } devolver{dir.ruta()};
+    const SoloLectura soloLectura(dir.ruta());
     // Another writer holds the lock on the record itself.
     int otro = -1;
     DosBytesYUnBloqueoOcupado(
@@ -182,11 +185,7 @@ TEST(CentroBloqueo, CarpetaDeSoloLecturaUnLectorNuncaLoEncuentraCorto)
         f.write("resto tras el registro");
     }
     const QByteArray antes = Leer(ruta);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.ruta()).constData(), 0555), 0);
-    struct Devolver {
-        QString ruta;
-        ~Devolver() { ::chmod(QFile::encodeName(ruta).constData(), 0755); }
-    } devolver{dir.ruta()};
+    const SoloLectura soloLectura(dir.ruta());
     constexpr int Veces = 200;
     QProcess escritor;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

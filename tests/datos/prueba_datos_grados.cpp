@@ -122,12 +122,17 @@ TEST_F(DatosGradosEnviados, SeCarganSinAvisosYSusReferenciasResuelven)
                     EXPECT_LE(t, c.titulosGS);
                     EXPECT_EQ(cabeceras.count(t), 0u) << "header " << t << " in lu" << g << " line " << r;
                 }
-        // column 24: the family for the titles of the first block; 0 for headers and the second block, so
-        // that the catalogue lists titles only
-        const int barra = c.lineaFamiliaGS[27];
+        // column 24: the family of every title, 0 for headers; the titles of the second block take the
+        // family their statistics belong to: the arts titles "Artes y Artesanias" (5), the sports
+        // titles after the last header (of the statistics list's end) "Actividades Fisicas y Deportivas" (1)
+        const int barra = c.lineaFamiliaGS[27], deportes = c.lineaFamiliaGS[c.familiasGS];
         for (int t = 1; t <= c.titulosGS; ++t) {
-            if (cabeceras.count(t) || t >= barra)
+            if (cabeceras.count(t))
                 EXPECT_EQ(DatosTitulosGS[t][24], 0) << t;
+            else if (t >= deportes)
+                EXPECT_EQ(DatosTitulosGS[t][24], 1) << t;
+            else if (t >= barra)
+                EXPECT_EQ(DatosTitulosGS[t][24], 5) << t;
             else
                 EXPECT_TRUE(DatosTitulosGS[t][24] >= 1 && DatosTitulosGS[t][24] <= 26) << t;
             for (int j = 5; j <= 17; ++j)

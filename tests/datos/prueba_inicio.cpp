@@ -259,7 +259,7 @@ TEST(InicioSoloLectura, FicheroProtegidoSeLeePeroNoSeGraba)
         env.insert("XDG_RUNTIME_DIR", tmp.path());
         p.setProcessEnvironment(env);
         p.start("/usr/sbin/runuser", {"-u", "nobody", "--", bin, "--gtest_filter=InicioSoloLectura.*"});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(EsperaProceso));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
         return;
     }

@@ -107,7 +107,7 @@ inline QString FuentesPdf(const QString &ruta)
 {
     QProcess p;
     p.start(QStringLiteral("pdffonts"), {ruta});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -161,12 +161,13 @@ protected:
             f->GcuestioClick();
     }
 public:
-    // Sets a question's class, type and answer directly.
+    // Sets a question's class, type and answer directly, as not set by the student.
     static void Fijar(int q, int peso, int tipo, int respuesta)
     {
         PesoPregunta[q] = peso;
         TipoPregunta[q] = tipo;
         Respuestas[q] = respuesta;
+        RespuestaElegida[q] = false;
     }
     // Sets an area's row of questions.
     static void Area(int k, std::initializer_list<int> preguntas)

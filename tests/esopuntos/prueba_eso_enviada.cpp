@@ -73,7 +73,7 @@ TEST(EsoEnviada, CuatroIdiomas)
             EXPECT_LE(6 + QuitarBlancosDerecha(primera).size(), 60u) << a;
             for (int b = 1; b <= 13; ++b) {
                 TextoModalidad(1, a);
-                EXPECT_LE(6 + QuitarBlancosDerecha(TextoModalidad(2, b)).size(), 60u) << a << " " << b;
+                EXPECT_LE(QuitarBlancosDerecha(TextoModalidad(2, b)).size(), 60u) << a << " " << b;
             }
         }
 

@@ -6,6 +6,7 @@
 #include "texto.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace eso;
 
@@ -20,11 +21,14 @@ QString Lleno(const QString &s) { return s.leftJustified(54, QLatin1Char(' ')); 
 QString Modalidad(int k) { return Lleno(QString::fromLatin1(Modalidades()[k - 1])).left(35); }
 QString Consejo(int c) { return Lleno(QStringLiteral("Consejo %1").arg(c)); }
 
-// Every question of the fixture as the grid would hold it, answers at 1, the test as given.
-void PrepararTest(bool corto)
+// Every question of the fixture as the grid would hold it, answers at 1, the test as given. Unless
+// `intacto`, question 1 (area 1) was set by the student to its first answer, so that the test counts
+// as answered without any point more.
+void PrepararTest(bool corto, bool intacto = false)
 {
     for (int q = 1; q <= Preguntas; ++q)
         Eso::Fijar(q, 2, 2, 1);
+    RespuestaElegida[1] = !intacto;
     ModoCorto = corto;
     NumPreguntasMostradas = corto ? 35 : Preguntas;
 }
@@ -251,30 +255,98 @@ TEST_F(PuntosEso, TestCompletoLineasDelResultado)
     EXPECT_EQ(ModalidadArea2, 0);
 }
 
-// A full test whose answers are all at their first value, never changed or changed and back: it says
-// that the test was not answered and recommends nothing. One answer changed ranks as usual.
-TEST_F(PuntosEso, TestCompletoSinContestar)
+// Nothing is ranked, recommended or advised unless a question of the ranked areas 1..13 was answered;
+// a row the student set is an answer whatever its value. Both tests, over a table of answer sets.
+TEST_F(PuntosEso, SinPreguntasDeAreasContestadasNoSeRecomiendaNada)
 {
-    PrepararTest(false);
-    ModalidadArea1 = ModalidadArea2 = AreaRecomendada1 = 7;
-    CalcularIndiceGlobal();
-    CalcularResultadosCompletos();
-    EXPECT_TRUE(CuestionarioSinContestar);
-    EXPECT_EQ(Resultado(NumLineasResultado), (QStringList{"", "", "T124", "T745", "T746"}));
-    EXPECT_EQ(ModalidadArea1, 0);
-    EXPECT_EQ(ModalidadArea2, 0);
-    EXPECT_EQ(AreaRecomendada1, 0);
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(NegritasResultado[k], 0) << k;
+    const QStringList sinContestar{"", "", "T124", "T745", "T746"};
+    const struct {
+        const char *caso;
+        std::vector<int> segunda;   // questions at their second answer
+        std::vector<int> elegidas;  // questions the student set, at their first answer
+        bool contestado;
+    } casos[] = {
+        {"untouched", {}, {}, false},
+        {"only study habits", {14, 15}, {}, false},
+        {"habits set to their first answer", {}, {14, 16, 18}, false},
+        {"a question past the short test", {40}, {}, true},
+        {"one area question at its first answer on purpose", {}, {3}, true},
+        {"every first answer on purpose", {}, {}, true},
+    };
+    for (bool corto : {false, true}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(testing::Message() << c.caso << (corto ? " short" : " full"));
+            PrepararTest(corto, true);
+            for (int q : c.segunda)
+                Respuestas[q] = 2;
+            for (int q : c.elegidas)
+                RespuestaElegida[q] = true;
+            if (c.segunda.empty() && c.elegidas.empty() && c.contestado)
+                for (int q = 1; q <= Preguntas; ++q)
+                    RespuestaElegida[q] = true;
+            // Question 40 lies past the short test's 35: there it is not an answer.
+            const bool contestado = c.contestado && !(corto && c.segunda == std::vector<int>{40});
+            ModalidadArea1 = ModalidadArea2 = AreaRecomendada1 = 7;
+            Repesca = true;
+            CalcularIndiceGlobal();
+            int n = 0;
+            if (corto) {
+                n = CalcularResultadosCortos();
+            } else {
+                CalcularResultadosCompletos();
+                n = NumLineasResultado;
+            }
+            EXPECT_EQ(CuestionarioSinContestar, !contestado);
+            if (contestado) {
+                if (corto) {
+                    EXPECT_EQ(n, 13);
+                    EXPECT_EQ(Resultado(n).mid(3, 2), (QStringList{"T150", "T151"})) << "an index of 0";
+                } else {
+                    EXPECT_EQ(Resultado(n)[9],
+                              (Blancos(6) + QString::fromStdString(TextoModalidad(1, AreaRecomendada1))).left(60));
+                    EXPECT_GE(AreaRecomendada1, 1);
+                    EXPECT_EQ(NegritasResultado[2], 11);
+                }
+                continue;
+            }
+            EXPECT_EQ(Resultado(n), sinContestar);
+            EXPECT_EQ(ModalidadArea1, 0);
+            EXPECT_EQ(ModalidadArea2, 0);
+            EXPECT_EQ(AreaRecomendada1, 0);
+            EXPECT_EQ(AreaRecomendada2, 0);
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(NegritasResultado[k], 0) << k;
+            EXPECT_FALSE(PuedeContinuar);
+            EXPECT_FALSE(AreaDebil);
+            EXPECT_TRUE(Repesca) << "the second chance is kept for an answered test";
+        }
+    }
+}
 
-    // The last question answered: a ranking with its first recommendation.
-    Respuestas[Preguntas] = 2;
-    CalcularIndiceGlobal();
-    CalcularResultadosCompletos();
-    EXPECT_FALSE(CuestionarioSinContestar);
-    EXPECT_EQ(Resultado(NumLineasResultado)[0], Blancos(7) + Modalidad(1));
-    EXPECT_EQ(NegritasResultado[2], 11);
-    EXPECT_EQ(AreaRecomendada1, 1) << "all indices at 0: the area order";
+// The weak-habit rule is one for both tests: below 6 is weak, exactly 6 is not. The full test's sums
+// start at 0.05 and never reach 6 exactly, so its advice is checked on the indices themselves.
+TEST_F(PuntosEso, ConsejosDeHabitosDebilesEnElUmbral)
+{
+    const struct {
+        double indice;
+        bool debil;
+    } casos[] = {{0.0, true}, {5.99, true}, {std::nextafter(6.0, 0.0), true}, {6.0, false}, {6.01, false}, {10.0, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.indice);
+        EXPECT_EQ(HabitoDebil(c.indice), c.debil);
+        TablaFija<double, 1, NumAreasEso> indices;
+        for (int k = 1; k <= NumAreasEso; ++k)
+            indices[k] = 10.0;
+        // Area 15 at the index: its three lines, or none and the two lines for no weak area.
+        indices[15] = c.indice;
+        const QStringList esperado = c.debil ? QStringList{Consejo(8), Consejo(9), Consejo(10)}
+                                             : QStringList{Consejo(19), Consejo(20)};
+        EXPECT_EQ(ConsejosHabitos(indices), esperado);
+        // Two weak areas keep the area order.
+        indices[19] = 1.0;
+        const QStringList area19{Consejo(17), Consejo(18)};
+        EXPECT_EQ(ConsejosHabitos(indices), c.debil ? esperado + area19 : area19);
+    }
 }
 
 TEST_F(PuntosEso, TestCompletoConIndiceAprobadoYSinAreasDebiles)
@@ -317,6 +389,7 @@ TEST_F(PuntosEso, OrdenAreasSigueSoloLaPrimeraClasificacion)
 
 TEST_F(PuntosEso, SegundaRecomendacion)
 {
+    Texto[123] = QStringLiteral("o también");
     const struct {
         int primera, segunda;
         QString texto;
@@ -326,11 +399,11 @@ TEST_F(PuntosEso, SegundaRecomendacion)
         {1, 5, "", 0},
         {10, 2, "", 0},
         // The texts keep their fill spaces: area 5's text is not inside area 10's.
-        {5, 10, "T123 Ciencias Salud o " + Modalidad(3), 10},
+        {5, 10, "o también Ciencias Salud o " + Modalidad(3), 10},
         // The same text, and a first text inside the second.
         {5, 6, "", 0},
         {3, 1, "", 0},
-        {2, 8, "T123 " + Modalidad(3), 8},
+        {2, 8, "o también " + Modalidad(3), 8},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(testing::Message() << c.primera << " " << c.segunda);
@@ -340,8 +413,43 @@ TEST_F(PuntosEso, SegundaRecomendacion)
         EXPECT_EQ(QString::fromStdString(TextoModalidad(2, c.segunda)), c.texto);
         EXPECT_EQ(ModalidadArea2, c.modalidad2);
     }
-    EXPECT_EQ(QString::fromStdString(TextoModalidad(1, 1)), QStringLiteral("Artes Plasticas o ") + Modalidad(6));
     EXPECT_EQ(QString::fromStdString(TextoModalidad(1, 14)), QString());
+}
+
+// A second recommendation that names two modalities with the longer words of Basque shows whole:
+// its indent gives way before its letters do.
+TEST_F(PuntosEso, SegundaRecomendacionLargaEntera)
+{
+    PrepararTest(false);
+    // Area 2 first by its whole index, area 10 first by the rest.
+    Respuestas[2] = 2;
+    Respuestas[45] = 2;
+    Texto[123] = QStringLiteral("edo bestela");
+    TextosModalidad[4] = std::string_view("Zientziak: Osasuna");
+    TextosModalidad[3] = std::string_view("Zientziak: Teknologia");
+    CalcularIndiceGlobal();
+    CalcularResultadosCompletos();
+    ASSERT_EQ(AreaRecomendada1, 2);
+    ASSERT_EQ(AreaRecomendada2, 10);
+    const QString linea = Resultado(NumLineasResultado)[10];
+    EXPECT_EQ(linea.trimmed(), QStringLiteral("edo bestela Zientziak: Osasuna edo Zientziak: Teknologia"));
+    EXPECT_LE(linea.toUtf8().size(), 60);
+    EXPECT_TRUE(linea.startsWith(QStringLiteral("    e"))) << "four blanks left of six";
+}
+
+// Two modalities are joined with the language's word for "or", the first word of Texto123.
+TEST_F(PuntosEso, DosModalidadesConLaPalabraDelIdioma)
+{
+    const struct {
+        const char *texto123, *o;
+    } casos[] = {{"o también", "o"}, {"o també", "o"}, {"ou tamén", "ou"}, {"edo bestela", "edo"}, {"", "o"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto123);
+        Texto[123] = QString::fromUtf8(c.texto123);
+        const QString o = QStringLiteral(" ") + QLatin1String(c.o) + QStringLiteral(" ");
+        EXPECT_EQ(QString::fromStdString(TextoModalidad(1, 1)), QStringLiteral("Artes Plasticas") + o + Modalidad(6));
+        EXPECT_EQ(QString::fromStdString(TextoModalidad(1, 10)), QStringLiteral("Ciencias Salud") + o + Modalidad(3));
+    }
 }
 
 TEST_F(PuntosEso, LineaDeRangoConservaSuIndice)

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <unistd.h>
@@ -128,6 +130,8 @@ TEST_F(ResultadosEso, TestCompletoMuestraResultadosYVuelveALaRejilla)
 TEST_F(ResultadosEso, TestCortoMensajesFlechaYListaQueNoReacciona)
 {
     f->BotCuestio3Click();
+    // Question 1 set to its first answer on purpose: answered, with an index of 0.
+    Responder(1, 2);
     LineasAyuda[1] = std::string_view("antes");
     f->TimerAyuda->stop();
     f->BotResCuesClick();
@@ -231,6 +235,43 @@ TEST_F(ResultadosEso, ListaDibujadaConGranatesIconosYMarcoArriba)
     EXPECT_EQ(abajo.pixel(10, Fila(24).center().y()), icono(3));
 }
 
+// The frame belongs to no line: a scroll by the wheel repaints the whole list, so that no shifted copy
+// of the frame stays below the first lines and, back at the top, the frame is drawn whole again.
+TEST_F(ResultadosEso, LaRuedaRepintaLaListaEntera)
+{
+    TestCompleto();
+    QWidget *vista = f->ListresCues->viewport();
+    struct Pintadas : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } pintadas;
+    vista->installEventFilter(&pintadas);
+    QCoreApplication::processEvents();
+    const auto rueda = [&](int pasos) {
+        pintadas.region = QRegion();
+        const QPointF p(100, 100);
+        QWheelEvent e(p, vista->mapToGlobal(p), QPoint(), QPoint(0, 120 * pasos), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista, &e);
+        QCoreApplication::processEvents();
+        return pintadas.region;
+    };
+    const int antes = f->ListresCues->verticalScrollBar()->value();
+    const QRegion abajo = rueda(-1);
+    ASSERT_GT(f->ListresCues->verticalScrollBar()->value(), antes);
+    EXPECT_EQ(abajo.intersected(vista->rect()), QRegion(vista->rect())) << "one notch down";
+    EXPECT_FALSE(Granate(Lista().pixelColor(f->ListresCues->width() - 24, 80))) << "no frame below the top";
+    const QRegion arriba = rueda(1);
+    ASSERT_EQ(f->ListresCues->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(arriba.intersected(vista->rect()), QRegion(vista->rect())) << "back up";
+    vista->removeEventFilter(&pintadas);
+}
+
 TEST_F(ResultadosEso, AvisoAlPasarSobreLasAreasClasificadas)
 {
     TestCompleto();
@@ -266,6 +307,13 @@ TEST_F(ResultadosEso, AvisoAlPasarSobreLasAreasClasificadas)
     ASSERT_GT(f->ListresCues->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(f->LabelAviso->isHidden());
     f->ListresCues->verticalScrollBar()->setValue(0);
+    // The pointer leaving the list takes the notice with it, and the notice never takes the pointer.
+    f->ListresCuesMouseMove(330);
+    ASSERT_FALSE(f->LabelAviso->isHidden());
+    EXPECT_TRUE(f->LabelAviso->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QEvent fuera(QEvent::Leave);
+    QApplication::sendEvent(f->ListresCues->viewport(), &fuera);
+    EXPECT_TRUE(f->LabelAviso->isHidden());
     // Back to the grid leaves no notice behind.
     f->ListresCuesMouseMove(330);
     f->BotResCuesClick();
@@ -345,7 +393,7 @@ TEST_F(ResultadosEso, DetalleDeAreas)
     const auto nombre = [](int a) { return QStringLiteral("   ") + Recortada(Nombre(a)); };
     const QString fp = QStringLiteral("- T80"), grados = QStringLiteral("- T84 T46");
     const QList<QStringList> esperado = {
-        {nombre(11), "", grados, "carreran 3", "T386", "", "T387", "T388", "T389"},
+        {nombre(11), "", grados, "carreran 3", "", "T387", "T388", "T389", "", "T386"},
         {nombre(12), "", grados, "carreran 2"},
         {nombre(13), "", fp, "fp 3", "fp 5"},
         {nombre(5), "", fp, "fp 2", "fp 3", "", grados},
@@ -543,7 +591,7 @@ TEST_F(ResultadosEso, CarpetaSinPermisoAvisaYNoDejaFichero)
                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
                  QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
                  QStringLiteral("--gtest_filter=ResultadosEso.CarpetaSinPermisoAvisaYNoDejaFichero")});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        if (!p.waitForFinished(EsperaProceso) || p.exitStatus() != QProcess::NormalExit)
             GTEST_SKIP() << "running as root and no unprivileged user could run the test";
         const QString salida = QString::fromUtf8(p.readAllStandardOutput());
         if (salida.contains(QStringLiteral("Skipped")) || !salida.contains(QStringLiteral("[  PASSED  ] 1 test")))
@@ -588,14 +636,15 @@ TEST_F(ResultadosEso, AcabarConDetalleYAvisoDejaElMenuLimpioYVolverRecalcula)
     EXPECT_TRUE(f->PanelCuestio->isHidden());
 }
 
-// A full test with no answer changed: the list says so (no heading, no ranking, no icon), nothing
-// reacts to the pointer, nothing is offered to print or save, and the balloon keeps the grid's help.
+// A full test with only study-habit questions answered: the list says that the areas' questions were
+// not answered (no heading, no ranking, no icon), nothing reacts to the pointer, nothing is offered to
+// print or save, and the balloon keeps the grid's help.
 TEST_F(ResultadosEso, TestCompletoSinContestarLoDiceYNoRecomiendaNada)
 {
     f->BotCuestio1Click();
-    // Changed and changed back (two answers): still at its first value.
-    Responder(3, 2);
-    ASSERT_EQ(Respuestas[3], 1);
+    // Questions 14 and 15 belong to study-habit areas only.
+    Responder(14);
+    Responder(15);
     f->BotResCuesClick();
     EXPECT_TRUE(f->vistas.Es(VistaIti::SinContestar));
     EXPECT_EQ(FilasLista(), (QStringList{"", "", "T124", "T745", "T746"}));
@@ -614,13 +663,36 @@ TEST_F(ResultadosEso, TestCompletoSinContestarLoDiceYNoRecomiendaNada)
         Clic(fila);
         EXPECT_TRUE(f->PanelCar->isHidden()) << fila;
     }
-    // Back to the grid, one answer, and the results rank the areas.
+    // Back to the grid, an area's question changed and back to its first answer on purpose: the
+    // test is answered, and the results rank the areas.
     f->BotResCuesClick();
-    Responder(3);
+    Responder(3, 2);
+    ASSERT_EQ(Respuestas[3], 1);
     f->BotResCuesClick();
     EXPECT_TRUE(f->vistas.Es(VistaIti::ResultadosCompletos));
-    EXPECT_EQ(OrdenAreas[1], 3);
+    EXPECT_EQ(OrdenAreas[1], 1) << "every area at 0: the area order";
     EXPECT_FALSE(f->ImpResul->isHidden());
+}
+
+// The short test untouched or with only study habits: no band, no arrow on, the second chance kept.
+TEST_F(ResultadosEso, TestCortoSinContestarNoMandaANingunSitio)
+{
+    f->BotCuestio3Click();
+    ASSERT_TRUE(ModoCorto);
+    Repesca = true;
+    Responder(14);
+    f->BotResCuesClick();
+    EXPECT_TRUE(f->vistas.Es(VistaIti::SinContestar));
+    EXPECT_EQ(FilasLista(), (QStringList{"", "", "T124", "T745", "T746"}));
+    EXPECT_TRUE(f->BotContinuar->isHidden());
+    EXPECT_FALSE(PuedeContinuar);
+    EXPECT_TRUE(Repesca);
+    // One area question set on purpose: the bands as usual.
+    f->BotResCuesClick();
+    Responder(1, 2);
+    f->BotResCuesClick();
+    EXPECT_TRUE(f->vistas.Es(VistaIti::ResultadosCortos));
+    EXPECT_FALSE(f->BotContinuar->isHidden());
 }
 
 // Each view shows its own controls and nothing of another: the balloon of a test does not stay over
@@ -667,6 +739,7 @@ TEST_F(ResultadosEso, CadaVistaMuestraSoloLoSuyo)
     AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
     f->BotCuestio3Click();
     esperar(VistaIti::Cuestionario, "short test");
+    Responder(1);
     f->BotResCuesClick();
     esperar(VistaIti::ResultadosCortos, "short results");
     f->BotResCuesClick();

@@ -309,7 +309,7 @@ TEST_F(Estad, Creacion)
 {
     Crear();
     EXPECT_TRUE(avisos.mensajes().isEmpty());
-    EXPECT_EQ(f->windowTitle(), "Estadisticas");
+    EXPECT_EQ(f->windowTitle(), Texto[338] + QStringLiteral("  ") + Centro) << "the title a student sees";
     EXPECT_EQ(f->size(), QSize(1024, 768));
     EXPECT_EQ(f->PanelEst1->pos(), QPoint(96, 72));
     EXPECT_EQ(f->PanelEst2->pos(), QPoint(72, 72));

@@ -9,6 +9,7 @@
 #include "fp/estadisticas.h"
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
+#include "grados/datos_grados.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/tform0.h"
@@ -238,9 +239,10 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
     EXPECT_FALSE(Estadisticas->isVisible());
     EXPECT_TRUE(Form8->isVisible());
     EXPECT_FALSE(Estadisticas->Timer1->isActive() || Estadisticas->Timer2->isActive());
-    // A title past the statistics list (the sports titles after "-!"): the chart shows title 2, and
-    // back in the grado superior window the title, its heading and its sections are still the
-    // student's.
+    // A title past the statistics list (the sports titles after "-!"): the titles chart names the
+    // student's title and says it is not in the chart, with no bar picked out; the family charts
+    // pick out the family of its header (sports: "Actividades Fisicas y Deportivas"); back in the
+    // grado superior window the title, its heading and its sections are still the student's.
     int deporte = 0;
     for (int i = NumListaEstadFP + 1; i <= NumTitulosGS && !deporte; ++i)
         if ((*TitulosGS)[i].vista().substr(0, 1) != "-")
@@ -257,8 +259,21 @@ TEST(EstadisticasDesdeForm8, TresBotonesYVuelta)
     ASSERT_NE(requisitos, requisitosDelDos) << "the fixture tells the two titles apart";
     Form8->MenuFPTitEstClick();
     Form8->ButtonEstad1->click();
-    EXPECT_EQ(FilaSelEstad, 2);
-    EXPECT_EQ(Estadisticas->LabelEst2->text(), Texto[325] + QStringLiteral(": ") + ListaEstadFP[2]);
+    EXPECT_EQ(FilaSelEstad, 0);
+    EXPECT_EQ(BarraSelEstad, 0);
+    EXPECT_FALSE(Estadisticas->Timer1->isActive()) << "no bar grows";
+    EXPECT_EQ(Estadisticas->LabelEst2->text(), Texto[325] + QStringLiteral(": ") + cabecera + QStringLiteral(" (") +
+                                                    Texto[225] + QStringLiteral(")"));
+    EXPECT_FALSE(Texto[225].isEmpty());
+    // The family of the sports header: the first one (whose titles are the sports ones of the list).
+    const int familiaDeporte = 1;
+    ASSERT_EQ(DatosTitulosGS[deporte][24], familiaDeporte);
+    Form8->ButtonEstad2->click();
+    EXPECT_EQ(FilaSelEstad, familiaDeporte);
+    EXPECT_EQ(Estadisticas->LabelEst2->text(),
+              Texto[583] + QStringLiteral(": ") + FamiliasEstad[familiaDeporte].mid(1, AnchoLista));
+    Form8->ButtonEstad3->click();
+    EXPECT_EQ(FilaSelEstad, familiaDeporte);
     Estadisticas->ButtonRetroEstaClick();
     EXPECT_EQ(TituloSelGS, deporte);
     EXPECT_EQ(Form8->PanelCarSel->text(), cabecera);

@@ -143,6 +143,24 @@ const Paso MuchosCentros{QStringLiteral("(200 more centres of title 2)"), [](TFo
                              }
                          }};
 
+// The grid's top row noted before a title is double-clicked in it, to compare once back.
+int filaArriba = -1;
+const Paso AnotarArriba{QStringLiteral("(the grid's top row noted)"), [](TForm8 &f) {
+                            filaArriba = f.reja->rowAt(0);
+                            ASSERT_GT(filaArriba, 0) << "the listing is not scrolled";
+                        }};
+const Paso DobleClicArriba{QStringLiteral("double-click on the title under the top row"), [](TForm8 &f) {
+                               f.reja->setCurrentCell(filaArriba + 1, 0);
+                               f.rejaDblClick();
+                           }};
+const Paso MismaFilaArriba{QStringLiteral("(the same top row)"),
+                           [](TForm8 &f) { EXPECT_EQ(f.reja->rowAt(0), filaArriba); }};
+const Paso UltimoLugar{QStringLiteral("the last place"), [](TForm8 &f) {
+                           ASSERT_TRUE(f.ListSelLugFP->isVisible());
+                           f.ListSelLugFP->setCurrentRow(f.ListSelLugFP->count() - 1);
+                           f.ListSelLugFPClick();
+                       }};
+
 // What a path ends on.
 enum class Contenido { Nada, Familias, Titulos, Lugares, Reja, Seccion };
 
@@ -275,8 +293,11 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
          C::Nada, {}, {"PanelFpTit"}},
         {"back from a title to the start menu", Mas(titulo, {Atras}), V::Inicio, "", {}, C::Nada, {}, {"PanelFP"}},
         {"a section after the statistics", Mas(titulo, {Estad, Requisitos}), V::Titulo, Texto[277], {}, C::Nada},
+        {"the statistics after a section, under their own name", Mas(titulo, {Requisitos, Estad}), V::Estadisticas,
+         Texto[227], "Paisajismo", C::Nada},
         {"by place: the map", {Menu2}, V::Mapa, "", {}, C::Nada, {}, {"PanelEstrellas", "BotRetrocederFP"}},
-        {"a community's provinces", {Menu2, Comunidad(1)}, V::Provincias, "", {}, C::Lugares,
+        {"a community's provinces, under the levels their listing shows", {Menu2, Comunidad(1)}, V::Provincias,
+         Texto[392], {}, C::Lugares,
          {"Almería", "Cádiz"}},
         {"a province's localities", {Menu2, Comunidad(1), Lugar(1)}, V::Localidades, Texto[392], "Cádiz",
          C::Lugares, {"Cadiz            "}},
@@ -295,10 +316,14 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
          V::FamiliaTitulos, Texto[578], "", C::Familias, {Texto[82], "Informatica"}},
         {"and its titles", Mas(cadiz, {DobleClic(1), VolverLista}), V::FamiliaTitulos, Texto[578], "", C::Titulos,
          {"Redes"}},
-        {"Catalonia: the comarca map", {Menu2, Comunidad(9)}, V::Comarcas, "", {}, C::Nada, {}, {"mapac"}},
+        {"back from a title of a scrolled listing: the listing scrolled as it was",
+         {MuchosCentros, Menu2, Comunidad(2), Lugar(0), UltimoLugar, AnotarArriba, DobleClicArriba, Atras,
+          MismaFilaArriba},
+         V::Localidades, Texto[190] + " - " + Texto[392], {}, C::Nada, {}, {"BotImprimir"}},
+        {"Catalonia: the comarca map", {Menu2, Comunidad(9)}, V::Comarcas, Texto[392], {}, C::Nada, {}, {"mapac"}},
         {"a comarca's centres, named", {Menu2, Comunidad(9), Comarca(4)}, V::ComarcasListado,
          Texto[190] + " - " + Texto[392], "Garrotxa", C::Reja, {"-" + Cuerpo(4, linea::Girona), "Ganaderia", ""}},
-        {"the Barcelona area", {Menu2, Comunidad(9), Comarca(37)}, V::Barcelona, "", {}, C::Nada, {},
+        {"the Barcelona area", {Menu2, Comunidad(9), Comarca(37)}, V::Barcelona, Texto[392], {}, C::Nada, {},
          {"listBarcelona", "BotCerrar"}},
         {"a Barcelona-area comarca", badalona, V::BarcelonaListado, Texto[190] + " - " + Texto[392], "Badalona",
          C::Reja, listaBadalona},

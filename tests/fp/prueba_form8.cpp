@@ -10,8 +10,11 @@
 #include "impresora.h"
 #include "soporte.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
@@ -177,10 +180,14 @@ TEST_F(VentanaFP8, PreguntaDeSalidaParaDosTemporizadores)
     f->TimerEstrellas->start();
     // The unrolling must not finish by itself while the question is open.
     f->TimerSlide->start(3600 * 1000);
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->TimerParpadeo->isActive() && !f->TimerEstrellas->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->FormCloseQuery());
-    EXPECT_FALSE(f->TimerParpadeo->isActive());
-    EXPECT_FALSE(f->TimerEstrellas->isActive());
+    EXPECT_TRUE(parados) << "stopped while the question is open";
+    EXPECT_TRUE(f->TimerParpadeo->isActive() && f->TimerEstrellas->isActive()) << "going on after No";
     EXPECT_TRUE(f->TimerSlide->isActive());
     EXPECT_FALSE(ErrorDatos);
 }
@@ -326,6 +333,35 @@ TEST_F(InformeFP8, CientoCincuentaLineasVanALaVistaPrevia)
     const QString texto = TextoPdf(pdf.ruta("informe.pdf"));
     EXPECT_TRUE(texto.contains(QStringLiteral("ANDALUCÍA"))) << texto.left(500).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("IES 1")));
+}
+
+// The preview in fixed pitch: its longest line (Basque, a section line of 60 characters) can be read whole,
+// the list scrolling sideways to its end; the next section shows without that scroll.
+TEST_F(InformeFP8, LaLineaMasLargaDeLaVistaPreviaSeLeeEntera)
+{
+    const QString antes = Texto[711];
+    Texto[711] = QStringLiteral("Goi-mailako teknikari tituluarekin probarik gabe sartzen da.");
+    f->show();
+    f->MenuFP1Click();
+    CodigoRejilla = 2;
+    TituloDesdeRejilla = true;
+    f->ElegirTitulo();
+    Lineas();
+    Texto[711] = antes;
+    QListWidget *l = f->listSelFP;
+    ASSERT_TRUE(l->isVisible());
+    QString larga;
+    for (int i = 0; i < l->count(); ++i)
+        if (QuitarBlancosDerecha(l->item(i)->text()).size() > larga.size())
+            larga = QuitarBlancosDerecha(l->item(i)->text());
+    ASSERT_TRUE(larga.endsWith(QStringLiteral("da."))) << larga.toStdString();
+    QCoreApplication::processEvents();
+    const int fin = 20 + QFontMetrics(l->font()).horizontalAdvance(larga);
+    EXPECT_GT(fin, l->viewport()->width()) << "the line is longer than the list";
+    EXPECT_LE(fin, l->viewport()->width() + l->horizontalScrollBar()->maximum());
+    f->MenuFpTit2Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(InformeFP8, TituloLargoEnteroEnLaCabecera)
@@ -526,6 +562,19 @@ TEST_F(VentanaFP8, TodosLosNiveles)
     f->botTodaFPMouseUp();
     EXPECT_TRUE(TodoFPGS);
     EXPECT_EQ(f->reja->item(1, 0)->text(), QStringLiteral("GS Paisajismo"));
+    // A title row has no second column: it takes the width of both, its name whole; a place row
+    // keeps its second field.
+    for (int r = 0; r < f->reja->rowCount(); ++r) {
+        const QString c0 = f->reja->item(r, 0) ? f->reja->item(r, 0)->text() : QString();
+        SCOPED_TRACE(c0.toStdString());
+        if (c0.startsWith(QLatin1String("GS ")) || c0.startsWith(QLatin1String("GM ")))
+            EXPECT_EQ(f->reja->columnSpan(r, 0), 2);
+        else if (c0.startsWith(QLatin1Char('-')))
+            EXPECT_EQ(f->reja->columnSpan(r, 0), 1);
+    }
+    // Emptied, the grid keeps no joined cell.
+    f->VaciarReja();
+    EXPECT_EQ(f->reja->columnSpan(0, 0), 1);
     EsCataluna = false;
 }
 

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -44,6 +46,9 @@ void CargarBasica()
     FormarGruposFamilias(40, GruposFamiliasBas);
 }
 
+// Headings of the places that the recoding moved under another key, met in the title listings.
+std::map<std::string, int> CabecerasPropias;
+
 // Every title of a level: the community test says yes exactly where the title listing has rows.
 void ComprobarNivel(const NivelFP &n, int &conCentros)
 {
@@ -62,20 +67,15 @@ void ComprobarNivel(const NivelFP &n, int &conCentros)
             const TablaLineas &lista = g == 2 ? **n.lugares2 : **Lugares[g];
             const auto filas = FilasCentrosTitulo(n, (*n.lugTit)[g], lista, NumLugares[g], NumProvincias,
                                                   PrimeraProvincia);
-            // The places the recoding merged (Madrid-Norte under Madrid-Capital, Barcelona city
-            // under the province) share a heading that names both.
+            // A heading names one province, whose centres stand under it: the places the recoding
+            // moved under another key (Madrid-Norte, Barcelona city) keep their own headings.
             for (const FilaReja &f : filas) {
                 if (!f.c1.startsWith(QLatin1String("- ")))
                     continue;
-                for (const auto &[lugar, unido, clave] : {std::tuple{"Madrid-Capital", "Madrid-Norte", 'H'},
-                                                          std::tuple{"Barcelona (prov", "Barcelona (ciutat)", 'A'}}) {
-                    bool hay = false;
-                    for (int i = 1; i <= NumLugares[g] && !hay; ++i)
-                        hay = lista[i].vista().substr(0, 1) == std::string_view(&clave, 1);
-                    if (f.c1.contains(QLatin1String(lugar)) && !hay) {
-                        EXPECT_TRUE(f.c1.contains(QLatin1String(unido))) << f.c1.toStdString();
-                    }
-                }
+                EXPECT_FALSE(f.c1.contains(QLatin1String(" / "))) << f.c1.toStdString();
+                for (const char *propio : {"Madrid-Norte", "Barcelona (ciutat)"})
+                    if (f.c1.contains(QLatin1String(propio)))
+                        ++CabecerasPropias[propio];
             }
             const bool ofrece = ComunidadOfreceTitulo(n, c);
             EXPECT_EQ(ofrece, !filas.empty()) << n.clase << " title " << t << " community " << c;
@@ -138,10 +138,13 @@ TEST(FPEnviada, CuatroIdiomas)
         }
 
         int conCentros = 0;
+        CabecerasPropias.clear();
         ComprobarNivel(NivelGS, conCentros);
         ComprobarNivel(NivelGM, conCentros);
         ComprobarNivel(NivelBasica, conCentros);
         EXPECT_GT(conCentros, 100);
+        EXPECT_GT(CabecerasPropias["Madrid-Norte"], 0);
+        EXPECT_GT(CabecerasPropias["Barcelona (ciutat)"], 0);
 
         // The place lists were rewritten once, by the grado superior window's creation: every
         // comarca and zone code names a comarca or zone.

@@ -227,9 +227,11 @@ TEST_F(Mapas, AreaDeBarcelona)
     f3->mapacClick(60, 60);
     EXPECT_FALSE(f3->listBarcelona->isHidden());
     EXPECT_FALSE(f3->BotCerrar->isHidden());
+    // No place is listed until an area is picked; the fifth entry picks none.
+    EXPECT_EQ(ComarcaSel, 0);
     f3->listBarcelona->setCurrentRow(4);  // the fifth entry
     f3->listBarcelonaClick();
-    EXPECT_EQ(ComarcaSel, 37);
+    EXPECT_EQ(ComarcaSel, 0);
     f3->listBarcelona->setCurrentRow(0);
     f3->listBarcelonaClick();
     EXPECT_EQ(ComarcaSel, 42);
@@ -396,7 +398,9 @@ TEST_F(Mapas, PorTituloIdaYVuelta)
     EXPECT_TRUE(fb->ListSelFp->isHidden());
 }
 
-TEST_F(Mapas, BasicaProvincia4ATomaLaClave5)
+// Basica by place in Catalonia, once the recoding has moved the Barcelona-city lines ("A") under the
+// province's key ("5"): each province lists the centres of its own key, under its own name.
+TEST_F(Mapas, BasicaCadaProvinciaConSusCentros)
 {
     RecodificarLugares();
     (*Comunidades)[9] = QStringLiteral("34Cataluña");
@@ -405,19 +409,33 @@ TEST_F(Mapas, BasicaProvincia4ATomaLaClave5)
     CodProvincia[35] = std::string_view("4A");
     Fila(LugTitBas, 4, linea::Vic, {2});
     Fila(LugTitBas, 4, linea::Girona, {4});
-    ModoPorLugar = true;
-    fb->mapa->show();
-    Comunidad(fb.get(), 9);
-    EXPECT_EQ(Filas(fb->ListSelLugFP), QStringList({"Barcelona", "Girona"}));
-    Elegir(fb.get(), 1);  // "4A": the lines of key "5"
-    // Code "45" compares localities on 35 characters.
-    EXPECT_EQ(Filas(fb->ListSelLugFP), QStringList({Cuerpo(4, linea::Vic).left(35), Cuerpo(4, linea::Girona).left(35)}));
-    EXPECT_EQ(ClaveProvinciaSel, QStringLiteral("5"));
-    Elegir(fb.get(), 1);
-    EXPECT_EQ(Columna0(fb->reja), QStringList({"-" + Cuerpo(4, linea::Vic), "Agrojardineria", QString(60, QLatin1Char(' ')),
-                                               "-" + Cuerpo(4, linea::Girona), "Servicios comerciales",
-                                               QString(60, QLatin1Char(' '))}));
-    EXPECT_EQ(fb->reja->rowAt(0), 0);
+    Fila(LugTitBas, 4, linea::Manresa, {2});
+    Fila(LugTitBas, 4, linea::Badalona, {4});
+    const struct {
+        int fila;
+        QString clave;
+        std::vector<int> lineas;
+    } casos[] = {{0, "5", {linea::Vic, linea::Manresa}}, {1, "A", {linea::Girona, linea::Badalona}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fila);
+        ModoPorLugar = true;
+        CentrosListados = false;
+        fb->mapa->show();
+        Comunidad(fb.get(), 9);
+        ASSERT_EQ(Filas(fb->ListSelLugFP), QStringList({"Barcelona", "Girona"}));
+        Elegir(fb.get(), c.fila);
+        EXPECT_EQ(ClaveProvinciaSel, c.clave);
+        // Codes "45" and "4A" compare localities on 35 characters.
+        QStringList localidades, rejilla;
+        for (int l : c.lineas) {
+            localidades << Cuerpo(4, l).left(35).left(Cuerpo(4, l).indexOf(QStringLiteral("  "))).leftJustified(35);
+            rejilla << "-" + Cuerpo(4, l) << (l == linea::Vic || l == linea::Manresa ? "Agrojardineria" : "Servicios comerciales")
+                    << QString(60, QLatin1Char(' '));
+        }
+        EXPECT_EQ(Filas(fb->ListSelLugFP), localidades);
+        Elegir(fb.get(), 0);
+        EXPECT_EQ(Columna0(fb->reja), rejilla);
+    }
 }
 
 // ---- The report's community picker -----------------------------------------------------------------------------

@@ -203,13 +203,13 @@ TEST_F(Motor, CentrosDeUnTituloPorNivel)
         {&NivelGS, 2, 2, 1, {Cuerpo(1, linea::VillaSerena1), Cuerpo(1, linea::VillaSerena1b), sep},
          {"Publico  ", "Publico  ", sep}},
         {&NivelGS, 11, 1, 3, {}, {}},
-        // Catalonia: Girona's line under its own key, then moved under Barcelona's, whose heading
-        // then names both places.
+        // Catalonia: Girona's line under its own key; once the recoding has moved it under
+        // Barcelona's key, still under its own province's heading, which names no other place.
         {&NivelGS, 3, 9, 4, {"- Girona" + QString(7, QLatin1Char(' ')), Cuerpo(4, linea::Girona), sep},
          {"", "Publico  ", sep}},
         // (the recoding blanks the comarca character 45)
         {&NivelGS, 3, 9, 4,
-         {"- Barcelona / Girona" + QString(7, QLatin1Char(' ')), Cuerpo(4, linea::Girona).left(43) + ' ', sep},
+         {"- Girona" + QString(7, QLatin1Char(' ')), Cuerpo(4, linea::Girona).left(43) + ' ', sep},
          {"", "Publico  ", sep}, true},
     };
     for (const Caso &c : casos) {
@@ -282,6 +282,20 @@ TEST_F(Motor, LocalidadesSeFundenSoloConSusVecinas)
                                                  NumLugares[1], QLatin1Char(c.clave), 0);
         EXPECT_EQ(l.localidades, c.localidades);
     }
+    // A 35-character province whose lines hold a shorter locality followed by the centre's name: the
+    // locality ends at its two spaces, and the centres of one locality merge.
+    for (const auto &[localidad, centro] : {std::pair{"Zaragoza-Centro", "Escuela de Arte de Zaragoza"},
+                                            std::pair{"Zaragoza-Centro", "IES Goya"},
+                                            std::pair{"Sevilla-Sur", "Centro FP Sevilla"}}) {
+        const int i = ++NumLugares[1];
+        (*Lugares1)[i] = Lugar('K', QString::fromUtf8(localidad), 17, QString::fromUtf8(centro));
+        Fila(LugTitGS, 1, i, {2});
+    }
+    NombreLocalidadLargo = true;
+    const ListadoLugar l = FilasCentrosLugar(NivelGS, &LugTitGM[1], &LugTitGS[1], LugTitBas[1], *Lugares1, NumLugares[1],
+                                             QLatin1Char('K'), 0);
+    NombreLocalidadLargo = false;
+    EXPECT_EQ(l.localidades, QStringList({L("Zaragoza-Centro", 35), L("Sevilla-Sur", 35)}));
 }
 
 TEST_F(Motor, FilasDeUnaProvinciaConLaLocalidadArriba)

@@ -437,7 +437,7 @@ TEST_F(Basica, InformePorTituloSinComunidadYConAndalucia)
     EXPECT_EQ(Impresora::DialogosPedidos(), 1);
     QProcess fuentes;
     fuentes.start(QStringLiteral("pdffonts"), {pdf});
-    fuentes.waitForFinished(30000);
+    fuentes.waitForFinished(EsperaProceso);
     const QString listaFuentes = QString::fromUtf8(fuentes.readAllStandardOutput());
     EXPECT_TRUE(listaFuentes.contains(QStringLiteral("Mono-Bold"))) << listaFuentes.toStdString();
     const QString texto = TextoPdf(pdf);
@@ -477,9 +477,20 @@ TEST_F(Basica, InformePorLugar)
         Comunidad(1);
     }
     ASSERT_TRUE(CentrosListados);
+    // The localities shown, none picked yet: "Imprimir" prints the province's report, which lists
+    // every centre of the province as a locality's report does.
+    ASSERT_EQ(f->ListSelLugFP->currentRow(), -1);
+    ASSERT_TRUE(f->BotImprimir->isVisibleTo(f));
+    Impresora::PrepararPrueba(false);
+    f->BotImprimirClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    EXPECT_EQ((*ImpLineas)[0].q(), Texto[289] + ": " + QuitarBlancosDerecha(NombreLugarSel) + " - " + Texto[263]);
+    const int provincia = NumImpLineas;
+    EXPECT_GT(provincia, 0);
     f->ListSelLugFP->setCurrentRow(f->ListSelLugFP->count() - 1);
     f->ListSelLugFPClick();
     const int enPantalla = f->reja->rowCount();
+    EXPECT_EQ(enPantalla, provincia);
     ASSERT_GT(enPantalla, 0);
     const QString primera = f->reja->item(0, 0)->text();
     CarpetaTemporal dir;
@@ -605,6 +616,7 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
         std::function<void()> pasos;
         QStringList vista;
         QString selTit, carSel;
+        std::function<void()> ademas = {};  // what else the end of the path must offer the student
     } caminos[] = {
         // Back from the by-place map returns to the sectors the student came from.
         {"by place from the sectors, back", [&] { f->BotLugClick(); atras(); }, sectores, QString(), QString()},
@@ -617,6 +629,31 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
          },
          {"PanelSelTit0", "ListSelFp", "BotLug", "BotRetrocederFP", "PanelSelTit", "PanelSel", "ListPreFam"}, Texto[578],
          QString()},
+        // The by-place sector from a family's titles, and back: the titles are the family's again, the
+        // sector list highlights the family's sector, and a title opens itself with its own jobs.
+        {"a family, the by-place sector, back",
+         [&] {
+             Sector(0);
+             Familia(0);
+             Sector(8);
+             atras();
+         },
+         familias, Texto[578], QString(),
+         [&] {
+             const int linea = LineaFamiliaBas[FamiliaItemBas[1]];
+             ASSERT_GT(f->ListTitFP->count(), 1);
+             EXPECT_EQ(SinRelleno(Filas(f->ListTitFP)).front(), QuitarBlancosDerecha((*TitulosBasica)[linea + 1].q()));
+             ASSERT_EQ(f->ListSelFp->selectedItems().size(), 1);
+             EXPECT_EQ(f->ListSelFp->row(f->ListSelFp->selectedItems().front()), 0);
+             // The pointer over the second title: its own jobs.
+             f->ListTitFPMouseMove(0, Fila(f->ListTitFP, 1).y());
+             ASSERT_GT(f->ListFPExpli->count(), 1);
+             EXPECT_EQ(f->ListFPExpli->item(1)->text(), (*AsignaturasBasica)[linea + 2][1].q());
+             Titulo(1);
+             EXPECT_EQ(TituloSelBas, linea + 2);
+             EXPECT_EQ(f->PanelCarSel->text(), QuitarBlancosDerecha((*TitulosBasica)[linea + 2].q()));
+             f->TimerParpadeo->stop();
+         }},
         // Back from the provinces to the map: the map as the entry showed it, no hover label left.
         {"by place, a community, back",
          [&] {
@@ -657,6 +694,8 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
         EXPECT_TRUE(f->vistas.Ajenos().empty()) << "a control shown outside the current view";
         EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
         EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        if (c.ademas)
+            c.ademas();
         f->close();
     }
 }

@@ -295,7 +295,7 @@ TEST_F(Cuestionario, ComunidadPulsadaMientrasSeEncogeLaLista)
     EXPECT_TRUE(f->reja->isVisible());
     EXPECT_EQ(f->reja->rowCount(), filas);
     EXPECT_FALSE(f->listSelFP->isVisible());
-    EXPECT_EQ(f->PanelSelTit->text(), Texto[323]);
+    EXPECT_EQ(f->PanelSelTit->text(), Texto[323] + QStringLiteral(": Andalucía"));
     EXPECT_TRUE(f->BotImprimirCuesGM->isVisible());
 }
 

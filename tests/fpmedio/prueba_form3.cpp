@@ -109,13 +109,18 @@ TEST_F(Medio, ActivarSinMostrarNoDevuelveElMenu)
     QApplication::sendEvent(f.get(), &activar);
     for (QWidget *b : Menu(f.get()))
         EXPECT_TRUE(b->isHidden());
-    // The refused exit question: timers stopped, the listing stays, the menu does not come back.
+    // The refused exit question: timers stopped while it is open and going on after it, the listing
+    // stays, the menu does not come back.
     f->TimerEstrellas->start();
     f->heli->start();
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->TimerEstrellas->isActive() && !f->heli->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->close());
-    EXPECT_FALSE(f->TimerEstrellas->isActive());
-    EXPECT_FALSE(f->heli->isActive());
+    EXPECT_TRUE(parados);
+    EXPECT_TRUE(f->TimerEstrellas->isActive() && f->heli->isActive());
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->ListPreFam->isHidden());
     for (QWidget *b : Menu(f.get()))
@@ -261,6 +266,25 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
                  t.f->heliTimer();
          },
          {"botTit2", "botSalir"}, QString(), QString(), {}},
+        // "Titulos" pressed while it slides in: back in the start menu, and at the next entry by the
+        // door, it is at its place, not where the slide stopped.
+        {"the guide's entry, the by-title button pressed while sliding in, back, then the door",
+         [](Caminos &t) {
+             t.f->hide();
+             EntradaAnimadaGM = true;
+             t.f->show();
+             for (int k = 0; k < 20; ++k)
+                 t.f->heliTimer();
+             ASSERT_NE(t.f->botTit2->pos(), QPoint(240, 130));
+             t.f->botTit2->click();
+             t.Atras();
+             EXPECT_EQ(t.f->botTit2->pos(), QPoint(240, 130));
+             t.f->hide();
+             EntradaAnimadaGM = false;
+             t.f->show();
+             EXPECT_EQ(t.f->botTit2->pos(), QPoint(240, 130));
+         },
+         {"botTit2", "botLug2", "botSalir"}, QString(), QString(), {}},
         // Back from the provinces to the map: the map as the by-place entry shows it, its bar included.
         {"by place, Andalucia, back",
          [](Caminos &t) {
@@ -324,6 +348,26 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
          {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotImprimir", "BotTodoFP",
           "BotRetrocederFP"},
          Texto[190] + " - " + Texto[390], "Aragón", {"Villanueva de la", "Ávila"}},
+        // Barcelones clicked on the comarca map over a comarca's listing: its area list opens, and no
+        // place is listed, named or printable until an area is picked (no area of an earlier visit marked).
+        {"by place, Catalonia, a comarca, Barcelones",
+         [](Caminos &t) {
+             t.f->botLug2Click();
+             t.ProvinciasDePrueba();
+             t.Comunidad(9);
+             ZonaMapaCat[60][60] = 4;
+             t.f->mapacClick(60, 60);
+             ASSERT_EQ(t.f->PanelCarSel->text(), QStringLiteral("Garrotxa"));
+             t.f->listBarcelona->addItem(QStringLiteral("Badalona"));
+             t.f->listBarcelona->setCurrentRow(0);
+             ZonaMapaCat[60][60] = 37;
+             t.f->mapacClick(60, 60);
+             EXPECT_EQ(Columna0(t.f->reja), QStringList{QString()});
+             EXPECT_TRUE(t.f->listBarcelona->selectedItems().isEmpty());
+             EXPECT_EQ(t.f->listBarcelona->currentRow(), -1);
+         },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "mapac", "listBarcelona", "BotCerrar", "BotRetrocederFP"},
+         Texto[390], QString(), {}},
         // ... and a province's listing: back to it, then to the provinces, then to the map.
         {"by place, Andalucia, Almeria, a locality, a title from the grid, back twice",
          [](Caminos &t) {
@@ -540,6 +584,10 @@ TEST_F(Informes, ElSelectorNoTapaNadaYAtrasLoCierra)
         ASSERT_TRUE(f->PanelImp->isVisible());
         ASSERT_TRUE(SeleccionImpresion);
         EXPECT_EQ(BajoElSelector(f.get(), {f->degradeMapa2, f->TilArr, f->TilIzq, f->TilDer}), QStringList());
+        // The title bar is under the picker: the picker names the title it picks for.
+        EXPECT_TRUE(f->LabelSelCom1->isVisible());
+        EXPECT_TRUE(f->LabelSelCom1->text().startsWith(QuitarBlancosDerecha((*TitulosGM)[2].q()) + QLatin1Char('\n')))
+            << f->LabelSelCom1->text().toStdString();
         // The title's section and print buttons wait while the communities are picked: a section
         // would bring the work panel back under the picker.
         const QList<QWidget *> botones = {f->botRequisitos, f->BotPuesto, f->botAsig, f->BotImprimir};
@@ -742,15 +790,31 @@ TEST_F(Informes, PorLugar)
     EXPECT_EQ(ContImpLineas, 0);
     EXPECT_FALSE(ModoImpresion);
     EXPECT_FALSE(ImprimiendoLugaresGM);
-    // A comarca and a Madrid zone print without a row of the list.
+    // A province's localities shown, none picked yet: the province's report (its whole listing).
+    ComunidadMapa = 1;
+    f->mapaClick();
+    f->ListSelLugFP->setCurrentRow(0);
+    f->ListSelLugFPClick();
+    ASSERT_TRUE(CentrosListados);
+    ASSERT_EQ(f->ListSelLugFP->currentRow(), -1);
+    ASSERT_TRUE(f->BotImprimir->isVisible());
+    f->BotImprimirClick();
+    EXPECT_EQ(Impresora::DialogosPedidos(), 1);
+    EXPECT_EQ((*ImpLineas)[0].q(), Texto[289] + ": " + QStringLiteral("Almería") + " - " + Texto[113]);
+    EXPECT_TRUE(TextoPdf(pdf).contains(QStringLiteral("IES Alm1")));
+    EXPECT_FALSE(ImprimiendoLugaresGM);
+    Impresora::PrepararPrueba(true, pdf);
+    // A comarca and a Madrid zone print without a row of the list, named as their listing names them.
     struct Caso {
         bool cataluna;
         int lugar;
         QString nombre, centro, titulo;
     } casos[] = {
         {true, 4, "Garrotxa", "Institut Girona", "Actividades comerciales"},
-        {false, 2, "Madrid", "IES Madrid A1", "Jardineria con un nombre de titulo largo de verdad"},
+        {false, 2, "Centro - Chamberí", "IES Madrid A1", "Jardineria con un nombre de titulo largo de verdad"},
     };
+    ZonasMadrid.nombres[1] = QStringLiteral("Centro");
+    ZonasMadrid.nombres[2] = QStringLiteral("Chamberí");
     // A title longer than the place column prints whole.
     (*TitulosGM)[2] = QStringLiteral("Jardineria con un nombre de titulo largo de verdad");
     int dialogos = 0;

@@ -19,8 +19,12 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
+
+// A control's own visible flag (shown or hidden), whether or not its window is on screen.
+inline bool Visible(const QWidget *w) { return !w->isHidden(); }
 
 inline void PrepararEntornoGrados()
 {
@@ -59,8 +63,6 @@ inline void DestruirVentanasGrados(std::unique_ptr<TForm7> &f7, std::unique_ptr<
     f.reset();
     Form7 = nullptr;
     f7.reset();
-    ModoGrados = ModoDobles = ModoImpresion = ModoOtros = ModoMaster = ModoArtes = ModoFPSuperior = ModoPlasticas =
-        ModoMusica = ModoDanza = ModoDramatico = VistaGrados = GradoDesdeRejilla = ImprimirDobles =
-            false;
+    ModoImpresion = ModoFPSuperior = GradoDesdeRejilla = ImprimirDobles = false;
     GradoSel = 0;
 }

@@ -173,29 +173,30 @@ TEST_F(Artes, CadaBotonAbreSuRamaConSuPresentacion)
 {
     struct Caso {
         void (TForm1::*abrir)();
-        bool *modo;
+        TForm1::Vista vista;
         int *num;
         int lineas;
         int titulo;
         QStringList presentacion;
     };
     const Caso casos[] = {
-        {&TForm1::BotArtesPlasClick, &ModoPlasticas, &NumArtesPlas, 32,
+        {&TForm1::BotArtesPlasClick, TForm1::Vista::Plasticas, &NumArtesPlas, 32,
          529, {QStringLiteral("Artes pl\u00e1sticas"), QStringLiteral("Presentaci\u00f3n 2")}},
-        {&TForm1::BotMusicaClick, &ModoMusica, &NumMusica, 10, 530, {QStringLiteral("M\u00fasica")}},
-        {&TForm1::BotDanzaClick, &ModoDanza, &NumDanza, 6, 531, {QStringLiteral("Danza")}},
-        {&TForm1::BotDramaticoClick, &ModoDramatico, &NumDramatico, 18, 532,
+        {&TForm1::BotMusicaClick, TForm1::Vista::Musica, &NumMusica, 10, 530, {QStringLiteral("M\u00fasica")}},
+        {&TForm1::BotDanzaClick, TForm1::Vista::Danza, &NumDanza, 6, 531, {QStringLiteral("Danza")}},
+        {&TForm1::BotDramaticoClick, TForm1::Vista::Dramatico, &NumDramatico, 18, 532,
          {QStringLiteral("Arte dram\u00e1tico")}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.titulo);
-        // Another branch was open: its mode goes.
-        ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = true;
+        // Another branch was open: its view goes.
+        f->vistas.Mostrar(c.vista == TForm1::Vista::Musica ? TForm1::Vista::Danza : TForm1::Vista::Musica);
         f->PanelSelTit->setText(QStringLiteral("antes"));
         (f.get()->*c.abrir)();
-        EXPECT_TRUE(ModoArtes);
-        EXPECT_EQ(ModoPlasticas + ModoMusica + ModoDanza + ModoDramatico, 1);
-        EXPECT_TRUE(*c.modo);
+        EXPECT_TRUE(f->EnArtes());
+        EXPECT_TRUE(f->vistas.Es(c.vista));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        EXPECT_TRUE(f->detalle.Ajenos().empty());
         EXPECT_EQ(*c.num, c.lineas);
         EXPECT_EQ(NumLineasArtes(), c.lineas);
         EXPECT_EQ(f->PanelCarSel->text(), Texto[c.titulo]);
@@ -212,10 +213,11 @@ TEST_F(Artes, CadaBotonAbreSuRamaConSuPresentacion)
 
 TEST_F(Artes, ArtesPlasticasDejaLosOtrosModosDeLaVentana)
 {
-    ModoFPSuperior = ModoOtros = VistaGrados = ModoDobles = true;
+    ModoFPSuperior = true;
+    f->vistas.Mostrar(TForm1::Vista::DoblesGrado);
     UltimaEspecialidad = 3;
     f->BotArtesPlasClick();
-    EXPECT_FALSE(ModoFPSuperior || ModoOtros || VistaGrados || ModoDobles);
+    EXPECT_FALSE(ModoFPSuperior || f->EnOtros() || f->EnNavegador() || f->EnDobles());
     EXPECT_EQ(UltimaEspecialidad, 16);
 }
 
@@ -532,7 +534,7 @@ TEST_F(Artes, RetrocederDesdeElMapaVuelveAlMenu)
     f->BotArtesLugClick();
     ClicMapa(1);
     f->BotRetrocederClick();
-    EXPECT_FALSE(ModoArtes || ModoPlasticas);
+    EXPECT_FALSE(f->EnArtes() || f->EnPlasticas());
     EXPECT_TRUE(Visible(f->PanelMenu));
     for (QWidget *w : std::initializer_list<QWidget *>{f->PanelEstrellas, f->ListComunidad, f->PanelSel,
                                                        f->BotArtesLug, f->BotImprimirN, f->BotRetroceder})

@@ -212,7 +212,8 @@ TEST(EstadisticasGrados, OrdenDeLasBarras)
 
 TEST_F(VentanaEstadisticas, Creacion)
 {
-    EXPECT_EQ(f->windowTitle(), "FormEstGra");
+    // The title a student sees in the task bar, as the other windows'.
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T338  ") + Centro);
     EXPECT_EQ(f->size(), QSize(1024, 768));
     EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -241,7 +242,7 @@ TEST_F(VentanaEstadisticas, Creacion)
         {f->ButtonTrabajo->text(), "T404"},
         {f->LabelWeb->text(), "T173"},
         {Ayuda(f->LabelWeb), "T174"},
-        {f->LabelWeb2->text(), QString::fromUtf8("M\u00e1s informaci\u00f3n")},
+        {f->LabelWeb2->text(), "T43"},
         {f->ButtonMas1->text(), "T603"},
         {f->ButtonMas2->text(), "T604"},
         {f->ButtonMas3->text(), "T605"},
@@ -526,7 +527,6 @@ struct DesdeGrados : ::testing::Test {
         fe.reset();
         Form6 = nullptr;
         f6.reset();
-        ModoGrados = ModoDobles = false;
         GradoSel = 0;
     }
 };

@@ -38,6 +38,9 @@
 
 #include <gtest/gtest.h>
 
+// A control's own visible flag (shown or hidden), whether or not its window is on screen.
+static bool Visible(const QWidget *w) { return !w->isHidden(); }
+
 #include <memory>
 
 namespace {
@@ -98,9 +101,9 @@ TEST_F(VentanaGrados, CreacionCargaTodoSinAvisos)
     EXPECT_EQ(RamaGrado[3], 4);
     EXPECT_EQ(NombresGrados[0].q(), "T48");
     // Window state.
-    EXPECT_TRUE(ListaRamasVisible);
+    EXPECT_FALSE(f->vistas.HayActual()) << "no view until a door or the guide opens the window";
     EXPECT_EQ(GradoSel, 0);
-    EXPECT_FALSE(ModoGrados || ModoDobles || ModoImpresion || CentrosListados);
+    EXPECT_FALSE(ModoImpresion || CentrosListados);
     EXPECT_EQ(TopPanelSel[1], f->PanelSel->y());
     EXPECT_EQ(TopPanelSel[2], f->PanelSelTit->y());
     EXPECT_EQ(TopPanelSel[3], f->PanelCarSel->y());
@@ -268,11 +271,15 @@ TEST_F(VentanaGrados, PreguntaDeSalidaParaTemporizadoresYSeRechaza)
     }
     f->Timergrado->start();
     f->Timerfrase->start();
-    AlAbrirseModal([](QWidget *) { Form4->ShadowNo->click(); });
+    bool parados = false;
+    AlAbrirseModal([&](QWidget *) {
+        parados = !f->Timergrado->isActive() && !f->Timerfrase->isActive();
+        Form4->ShadowNo->click();
+    });
     EXPECT_FALSE(f->FormCloseQuery());
     EXPECT_EQ(Form4->LabelNombre->text(), "T49");
-    EXPECT_FALSE(f->Timergrado->isActive());
-    EXPECT_FALSE(f->Timerfrase->isActive());
+    EXPECT_TRUE(parados) << "stopped while the question is open";
+    EXPECT_TRUE(f->Timergrado->isActive() && f->Timerfrase->isActive()) << "going on after No";
     EXPECT_FALSE(ErrorDatos);
     if (propio)
         Form4 = nullptr;
@@ -534,7 +541,7 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
     const Caso casos[] = {
         {"master's view",
          [](TForm1 &f) {
-             ModoMaster = true;
+             f.vistas.Mostrar(TForm1::Vista::Master);
              ModoImpresion = true;
              for (QWidget *w : std::initializer_list<QWidget *>{f.LabelMaster, f.LabelMaster2, f.PanelSel,
                                                                 f.PanelSelTit, f.RichSalidas, f.BotRetroceder,
@@ -542,7 +549,7 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
                  w->show();
          },
          [](TForm1 &f) {
-             EXPECT_FALSE(ModoMaster);
+             EXPECT_TRUE(f.vistas.Es(TForm1::Vista::Menu));
              EXPECT_TRUE(ModoImpresion) << "the master's case ends at once";
              for (QWidget *w : std::initializer_list<QWidget *>{f.LabelMaster, f.LabelMaster2, f.PanelSel,
                                                                 f.PanelSelTit, f.RichSalidas, f.BotRetroceder,
@@ -552,7 +559,7 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
          }},
         {"arts view",
          [](TForm1 &f) {
-             ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoPlasticas = true;
+             f.vistas.Mostrar(TForm1::Vista::PlasticasEspecialidades);
              ModoImpresion = true;
              for (QWidget *w : std::initializer_list<QWidget *>{f.BotImprimirN, f.BotRetroceder, f.ListComunidad,
                                                                 f.BotArtesTit, f.BotArtesEsp, f.BotArtesLug,
@@ -563,7 +570,7 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
              f.PanelSel->move(f.PanelSel->x(), 400);
          },
          [](TForm1 &f) {
-             EXPECT_FALSE(ModoArtes || ModoMusica || ModoDanza || ModoDramatico || ModoPlasticas);
+             EXPECT_FALSE(f.EnArtes());
              EXPECT_FALSE(ModoImpresion);
              for (QWidget *w : std::initializer_list<QWidget *>{f.BotImprimirN, f.BotRetroceder, f.ListComunidad,
                                                                 f.BotArtesTit, f.BotArtesEsp, f.BotArtesLug,
@@ -578,13 +585,10 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
          }},
         {"a community's universities",
          [](TForm1 &f) {
-             ModoGrados = true;
-             VistaGrados = false;
-             f.PanelEstrellas->hide();
-             f.ListComunidad->show();
+             f.vistas.Mostrar(TForm1::Vista::Universidad);
          },
          [](TForm1 &f) {
-             EXPECT_TRUE(ModoGrados);
+             EXPECT_TRUE(f.vistas.Es(TForm1::Vista::Mapa));
              EXPECT_FALSE(Visible(f.ListComunidad));
              EXPECT_TRUE(Visible(f.PanelEstrellas));
              EXPECT_FALSE(Visible(f.PanelMenu));
@@ -601,7 +605,7 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
              f.ListSel->addItem("x");
          },
          [](TForm1 &f) {
-             EXPECT_FALSE(ModoGrados);
+             EXPECT_FALSE(f.EnNavegador() || f.EnUniversidades());
              for (QWidget *w : std::initializer_list<QWidget *>{f.BotIntUni, f.BotImprimir, f.BotUni, f.BotReq,
                                                                 f.BotSal, f.BotDoblesCar, f.BotPonde, f.BotCorte,
                                                                 f.BotImprimirN, f.PanelSel, f.PanelSelTit,
@@ -617,13 +621,13 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
          }},
         {"double degrees",
          [](TForm1 &f) {
-             ModoDobles = true;
+             f.vistas.Mostrar(TForm1::Vista::DoblesGrado);
              for (QWidget *w : std::initializer_list<QWidget *>{f.PanelEstrellas, f.ListComunidad, f.listSel2,
                                                                 f.BotRetroceder, f.PanelSel, f.GridNotas})
                  w->show();
          },
          [](TForm1 &f) {
-             EXPECT_FALSE(ModoDobles);
+             EXPECT_FALSE(f.EnDobles());
              for (QWidget *w : std::initializer_list<QWidget *>{f.PanelEstrellas, f.ListComunidad, f.listSel2,
                                                                 f.BotRetroceder, f.PanelSel, f.GridNotas})
                  EXPECT_FALSE(Visible(w));
@@ -631,13 +635,13 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
          }},
         {"other studies",
          [](TForm1 &f) {
-             ModoOtros = true;
+             f.vistas.Mostrar(TForm1::Vista::OtrosBloque);
              for (QWidget *w : std::initializer_list<QWidget *>{f.ListComunidad, f.BotRetroceder, f.ListSel})
                  w->show();
              f.ListSel->addItem("x");
          },
          [](TForm1 &f) {
-             EXPECT_FALSE(ModoOtros);
+             EXPECT_FALSE(f.EnOtros());
              EXPECT_FALSE(Visible(f.ListComunidad));
              EXPECT_FALSE(Visible(f.BotRetroceder));
              EXPECT_EQ(f.ListSel->count(), 0);
@@ -645,9 +649,8 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
          }},
         {"map with a community's list",
          [](TForm1 &f) {
-             f.PanelEstrellas->show();
+             f.vistas.Mostrar(TForm1::Vista::Mapa);
              f.ListComunidad->show();
-             f.BotRetroceder->show();
          },
          [](TForm1 &f) {
              // Back to the menu, alone: neither the map nor the list stays beside it.
@@ -656,22 +659,21 @@ TEST_F(VentanaGrados, RetrocederUnNivelEnCadaCaso)
              EXPECT_FALSE(Visible(f.ListComunidad));
              EXPECT_FALSE(Visible(f.PanelEstrellas));
          }},
-        {"community list without the map",
+        {"a community's universities without one chosen",
          [](TForm1 &f) {
-             f.PanelEstrellas->hide();
-             f.ListComunidad->show();
+             f.vistas.Mostrar(TForm1::Vista::Universidades);
+             f.PanelEstrellas->show();
          },
          [](TForm1 &f) {
              EXPECT_FALSE(Visible(f.ListComunidad));
              EXPECT_TRUE(Visible(f.PanelEstrellas));
              EXPECT_FALSE(Visible(f.PanelMenu));
+             EXPECT_FALSE(Visible(f.BotImprimir)) << "the map prints nothing";
          }},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
-        ModoMaster = ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoPlasticas = ModoGrados = ModoDobles =
-            ModoOtros = ModoImpresion = false;
-        VistaGrados = false;
+        ModoImpresion = false;
         for (QWidget *w : std::initializer_list<QWidget *>{
                  f->PanelMenu, f->PanelTree, f->PanelSel, f->PanelSelTit, f->PanelCarSel, f->PanelEstrellas,
                  f->ListComunidad, f->ListSel, f->listSel2, f->GridNotas, f->RichSalidas, f->LabelMaster,
@@ -790,9 +792,8 @@ struct Navegador : VentanaGrados {
 
 TEST_F(Navegador, AbrirMuestraLaListaDeRamas)
 {
-    EXPECT_TRUE(ModoGrados);
-    EXPECT_TRUE(VistaGrados);
-    EXPECT_TRUE(ListaRamasVisible);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Ramas));
+    EXPECT_TRUE(f->vistas.Ajenos().empty());
     EXPECT_FALSE(Visible(f->PanelMenu));
     for (QWidget *w : std::initializer_list<QWidget *>{f->PanelSel, f->PanelSelTit, f->PanelTree, f->Listramas})
         EXPECT_TRUE(Visible(w));
@@ -829,7 +830,7 @@ TEST_F(Navegador, RejillaDeCadaRama)
         f->BotMenuGradosClick();
         elegirRama(c.item);
         EXPECT_EQ(rejilla(), c.filas);
-        EXPECT_FALSE(ListaRamasVisible);
+        EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Rejilla));
         EXPECT_TRUE(Visible(f->listgrados));
         EXPECT_FALSE(Visible(f->Listramas));
     }
@@ -957,12 +958,12 @@ TEST_F(Navegador, MarcaYPistaDeLosOtrosNombres)
 TEST_F(Navegador, ElegirEnLaRejilla)
 {
     elegirRama(5);
-    ModoDobles = true;
+    f->detalle.Mostrar(TForm1::Detalle::DoblesGrado);
     GradoDesdeRejilla = true;
     QPoint p = centro(2);
     f->listgradosMouseUp(p.x(), p.y());
     EXPECT_EQ(GradoSel, 5);
-    EXPECT_FALSE(ModoDobles);
+    EXPECT_FALSE(f->EnDobles());
     EXPECT_FALSE(GradoDesdeRejilla);
     EXPECT_EQ(f->PanelSelTit->text(), "Grado 5");
     for (QWidget *w : std::initializer_list<QWidget *>{f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotPonde,
@@ -1132,13 +1133,13 @@ TEST_F(Navegador, RetrocederDentroDelNavegador)
     // From a grid back to the branch list.
     elegirRama(1);
     f->ButtonRetroN->click();
-    EXPECT_TRUE(ListaRamasVisible);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Ramas));
     EXPECT_TRUE(Visible(f->Listramas));
     EXPECT_FALSE(Visible(f->listgrados));
     EXPECT_TRUE(Visible(f->PanelTree));
     // From a tree back to the branch list (the selector keeps the flag set).
     f->ComboAgruChange(4);
-    EXPECT_TRUE(ListaRamasVisible);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Arbol));
     f->ButtonRetroNClick();
     EXPECT_TRUE(Visible(f->Listramas));
     EXPECT_FALSE(Visible(f->Tree));
@@ -1147,7 +1148,7 @@ TEST_F(Navegador, RetrocederDentroDelNavegador)
     f->ButtonRetroNClick();
     EXPECT_FALSE(GradoDesdeRejilla);
     EXPECT_FALSE(Visible(f->PanelTree));
-    EXPECT_FALSE(ModoGrados);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Menu));
     EXPECT_TRUE(Visible(f->PanelMenu));
     EXPECT_FALSE(Visible(f->PanelSel));
 }

@@ -54,7 +54,7 @@ struct Informes : OtrosEstudios_ {
     {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {ruta});
-        p.waitForFinished(30000);
+        p.waitForFinished(EsperaProceso);
         const QString info = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
@@ -149,7 +149,7 @@ TEST_F(Informes, SinGradoNoHayInforme)
     (*ImpLineas)[0] = QStringLiteral("anterior");
     GradoSel = 0;
     Impresora::PrepararPrueba(true, Pdf());
-    f->GridNotas->show();
+    f->detalle.Mostrar(TForm1::Detalle::Notas);  // a degree's universities
     f->BotImprimirNClick();
     EXPECT_FALSE(ModoImpresion);
     EXPECT_EQ(Impresora::DialogosPedidos(), 0);

@@ -306,9 +306,15 @@ TEST_F(Form7Prueba, SituacionYTamano)
 
 TEST_F(Form7Prueba, EtiquetaSinOcultarseYCursorDeMano)
 {
-    ventana->MapaEstrellasMouseMove(250, 20);
+    // At the pointer; near the window's eastern edge, moved left so that the name shows whole.
+    ventana->MapaEstrellasMouseMove(210, 20);
     EXPECT_EQ(ventana->PanelMapa->text(), QStringLiteral("Illes Balears"));
-    EXPECT_EQ(ventana->PanelMapa->pos(), QPoint(250, 20));
+    EXPECT_EQ(ventana->PanelMapa->pos(), QPoint(ventana->width() - ventana->PanelMapa->width(), 20));
+    ventana->MapaEstrellasMouseMove(250, 20);
+    EXPECT_EQ(ventana->PanelMapa->geometry().right(), ventana->rect().right());
+    EXPECT_EQ(ventana->PanelMapa->y(), 20);
+    ventana->MapaEstrellasMouseMove(100, 30);
+    EXPECT_EQ(ventana->PanelMapa->pos(), QPoint(100, 30));
     ventana->MapaEstrellasMouseMove(20, 20);  // sea
     EXPECT_FALSE(ventana->PanelMapa->isHidden());
     EXPECT_EQ(ventana->PanelMapa->text(), QString());
@@ -322,6 +328,9 @@ TEST_F(Form7Prueba, ElNombreSeBorraAlSalirDelMapaYAlMostrarlo)
     QEvent salir(QEvent::Leave);
     QCoreApplication::sendEvent(ventana->MapaEstrellas, &salir);
     EXPECT_EQ(ventana->PanelMapa->text(), QString());
+    EXPECT_TRUE(ventana->PanelMapa->isHidden()) << "no empty box left on the map";
+    ventana->MapaEstrellasMouseMove(250, 20);
+    EXPECT_FALSE(ventana->PanelMapa->isHidden()) << "back on the map, the name shows again";
 
     ventana->MapaEstrellasMouseMove(250, 20);
     OcultarMapaEstrellas();

@@ -16,17 +16,20 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 TEST_F(OtrosEstudios_, MenuDeOtrosEstudios)
 {
-    ModoDobles = VistaGrados = ModoPlasticas = true;
+    f->vistas.Mostrar(TForm1::Vista::DoblesGrado);
     Menu();
-    EXPECT_TRUE(ModoOtros);
-    EXPECT_FALSE(ModoDobles || VistaGrados || ModoPlasticas);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Otros));
+    EXPECT_FALSE(f->EnDobles() || f->EnNavegador() || f->EnPlasticas());
     EXPECT_TRUE(f->PanelMenu->isHidden());
     for (QWidget *w : {static_cast<QWidget *>(f->ListSel), static_cast<QWidget *>(f->PanelSel),
                        static_cast<QWidget *>(f->PanelSelTit), static_cast<QWidget *>(f->ListComunidad),
                        static_cast<QWidget *>(f->BotRetroceder)})
         EXPECT_TRUE(Visible(w));
     ASSERT_EQ(f->ListComunidad->count(), 9);
-    EXPECT_EQ(f->ListComunidad->item(0)->text(), QStringLiteral("-Deportivas"));
+    // A heading shows in bold without its "-".
+    EXPECT_EQ(f->ListComunidad->item(0)->text(), QStringLiteral("Deportivas"));
+    EXPECT_TRUE(f->ListComunidad->item(0)->font().bold());
+    EXPECT_FALSE(f->ListComunidad->item(1)->font().bold());
     EXPECT_EQ(f->ListComunidad->item(8)->text(), QStringLiteral("Escuelas de Idiomas"));
 
     // A second opening lists the items once.
@@ -43,11 +46,13 @@ TEST_F(OtrosEstudios_, FilasDeLasPaginasSinSuCodigo)
         int fila;
         const char *mostrado;
     } casos[] = {{4, "Cursos superiores"}, {5, "Cursos de formacion"}, {6, "Centros no reglados"},
-                 {3, "   Consulta a tu orientador"}, {0, "-Deportivas"}, {1, "Tecnico Deportivo"}};
+                 {3, "   Consulta a tu orientador"}, {0, "Deportivas"}, {1, "Tecnico Deportivo"}};
     for (const auto &c : casos)
         EXPECT_EQ(f->ListComunidad->item(c.fila)->text(), QString::fromLatin1(c.mostrado)) << c.fila;
     EXPECT_EQ(TextoFilaOtros(QStringLiteral("  4Otra cosa")), QStringLiteral("  4Otra cosa")) << "not a page code";
     EXPECT_EQ(TextoFilaOtros(QStringLiteral(" 1Uno")), QStringLiteral(" 1Uno"));
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral("- Una cosa")), QStringLiteral("- Una cosa")) << "an item, not a heading";
+    EXPECT_EQ(TextoFilaOtros(QStringLiteral("-")), QStringLiteral("-"));
     // The rows still open their pages.
     Direcciones("DirectorioEstudios=directorio.example/\r\n");
     Clic(5);
@@ -58,7 +63,7 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
 {
     Direcciones("SitioFabricante=https://fabricante.example\r\nDirectorioEstudios=directorio.example/\r\n");
     Menu();
-    Bloque(2, {"-Que es", "Texto del bloque"});
+    Bloque(2, {"-Que es", "Texto del bloque", "- un punto"});
     Bloque(9, {"Idiomas en la escuela"});
     const struct {
         int fila;
@@ -87,7 +92,13 @@ TEST_F(OtrosEstudios_, ClicEnCadaClaseDeFila)
     }
     EXPECT_EQ(Filas(f->ListSel), QStringList{Relleno("Idiomas en la escuela")});
     Clic(1);
-    EXPECT_EQ(Filas(f->ListSel), (QStringList{Relleno("-Que es"), Relleno("Texto del bloque")}));
+    const QStringList filas = Filas(f->ListSel);
+    ASSERT_EQ(filas.size(), 3);
+    EXPECT_EQ(filas[0].trimmed(), QStringLiteral("Que es")) << "a heading without its mark";
+    EXPECT_TRUE(f->ListSel->item(0)->font().bold());
+    EXPECT_EQ(filas[1], Relleno("Texto del bloque"));
+    EXPECT_FALSE(f->ListSel->item(1)->font().bold());
+    EXPECT_EQ(filas[2], Relleno("- un punto"));
     EXPECT_TRUE(abridor.g.documentos.isEmpty());
 
     // Without the directory's address its rows open nothing, and say so.
@@ -235,8 +246,9 @@ TEST_F(OtrosEstudios_, ImprimirUnEstudio)
     EXPECT_EQ(Negritas(), (QList<int>{1, 4}));
     Impresora::PrepararPrueba(true, pdf);
     f->BotImprimirClick();
-    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T290: Escuelas de Idiomas"), Relleno("-Escuelas"),
-                                       Relleno("Idiomas para todos"), Relleno(""), Relleno("-Acceso"),
+    // Headings print bold without their "-".
+    EXPECT_EQ(Informe(5), (QStringList{QStringLiteral("T290: Escuelas de Idiomas"), Relleno("Escuelas", 59),
+                                       Relleno("Idiomas para todos"), Relleno(""), Relleno("Acceso", 59),
                                        Relleno("Desde los 16")}));
     const QString texto = TextoPdf(pdf);
     EXPECT_TRUE(texto.contains("T290: Escuelas de Idiomas")) << texto.toStdString();
@@ -260,7 +272,7 @@ TEST_F(OtrosEstudios_, PaginaDeMasteres)
     f->PanelMenu2->show();
     Impresora::PrepararPrueba(false);
     f->BotMasterClick();
-    EXPECT_TRUE(ModoMaster);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Master));
     EXPECT_TRUE(f->PanelMenu->isHidden());
     EXPECT_TRUE(f->PanelMenu2->isHidden());
     for (QWidget *w : {static_cast<QWidget *>(f->PanelSel), static_cast<QWidget *>(f->LabelMaster),
@@ -291,7 +303,7 @@ TEST_F(OtrosEstudios_, PaginaDeMasteres)
 
     // The way back closes the page.
     f->BotRetrocederClick();
-    EXPECT_FALSE(ModoMaster);
+    EXPECT_FALSE(f->vistas.Es(TForm1::Vista::Master));
     EXPECT_FALSE(Visible(f->RichSalidas));
     EXPECT_TRUE(Visible(f->PanelMenu));
 }
@@ -374,11 +386,7 @@ TEST_F(OtrosEstudios_, ExplicacionAbre)
 
 TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
 {
-    const int alto = AltoPantalla;
-    AltoPantalla = 600;
-    DestruirVentanasGrados(f7, f);
-    CrearVentanasGrados(f7, f);
-    AltoPantalla = alto;
+    EnPantallaBaja();
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
     f->botinfo1Click();
@@ -410,11 +418,7 @@ TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeAlcanzaDesplazando)
 // after "Acabar" the degrees window is back at its top.
 TEST_F(OtrosEstudios_, ExplicacionEnPantallaBajaSeVeEnteraYAcabarVuelveArriba)
 {
-    const int alto = AltoPantalla;
-    AltoPantalla = 600;
-    DestruirVentanasGrados(f7, f);
-    CrearVentanasGrados(f7, f);
-    AltoPantalla = alto;
+    EnPantallaBaja();
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f.get(), true);
@@ -520,30 +524,36 @@ TEST_F(OtrosEstudios_, PasosDeLaExplicacion)
 TEST_F(OtrosEstudios_, AvanzarDuranteUnDeslizamientoOUnaFraseAcabaElPaso)
 {
     f->botinfo1Click();
-    // During the typing of a phrase, ">>" shows it whole and stays on the step.
-    f->TimergradoTimer();
-    f->TimerfraseTimer();
-    ASSERT_TRUE(f->Timerfrase->isActive());
-    f->BotAvanzaClick();
-    EXPECT_EQ(PasoGrado, 0);
-    EXPECT_FALSE(f->Timerfrase->isActive());
-    EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
-    EXPECT_EQ(f->LabelGTexto->width(), 602);
+    // During the typing of a phrase (also once it looks whole, the reveal running on to its full
+    // width), ">>" shows it whole and goes on to the next step.
+    for (int tics : {1, 200}) {
+        SCOPED_TRACE(tics);
+        f->botinfo1Click();
+        f->TimergradoTimer();
+        for (int t = 0; t < tics; ++t)
+            f->TimerfraseTimer();
+        ASSERT_TRUE(f->Timerfrase->isActive());
+        f->BotAvanzaClick();
+        EXPECT_FALSE(f->Timerfrase->isActive());
+        EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T539"));
+        EXPECT_EQ(f->LabelGTexto->width(), 602);
+        EXPECT_EQ(PasoGrado, 1);
+        EXPECT_TRUE(f->Timergrado->isActive());
+        f->TimergradoTimer();
+        EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T540"));
+    }
 
-    // During a slide, ">>" uncovers the step's part of the diagram and shows its phrase whole.
+    // During a slide, ">>" uncovers the step's part of the diagram, shows its phrase whole and goes on
+    // to the next step.
     PasoGrado = 3;
     f->Timergrado->start();
     f->TimergradoTimer();
     f->TimergradoTimer();
     ASSERT_GT(f->PanelMueve1->width(), 0);
     f->BotAvanzaClick();
-    EXPECT_EQ(PasoGrado, 3);
     EXPECT_EQ(f->PanelMueve1->width(), 0);
-    EXPECT_FALSE(f->Timergrado->isActive());
     EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("T543"));
     EXPECT_EQ(f->LabelGTexto->width(), 602);
-    // The next click goes on to the next step.
-    f->BotAvanzaClick();
     EXPECT_EQ(PasoGrado, 4);
     EXPECT_TRUE(f->Timergrado->isActive());
 }
@@ -597,16 +607,16 @@ TEST_F(OtrosEstudios_, ControlesConectados)
 {
     Direcciones("RegistroTitulos=registro.example\r\n");
     f->BotMenuDepor->click();
-    EXPECT_TRUE(ModoOtros);
+    EXPECT_TRUE(f->EnOtros());
     // The print button without a selected row prints nothing.
     Impresora::PrepararPrueba(false);
     f->BotImprimir->click();
     EXPECT_EQ(Impresora::DialogosPedidos(), 0);
     f->BotRetroceder->click();
-    EXPECT_FALSE(ModoOtros);
+    EXPECT_FALSE(f->EnOtros());
 
     f->BotMaster->click();
-    EXPECT_TRUE(ModoMaster);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Master));
     QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
     QCoreApplication::sendEvent(f->LabelMaster2, &soltar);
@@ -614,14 +624,13 @@ TEST_F(OtrosEstudios_, ControlesConectados)
 
     f->botinfo1->click();
     EXPECT_TRUE(Visible(f->PanelGradosT));
-    f->BotAvanza->click();  // the first phrase shown whole
-    f->BotAvanza->click();
+    f->BotAvanza->click();  // the first phrase shown whole, then on to the second
     EXPECT_EQ(PasoGrado, 1);
     f->BotAcabarG->click();
     EXPECT_FALSE(Visible(f->PanelGradosT));
 
     GradoSel = 0;
-    f->GridNotas->show();
+    f->detalle.Mostrar(TForm1::Detalle::Notas);  // a degree's universities
     f->BotImprimirN->click();
     EXPECT_FALSE(Visible(f->GridNotas));
 }

@@ -216,8 +216,7 @@ TEST(TextosVistas, BloqueDelPerfil)
 TEST_F(VistasGrado, MapaListaLasUniversidadesDeLaComunidad)
 {
     f->BotMenuUniClick();
-    EXPECT_TRUE(ModoGrados);
-    EXPECT_FALSE(VistaGrados);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Mapa));
     EXPECT_TRUE(Visible(f->PanelEstrellas));
     EXPECT_EQ(f->ListSel->cursor().shape(), Qt::PointingHandCursor);
 
@@ -414,15 +413,15 @@ TEST_F(VistasGrado, SaltoDeLaRejillaAlGrado)
     f->GridNotas->setCurrentCell(1, 0);
     f->GridNotasDblClick();
     EXPECT_EQ(GradoSel, 4);
-    EXPECT_TRUE(VistaGrados);
-    EXPECT_TRUE(ModoGrados);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Ramas));
+    EXPECT_TRUE(f->detalle.Es(TForm1::Detalle::Notas));
     EXPECT_TRUE(Visible(f->BotReq));
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Grado 4"));
     EXPECT_EQ(Columna(f->GridNotas, 1).last(), QStringLiteral(" ") + TextoNota(70));
 
     // A row without a degree does nothing.
     GradoDesdeRejilla = false;
-    VistaGrados = false;
+    f->vistas.Mostrar(TForm1::Vista::Universidad);
     CodigoFila[1] = 0;
     f->GridNotas->setCurrentCell(0, 0);
     GradoSel = 9;
@@ -505,24 +504,32 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
     f->BotUniClick();
     ASSERT_FALSE(f7->isHidden());
     const QPoint base(723, 0);
-    EXPECT_EQ(f7->pos(), base);
+    // The map stands where the page puts it: its base place moved by the scroll (the click may have
+    // scrolled the page to show what it opened).
+    auto sitio = [&] { return base - DesplazamientoVentana(f.get()); };
+    EXPECT_EQ(f7->pos(), sitio());
     const std::vector<QWidget *> botones = {f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotCorte,
                                             f->BotPonde, f->BotIntUni, f->BotImprimirN, f->BotImprimir};
+    QWidget *area = AreaCliente(f.get());
     for (int desplazado : {60, 120, vertical->maximum(), 0}) {
         vertical->setValue(desplazado);
-        EXPECT_EQ(f7->pos(), base - QPoint(0, desplazado)) << desplazado;
+        EXPECT_EQ(f7->pos(), sitio()) << desplazado;
+        EXPECT_EQ(f7->pos().y(), base.y() - desplazado);
+        // In the client area the map covers none of the degree's buttons.
+        const QRect mapa(f7->pos() + DesplazamientoVentana(f.get()), f7->frameGeometry().size());
         for (QWidget *b : botones) {
             if (!b->isVisibleTo(f.get()))
                 continue;
-            const QRect boton(b->mapToGlobal(QPoint(0, 0)), b->size());
-            EXPECT_FALSE(boton.intersects(f7->frameGeometry())) << b->objectName().toStdString() << " at " << desplazado;
+            const QRect boton(b->mapTo(area, QPoint(0, 0)), b->size());
+            EXPECT_FALSE(boton.intersects(mapa)) << b->objectName().toStdString() << " at " << desplazado;
         }
     }
     // Shown again while the page is scrolled: at the page's place at once.
     vertical->setValue(90);
     OcultarMapaEstrellas();
     f->BotUniClick();
-    EXPECT_EQ(f7->pos(), base - QPoint(0, 90));
+    EXPECT_EQ(f7->pos(), sitio());
+    EXPECT_EQ(f7->pos().y(), base.y() - DesplazamientoVentana(f.get()).y());
     f->hide();
 }
 
@@ -625,7 +632,7 @@ TEST_F(VistasGrado, DoblesDelGrado)
     Doble(4, 3, 7, "CDEF");
     GradoSel = 7;
     f->BotDoblesCarMouseUp();
-    EXPECT_TRUE(ModoDobles);
+    EXPECT_TRUE(f->EnDobles());
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T242"));
     const QStringList col0 = Columna(f->GridNotas, 0), col1 = Columna(f->GridNotas, 1);
     const QStringList esperado = {
@@ -676,10 +683,10 @@ TEST_F(VistasGrado, GradoSinDobles)
         EXPECT_FALSE(EstrellaOn[c]) << c;
     EXPECT_FALSE(f7->isHidden()) << "the plain map shows all the same";
     // Out of range: nothing.
-    ModoDobles = false;
+    f->detalle.Mostrar(TForm1::Detalle::Notas);
     GradoSel = 0;
     f->BotDoblesCarMouseUp();
-    EXPECT_FALSE(ModoDobles);
+    EXPECT_FALSE(f->EnDobles());
 }
 
 TEST_F(VistasGrado, ListaDeDoblesPorRamaYSusDobles)
@@ -688,8 +695,7 @@ TEST_F(VistasGrado, ListaDeDoblesPorRamaYSusDobles)
     Doble(2, 7, 7, "SELF");
     Doble(4, 3, 7, "CDEF");
     f->BotMenuDoblesClick();
-    EXPECT_TRUE(ModoDobles);
-    EXPECT_TRUE(VistaGrados);
+    EXPECT_TRUE(f->vistas.Es(TForm1::Vista::Dobles));
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T242"));
     // Degrees 3, 7 and 8: branches 3, 2 and 3.
     EXPECT_EQ(Filas(f->ListComunidad),
@@ -982,22 +988,20 @@ TEST_F(VistasGrado, FilasDeComunidadSegunElModo)
         return false;
     };
     const struct {
-        bool grados, dobles, otros;
+        TForm1::Vista vista;
         const char *fila;
         int icono;  // 0: none, text at the left edge; otherwise the text at left + 20
     } casos[] = {
-        {true, false, false, "Universidad de Oviedo", 5},
-        {true, true, false, "Universidad de Oviedo", 5},
-        {false, true, false, "Grado 7", 3},
-        {false, false, true, "Deportes", 3},
-        {false, false, true, "   Deportes", 0},
-        {false, false, false, "Escuela", 0},
+        {TForm1::Vista::Universidades, "Universidad de Oviedo", 5},
+        {TForm1::Vista::Ramas, "Universidad de Oviedo", 5},
+        {TForm1::Vista::Dobles, "Grado 7", 3},
+        {TForm1::Vista::Otros, "Deportes", 3},
+        {TForm1::Vista::Otros, "   Deportes", 0},
+        {TForm1::Vista::PlasticasEspecialidades, "Escuela", 0},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(testing::Message() << c.grados << c.dobles << c.otros << " '" << c.fila << "'");
-        ModoGrados = c.grados;
-        ModoDobles = c.dobles;
-        ModoOtros = c.otros;
+        SCOPED_TRACE(testing::Message() << int(c.vista) << " '" << c.fila << "'");
+        f->vistas.Mostrar(c.vista);
         f->ListComunidad->clear();
         f->ListComunidad->addItem(QString::fromUtf8(c.fila));
         img.fill(Qt::black);
@@ -1016,7 +1020,6 @@ TEST_F(VistasGrado, FilasDeComunidadSegunElModo)
             EXPECT_TRUE(tinta(0, 19)) << "the text starts at the left edge";
         }
     }
-    ModoGrados = ModoDobles = ModoOtros = false;
 }
 
 // ---- The star map and the window's other ways ------------------------------------------------------------
@@ -1033,16 +1036,16 @@ TEST_F(VistasGrado, MapaDeEstrellasSegunLaNavegacion)
     EXPECT_FALSE(f7->isHidden());
     f->BotMenuGradosClick();
     f->BotUniClick();
-    ASSERT_TRUE(ListaRamasVisible);
+    ASSERT_TRUE(f->vistas.Es(TForm1::Vista::Ramas));
     f->ButtonRetroNClick();
     EXPECT_TRUE(f7->isHidden());
     EXPECT_FALSE(f7->TimerEstrellas->isActive());
     // The cut-off and weighting buttons hide it too, and leave the double-degree mode.
     f->BotMenuGradosClick();
     f->BotDoblesCarMouseUp();
-    ASSERT_TRUE(ModoDobles);
+    ASSERT_TRUE(f->EnDobles());
     f->BotCorteMouseUp();
-    EXPECT_FALSE(ModoDobles);
+    EXPECT_FALSE(f->EnDobles());
     EXPECT_TRUE(f7->isHidden());
     EXPECT_FALSE(Visible(f->GridNotas));
     f->BotUniClick();
@@ -1073,7 +1076,7 @@ TEST_F(VistasGrado, CadaVistaDelMenuVaciaLoQueNoRellena)
             w->show();
         ASSERT_GT(f->GridNotas->rowCount(), 0);
         ASSERT_FALSE(f7->isHidden());
-        f->PanelMenu->show();
+        f->vistas.Mostrar(TForm1::Vista::Menu);
         (f.get()->*c.clic)();
         EXPECT_EQ(f->PanelSelTit->text(), c.titulo) << c.vista;
         EXPECT_EQ(f->GridNotas->rowCount(), 0) << c.vista;
@@ -1081,7 +1084,6 @@ TEST_F(VistasGrado, CadaVistaDelMenuVaciaLoQueNoRellena)
         EXPECT_TRUE(f7->isHidden()) << c.vista << ": no star map of the last degree";
         EXPECT_FALSE(Visible(f->BotUni) || Visible(f->BotCorte)) << c.vista << ": no buttons of the last degree";
         f->BotRetrocederClick();
-        ModoMaster = ModoOtros = ModoDobles = ModoGrados = VistaGrados = false;
     }
 }
 
@@ -1119,7 +1121,6 @@ TEST_F(VistasGrado, VolverAlMenuNoDejaNadaDeLaVista)
         EXPECT_TRUE(Visible(f->PanelMenu)) << c.vista;
         EXPECT_EQ(f->PanelSelTit->text(), QString()) << c.vista;
         EXPECT_TRUE(f7->isHidden()) << c.vista;
-        ModoMaster = ModoOtros = ModoDobles = ModoGrados = VistaGrados = ModoArtes = false;
         f->hide();
     }
 }
@@ -1210,7 +1211,7 @@ TEST_F(VistasGrado, LineasWebDeLasArtes)
     };
     for (const auto &c : casos) {
         abridor.g.urls.clear();
-        ModoArtes = c.artes;
+        f->vistas.Mostrar(c.artes ? TForm1::Vista::Musica : TForm1::Vista::Otros);
         f->ListSel->setCurrentRow(c.fila);
         f->ListSelDblClick();
         EXPECT_EQ(abridor.g.urls, c.urls) << c.artes << " " << c.fila;
@@ -1222,5 +1223,4 @@ TEST_F(VistasGrado, LineasWebDeLasArtes)
     f->ListSel->setCursor(Qt::ArrowCursor);
     f->ListSelMouseMove();
     EXPECT_FALSE(AyudaActiva(f->ListSel));
-    ModoArtes = false;
 }

@@ -64,6 +64,15 @@ struct OtrosEstudios_ : ::testing::Test {
         Impresora::QuitarPrueba();
     }
     void Direcciones(const QByteArray &texto) { dir.escribir("rumbora18_19/direcciones", texto); }
+    // The degrees window made again as on a screen 600 pixels high, where it scrolls.
+    void EnPantallaBaja()
+    {
+        const int alto = AltoPantalla;
+        AltoPantalla = 600;
+        DestruirVentanasGrados(f7, f);
+        CrearVentanasGrados(f7, f);
+        AltoPantalla = alto;
+    }
     // The "otros" menu of the tests.
     void Menu()
     {

@@ -1,5 +1,6 @@
 // The itineraries window over the small test folder: creation, the menu, the answer grid and its
 // restart question, the way on after the short test, the help balloon, the ways back and out.
+#include "pintado_prueba.h"
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "carpeta_prueba.h"
@@ -98,6 +99,8 @@ protected:
             (si ? Form4->ShadowSi : Form4->ShadowNo)->click();
         });
         completo ? f->BotCuestio1Click() : f->BotCuestio3Click();
+        // Asked once the window has been painted.
+        EXPECT_TRUE(EsperarTrasPintar(f));
         EXPECT_TRUE(preguntado) << "the restart question Texto329, without the name field";
     }
     // The menu state after a test is closed.
@@ -509,19 +512,23 @@ TEST_F(Itinerarios, GloboEscribeOchoLineasYVuelveACero)
     EXPECT_EQ(ContLineaAyuda, 0);
 }
 
-TEST_F(Itinerarios, GloboReiniciadoAMitadSigueConLaLineaSiguiente)
+// A balloon restarted while it is still typing (a press that moves on) completes the one under way
+// first: the new one types from its first line, none left blank.
+TEST_F(Itinerarios, GloboReiniciadoAMitadEmpiezaPorSuPrimeraLinea)
 {
     f->ReiniciarAyuda(31);
     for (int k = 0; k < 3; ++k)
         f->TimerAyudaTimer();
     f->ReiniciarAyuda(20);
     EXPECT_TRUE(f->LabelAyu1->text().isEmpty()) << "the labels are cleared";
-    EXPECT_EQ(ContAyuda, 3) << "the counters are not";
+    EXPECT_EQ(ContAyuda, 0) << "and so are the counters";
+    EXPECT_EQ(ContLineaAyuda, 0);
     f->TimerAyudaTimer();
-    EXPECT_TRUE(f->LabelAyu3->text().isEmpty());
-    EXPECT_EQ(f->LabelAyu4->text(), QStringLiteral("T25"));
-    for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(f->LabelAyu1->text(), QStringLiteral("T22"));
+    EXPECT_TRUE(f->LabelAyu2->text().isEmpty());
+    for (int k = 0; k < 6; ++k)
         f->TimerAyudaTimer();
+    EXPECT_EQ(f->LabelAyu4->text(), QStringLiteral("T25"));
     EXPECT_EQ(f->LabelAyu7->text(), QStringLiteral("T28"));
     EXPECT_TRUE(f->LabelAyu8->text().isEmpty()) << "line 8 of code 20 is empty";
     // Code 30 types the last lines again.
@@ -663,7 +670,7 @@ TEST_F(Itinerarios, EscapeCierraElDetalleYLuegoElTest)
 {
     f->show();
     f->BotCuestio1Click();
-    Responder(1);
+    Responder(4);  // a question of area 1
     f->BotResCuesClick();
     // The detail of the best-ranked area.
     f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);
@@ -717,7 +724,7 @@ TEST_F(Itinerarios, LosBotonesSeVenEnSeiscientosPixeles)
     pantalla(VistaIti::SubMenu, {f->BotCuestio1, f->BotCuestio2, f->BotCuestio3}, "sub-menu");
     f->BotCuestio1Click();
     pantalla(VistaIti::Cuestionario, {f->BotResCues, f->AcabarCues}, "full test");
-    Responder(1);
+    Responder(4);  // a question of area 1
     f->BotResCuesClick();
     pantalla(VistaIti::ResultadosCompletos, {f->BotResCues, f->AcabarCues, f->ImpResul, f->grabar}, "results");
     f->ListresCues->setCurrentRow(NegritasResultado[3] + 1);
@@ -741,7 +748,8 @@ namespace {
 // question: the window follows it.
 TEST_F(Itinerarios, ConLasTeclasLaFilaActualSigueALaVista)
 {
-    ASSERT_TRUE(VentanaDesplazable(f));
+    if (!VentanaDesplazable(f))
+        GTEST_SKIP() << "the screen is " << AltoPantalla << " pixels high: no window scrolls";
     f->show();
     pantalla_pequena::VentanaBajaDesplazada(f, false);
     f->botCuestioClick();

@@ -88,6 +88,9 @@ struct Lomce : ::testing::Test {
 
 TEST_F(Lomce, CreacionTextosYEstadoInicial)
 {
+    // The title a student sees in the task bar, as the other windows'.
+    EXPECT_EQ(f->windowTitle(), Texto[338] + QStringLiteral("  ") + Centro);
+    EXPECT_FALSE(Texto[338].isEmpty());
     EXPECT_EQ(PasoActual, 0);
     EXPECT_EQ(UltimoPaso, 9);
     EXPECT_FALSE(f->BitFleIz->isEnabled());
@@ -184,7 +187,8 @@ TEST(LomceBaja, ElPanelSeAbreEnSuSitioYALaVistaConLaVentanaDesplazada)
     CrearVentanaLomce(f);
     ASSERT_TRUE(VentanaDesplazable(f.get()));
     f->show();
-    const QRect abierto(QPoint(192, 30), f->PanelEx->size());
+    // Its place on the diagram's panel, in the client area.
+    const QRect abierto(f->PanelEx->mapTo(AreaCliente(f.get()), QPoint(0, 0)), f->PanelEx->size());
     const struct {
         const char *nombre;
         std::function<void()> clic;
@@ -597,15 +601,25 @@ TEST_F(Lomce, LasAyudasDelPaso9SiguenElOrdenDeLosBotones)
         EXPECT_TRUE(Ayuda(b).isEmpty());
 }
 
-TEST_F(Lomce, AlMostrarseVuelveAlTextoDeInicioSinCambiarDePaso)
+// Shown again, the window keeps its step and explains that step: at the last one, where the next
+// arrow is off, nothing invites the student to press it.
+TEST_F(Lomce, AlMostrarseExplicaElPasoEnQueSeDejo)
 {
+    f->show();
+    EXPECT_EQ(Filas(f->ListExplica), TextosPaso(50, true));
+    f->hide();
     AlPaso(3);
     f->show();
     EXPECT_EQ(PasoActual, 3);
-    EXPECT_EQ(Filas(f->ListExplica), TextosPaso(50, true));
+    EXPECT_EQ(Filas(f->ListExplica), TextosPaso(53, true));
     f->BitFleDeClick();
     EXPECT_EQ(PasoActual, 4);
     EXPECT_EQ(Filas(f->ListExplica), TextosPaso(54, true));
+    f->hide();
+    AlPaso(9);
+    f->show();
+    EXPECT_FALSE(f->BitFleDe->isEnabled());
+    EXPECT_EQ(Filas(f->ListExplica), TextosPaso(59, false));
     f->hide();
 }
 

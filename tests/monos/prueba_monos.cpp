@@ -20,6 +20,8 @@
 #include "fp/form3.h"
 #include "fp/form8.h"
 #include "grados/form1.h"
+#include "grados/form_corte.h"
+#include "grados/form_est_gra.h"
 #include "impresora.h"
 #include "modal.h"
 #include "principal/arranque.h"
@@ -296,14 +298,19 @@ private:
     Mono &mono_;
 };
 
-// The controls of an FP window shown outside its current view, by class and place.
-QString Ajenos(const TVentanaFP *v)
+// The controls of a view table shown outside its current view, by name (or class) and place.
+template <typename V>
+QString Ajenos(const Vistas<V> &vistas)
 {
     QStringList r;
-    for (const QWidget *w : v->vistas.Ajenos())
-        r << QStringLiteral("%1 at %2,%3").arg(QString::fromLatin1(w->metaObject()->className())).arg(w->x()).arg(w->y());
+    for (const QWidget *w : vistas.Ajenos()) {
+        const QString nombre =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        r << QStringLiteral("%1 at %2,%3").arg(nombre).arg(w->x()).arg(w->y());
+    }
     return r.join(QStringLiteral("; "));
 }
+QString Ajenos(const TVentanaFP *v) { return Ajenos(v->vistas); }
 
 // What a walk did.
 struct Recorrido {
@@ -434,7 +441,7 @@ protected:
             ASSERT_TRUE(FormCat->vistas.Ajenos().empty()) << donde << "\n: a control of another catalogue view";
             for (TVentanaFP *fp : {static_cast<TVentanaFP *>(Form3), static_cast<TVentanaFP *>(Form8),
                                    static_cast<TVentanaFP *>(FIniPro)})
-                if (fp && fp->ConVistas()) {
+                if (fp) {
                     ASSERT_TRUE(fp->vistas.Ajenos().empty())
                         << donde << "\n: in " << fp->metaObject()->className() << " view "
                         << int(fp->vistas.Actual()) << ", controls of another view: " << Ajenos(fp).toStdString();
@@ -442,6 +449,21 @@ protected:
             ASSERT_TRUE(Form2->vistas.Ajenos().empty()) << donde << "\n: a control of another itineraries view";
             ASSERT_TRUE(profe->vistas.Ajenos().empty()) << donde << "\n: a control of another professions view";
             ASSERT_TRUE(FormCon->vistas.Ajenos().empty()) << donde << "\n: a control of another advice view";
+            ASSERT_TRUE(Form1->vistas.Ajenos().empty())
+                << donde << "\n: in the degrees window's view " << int(Form1->vistas.Actual())
+                << ", controls of another view: " << Ajenos(Form1->vistas).toStdString();
+            ASSERT_TRUE(Form1->detalle.Ajenos().empty())
+                << donde << "\n: in the degrees window's detail " << int(Form1->detalle.Actual())
+                << ", controls of another detail: " << Ajenos(Form1->detalle).toStdString();
+            ASSERT_TRUE(Form1->desplegables.Ajenos().empty()) << donde << "\n: a drop-down menu of the degrees window";
+            ASSERT_TRUE(Form5->vistas.Ajenos().empty())
+                << donde << "\n: a control of another guide view: " << Ajenos(Form5->vistas).toStdString();
+            ASSERT_TRUE(Form5->listas.Ajenos().empty()) << donde << "\n: a list of the guide left over";
+            if (FormEstGra)
+                ASSERT_TRUE(FormEstGra->vistas.Ajenos().empty()) << donde << "\n: a document button of another chart";
+            if (Form6)
+                ASSERT_TRUE(Form6->vistas.Ajenos().empty())
+                    << donde << "\n: a control of another cut-off view: " << Ajenos(Form6->vistas).toStdString();
             // The building, once no opening runs, is alone on the screen.
             if (form0->isVisible() && !form0->TimerPuerta->isActive() && !form0->TimerZoom->isActive()) {
                 ASSERT_EQ(principales, 0) << donde << "\n: windows on the screen: " << Nombres(v).toStdString();
@@ -468,10 +490,13 @@ QStringList VentanasAlcanzadas(unsigned semilla)
                      "TFIniPro", "Tprofe", "TFormCon", "TCertifica", "TForm5"};
     if (semilla != 3)
         v << "TFlomce" << "TFormCat";
-    if (semilla == 5)
-        v << "TForm6" << "TForm7";
     if (semilla == 6)
         v.removeAll(QStringLiteral("TForm5"));
+    // With the degrees window's views declared (no print button on the map, no map or list of an
+    // earlier arts view left beside the next), seed 4 meets other controls there and no longer
+    // reaches FP grado superior.
+    if (semilla == 4)
+        v.removeAll(QStringLiteral("TForm8"));
     return v;
 }
 

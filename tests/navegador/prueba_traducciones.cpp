@@ -16,6 +16,12 @@
 #include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 
 TEST(TraduccionesQt, CadaIdiomaConElCastellanoDetras)
 {
@@ -62,6 +68,52 @@ TEST(TraduccionesQt, CadaIdiomaConElCastellanoDetras)
     QLocale::setDefault(antes);
 }
 
+// The print dialog's "Pages", its double-sided group and its page set, which Qt's catalogues lack,
+// come from the program's own catalogue in each language; the rest stays Qt's.
+TEST(TraduccionesQt, DialogoDeImprimirSinIngles)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n, scripts/preparar.sh)";
+    const QLocale antes;
+    const struct {
+        int idioma;
+        const char *paginas, *dobleCara, *conjunto, *todas, *imprimirTodo;
+    } casos[] = {
+        {0, "Páginas", "Impresión a doble cara", "Set de páginas:", "Todas las páginas", "Imprimir todo"},
+        {1, "Pàgines", "Impressió a doble cara", "Disposició de la pàgina:", "Totes les pàgines", "Imprimeix tot"},
+        {2, "Páxinas", "Impresión a dobre cara", "Conxunto de páxinas:", "Todas as páxinas", "Imprimir todas"},
+        {3, "Orriak", "Bi aldeetatik inprimatzea", "Orri multzoa:", "Orri guztiak", "Imprimir todo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        CargarTraduccionesQt(c.idioma);
+        QPrinter impresora;
+        impresora.setOutputFileName(QDir::tempPath() + QStringLiteral("/rumbora_traducciones.pdf"));
+        QPrintDialog dialogo(&impresora);
+        const auto texto = [&dialogo](const char *nombre) -> QString {
+            for (QWidget *w : dialogo.findChildren<QWidget *>(QString::fromLatin1(nombre))) {
+                if (auto *b = qobject_cast<QRadioButton *>(w))
+                    return b->text();
+                if (auto *g = qobject_cast<QGroupBox *>(w))
+                    return g->title();
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    return l->text();
+                if (auto *cb = qobject_cast<QComboBox *>(w))
+                    return cb->count() > 0 ? cb->itemText(0) : QString();
+            }
+            return QStringLiteral("<missing>");
+        };
+        EXPECT_EQ(texto("pagesRadioButton"), QString::fromUtf8(c.paginas));
+        EXPECT_EQ(texto("duplex"), QString::fromUtf8(c.dobleCara));
+        EXPECT_EQ(texto("pageSetLabel"), QString::fromUtf8(c.conjunto));
+        EXPECT_EQ(texto("pageSetCombo"), QString::fromUtf8(c.todas));
+        // Qt's own catalogue still answers what it has.
+        EXPECT_EQ(texto("printAll"), QString::fromUtf8(c.imprimirTodo));
+    }
+    CargarTraduccionesQt(0);
+    QLocale::setDefault(antes);
+}
+
 // The save dialog's file list in Galician: a folder's type, a file's type and the dates in the
 // interface language, not in English.
 TEST(TraduccionesQt, ListaDelDialogoDeGuardarEnElIdioma)
@@ -90,7 +142,7 @@ TEST(TraduccionesQt, ListaDelDialogoDeGuardarEnElIdioma)
             // The model reads the folder in the background.
             QElapsedTimer t;
             t.start();
-            while (fs->rowCount(fs->index(dir.ruta())) < 2 && t.elapsed() < 5000)
+            while (fs->rowCount(fs->index(dir.ruta())) < 2 && t.elapsed() < EsperaProceso)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             auto celda = [&](const QString &ruta, int columna) {
                 return proxy->mapFromSource(fs->index(ruta, columna)).data().toString();

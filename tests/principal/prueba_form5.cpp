@@ -17,7 +17,9 @@
 #include "fp/motor_fp.h"
 #include "comun/mapa_espana.h"
 #include "fp/form8.h"
+#include "grados/datos_grados.h"
 #include "grados/form1.h"
+#include "grados/form7.h"
 #include "imagen.h"
 #include "principal/arranque.h"
 #include "principal/form5.h"
@@ -171,14 +173,14 @@ TEST_F(Guia, TextosDeCreacion)
         {f->BtGM, "T113"},         {f->Biti, "T21"},              {f->BitiB, "T21"},
         {f->CatTit, "T103"},       {f->CatTitB, "T103"},          {f->BcBachi, "T600"},
         {f->BotProfe, "T623"},     {f->BotProfeB, "T623"},        {f->BiCar, "T46"},
-        {f->BFpTitGsAsis, "T47"},  {f->BConsejoAsis, "T52"},      {f->BotFP, "de FP_GS a T46"},
-        {f->BotFP2, "de FP_GM a FP_GS"}, {f->BotCerrar, "T13"},   {f->BotCerrar2, "T13"},
+        {f->BFpTitGsAsis, "T47"},  {f->BConsejoAsis, "T52"},      {f->BotFP, "T320"},
+        {f->BotFP2, "T743"},       {f->BotCerrar, "T13"},         {f->BotCerrar2, "T13"},
     };
     for (const auto &[b, texto] : botones)
         EXPECT_EQ(b->text(), texto);
     const std::pair<QWidget *, QString> rotulos[] = {
         {f->L41, "T601"}, {f->Lb1, "T602"}, {f->LabelCentro, "T493"}, {f->LabelCentroB, "T493"},
-        {f->Panel2, "ESO"}, {f->Panel3, "BACHILL."},
+        {f->Panel2, "T12"}, {f->Panel3, "T33"},
     };
     for (const auto &[w, texto] : rotulos)
         EXPECT_EQ(static_cast<QLabel *>(w)->text(), texto);
@@ -195,6 +197,25 @@ TEST_F(Guia, TextosDeCreacion)
     };
     for (const auto &[w, texto] : ayudas)
         EXPECT_EQ(Ayuda(w), texto) << w->objectName().toStdString();
+}
+
+// The start tiles name the two stages in the language's words, and a long name gets a smaller font
+// so that it shows whole on one line.
+TEST_F(Guia, LasBaldosasDeInicioCabenEnteras)
+{
+    for (const char *nombre : {"ESO", "BACHILLERATO", "BATXILERGOA", "BACHARELATO"}) {
+        SCOPED_TRACE(nombre);
+        Texto[33] = QString::fromLatin1(nombre);
+        Texto[12] = QStringLiteral("DBH");
+        f->FormCreate();
+        for (QLabel *l : {static_cast<QLabel *>(f->Panel2), static_cast<QLabel *>(f->Panel3)}) {
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+            EXPECT_TRUE(l->font().bold());
+            EXPECT_GE(l->font().pixelSize(), 10);
+        }
+        EXPECT_EQ(f->Panel3->text(), QString::fromLatin1(nombre));
+        EXPECT_EQ(f->Panel2->font().pixelSize(), 24) << "a short name keeps the large font";
+    }
 }
 
 TEST_F(Guia, TextosAlActivarse)
@@ -714,6 +735,67 @@ TEST_F(Guia, GradosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_FALSE(Mostrado(f->PInicio));
     for (QPushButton *b : {f->BFpTitGsAsis, f->BiCar, f->CatTitB, f->BitiB})
         EXPECT_TRUE(Mostrado(b));
+}
+
+// The degrees window opens through its entry: from the door or from the guide's button, on its menu
+// alone whatever view it was left in, and its way out leads back to where it was opened from.
+TEST_F(Guia, EntradasDeLaVentanaDeGrados)
+{
+    const struct {
+        const char *entrada;
+        std::function<void()> abrir;
+        TForm1::Entrada esperada;
+        QWidget *origen;
+    } casos[] = {
+        {"door 1", [] { ASSERT_TRUE(AbrirVentanaPuerta(1)); }, TForm1::Entrada::Puerta, form0},
+        {"the guide's degrees button",
+         [this] {
+             ASSERT_TRUE(AbrirVentanaPuerta(11));
+             EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Inicio));
+             ElegirRuta(false);
+             EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Bachi));
+             f->Image7Click();
+             for (int i = 0; i < 40 && !Mostrado(f->BiCar); ++i)
+                 f->TimerVuela2Timer();
+             ASSERT_TRUE(Mostrado(f->BiCar));
+             f->BiCar->click();
+         },
+         TForm1::Entrada::Asistente, f},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        form0->show();
+        // The window was left in a view of its own, with a degree and a drop-down menu on.
+        Form1->BotMenuInfoButtonClick();
+        Form1->BotMenuGradosClick();
+        GradoSel = 1;
+        Form1->BotUniClick();
+        Form1->hide();
+        c.abrir();
+        ASSERT_TRUE(Form1->isVisible());
+        EXPECT_EQ(Form1->EntradaActual(), c.esperada);
+        EXPECT_TRUE(Form1->vistas.Es(TForm1::Vista::Menu));
+        EXPECT_TRUE(Form1->detalle.Es(TForm1::Detalle::Vacio));
+        EXPECT_TRUE(Form1->desplegables.Es(TForm1::Desplegable::Ninguno));
+        for (QWidget *w : Form1->vistas.Controles())
+            EXPECT_EQ(Mostrado(w), w == Form1->PanelMenu) << w->objectName().toStdString();
+        EXPECT_TRUE(Form1->detalle.Ajenos().empty());
+        EXPECT_EQ(Form1->PanelSel->y(), TopPanelSel[1]) << "the detail column at its menu place";
+        EXPECT_TRUE(Form7->isHidden()) << "no star map of the last visit";
+        for (QWidget *w : {static_cast<QWidget *>(form0), static_cast<QWidget *>(f)})
+            EXPECT_EQ(w->isVisible(), false) << "one window on the screen";
+        // The way out: to the window of origin, the window closed on no view.
+        Form1->BotMenuRetro->click();
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(c.origen->isVisible());
+        EXPECT_FALSE(Form1->Abierta());
+        EXPECT_TRUE(Form1->vistas.Es(TForm1::Vista::Ninguna));
+        EXPECT_FALSE(Mostrado(Form1->PanelMenu));
+        if (c.origen == f) {
+            f->BotRetroAsis->click();
+            EXPECT_FALSE(DesdeAsistente);
+        }
+    }
 }
 
 TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)

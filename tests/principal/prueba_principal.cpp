@@ -25,6 +25,7 @@
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
 #include "grados/form1.h"
+#include "grados/form_est_gra.h"
 #include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/flomce.h"
@@ -713,8 +714,9 @@ TEST_F(VentanaPrincipal, SalidaConEscapeYConRetroceder)
         } else {
             f->close();
         }
-        EXPECT_FALSE(f->piloto->isActive()) << c.como;
-        EXPECT_FALSE(f->TimerTexto->isActive());
+        // No leaves the walker and the bubble going on; Yes stops every timer.
+        EXPECT_EQ(f->piloto->isActive(), !c.si) << c.como;
+        EXPECT_EQ(f->TimerTexto->isActive(), !c.si);
         EXPECT_EQ(f->isVisible(), !c.si) << c.como;
         EXPECT_EQ(TerminacionPedida(), c.si);
         EXPECT_EQ(ErrorDatos, c.si);
@@ -786,12 +788,16 @@ TEST_F(VentanaPrincipal, PantallaBajaDesplazadaPuertaEnSuSitio)
         vertical->setValue(100);
         horizontal->setValue(horizontal->maximum());
         const QPoint d(-horizontal->value(), -100);
-        ASSERT_EQ(otra.LabelCuesE->pos(), QPoint(568, 480) + d);
+        // Places in the client area whatever the scroll; on the screen, moved by it.
+        auto enVentana = [&](QWidget *w) { return w->mapTo(&otra, QPoint(0, 0)); };
+        ASSERT_EQ(otra.LabelCuesE->pos(), QPoint(568, 480));
+        ASSERT_EQ(enVentana(otra.LabelCuesE), QPoint(568, 480) + d);
         otra.LabelCuesEClick();
         EXPECT_EQ(PuertaX, 568 + 4);
         for (int k = 0; k < 5; ++k) {
             otra.TimerPuertaTimer();
-            EXPECT_EQ(otra.anda->pos(), QPoint(572, 510 - 10 * k) + d) << "frame " << k << " beside its label";
+            EXPECT_EQ(otra.anda->pos(), QPoint(572, 510 - 10 * k)) << "frame " << k << " beside its label";
+            EXPECT_EQ(enVentana(otra.anda), QPoint(572, 510 - 10 * k) + d) << "frame " << k;
             EXPECT_EQ(PuertaY, 510 - 10 * k);
         }
         otra.TimerZoomTimer();
@@ -810,6 +816,19 @@ TEST_F(Programa, ArrancaSobreLaCarpetaEnviada)
     EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join(QStringLiteral(" | ")).toStdString();
     ASSERT_NE(form0, nullptr);
     EXPECT_FALSE(ErrorDatos);
+    // Message boxes and every full window a student meets carry the program's title with the school,
+    // never a class or program file name.
+    const QString titulo = Texto[338] + QStringLiteral("  ") + Centro;
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Rumbora"))) << titulo.toStdString();
+    EXPECT_EQ(Avisos::Titulo(), titulo);
+    for (QWidget *w : std::initializer_list<QWidget *>{Flomce, FormEstGra, Estadisticas, Form1, Form2, FormCon}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), titulo) << w->metaObject()->className();
+    }
+    TerminarVentanas();
+    EXPECT_NE(Avisos::Titulo(), titulo) << "freed with the windows";
+    iniciado = IniciarVentanas(CarpetaBuild(), false);
+    ASSERT_NE(form0, nullptr);
     EXPECT_FALSE(form0->LabelCarreras->text().isEmpty());
     EXPECT_TRUE(form0->ImageDejar->TieneImagen());
     EXPECT_TRUE(form0->Imagefaraon->TieneImagen());

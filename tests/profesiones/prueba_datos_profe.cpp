@@ -2,6 +2,8 @@
 // and in memory.
 #include "entorno_profe.h"
 
+#include "cuestionarios/puntos_eso.h"
+
 #include <vector>
 
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -334,7 +336,11 @@ TEST(Puntuacion, PrimerosYSegundosCodigosYEmpates)
 
 TEST(Puntuacion, IconosDeLasFrasesLargas)
 {
-    const int esperados[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+    // Phrase 14 (protecting others, the laws) shows the scales of the social and legal sciences,
+    // not the atom that the advice test shows for the experimental sciences.
+    const int esperados[] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 29, 12};
+    EXPECT_EQ(IconoFraseLarga(13), IconoArea(11));
+    EXPECT_NE(IconoFraseLarga(13), IconoArea(10));
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(IconoFraseLarga(i), esperados[i]);
     for (int i : {-1, 15, 19})

@@ -549,6 +549,28 @@ TEST_F(VentanaProfe, SinFraseElegidaNoQuedaElResultadoAnterior)
     EXPECT_EQ(f->ListResProf->count(), 0);
 }
 
+// Through every group without a pick: the final list is empty, and the student is sent back to the
+// groups rather than asked for a choice he cannot make.
+TEST_F(VentanaProfe, ListaFinalVaciaMandaVolverALosGrupos)
+{
+    Responder({true, false, true, false});
+    f->BotFraSigClick();
+    ASSERT_EQ(GrupoActual, 1);
+    f->BotFraSigClick();
+    ASSERT_TRUE(FaseFinal);
+    ASSERT_EQ(f->ListSel->count(), 0);
+    f->BotFraSigClick();
+    EXPECT_EQ(avisos.mensajes(), QStringList{QStringLiteral("T638")});
+    EXPECT_TRUE(f->PanelResul->isHidden());
+    // Back in the group, a pick fills the final list, and an unchosen phrase there asks for one.
+    f->BotFraRetClick();
+    Elegir({0});
+    f->BotFraSigClick();
+    ASSERT_EQ(f->ListSel->count(), 1);
+    f->BotFraSigClick();
+    EXPECT_EQ(avisos.mensajes().last(), QStringLiteral("T630"));
+}
+
 TEST_F(VentanaProfe, SinActividadPuntuada)
 {
     HastaResultados();
@@ -687,13 +709,13 @@ TEST_F(VentanaProfe, SalirConLaPregunta)
                        static_cast<QWidget *>(f->ListCues), static_cast<QWidget *>(f->ListResProf)})
         EXPECT_TRUE(w->isHidden());
 
-    // The close request: a No keeps the window open, its timers stopped.
+    // The close request: a No keeps the window open, its timers going on.
     f->show();
     f->TimerAyu->start();
     responder(false);
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(f->TimerAyu->isActive());
+    EXPECT_TRUE(f->TimerAyu->isActive());
     responder(true);
     f->close();
     EXPECT_FALSE(f->isVisible());

@@ -105,7 +105,8 @@ CarpetaGrados::CarpetaGrados()
     // Every line the itineraries window reads (52).
     f["cas/itinerar"] = Numeradas("itinerar", 1, 52);
     f["cas/fp"] = Lineas({"-fp familia 1", "fp 2", "fp 3", "-|fp familia 2", "fp 5", "-!fp fin", "fp 7"});
-    f["cas/reqfp"] = Lineas({"reqfp 1"});
+    // Every requirement line "datfpsphp" names (its columns 5..17 hold 5..17).
+    f["cas/reqfp"] = Numeradas("reqfp", 1, 17);
     f["cas/asignafp"] = Bloques("asignafp", 7, 26); // one block per line of "fp"
     f["cas/asignaot"] = Bloques("asignaot", 2, 51);
     f["cas/activida"] = Lineas({"AC01 activida 1", "AC02 activida 2", "AC03 activida 3"});
@@ -128,7 +129,11 @@ CarpetaGrados::CarpetaGrados()
     // Data-folder files.
     f["comunida"] = Lineas({"01comunida 1", "02comunida 2"});
     f["lugar"] = Lineas({Lugar(1, "lugar 1", "www.lugar1.es"), Lugar(2, "lugar 2", "www.lugar2.es")});
-    f["comuint"] = Lineas({"comuint ignora" "www.comuint1.es"});
+    // One line per community: 14 ignored characters, then the site.
+    QByteArray comuint = Lineas({"comuint ignora" "www.comuint1.es"});
+    for (int c = 2; c <= 19; ++c)
+        comuint += "comuint ignora" "www.comuint" + QByteArray::number(c) + ".es\r\n";
+    f["comuint"] = comuint;
     // A centre in every province: 19, 20, 15 and 10 lines.
     for (int g = 1; g <= 4; ++g)
         f["lu" + QString::number(g)] = ListaLugares(g);

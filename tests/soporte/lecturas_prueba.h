@@ -2,6 +2,7 @@
 // Reading back what a window shows or prints: the rows of a list, a grid's column, the report's lines
 // and bold lines, and the text of a printed PDF file; and the fixed-width fields of fixture lines.
 #include "impresion.h"
+#include "soporte.h"
 
 #include <QList>
 #include <QListWidget>
@@ -53,7 +54,7 @@ inline QString TextoPdf(const QString &ruta)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EsperaProceso);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

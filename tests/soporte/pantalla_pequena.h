@@ -6,6 +6,7 @@
 // window's top the two agree. Shared by the tests that check the way on and back of each window
 // there.
 #include <QRect>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -64,6 +65,15 @@ inline QStringList Tapados(const QWidget *c, const QWidget *ventana, std::initia
                      .arg(EnVentana(w, ventana).y());
     }
     return r;
+}
+
+// A scrolling window's own bar of that direction (a direct child of the window).
+inline QScrollBar *BarraVentana(QWidget *ventana, Qt::Orientation o)
+{
+    for (auto *b : ventana->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->orientation() == o)
+            return b;
+    return nullptr;
 }
 
 // A window that scrolls, 1024 x 570 as under a title bar on a 600-pixel screen, scrolled to the

@@ -30,6 +30,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <vector>
 
 int AjusteFuente = 0;
 bool DesdeAsistente = false;
@@ -205,17 +206,24 @@ private:
     {
         recogidaPendiente_ = false;
         const QObjectList hijos = v_->children();
-        for (QObject *o : hijos) {
-            auto *w = qobject_cast<QWidget *>(o);
+        // A control lowered under the client area (a background made late) goes under the others.
+        const qsizetype debajo = hijos.indexOf(area_);
+        std::vector<QWidget *> bajados;
+        for (qsizetype i = 0; i < hijos.size(); ++i) {
+            auto *w = qobject_cast<QWidget *>(hijos[i]);
             if (!w || !Ajeno(w))
                 continue;
             const bool oculto = w->isHidden();
             const QRect sitio = w->geometry();
             w->setParent(area_);
             w->setGeometry(sitio);
+            if (i < debajo)
+                bajados.push_back(w);
             if (!oculto)
                 w->show();
         }
+        for (auto b = bajados.rbegin(); b != bajados.rend(); ++b)
+            (*b)->lower();
     }
     // The window's layout, made for 1024 pixels, within the client area beside the vertical bar: a
     // control that reaches past it moves left by as much (the right-hand frame strip, a sign at the

@@ -1,5 +1,6 @@
 #include "form4.h"
 
+#include "animacion.h"
 #include "aplicacion.h"
 #include "datos.h"
 #include "estilo.h"
@@ -148,6 +149,15 @@ bool Preguntar(const QString &pregunta, const QString &segundaLinea)
     Form4->LabelNombre2->hide();
     Form4->LabelNombre2->clear();
     return respuesta == TForm4::ResultadoSi;
+}
+
+bool PreguntarSalida(QWidget *ventana, std::initializer_list<QTimer *> timers)
+{
+    TemporizadoresEnPausa pausa(timers);
+    if (PreguntarSalida(ventana))
+        return true;
+    pausa.Reanudar();
+    return false;
 }
 
 bool PedirNombreAlumno(PeticionNombre peticion)

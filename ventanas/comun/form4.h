@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -43,6 +46,9 @@ extern QString NombreAlumno;
 // answered yes: ErrorDatos is set, every timer stops and the program ends once control returns to
 // the event loop (the shared tables are freed after it). False: the close is refused.
 bool PreguntarSalida(QWidget *ventana);
+// The same question from a window that stops its running `timers` while it asks: a No leaves the
+// window as it was, with exactly those timers going on.
+bool PreguntarSalida(QWidget *ventana, std::initializer_list<QTimer *> timers);
 
 // A yes/no question through the shared prompt, without the name field: `pregunta` on the first line
 // and, when not empty, `segundaLinea` below it. True for yes. The prompt is left in its two-button

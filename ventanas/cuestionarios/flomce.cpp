@@ -460,6 +460,8 @@ void TFlomce::FormCreate()
     RestilarPorClase(this, e);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
+
     // The start state.
     PasoActual = 0;
     UltimoPaso = 9;
@@ -533,7 +535,9 @@ void TFlomce::showEvent(QShowEvent *e)
         FormActivate();
 }
 
-void TFlomce::FormActivate() { MostrarPasoLomce(50); }
+// Shown again, the window is where the student left it: the explanation of its current step, with
+// the invitation to go on only while the next arrow can.
+void TFlomce::FormActivate() { MostrarPasoLomce(50 + PasoActual); }
 
 void TFlomce::closeEvent(QCloseEvent *e)
 {

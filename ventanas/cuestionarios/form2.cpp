@@ -5,6 +5,7 @@
 #include "cuestionarios/un_clic.h"
 
 #include "boton_degradado.h"
+#include "comun/animacion.h"
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -109,7 +110,9 @@ void TForm2::Disenar()
     chica = new Imagen(payuda);
     chica->setGeometry(338, 7, 56, 168);
 
+    // The hover notice sits below the pointer and never takes it from the list.
     LabelAviso = Rotulo(PanelItiner, 40, 0, 300, 20);
+    LabelAviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelAviso->hide();
 
     // Menu; the sub-menu is placed beside it at creation.
@@ -154,6 +157,7 @@ void TForm2::Disenar()
     };
     lista->dibujarEncima = [this](QPainter &p) { DibujarMarcoResultados(p); };
     lista->ratonMovido = [this](int y) { ListresCuesMouseMove(y); };
+    lista->ratonFuera = [this] { LabelAviso->hide(); };
     ListresCues = lista;
     ListresCues->setGeometry(10, 10, 640, 456);
     ListresCues->hide();
@@ -195,6 +199,7 @@ void TForm2::Disenar()
     connect(degradeIti, &Imagen::ratonMovido, this, [this](QMouseEvent *) { degradeItiMouseMove(); });
     connect(degradeIti, &Imagen::pulsada, this, &TForm2::FormClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
+    GloboAyuda = new PasoAnimado({{TimerAyuda, [this]() { TimerAyudaTimer(); }}}, this);
     connect(botCuestio, &QAbstractButton::clicked, this, &TForm2::botCuestioClick);
     connect(botCuestio, &BotonDegradado::flechaPulsada, this, &TForm2::botCuestioClick);
     connect(BotCuestio1, &QAbstractButton::clicked, this, &TForm2::BotCuestio1Click);
@@ -562,8 +567,9 @@ void TForm2::SeleccionarAyuda(int codigo)
     }
 }
 
-void TForm2::ReiniciarAyuda(int codigo)
+void TForm2::VaciarAyuda()
 {
+    GloboAyuda->Completar();
     for (QWidget *w : ControlesAyuda()) {
         if (auto *l = qobject_cast<QLabel *>(w)) {
             l->clear();
@@ -571,6 +577,11 @@ void TForm2::ReiniciarAyuda(int codigo)
             PonerFuentePuntos(l, AjusteFuente + 10);
         }
     }
+}
+
+void TForm2::ReiniciarAyuda(int codigo)
+{
+    VaciarAyuda();
     SeleccionarAyuda(codigo);
     TimerAyuda->start();
     // The balloon shows in the views of a test (the view table).
@@ -620,6 +631,7 @@ void TForm2::LlenarFila(int q)
     Gcuestio->setItem(q - 1, 1, new QTableWidgetItem(QString()));
     Gcuestio->setItem(q - 1, 2, new QTableWidgetItem(QString()));
     Respuestas[q] = 1;
+    RespuestaElegida[q] = false;
 }
 
 void TForm2::MostrarCuestionario()
@@ -633,19 +645,29 @@ void TForm2::MostrarCuestionario()
     AcabarCues->setText(Texto[222]);
     ResultadosVisibles = false;
 
-    // 2. A closed test with its grid: start again, or go on with it as the full test.
+    // 2. A closed test with its grid: start again, or go on with it as the full test. The question
+    // is asked once the window shows the test's view, the last student's balloon gone.
     if (CuestionarioCerrado && CuadriculaCreada) {
-        if (Preguntar(Texto[329])) {
-            CuestionarioCerrado = false;
-            CuadriculaCreada = false;
-            NombreAlumno.clear();
-            Repesca = true;
-        } else {
-            NumPreguntasMostradas = NumCuestiones;
-            ModoCorto = false;
-        }
+        VaciarAyuda();
+        TrasPintar(this, [this]() {
+            if (Preguntar(Texto[329])) {
+                CuestionarioCerrado = false;
+                CuadriculaCreada = false;
+                NombreAlumno.clear();
+                Repesca = true;
+            } else {
+                NumPreguntasMostradas = NumCuestiones;
+                ModoCorto = false;
+            }
+            SeguirCuestionario();
+        });
+        return;
     }
+    SeguirCuestionario();
+}
 
+void TForm2::SeguirCuestionario()
+{
     // 3. The balloon.
     ReiniciarAyuda(PuedeContinuar ? 30 : 31);
 

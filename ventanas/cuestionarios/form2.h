@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QFrame;
@@ -31,7 +32,7 @@ enum class VistaIti {
     Cuestionario,         // the answer grid, the menu with its questionnaire button off, the balloon
     ResultadosCortos,     // the short test's messages and the arrow on
     ResultadosCompletos,  // the full test's ranking, printing and saving
-    SinContestar,         // a full test with no answer changed: it says so, and offers nothing to print
+    SinContestar,         // a test with no question of the ranked areas answered: it says so, offers nothing
     Detalle,              // the full test's results with an area's detail over them
 };
 
@@ -71,6 +72,8 @@ public:
     QPushButton *BotCerrar, *BotImpTit;
 
     QTimer *TimerAyuda;
+    // The balloon's typing (TimerAyuda): a new balloon first completes the one under way.
+    PasoAnimado *GloboAyuda = nullptr;
 
     // What each view shows; the window shows a view only through it, and goes back through it.
     Vistas<VistaIti> vistas;
@@ -134,6 +137,8 @@ public:
     void ReiniciarAyuda(int codigo);
     // Prepares the grid for the test just chosen (asks whether to restart a closed one).
     void MostrarCuestionario();
+    // The balloon emptied, the one under way completed first.
+    void VaciarAyuda();
     // Builds the results report in ImpLineas (the student's name as its title, an empty line, the
     // result lines) with its bold lines; n is its last line. False, n = 0, while no test is started.
     bool PrepararImpresion(int &n);
@@ -150,6 +155,8 @@ protected:
 
 private:
     void Disenar();
+    // MostrarCuestionario from its balloon on, once any restart question is answered.
+    void SeguirCuestionario();
     void DefinirVistas();
     // Changes of view: a fresh start at `v` (the way back forgotten), a step to `v` that can be gone
     // back from, and that step back. The hover notice belongs to no view and goes with each change.

@@ -77,16 +77,21 @@ void TForm2::BotResCuesClick()
 
     if (ModoCorto) {
         // 3. The short test: its messages and the arrow beside AcabarCues; nothing to print or save.
+        // With nothing answered of the ranked areas, only what says so and no arrow.
         const int n = CalcularResultadosCortos();
-        BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
-        IrA(VistaIti::ResultadosCortos);
-        BotContinuar->raise();
+        if (CuestionarioSinContestar) {
+            IrA(VistaIti::SinContestar);
+        } else {
+            BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
+            IrA(VistaIti::ResultadosCortos);
+            BotContinuar->raise();
+        }
         LlenarResultados(n, PuntosListaCorta);
         return;
     }
 
     // 4. The full test: its ranking, printing and saving, and the balloon that tells of them; with no
-    // answer changed, only what says so.
+    // question of the ranked areas answered, only what says so.
     CalcularResultadosCompletos();
     if (CuestionarioSinContestar) {
         IrA(VistaIti::SinContestar);
@@ -192,13 +197,9 @@ void TForm2::ListresCuesClick()
         for (int g = 1; g <= grados; ++g)
             if (DatosGrados[g][3] == a || DatosGrados[g][4] == a)
                 AnadirDetalle(i, (*NombresGrados)[g].q());
-        if (a == 11) {
-            AnadirDetalle(i, Texto[386]);
-            AnadirDetalle(i, QString());
-            AnadirDetalle(i, Texto[387]);
-            AnadirDetalle(i, Texto[388]);
-            AnadirDetalle(i, Texto[389]);
-        }
+        if (a == AreaUniversitaria)
+            for (const QString &l : NotaAreaUniversitaria(QString()))
+                AnadirDetalle(i, l);
     }
     NumLineasDetalle = i;
     IrA(VistaIti::Detalle);

@@ -11,6 +11,7 @@
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "comun/animacion.h"
 #include "comun/form4.h"
 #include "datos.h"
 #include "enteros.h"
@@ -46,6 +47,7 @@ void OlvidarResultadosConsejo()
 {
     MarcasCualidades.limpiar();
     MarcasIntereses.limpiar();
+    RankingConMarcas = false;
     ResultadoCualidades.limpiar();
     ResultadoIntereses.limpiar();
     LineasCualidades.limpiar();
@@ -53,6 +55,7 @@ void OlvidarResultadosConsejo()
     LineasMedia.limpiar();
 }
 FilasConsejo IndiceFilaConsejo;
+bool RankingConMarcas = false;
 QStringList LineasDetalleConsejo;
 QString NombreConsejo;
 bool GrabandoInforme = false;
@@ -195,12 +198,19 @@ void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores)
     }
 }
 
-ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n)
+bool HayMarcas(const MarcasConsejo &marcas, int n)
 {
     n = std::clamp(n, 0, MaxItemsConsejo);
     for (int k = 1; k <= n; ++k)
         if (marcas[k])
-            return resultado;
+            return true;
+    return false;
+}
+
+ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n)
+{
+    if (HayMarcas(marcas, n))
+        return resultado;
     // Nothing ticked: every index is only the starting 0.01 over the row's length, which says
     // nothing of the student; the itineraries stay in their order.
     return ResultadosConsejo{};
@@ -328,9 +338,10 @@ void TFormCon::Disenar()
     degradecon->setGeometry(0, 0, AnchoVentana, AltoVentana);
     degradecon->setMouseTracking(true);
     CrearMarco(this, TilArr, TilIzqC, TilDerC);
-    // The white label lies 2 pixels below and to the right of the navy one: its shadow.
-    labelCentro1 = Rotulo(this, 42, 46, 900, 28);
-    labelCentro = Rotulo(this, 40, 44, 900, 28);
+    // The white label lies 2 pixels below and to the right of the navy one: its shadow. Both sit
+    // between the top strip and the lists' panel, so that a long school name is never cut by it.
+    labelCentro1 = Rotulo(this, 42, 36, 900, 24);
+    labelCentro = Rotulo(this, 40, 34, 900, 24);
 
     PanelMenuCon = new QFrame(this);
     PanelMenuCon->setFrameShape(QFrame::Panel);
@@ -437,6 +448,7 @@ void TFormCon::Disenar()
     });
     connect(ListCarreras, &QListWidget::clicked, this, &TFormCon::ListCarrerasClick);
     connect(TimerAyuda, &QTimer::timeout, this, &TFormCon::TimerAyudaTimer);
+    GloboAyuda = new PasoAnimado({{TimerAyuda, [this]() { TimerAyudaTimer(); }}}, this);
 
     // The screens. The check lists, grid, detail and buttons lie on PanelListCon, which every screen
     // shows; the menu panel stays with the menu button of the screen's test.
@@ -507,7 +519,7 @@ void TFormCon::FormCreate()
     acabarCua->setText(Texto[511]);
     revisa->setText(Texto[328]);
     VerResul->setText(Texto[287]);
-    ImpResul->setText(QStringLiteral("Imprime"));
+    ImpResul->setText(Texto[36]);
     // The grid opens an itinerary's studies on a double click, and its note says so.
     LabelAviso->setText(Texto[747]);
     LabelAviso->adjustSize();
@@ -567,6 +579,17 @@ void TFormCon::FormShow()
     NombreConsejo.clear();
     if (!CualidadesPreparadas && !InteresesPreparadas)
         return;
+    // Asked over the window once it shows, not over what was on the screen before it.
+    TrasPintar(this, [this]() {
+        if (isVisible())
+            PreguntarEmpezarDeNuevo();
+    });
+}
+
+void TFormCon::PreguntarEmpezarDeNuevo()
+{
+    if (!CualidadesPreparadas && !InteresesPreparadas)
+        return;
     if (!Preguntar(Texto[329]))
         return;
     for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia}) {
@@ -586,8 +609,7 @@ void TFormCon::FormShow()
 
 bool TFormCon::FormCloseQuery()
 {
-    TimerAyuda->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerAyuda});
 }
 
 void TFormCon::FormClose() { hide(); }
@@ -710,6 +732,7 @@ void TFormCon::VerResulClick()
     CalcularConsejo(cualidades ? *CualidadesItinerario : *InteresesItinerario, n, marcas, cualidades, resultado,
                     lineas);
     OrdenarConsejo(lineas, ValoresParaOrdenar(resultado, marcas, n));
+    RankingConMarcas = HayMarcas(marcas, n);
     PanelResCon->setText(Texto[286] + QStringLiteral("    ") + (cualidades ? Texto[279] : Texto[280]));
     MostrarRanking(lineas);
 }
@@ -744,12 +767,11 @@ QStringList TFormCon::DetalleItinerario(int t)
     for (int d = 1; d <= Grados(); ++d)
         if (GradoDeItinerario(d, t))
             l << NombresGrados[d].q();
-    if (t == 11) {
-        l << Texto[386] << QString() << Texto[387] << Texto[388] << Texto[389];
-    } else {
-        l << QString();
-        l << Ancho(Texto[326] + Blancos(12), ancho);
-    }
+    const QString cabecera = Ancho(Texto[326] + Blancos(12), ancho);
+    if (t == AreaUniversitaria)
+        l << NotaAreaUniversitaria(cabecera);
+    else
+        l << QString() << cabecera;
     for (int g = 1; g <= TitulosSuperiores(); ++g)
         for (int j = 1; j <= 4; ++j)
             if (t != 0 && DatosTitulosGS[g][j] == t)
@@ -824,6 +846,7 @@ void TFormCon::MenuMediaClick()
     }
     // Ranked as each test is: a test with nothing ticked leaves the order to the other.
     OrdenarConsejo(LineasMedia, orden);
+    RankingConMarcas = HayMarcas(MarcasCualidades, NumCualidades) || HayMarcas(MarcasIntereses, NumIntereses);
     ReiniciarAyudaConsejo(8);
     PanelResCon->setText(Texto[288]);
     MostrarRanking(LineasMedia);
@@ -903,6 +926,7 @@ void TFormCon::SeleccionarAyudaConsejo(int codigo)
 
 void TFormCon::ReiniciarAyudaConsejo(int codigo)
 {
+    GloboAyuda->Completar();
     for (int n = 1; n <= 8; ++n) {
         QLabel *l = EtiquetaAyuda(n);
         l->setText(QString());
@@ -912,6 +936,9 @@ void TFormCon::ReiniciarAyudaConsejo(int codigo)
     SeleccionarAyudaConsejo(codigo);
     TimerAyuda->start();
     payuda->show();
+    // On a window that scrolls, the balloon's lines come into view (the walker under them may stay
+    // below the screen's edge).
+    MostrarZona(this, payuda->geometry().adjusted(0, 0, 0, EtiquetaAyuda(8)->geometry().bottom() + 10 - payuda->height()));
 }
 
 void TFormCon::TimerAyudaTimer()

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <vector>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QFrame;
@@ -59,6 +60,9 @@ extern LineasConsejo LineasCualidades, LineasIntereses, LineasMedia;
 void OlvidarResultadosConsejo();
 // The itinerary of each row of the last ranking shown.
 extern FilasConsejo IndiceFilaConsejo;
+// The last ranking shown stands on at least one tick (of its test, or of either test for the mean):
+// only then are its first three itineraries the student's best, whose studies the report lists.
+extern bool RankingConMarcas;
 // The lines of the detail list (the studies of one itinerary).
 extern QStringList LineasDetalleConsejo;
 // The student's name last entered for this window's report; emptied at every showing.
@@ -94,6 +98,8 @@ void CalcularConsejo(const TablaCuestionario &filas, int n, const MarcasConsejo 
 // what one decimal shows); equal values keep their order. IndiceFilaConsejo gets the itinerary of
 // each ranked line. The values are not changed.
 void OrdenarConsejo(LineasConsejo &lineas, const ResultadosConsejo &valores);
+// Some item 1..n is ticked.
+bool HayMarcas(const MarcasConsejo &marcas, int n);
 // The values a test's ranking is made on: its indexes, or all 0 (the itinerary order) when nothing
 // of items 1..n is ticked.
 ResultadosConsejo ValoresParaOrdenar(const ResultadosConsejo &resultado, const MarcasConsejo &marcas, int n);
@@ -153,6 +159,8 @@ public:
     QLabel *LabelAviso;
 
     QTimer *TimerAyuda;
+    // The balloon's typing (TimerAyuda): a new balloon first completes the one under way.
+    PasoAnimado *GloboAyuda = nullptr;
 
     // The window's screens and the controls of each.
     Vistas<VistaCon> vistas;
@@ -168,6 +176,8 @@ public:
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();
     void FormShow();
+    // The question whether a new student starts again, asked once the window has been painted.
+    void PreguntarEmpezarDeNuevo();
     bool FormCloseQuery();
     void FormClose();
     void MenucuaClick();

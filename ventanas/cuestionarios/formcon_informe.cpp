@@ -3,6 +3,8 @@
 // wants, in three columns; or saved as a text file without the student's name.
 #include "formcon.h"
 
+#include "datos_cuestionarios.h"
+
 #include "grados/datos_grados.h"
 #include "grados/vistas_grado.h"
 
@@ -69,13 +71,20 @@ void ImprimirSegundoTrabajo(const QString &fichero, int lineas)
         const QString nombre = fichero.isEmpty() ? f.path() + QStringLiteral("/") + f.completeBaseName() + QStringLiteral("-2")
                                                  : fichero;
         Avisos::Mensaje(QStringLiteral("Lo siento. No puedo grabar.\r") + QDir::toNativeSeparators(nombre));
+        return;
     }
+    // The student chose the first file's name only: the second's is told.
+    Avisos::Mensaje(QStringLiteral("La segunda parte del informe está en el fichero\r") + QDir::toNativeSeparators(fichero));
 }
 
 } // namespace
 
 void TFormCon::DetallesInforme(int &i)
 {
+    // Nothing ticked behind the last ranking: it names no best itinerary, and the report has no
+    // studies part.
+    if (!RankingConMarcas)
+        return;
     // A new report (i = 0) takes the heading as its title, line 0.
     if (i == 0)
         Linea(0, Texto[340]);
@@ -96,16 +105,10 @@ void TFormCon::DetallesInforme(int &i)
         for (int d = 1; d <= grados; ++d)
             if (DatosGrados[d][3] == t || DatosGrados[d][4] == t)
                 AnadirLinea(i, QStringLiteral(" ") + SinBlancos(NombresGrados[d]));
-        if (t == 11) {
-            AnadirLinea(i, Texto[386]);
-            AnadirLinea(i, QString());
-            AnadirLinea(i, Texto[387]);
-            AnadirLinea(i, Texto[388]);
-            AnadirLinea(i, Texto[389]);
-        } else {
-            AnadirLinea(i, QString());
-            AnadirLinea(i, Texto[326]);
-        }
+        const QStringList cabecera = t == AreaUniversitaria ? NotaAreaUniversitaria(Texto[326])
+                                                            : QStringList{QString(), Texto[326]};
+        for (const QString &l : cabecera)
+            AnadirLinea(i, l);
         for (int g = 1; g <= titulos; ++g) {
             bool tiene = false;
             for (int j = 1; j <= 4; ++j)
@@ -163,7 +166,18 @@ void TFormCon::InformeConsejo(bool &abandono)
 
     // 3. Printed, the rankings make their own pages and the studies start a new report.
     if (!GrabandoInforme) {
+        // The balloon tells what to do in the print dialog while it is open; a cancelled dialog
+        // puts back the balloon that was there.
+        QStringList antes;
+        for (int n = 1; n <= 8; ++n)
+            antes << LineasAyuda[n].q();
+        const bool conAyuda = !payuda->isHidden();
+        ReiniciarAyudaConsejo(17);
         if (!Impresora::Dialogo(this)) {
+            for (int n = 1; n <= 8; ++n)
+                LineasAyuda[n] = antes[n - 1];
+            ReiniciarAyudaConsejo(0);
+            payuda->setVisible(conAyuda);
             abandono = true;
             return;
         }
@@ -176,7 +190,7 @@ void TFormCon::InformeConsejo(bool &abandono)
     NumImpLineas = i;
 
     // 5.
-    if (!GrabandoInforme && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??"))) {
+    if (!GrabandoInforme && RankingConMarcas && Avisos::Pregunta(Texto[274] + QStringLiteral(" ??"))) {
         // A second job after the same print dialog: printed to a file, it gets a free name of its own
         // beside the first, so that it replaces neither the rankings just printed nor anything else;
         // the next dialog offers the first file again.
@@ -202,8 +216,6 @@ void TFormCon::ImpResulClick()
     GrabandoInforme = false;
     bool abandono = false;
     InformeConsejo(abandono);
-    if (!abandono)
-        ReiniciarAyudaConsejo(17);
 }
 
 void TFormCon::grabarClick()

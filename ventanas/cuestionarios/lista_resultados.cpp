@@ -61,3 +61,17 @@ void ListaResultados::mouseMoveEvent(QMouseEvent *e)
     if (ratonMovido)
         ratonMovido(static_cast<int>(e->position().y()));
 }
+
+bool ListaResultados::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Leave && ratonFuera)
+        ratonFuera();
+    return QListWidget::viewportEvent(e);
+}
+
+void ListaResultados::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    if (dibujarEncima)
+        viewport()->update();
+}

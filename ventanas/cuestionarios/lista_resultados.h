@@ -18,6 +18,8 @@ public:
     std::function<void(QPainter &)> dibujarEncima;
     // The pointer's height in the list.
     std::function<void(int y)> ratonMovido;
+    // The pointer left the list's lines.
+    std::function<void()> ratonFuera;
 
     // Index of the line shown at the top.
     int PrimeraVisible() const;
@@ -25,4 +27,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    // A scroll moves what is on screen and paints only the lines that come in; the owner's
+    // decoration belongs to no line, so the whole list is painted again.
+    void scrollContentsBy(int dx, int dy) override;
 };

@@ -6,6 +6,7 @@
 #include "avisos.h"
 #include "boton_degradado.h"
 #include "comun/iconos.h"
+#include "comun/animacion.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -289,6 +290,13 @@ void Tprofe::Disenar()
     connect(TimerFrase, &QTimer::timeout, this, &Tprofe::TimerFraseTimer);
     connect(TimerAyu, &QTimer::timeout, this, &Tprofe::TimerAyuTimer);
     connect(TimerAyu0, &QTimer::timeout, this, &Tprofe::TimerAyu0Timer);
+    // The panel folds and unrolls after every answer, taking its buttons away for a moment: a press
+    // where they stand when unrolled completes the unrolling first and then answers, so that quick
+    // answers are neither lost nor given to the next phrase.
+    DespliegueFrase = new PasoAnimado({{TimerFrase, [this]() { TimerFraseTimer(); }}}, this);
+    DespliegueFrase->CompletarAlPulsarEn(PanelFrase, [this]() {
+        return QRect(PanelFrase->x(), TopPanelFrase, PanelFrase->width(), AltoPanelFrase);
+    });
 }
 
 void Tprofe::FormCreate()
@@ -374,9 +382,10 @@ void Tprofe::FormCreate()
                         nombrada[static_cast<std::size_t>(f)] = true;
                 }
         AvisarItemsFueraDeLista(profesio, frases, fracortas, NumFrasesCortas);
-        if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) &&
-            std::find(nombrada.begin() + 1, nombrada.end(), false) != nombrada.end())
-            AvisarFicheroDanado(profesio);
+        const auto sinNombrar = std::find(nombrada.begin() + 1, nombrada.end(), false);
+        // Unnamed phrases only after the last one named: "fracortas" has lines too many.
+        if (!FicheroAvisado(fracortas) && !FicheroAvisado(profesio) && sinNombrar != nombrada.end())
+            AvisarFicheroDanado(std::find(sinNombrar, nombrada.end(), true) == nombrada.end() ? fracortas : profesio);
     }
     IndiceActividades();
 
@@ -436,8 +445,17 @@ void Tprofe::BotCuestioClick()
     NombreAlumno.clear();
 }
 
-void Tprofe::botSiClick() { AvanzarFrase(true); }
-void Tprofe::BotNoClick() { AvanzarFrase(false); }
+void Tprofe::botSiClick()
+{
+    DespliegueFrase->Completar();
+    AvanzarFrase(true);
+}
+
+void Tprofe::BotNoClick()
+{
+    DespliegueFrase->Completar();
+    AvanzarFrase(false);
+}
 
 void Tprofe::Colapsar()
 {
@@ -527,14 +545,20 @@ void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, c
         IconosFamilias().Dibujar(p, r.left(), r.top(), icono);
 }
 
+namespace {
+// The final list is empty: go back and pick phrases in the groups.
+constexpr int TextoListaFinalVacia = 638;
+} // namespace
+
 // ---- Phases 2 and 3 -----------------------------------------------------------------------------
 
 void Tprofe::BotFraSigClick()
 {
     if (FaseFinal) {
-        // The professions come from the phrase chosen: without one there is nothing to show yet.
+        // The professions come from the phrase chosen: without one there is nothing to show yet. A
+        // list left empty (no phrase picked in any group) has nothing to choose: the student goes back.
         if (ListSel->selectedItems().isEmpty()) {
-            Avisos::Mensaje(Texto[630]);
+            Avisos::Mensaje(ListSel->count() == 0 ? Texto[TextoListaFinalVacia] : Texto[630]);
             return;
         }
         CalcularActividades();
@@ -736,10 +760,11 @@ void Tprofe::BotAcabarClick()
 
 void Tprofe::FormCloseQuery()
 {
-    TimerFrase->stop();
-    TimerAyu->stop();
-    TimerAyu0->stop();
+    TemporizadoresEnPausa pausa({TimerFrase, TimerAyu, TimerAyu0});
     BotAcabarClick();
+    // A No keeps the window as it was, its animations going on.
+    if (!isHidden())
+        pausa.Reanudar();
 }
 
 void Tprofe::closeEvent(QCloseEvent *evento)

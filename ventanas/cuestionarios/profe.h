@@ -22,6 +22,7 @@
 #include <array>
 #include <vector>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QFrame;
@@ -61,6 +62,8 @@ public:
     QPlainTextEdit *ListTit;
     BotonDegradado *BotAcabar, *BotImp;
     QTimer *TimerFrase, *TimerAyu, *TimerAyu0;
+    // The phrase panel's unrolling (TimerFrase), completed by a press that answers.
+    PasoAnimado *DespliegueFrase = nullptr;
 
     // Last line of the report in ImpLineas.
     int ContImpLineas = 0;

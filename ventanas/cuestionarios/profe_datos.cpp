@@ -214,7 +214,7 @@ bool CodigosFrasesLargas()
 
 int IconoFraseLarga(int i)
 {
-    static const int iconos[FrasesLargasConIcono] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 13, 12};
+    static const int iconos[FrasesLargasConIcono] = {2, 20, 9, 17, 16, 14, 1, 18, 15, 3, 0, 5, 11, 29, 12};
     return i >= 0 && i < FrasesLargasConIcono ? iconos[i] : -1;
 }
 

@@ -56,14 +56,42 @@ void Linea(int &i, std::string_view texto) { LineasResultado[++i] = texto; }
 
 std::string Blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// Every answer of the current test still at its first value.
+// No question of the ranked areas that the current test counts was answered: whatever the study-habit
+// questions say, there is nothing to rank or recommend.
 bool SinContestar()
 {
-    const int n = std::clamp(NumPreguntasMostradas, 0, MaxPreguntasEso);
-    for (int q = 1; q <= n; ++q)
-        if (Respuestas[q] != 1)
-            return false;
+    for (int k = 1; k <= NumAreasOrdenadas; ++k)
+        for (int j = 1; j <= PreguntasDeArea(k); ++j) {
+            const int q = (*PreguntasArea)[k][j];
+            if (Cuenta(q) && PreguntaContestada(q))
+                return false;
+        }
     return true;
+}
+
+// The lines of a test with nothing to rank: "Resultado:" and the two lines that say so.
+int LineasSinContestar()
+{
+    AreaRecomendada1 = AreaRecomendada2 = 0;
+    ModalidadArea1 = ModalidadArea2 = 0;
+    for (int k = 1; k <= 4; ++k)
+        NegritasResultado[k] = 0;
+    int i = 0;
+    Linea(i, QString());
+    Linea(i, QString());
+    Linea(i, Texto[124]);
+    Linea(i, Texto[TextoSinContestar1]);
+    Linea(i, Texto[TextoSinContestar2]);
+    NumLineasResultado = i;
+    return i;
+}
+
+// The language's word for "or": the first word of Texto123 ("o también", "ou tamén", "edo bestela").
+std::string PalabraO()
+{
+    const QString t = Texto[123].trimmed();
+    const QString palabra = t.section(QLatin1Char(' '), 0, 0);
+    return palabra.isEmpty() ? std::string("o") : palabra.toStdString();
 }
 
 } // namespace
@@ -138,8 +166,18 @@ MensajesCortos MensajesTestCorto(double x, bool areaDebil, bool &repesca)
     return r;
 }
 
+bool HabitoDebil(double indice) { return indice < UmbralAlto; }
+
 int CalcularResultadosCortos()
 {
+    // 0. Nothing answered of the ranked areas: no band, no way on, and the lenient message kept.
+    CuestionarioSinContestar = SinContestar();
+    if (CuestionarioSinContestar) {
+        AreaDebil = false;
+        PuedeContinuar = false;
+        return LineasSinContestar();
+    }
+
     // 1. The study-habit areas over the questions shown. An area none of whose questions is shown
     // has no index and is not weak.
     AreaDebil = false;
@@ -156,7 +194,7 @@ int CalcularResultadosCortos()
             continue;
         const bool conIndice = maximos > 0.0;
         IndiceArea[k] = conIndice ? FactorIndice * puntos / maximos : 0.0;
-        if (conIndice && IndiceArea[k] < UmbralAlto)
+        if (conIndice && HabitoDebil(IndiceArea[k]))
             AreaDebil = true;
     }
 
@@ -176,6 +214,25 @@ int CalcularResultadosCortos()
     Linea(i, m.cierre);
     Linea(i, m.consejo);
     return i;
+}
+
+QStringList ConsejosHabitos(const TablaFija<double, 1, NumAreasEso> &indices)
+{
+    struct Consejos {
+        int area, primero, ultimo;
+    };
+    static constexpr Consejos consejos[] = {{14, 6, 7},   {15, 8, 10},  {16, 11, 12},
+                                            {17, 13, 14}, {18, 15, 16}, {19, 17, 18}};
+    QStringList l;
+    for (const Consejos &c : consejos) {
+        if (!HabitoDebil(indices[c.area]))
+            continue;
+        for (int k = c.primero; k <= c.ultimo; ++k)
+            l << ConsejosItinerar[k].q();
+    }
+    if (l.isEmpty())
+        l << ConsejosItinerar[19].q() << ConsejosItinerar[20].q();
+    return l;
 }
 
 std::string LineaArea(std::string_view nombre, int caracteres, double indice)
@@ -212,7 +269,7 @@ std::string TextoModalidad(int n, int area)
 {
     std::string t;
     switch (area) {
-    case 1: t = SinBlancos(Modalidad(7)) + " o " + Modalidad(6); break;
+    case 1: t = SinBlancos(Modalidad(7)) + " " + PalabraO() + " " + Modalidad(6); break;
     case 2: t = Modalidad(2); break;
     case 3: t = Modalidad(6); break;
     case 4: t = Modalidad(7); break;
@@ -221,7 +278,7 @@ std::string TextoModalidad(int n, int area)
     case 7: t = Modalidad(4); break;
     case 8:
     case 9: t = Modalidad(3); break;
-    case 10: t = SinBlancos(Modalidad(4)) + " o " + Modalidad(3); break;
+    case 10: t = SinBlancos(Modalidad(4)) + " " + PalabraO() + " " + Modalidad(3); break;
     case 11:
     case 12:
     case 13: t = Modalidad(5); break;
@@ -254,20 +311,10 @@ int IconoArea(int area)
 
 void CalcularResultadosCompletos()
 {
-    // 1. A test with no answer changed has nothing to rank.
+    // 1. A test with no question of the ranked areas answered has nothing to rank.
     CuestionarioSinContestar = SinContestar();
     if (CuestionarioSinContestar) {
-        AreaRecomendada1 = AreaRecomendada2 = 0;
-        ModalidadArea1 = ModalidadArea2 = 0;
-        for (int k = 1; k <= 4; ++k)
-            NegritasResultado[k] = 0;
-        int i = 0;
-        Linea(i, QString());
-        Linea(i, QString());
-        Linea(i, Texto[124]);
-        Linea(i, Texto[TextoSinContestar1]);
-        Linea(i, Texto[TextoSinContestar2]);
-        NumLineasResultado = i;
+        LineasSinContestar();
         return;
     }
 
@@ -326,7 +373,11 @@ void CalcularResultadosCompletos()
     Linea(i, Texto[153]);
     Linea(i, Blancos(6) + TextoModalidad(1, AreaRecomendada1));
     NegritasResultado[2] = i + 1;
-    Linea(i, Blancos(6) + TextoModalidad(2, AreaRecomendada2));
+    // The second recommendation names two modalities joined by the language's longer words ("edo
+    // bestela ... edo ..."): it gives up blanks of its indent rather than letters at its end.
+    const std::string segunda = TextoModalidad(2, AreaRecomendada2);
+    const int sitio = AnchoLineaResultado - static_cast<int>(SinBlancos(segunda).size());
+    Linea(i, Blancos(std::clamp(sitio, 0, 6)) + segunda);
     Linea(i, regla);
     Linea(i, QString());
     Linea(i, Blancos(8) + std::string(ConsejosItinerar[1].vista()));
@@ -346,23 +397,8 @@ void CalcularResultadosCompletos()
     Linea(i, QString());
 
     // Advice of every weak study-habit area, in area order.
-    struct Consejos {
-        int area, primero, ultimo;
-    };
-    static constexpr Consejos consejos[] = {{14, 6, 7},   {15, 8, 10},  {16, 11, 12},
-                                            {17, 13, 14}, {18, 15, 16}, {19, 17, 18}};
-    bool alguno = false;
-    for (const Consejos &c : consejos) {
-        if (IndiceArea[c.area] >= UmbralAlto)
-            continue;
-        for (int k = c.primero; k <= c.ultimo; ++k)
-            Linea(i, ConsejosItinerar[k].vista());
-        alguno = true;
-    }
-    if (!alguno) {
-        Linea(i, ConsejosItinerar[19].vista());
-        Linea(i, ConsejosItinerar[20].vista());
-    }
+    for (const QString &l : ConsejosHabitos(IndiceArea))
+        Linea(i, l);
     Linea(i, QString());
     Linea(i, ConsejosItinerar[21].vista());
     Linea(i, QString());

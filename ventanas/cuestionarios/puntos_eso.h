@@ -13,6 +13,7 @@
 #include "tablas.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -49,8 +50,9 @@ extern int AreaRecomendada1, AreaRecomendada2;
 // The number of result lines and the report lines (result line + 1) printed bold.
 extern int NumLineasResultado;
 extern TablaFija<std::int32_t, 1, 4> NegritasResultado;
-// The last full test had every answer still at its first value: its result lines say that the test was
-// not answered, and rank and recommend nothing.
+// The last test (short or full) had no question of the ranked areas 1..13 answered (PreguntaContestada),
+// whatever the study-habit questions hold: its result lines say that the test was not answered, and
+// rank, recommend and advise nothing.
 extern bool CuestionarioSinContestar;
 
 // ---- Steps ---------------------------------------------------------------------------------------
@@ -66,16 +68,23 @@ struct MensajesCortos {
 };
 MensajesCortos MensajesTestCorto(double x, bool areaDebil, bool &repesca);
 
+// A study-habit area (14..19) with this index is weak and gets its advice; the same rule in both tests.
+bool HabitoDebil(double indice);
+// The advice lines of the full test for the study-habit indices: those of every weak area in area
+// order, or the two lines for no weak area.
+QStringList ConsejosHabitos(const TablaFija<double, 1, NumAreasEso> &indices);
+
 // The short test: the study-habit areas' indices over the questions shown, AreaDebil, the message
 // band (clears Repesca when the lenient message is given, sets PuedeContinuar) and the 13 result
 // lines in LineasResultado. The Bachillerato heading of line 1 shows only when the student may go on
 // to the full test; a result that sends him towards FP leaves line 1 empty. Returns how many lines
-// were written (13).
+// were written (13). With CuestionarioSinContestar, only the lines that say so (5), PuedeContinuar
+// cleared and Repesca kept.
 int CalcularResultadosCortos();
 
 // The full test: every area's whole and rest indices, the two rankings (Listado2 by IndiceArea,
 // Listado by IndiceAreaResto), OrdenAreas, the two recommendations and the result lines with their
-// bold marks. Sets NumLineasResultado. With every answer of the test still at 1 (CuestionarioSinContestar)
+// bold marks. Sets NumLineasResultado. With no question of the ranked areas answered (CuestionarioSinContestar)
 // the lines are only "Resultado:" and the two lines that say the test was not answered, with no bold
 // line, and no area is recommended.
 void CalcularResultadosCompletos();

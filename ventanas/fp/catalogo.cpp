@@ -13,6 +13,7 @@
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
+#include "comun/origen.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"
@@ -307,6 +308,9 @@ void TFormCat::showEvent(QShowEvent *e)
 
 void TFormCat::FormActivate()
 {
+    // The family highlighted at the first opening shows its lists, as a chosen one does.
+    if (!FamiliaListada && ListFam->currentRow() >= 0)
+        ListFamClick();
     LabelAyu0->move(300, LabelAyu0->y());
     TimerAyu->start();
 }
@@ -328,6 +332,7 @@ void TFormCat::ListFamClick()
         return;
 
     // 1-2.
+    FamiliaListada = true;
     FamiliaCat = Caracter(ListaFamilias[s].q(), 1);
     vistas.Mostrar(VistaCat::Familia);
     for (ListaDibujada *l : {ListCat1, ListCat2, ListCat3, ListCat4, ListCat5})
@@ -337,7 +342,11 @@ void TFormCat::ListFamClick()
 
     // 3. Degrees, grado superior, grado medio.
     LlenarPorColumna(ListCat1, IndiceGradosCat, *NombresGrados, NumGrados, [](int i) { return DatosGrados[i][9]; });
-    LlenarPorColumna(ListCat2, IndiceGSCat, *TitulosGS, NumTitulosGS, [](int i) { return DatosTitulosGS[i][24]; });
+    // The arts and sports titles (from the first "-|" header on) carry their family for the statistics;
+    // the catalogue presents them through the notes of their families.
+    LlenarPorColumna(ListCat2, IndiceGSCat, *TitulosGS, NumTitulosGS, [](int i) {
+        return InicioTitulosBarraGS > 0 && i >= InicioTitulosBarraGS ? 0 : DatosTitulosGS[i][24];
+    });
     LlenarPorColumna(ListCat3, IndiceGMCat, *TitulosGM, NumTitulosGM, [](int i) { return DatosTitulosGM[i][4]; });
 
     // 4. The notes of two families, inert at their own positions.
@@ -415,6 +424,10 @@ int TFormCat::Clicado(ListaDibujada *lista, int y, const IndiceCat &indice)
     const int fila = lista->FilaEnY(y);
     if (fila < 1 || fila > lista->count())
         return 0;
+    // A family's note (grado superior and grado medio of families 1 and 5) is inert: it takes no
+    // highlight from the entry whose detail shows.
+    if (FamiliaConNotas() && indice[fila] == 1 && (lista == ListCat2 || lista == ListCat3))
+        return 0;
     lista->SeleccionarSolo(fila - 1);
     return indice[fila];
 }
@@ -453,7 +466,7 @@ void TFormCat::ListCat2MouseUp(int, int y)
     QStringList l;
     l << QStringLiteral(" ") + Texto[277];
     for (int j = 5; j <= 17; ++j)
-        if (const int v = DatosTitulosGS[c][j]; v != 0)
+        if (const int v = DatosTitulosGS[c][j]; v >= 1 && v <= NumRequisitosFP) // past "reqfp": reported at start
             l << RequisitosFP[v].q();
     l << QString();
     if (c < InicioTitulosBarraGS) {
@@ -567,6 +580,9 @@ int TFormCat::InformeCatalogo()
 
 void TFormCat::BotImprimirMouseUp()
 {
+    // No family listed: nothing to print.
+    if (!FamiliaListada)
+        return;
     const int n = InformeCatalogo();
     if (Impresora::Dialogo(this))
         ImprimirTexto(*ImpLineas, n, false, 12);

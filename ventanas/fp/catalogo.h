@@ -103,7 +103,9 @@ private:
     // Shows the detail panel below (or above) the clicked list with the given lines.
     void MostrarDetalle(ListaDibujada *lista, bool encima, const QStringList &lineas);
     // The index value at the clicked position of a list, or 0 when no row is under the pointer.
-    static int Clicado(ListaDibujada *lista, int y, const TablaFija<std::int32_t, 1, MaxEntradasCat> &indice);
+    int Clicado(ListaDibujada *lista, int y, const TablaFija<std::int32_t, 1, MaxEntradasCat> &indice);
+    // A family's lists filled since the window was made (the highlighted family shows its lists).
+    bool FamiliaListada = false;
 };
 
 extern TFormCat *FormCat;

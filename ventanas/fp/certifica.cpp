@@ -11,6 +11,7 @@
 #include "datos.h"
 #include "fichero.h"
 #include "grados/datos_grados.h"
+#include "comun/origen.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"
@@ -148,6 +149,20 @@ std::vector<bool> Cabeceras(const QByteArray &contenido, Cabecera cabecera, bool
     return v;
 }
 
+// True when the text's last line is the one before it again (a line doubled at the end).
+bool UltimaRepetida(const QByteArray &contenido)
+{
+    RecorrerLineas lineas(contenido);
+    std::string_view l, anterior, ultima;
+    int n = 0;
+    while (lineas.siguiente(l)) {
+        anterior = ultima;
+        ultima = l;
+        ++n;
+    }
+    return n >= 2 && ultima == anterior;
+}
+
 } // namespace
 
 void CargarCertificados(const QString &carpetaIdioma)
@@ -160,10 +175,12 @@ void CargarCertificados(const QString &carpetaIdioma)
     // line per line of "certifica" from line 10: a heading's line is blank up to its "-" in column 10.
     bool gruposBien = true, leyendaBien = true;
     CargarLista(rutaLineas, *LineasCertificados, numLineas, AnchoListaFP);
+    const bool lineasDobladas = UltimaRepetida(BufferLectura());
     const bool lineasLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
     const std::vector<bool> cabecerasLineas = Cabeceras(
         BufferLectura(), [](std::string_view l) { return Columnas(l, 2, 2) == "-"; }, gruposBien);
     CargarLista90(rutaDetalles, *DetallesCertificados, numDetalles, AnchoListaLarga);
+    const bool detallesDoblados = UltimaRepetida(BufferLectura());
     const bool detallesLegibles = TextoLegible(std::string_view(BufferLectura().constData(), BufferLectura().size()));
     const std::vector<bool> cabecerasDetalles = Cabeceras(
         BufferLectura(), [](std::string_view l) { return EsBlanco(Columnas(l, 1, 9)) && Columnas(l, 10, 10) == "-"; },
@@ -187,7 +204,9 @@ void CargarCertificados(const QString &carpetaIdioma)
         }
     if (!corto && numLineas >= 0 && numDetalles >= 0 && !FicheroAvisado(rutaLineas) && !FicheroAvisado(rutaDetalles)) {
         if (numLineas != numDetalles) {
-            AvisarFicheroDanado(numLineas < numDetalles ? rutaLineas : rutaDetalles);
+            // The shorter one lost lines, unless the longer one ends with a line doubled.
+            const bool largoDoblado = numLineas > numDetalles ? lineasDobladas : detallesDoblados;
+            AvisarFicheroDanado((numLineas < numDetalles) != largoDoblado ? rutaLineas : rutaDetalles);
             corto = true;
         } else if (cabecerasLineas != cabecerasDetalles) {
             AvisarFicheroDanado(rutaDetalles);
@@ -423,7 +442,8 @@ void TCertifica::FormActivate()
     vistas.Mostrar(vistas.Actual(VistaCert::Grupos));
     LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
-    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    // Each caption starts at its bar's edge: from the first step of its slide it shows.
+    LabelTit3->move(PanelSelTit2->width(), LabelTit3->y());
     for (int n = 1; n <= 7; ++n)
         LabelAyu(n)->setText(QString());
     TimerAyuda->start();

@@ -2,6 +2,7 @@
 
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
+#include "grados/datos_grados.h"
 
 #include "avisos.h"
 #include "comun/iconos.h"
@@ -244,7 +245,6 @@ void TEstadisticas::Disenar()
     setObjectName(QStringLiteral("Estadisticas"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Estadisticas"));
     resize(AnchoVentana, AltoVentana);
 
     ButtonRetroEsta = new QPushButton(this);
@@ -298,6 +298,7 @@ void TEstadisticas::FormCreate()
     PanelEst2->move(72, 72);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
     ButtonRetroEsta->setText(Texto[82]);
     LabelExplica3->setText(Texto[233]);
     LabelExplica1->setText(Texto[234] + QStringLiteral(" ") + Texto[235]);
@@ -359,15 +360,22 @@ void TEstadisticas::PonerPosicion(QScrollBar *barra, int maximo, int posicion)
 
 void TEstadisticas::labelEstad1Click()
 {
-    const int titulo = FilaTituloEstad(TituloSelGS);
+    // A title of the grado superior list that the chart does not list (the sports titles after its
+    // end) has no bar: the caption names it and says so, and no bar is picked out.
+    const bool fuera = TituloSelGS > NumListaEstadFP && TituloSelGS <= NumTitulosGS && TituloSelGS <= TablaLineas::ultimo;
+    const int titulo = fuera ? 0 : FilaTituloEstad(TituloSelGS);
     ModoFamiliasEstad = false;
     ModoComparativa = false;
     OrigenBarras = OrigenTitulos;
     PanelEst1->show();
     PanelEst2->hide();
     LabelEst1->setText(Texto[228]);
-    LabelEst2->setText(Texto[325] + QStringLiteral(": ") + ListaEstadFP[titulo]);
+    LabelEst2->setText(Texto[325] + QStringLiteral(": ") +
+                       (fuera ? QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") + Texto[225] +
+                                    QLatin1Char(')')
+                              : ListaEstadFP[titulo]));
     FilaSelEstad = titulo;
+    BarraSelEstad = 0;
 
     for (int i = 1; i <= MaxLineasEstad; ++i)
         ValorBarra[i] = 0;
@@ -385,10 +393,13 @@ void TEstadisticas::labelEstad1Click()
         NombresGrafico[i] = ListaEstadFP[i];
 
     Timer2->stop();
-    PonerPosicion(ScrollBar1, NumListaEstadFP - FilasVisibles, FilaSelEstad - (FilasVisibles / 2 + 1));
+    PonerPosicion(ScrollBar1, NumListaEstadFP - FilasVisibles, fuera ? 1 : FilaSelEstad - (FilasVisibles / 2 + 1));
     ScrollBar1Change();
     LargoAnimado = 0;
-    Timer1->start();
+    if (fuera)
+        Timer1->stop();
+    else
+        Timer1->start();
 }
 
 void TEstadisticas::labelEstad3Click()

@@ -127,6 +127,10 @@ void TFIniPro::ListSelFpMouseUp(int x, int y)
     const QModelIndex i = ListSelFp->indexAt(QPoint(x, y));
     if (!i.isValid())
         return;
+    // The sector list as it is, given back by the way back from a sector that opens the by-place view.
+    const QList<QListWidgetItem *> marcado = ListSelFp->selectedItems();
+    SectorAntesDeLugar = marcado.isEmpty() ? -1 : ListSelFp->row(marcado.front());
+    SeleccionFijaAntesDeLugar = SeleccionFija;
     // 1.
     PanelSelTit->setText(Texto[578]);
     // 2.
@@ -134,6 +138,7 @@ void TFIniPro::ListSelFpMouseUp(int x, int y)
     // 3, 4. (A group without families opens the by-place view.)
     if (!ElegirSector(NivelBasica, i.row())) {
         BotLugClick();
+        SectorDeLugar = true;
         return;
     }
     CambiarVista(VistaFP::Familias);
@@ -202,19 +207,13 @@ void TFIniPro::ListselDrawItem(QPainter *p, int indice, const QRect &r, bool sel
 
 void TFIniPro::mapaClick()
 {
-    const int c = ComunidadMapa;
-    if (!EsComunidad(c))
+    int g = 0;
+    if (!ElegirComunidadMapa(g))
         return;
-    ComunidadSel = c;
     ModoImpresionBas = false;
-    PanelMapa->hide();
     ComunidadElegidaBas = true;
-    ProvinciasComunidad(c);
-    const int g = GrupoPrimeraProvincia();
-    GrupoLugar = QString::number(g);
     if (ModoPorTitulo) {
         ListadoTituloBas = true;
-        PanelSelTit->setText(Texto[323]);
         if (g)
             ListarCentrosTitulo(NivelBasica, LugTitBas[g], g == 2 ? *LugaresBasica : **Lugares[g], NumLugares[g],
                                 NumProvincias, PrimeraProvincia);
@@ -227,7 +226,9 @@ void TFIniPro::mapaClick()
     }
 }
 
-void TFIniPro::BotRetrocederFPClick()
+void TFIniPro::BotRetrocederFPClick() { PasoAtras(); }
+
+bool TFIniPro::PasoAtras()
 {
     switch (vistas.Actual(VistaFP::Grupos)) {
     case VistaFP::Localidades:
@@ -235,7 +236,7 @@ void TFIniPro::BotRetrocederFPClick()
         if (NumProvincias > 1) {
             VolverAProvincias();
             PanelCarSel->setText(QString());
-            return;
+            return false;
         }
         [[fallthrough]];
     case VistaFP::Provincias:
@@ -248,7 +249,7 @@ void TFIniPro::BotRetrocederFPClick()
         else
             CambiarVista(VistaFP::Mapa);
         MostrarMapaPorLugar();
-        return;
+        return false;
     case VistaFP::Mapa:
         // Back where the by-place view was entered: the sectors, or a group's families.
         DibujarMapaLimpio();
@@ -260,7 +261,15 @@ void TFIniPro::BotRetrocederFPClick()
         if (!VolverVista())
             ReiniciarVistas(VistaFP::Grupos);
         PanelSelTit->setText(vistas.Es(VistaFP::Grupos) ? QString() : Texto[578]);
-        return;
+        // Entered by a sector: the sector list highlights again what it did before.
+        if (SectorDeLugar) {
+            SectorDeLugar = false;
+            ListSelFp->clearSelection();
+            ListSelFp->setCurrentRow(SectorAntesDeLugar);
+            SeleccionFija = SeleccionFijaAntesDeLugar;
+            FilaSectorRaton = SectorAntesDeLugar + 1;
+        }
+        return false;
     case VistaFP::TituloMapa:
     case VistaFP::TituloCentros:
         // 4. Back to the titles of the family, as the family step left them: its caption, not the
@@ -273,7 +282,7 @@ void TFIniPro::BotRetrocederFPClick()
         PanelSelTit->setText(Texto[578]);
         if (!VolverVista() || !vistas.Es(VistaFP::FamiliaTitulos))
             CambiarVista(VistaFP::FamiliaTitulos);
-        return;
+        return false;
     default:
         // 5. Out of the window (its next opening starts afresh at the sectors).
         TimerParpadeo->stop();
@@ -282,7 +291,7 @@ void TFIniPro::BotRetrocederFPClick()
         ListSelFp->hide();
         hide();
         origen.Volver();
-        return;
+        return true;
     }
 }
 

@@ -61,6 +61,13 @@ private:
     void Disenar();
     void DefinirVistas();
     void ConectarBotones();
+    // One step back; true when the step left the window (the guide or the main window shows).
+    bool PasoAtras();
+    // The by-place view entered by a sector group without families, and the sector list's highlight
+    // (row, -1 for none) and fixed selection before that click.
+    bool SectorDeLugar = false;
+    int SectorAntesDeLugar = -1;
+    bool SeleccionFijaAntesDeLugar = false;
     // The captions of the map by place as its entry shows them, with no hover label left.
     void MostrarMapaPorLugar();
     // Lines of a section on screen (Listsel) or appended to the report.

@@ -45,6 +45,9 @@ QStringList LineasBloque(int t, int a, int b)
     return l;
 }
 
+// The sideways scroll of the sections' list.
+constexpr int AnchoScrollSecciones = 400;
+
 QString Cabecera(int texto) { return QStringLiteral("** ") + Texto[texto] + QStringLiteral(" **"); }
 
 // A part of a section in the report, without its blank lines at the end: the report puts one empty
@@ -121,6 +124,12 @@ void CargarDatosBasica()
         ComprobarFichero(fpba, ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo) && cabeceras == 26);
     CargarAsignaturas(RutaIdiomaBasica("asignaba"), *AsignaturasBasica, NumTitulosBasica);
     const QString asignaba = RutaIdiomaBasica("asignaba");
+    // More whole blocks in "asignaba" than lines in "fpba", and the place x title table naming every
+    // title past its end: "fpba" lost its last lines, the other two agree.
+    const int lineasAsignaba = FicheroAvisado(asignaba) ? -1 : ContarLineas(BufferLectura());
+    if (fpbaLeido && !FicheroAvisado(fpba) && lineasAsignaba % 26 == 0 && lineasAsignaba / 26 > NumTitulosBasica &&
+        ListaCortaParaItems(CodigosDeLasTablas(LugTitBas), NumTitulosBasica))
+        AvisarFicheroDanado(fpba);
     if (fpbaLeido && !FicheroAvisado(fpba) && !FicheroAvisado(asignaba))
         ComprobarFichero(asignaba, LineasLegibles(BufferLectura(), 26 * NumTitulosBasica, 26 * NumTitulosBasica));
     // 5. The sector groups.
@@ -215,7 +224,7 @@ void TFIniPro::FormCreate()
     }
     PonerColorFondo(this, ColoresTema.ColorFondo);
     PonerColorTexto(LabelFPIp1, ColorDesdeBGR(0x00800000));
-    Listsel->setProperty("anchoScroll", 400);
+    Listsel->setProperty("anchoScroll", AnchoScrollSecciones);
     PonerColorTexto(LabelAno, ColoresTema.ColorAzulMarino);
     for (QLabel *l : {PanelSelTit0, PanelSelTit, PanelCarSel})
         PonerColorTexto(l, ColoresTema.ColorGranate);
@@ -235,6 +244,7 @@ void TFIniPro::MostrarSeccion(const QString &titulo, const QStringList &lineas, 
     Listsel->clear();
     // A report's preview leaves the list in "Courier New"; a section shows in the list's own font.
     Listsel->setFont(Listsel->property("fuenteSecciones").value<QFont>());
+    Listsel->setProperty("anchoScroll", AnchoScrollSecciones);
     Listsel->addItems(lineas);
     if (alPrincipio)
         Listsel->scrollToTop();
@@ -290,6 +300,7 @@ void TFIniPro::BotTraClick()
 
 void TFIniPro::BotLugClick()
 {
+    SectorDeLugar = false;
     // 1.
     ModoPorLugar = true;
     ModoPorTitulo = false;
@@ -310,8 +321,9 @@ void TFIniPro::BotImprimirClick()
     NumImpLineas = 0;
     NumNegritas = 0;
     if (ModoPorLugar) {
-        // 1. By place: the centres of the picked province or locality.
-        if (!ListSelLugFP->currentItem() || ListSelLugFP->currentRow() < 0) {
+        // 1. By place: the centres of the picked province or locality; with the localities shown and
+        // none picked yet, of the whole province (as the report of a locality lists them).
+        if ((!ListSelLugFP->currentItem() || ListSelLugFP->currentRow() < 0) && !CentrosListados) {
             ModoImpresionBas = false;
             return;
         }
@@ -360,6 +372,8 @@ void TFIniPro::BotImprimirClick()
             if (l.startsWith(QLatin1String("***")))
                 AnotarNegrita(i);
         }
+        // Every line can be read whole: the list scrolls sideways to the end of the longest.
+        AnchoParaFilas(Listsel, 18, AnchoScrollSecciones);
     }
     // 4.
     if (Impresora::Dialogo(this))
@@ -389,11 +403,11 @@ void TFIniPro::PrepararApertura()
     TimerEstrellas->stop();
     ListSelFp->clearSelection();
     FilaSectorRaton = 0;
+    SectorDeLugar = false;
     // A visit left by a close request may have left its map, listing or title view behind.
     PanelMapa->hide();
     PanelAyuda->hide();
-    reja->clearContents();
-    reja->setRowCount(1);
+    VaciarReja();
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
     ReiniciarVistas(VistaFP::Grupos);
@@ -402,10 +416,8 @@ void TFIniPro::PrepararApertura()
 void TFIniPro::FormCloseQuery()
 {
     TimerParpadeo->stop();
-    const bool estaba = !isHidden();
-    BotRetrocederFPClick();
     // The back step out of the window has already shown the guide or the main window.
-    if (estaba && isHidden())
+    if (PasoAtras())
         return;
     hide();
     origen.Olvidar();

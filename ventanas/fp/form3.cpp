@@ -78,7 +78,9 @@ void TForm3::DefinirVistas()
     const Lista lugar = ConControles(trabajo, {PanelCarSel, reja});
     vistas.Definir(V::Mapa, ConControles(lugar, {PanelEstrellas}));
     DefinirVistasDeLugar(lugar, {BotImprimir, BotTodoFP});
-    vistas.Definir(V::Cuestionario, Lista{});
+    // The questionnaire's hint balloon shows in its statements' view only: a title of the results
+    // takes its place, and it is back with the results.
+    vistas.Definir(V::Cuestionario, {LabAyuGM, HeliPeque});
     const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
     vistas.Definir(V::CuestionarioTitulo, ConControles(cuestionario, {listSelFP}));
     vistas.Definir(V::CuestionarioCentros, ConControles(cuestionario, {reja}));
@@ -99,7 +101,7 @@ void TForm3::Disenar()
     LabelFPGM1 = Rotulo(this, 38, 88, 600, 24);
     LabelFPGM = Rotulo(this, 40, 90, 600, 24);
     // The by-title button's place is where its slide-in from the guide ends.
-    botTit2 = Boton(this, 240, 130, 300, 40, true);
+    botTit2 = Boton(this, XBotTit2, YBotTit2, 300, 40, true);
     botLug2 = Boton(this, 240, 190, 300, 40, true);
     botSalir = Boton(this, 240, 250, 300, 40, true);
 
@@ -211,8 +213,6 @@ void TForm3::ListTitMouseUp(int x, int y)
         return;
     // 1.
     SeleccionFija = false;
-    LabAyuGM->hide();
-    HeliPeque->hide();
     // 2. The title's view (a title of the questionnaire's results keeps the questionnaire's buttons).
     if (TituloDesdeCuestionario) {
         CambiarVista(VistaFP::CuestionarioTitulo);
@@ -275,21 +275,13 @@ void TForm3::TrasListarCentrosTitulo(int filas)
 
 void TForm3::mapaClick()
 {
-    // 1-4. (The work panel is part of every view with a map but the picker's, which has its room.)
-    const int c = ComunidadMapa;
-    if (!EsComunidad(c))
+    // 1-5. (The work panel is part of every view with a map but the picker's, which has its room.)
+    int g = 0;
+    if (!ElegirComunidadMapa(g))
         return;
-    PanelMapa->hide();
-    ComunidadSel = c;
-    if (PulsarParaInforme(c))
-        return;
-    // 5.
-    ProvinciasComunidad(c);
-    const int g = GrupoPrimeraProvincia();
-    GrupoLugar = QString::number(g);
+    const int c = ComunidadSel;
     // 6.
     if (ModoPorTitulo) {
-        PanelSelTit->setText(Texto[323]);
         if (g)
             ListarCentrosTitulo(NivelGM, LugTitGM[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
     }
@@ -342,11 +334,8 @@ void TForm3::BotRetrocederFPClick()
         TimerParpadeo->stop();
         PanelCarSel->setText(QString());
         // A title reached from a place listing: back to that listing.
-        if (vistas.Anterior() && EsVistaDeLugar(*vistas.Anterior())) {
-            VolverVista();
-            RestaurarListado();
+        if (VolverAlListado()) {
             ModoPorTitulo = !ModoPorLugar;
-            reja->setCursor(Qt::PointingHandCursor);
             return;
         }
         // 5. Back to the titles of the family, as the family step left them.
@@ -359,20 +348,14 @@ void TForm3::BotRetrocederFPClick()
     // 4. From the map, and 6. from the groups, families and titles: back to the start menu (the
     // questionnaire's views have their own arrows).
     if (v != VistaFP::Inicio && v != VistaFP::Cuestionario && v != VistaFP::CuestionarioTitulo &&
-        v != VistaFP::CuestionarioCentros)
+        v != VistaFP::CuestionarioCentros) {
+        BotonPorTituloEnSuSitio();
         VolverAlInicio();
+    }
 }
 
-void TForm3::VolverAlInicio()
+void TForm3::BotonPorTituloEnSuSitio()
 {
-    DibujarMapaLimpio();
-    TimerEstrellas->stop();
-    TimerParpadeo->stop();
-    VaciarReja();
-    reja->unsetCursor();
-    RejaConTitulos = false;
-    ListPreFam->resize(ListPreFam->width(), 301);
-    PanelSelTit->setText(QString());
-    PanelCarSel->setText(QString());
-    ReiniciarVistas(VistaFP::Inicio);
+    heli->stop();
+    botTit2->move(XBotTit2, YBotTit2);
 }

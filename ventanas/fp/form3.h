@@ -91,6 +91,8 @@ public:
 
     // Button slide state and the designed height of listSelFP.
     int TicksHeli = 0, FaseHeli = 1, DesvioHeli = 0;
+    // Where the by-title button's slide ends: its place in the start menu.
+    static constexpr int XBotTit2 = 240, YBotTit2 = 130;
     int AlturaListaSelGM = 0;
 
     // ---- Start menu, titles, frame -----------------------------------------------------------------
@@ -143,8 +145,9 @@ private:
     // The map of Spain by place as the by-place entry shows it: the caption bar of the levels, an empty
     // grid, the all-levels toggle off.
     void MostrarMapaPorLugar();
-    // The start menu again, with nothing of the views under it left running.
-    void VolverAlInicio();
+    // The by-title button at its place in the start menu, its slide over (a slide cut short by a
+    // press leaves it wherever it was).
+    void BotonPorTituloEnSuSitio();
     void RellenarEnunciados();
     void SeleccionarDesdeMarcas();
     void MostrarTituloCuestionario(int fila);

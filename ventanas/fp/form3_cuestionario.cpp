@@ -196,8 +196,7 @@ void TForm3::MostrarTituloCuestionario(int r)
     ModoPorTitulo = true;
     ModoPorLugar = false;
     PonerCodProvincia();
-    LabAyuGM->hide();
-    HeliPeque->hide();
+    // (The hint goes with the statements' view.)
     TituloDesdeCuestionario = true;
     ListTitMouseUp(0, 0);
     // The work panel comes once the result list has shrunk out of its way.
@@ -219,7 +218,7 @@ void TForm3::BitFleGMdeClick()
         CodigoFila[r] = 0;
     // 2. The eleventh statement leaves for the search by place.
     if (!FaseTitulosGM && ListGM->count() > 10 && ListGM->item(10)->isSelected()) {
-        Ocultar({BitFleGMde, ListGM, BotSalirCues, LabAyuGM, HeliPeque});
+        Ocultar({BitFleGMde, ListGM, BotSalirCues});
         TimerAyu->stop();
         ModoCuesGM = false;
         botLug2Click();
@@ -248,7 +247,7 @@ void TForm3::BitFleGMdeClick()
         // 4.3
         LabAyuGM->move(AnchoVentana, LabAyuGM->y());
         LabAyuGM->setText(Texto[164] + QLatin1Char(' ') + Texto[165]);
-        if (LabAyuGM->isVisible())
+        if (vistas.Es(VistaFP::Cuestionario))
             TimerAyu->start();
         // 4.4 The activities of the chosen statements: by their first digit, then by their second.
         auto elegido = [](int d) {
@@ -295,7 +294,7 @@ void TForm3::BitFleGMdeClick()
     FaseTitulosGM = true;
     LabAyuGM->move(AnchoVentana, LabAyuGM->y());
     LabAyuGM->setText(Texto[189]);
-    if (LabAyuGM->isVisible())
+    if (vistas.Es(VistaFP::Cuestionario))
         TimerAyu->start();
     // The activities and titles of an earlier pass through this step go.
     ContImpLineas = std::min(ContImpLineas, FinEnunciadosGM);

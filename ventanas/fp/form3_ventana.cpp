@@ -233,6 +233,10 @@ void TForm3::FormActivate()
     // by-title button in).
     Ocultar({ListGM, ListGM2, BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM, LabAyuGM, HeliPeque, ListPeque,
              LabelPeque});
+    // An entry without the slide finds the by-title button at its place, wherever an earlier slide
+    // cut short by a press left it.
+    if (!EntradaAnimadaGM)
+        BotonPorTituloEnSuSitio();
     ReiniciarVistas(VistaFP::Inicio);
     if (EntradaAnimadaGM) {
         Ocultar({botTit2, botLug2, botSalir});
@@ -357,6 +361,7 @@ void TForm3::MostrarSeccion(const QStringList &lineas, const QString &titulo, in
         CambiarVista(VistaFP::TituloMapa);
     // A print preview leaves its fixed-pitch font behind; the sections are in the list's own font.
     listSelFP->setFont(ListTit->font());
+    listSelFP->setProperty("anchoScroll", 0);
     DesplegarPanel(Despliegue, TimerSlide, PanelSelec, 0);
     listSelFP->clear();
     listSelFP->unsetCursor();
@@ -436,19 +441,18 @@ void TForm3::BotImprimirClick()
     ContImpLineas = 0;
     NumNegritas = 0;
     if (ModoPorLugar) {
-        // 2. The comarca and zone views list their place at once; a province needs a row of the list.
-        if (EsCataluna) {
+        // 2. The comarca and zone views list their place at once; a province needs a row of the list,
+        // or its localities shown (before one is picked, the report lists the whole province, as the
+        // report of a locality does).
+        if (EsCataluna)
             ComunidadMapa = ComarcaSel;
-            NombreLugarSel = NombresComarcas.nombres[ComarcaSel].q();
-        } else if (EsMadrid) {
-            NombreLugarSel = QStringLiteral("Madrid");
-        }
-        if (ListSelLugFP->currentRow() < 0 && !EsCataluna && !EsMadrid) {
+        if (ListSelLugFP->currentRow() < 0 && !CentrosListados && !EsCataluna && !EsMadrid) {
             ImprimiendoLugaresGM = false;
             ModoImpresion = false;
             return;
         }
-        PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + QuitarBlancosDerecha(NombreLugarSel) +
+        // The report is named as the listing's caption names the place (a Madrid zone by its name).
+        PonerTituloInforme(*ImpLineas, Texto[289] + QStringLiteral(": ") + NombreLugarListado(NivelGM) +
                                            QStringLiteral(" - ") + Texto[113]);
         (*ImpLineas2)[0].vaciar();
         ListSelLugFPClick();
@@ -493,9 +497,7 @@ void TForm3::BotImprimirClick()
 
 bool TForm3::FormCloseQuery()
 {
-    for (QTimer *t : {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto})
-        t->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto});
 }
 
 // The window lives until the program ends: nothing is freed here.

@@ -264,6 +264,7 @@ void TForm8::ElegirTitulo()
     TimerParpadeo->start();
     listSelFP->clear();
     listSelFP->setFont(FuenteListaSel);
+    listSelFP->setProperty("anchoScroll", 0);
     // 4.
     MenuFpTit1->setText(Texto[317]);
     MenuFpTit2->setText(Texto[277]);
@@ -322,24 +323,16 @@ void TForm8::listSelFPDrawItem(QPainter *p, int indice, const QRect &r, bool sel
 
 void TForm8::mapaClick()
 {
-    const int c = ComunidadMapa;
-    if (!EsComunidad(c))
+    int g = 0;
+    if (!ElegirComunidadMapa(g))
         return;
-    PanelMapa->hide();
-    ComunidadSel = c;
-    if (PulsarParaInforme(c))
-        return;
-    ProvinciasComunidad(c);
-    const int g = GrupoPrimeraProvincia();
-    GrupoLugar = QString::number(g);
+    const int c = ComunidadSel;
     if (!ModoLugarGS) {
         if (g)
             ListarCentrosTitulo(NivelGS, LugTitGS[g], **Lugares[g], NumLugares[g], NumProvincias, PrimeraProvincia);
         return;
     }
     CentrosListados = false;
-    // The toggle's caption offers what a click will give (the back step to the map clears the toggle).
-    botTodaFP->setText(TodoFPGS ? Texto[392] : Texto[391]);
     EsCataluna = c == 9;
     EsMadrid = c == 13;
     // A new community: no comarca or zone of an earlier visit is listed again.
@@ -362,22 +355,6 @@ void TForm8::TituloDesdeReja()
 }
 
 void TForm8::RepetirInformeTitulo() { MenuFpTit5Click(); }
-
-// The start menu again, with nothing of the views under it kept.
-void TForm8::VolverAlInicio()
-{
-    TimerEstrellas->stop();
-    TimerParpadeo->stop();
-    DibujarMapaLimpio();
-    VaciarReja();
-    ListPreFam->resize(ListPreFam->width(), 301);
-    PanelSelTit->setText(QString());
-    PanelCarSel->setText(QString());
-    RejaConTitulos = false;
-    reja->unsetCursor();
-    ModoLugarGS = false;
-    ReiniciarVistas(VistaFP::Inicio);
-}
 
 void TForm8::BotRetrocederFPClick()
 {
@@ -419,12 +396,8 @@ void TForm8::BotRetrocederFPClick()
     case VistaFP::Titulo:
     case VistaFP::Estadisticas:
         // A title reached from a place listing: back to that listing.
-        if (vistas.Anterior() && EsVistaDeLugar(*vistas.Anterior())) {
-            TimerParpadeo->stop();
-            VolverVista();
-            RestaurarListado();
+        if (VolverAlListado())
             return;
-        }
         VolverAlInicio();
         return;
     case VistaFP::Grupos:
@@ -558,9 +531,7 @@ void TForm8::FormCreate()
 
 bool TForm8::FormCloseQuery()
 {
-    TimerParpadeo->stop();
-    TimerEstrellas->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {TimerParpadeo, TimerEstrellas});
 }
 
 // The window lives to the end of the program: closing frees nothing.
@@ -694,6 +665,7 @@ void TForm8::MostrarSeccionTitulo(const TablaLineas &fuente, bool imprimir, int 
     listSelFP->clear();
     // A section after a report's preview is shown in the list's own font.
     listSelFP->setFont(FuenteListaSel);
+    listSelFP->setProperty("anchoScroll", 0);
     listSelFP->setCursor(Qt::ArrowCursor);
     for (int l = 1; l <= n; ++l)
         listSelFP->addItem((*Listado)[l].q());
@@ -745,6 +717,8 @@ void TForm8::MenuFPTitEstClick()
 {
     ResaltarBotonMenu(MenuFPTitEst);
     CambiarVista(VistaFP::Estadisticas);
+    // The bar names the view shown, not the section shown before it.
+    PanelSelTit->setText(Texto[227]);
 }
 
 // The statistics questions open their chart in the charts window, shown above this one.
@@ -863,8 +837,7 @@ void TForm8::botTodaFPMouseUp()
 {
     CambioTodoFPGS = true;
     TodoFPGS = !TodoFPGS;
-    reja->clearContents();
-    reja->setRowCount(1);
+    VaciarReja();
     ListSelLugFPClick();
 }
 

@@ -88,7 +88,6 @@ protected:
 private:
     void Disenar();
     void DefinirVistas();
-    void VolverAlInicio();
     // False while the title shown was reached from a place listing (the lists show another family).
     bool ListasDelTitulo = true;
     // The section list's font and the section menu's caption colour, as the window's style set them.

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -91,8 +92,19 @@ void TVentanaFP::OcultarEtiquetaMapa() { PanelMapa->hide(); }
 
 void TVentanaFP::VaciarReja()
 {
+    reja->clearSpans();
     reja->clearContents();
     reja->setRowCount(1);
+}
+
+void TVentanaFP::UnirCeldasSinSegunda()
+{
+    reja->clearSpans();
+    for (int f = 0; f < reja->rowCount(); ++f) {
+        const QTableWidgetItem *a = reja->item(f, 0), *b = reja->item(f, 1);
+        if (a && !EsBlanco(a->text()) && (!b || EsBlanco(b->text())))
+            reja->setSpan(f, 0, 1, 2);
+    }
 }
 
 void TVentanaFP::VolverAProvincias()
@@ -101,13 +113,27 @@ void TVentanaFP::VolverAProvincias()
     VaciarReja();
     // The province list names no place of its own: the caption of the localities goes with them.
     PanelCarSel->setText(QString());
-    if (ConVistas())
-        CambiarVista(VistaFP::Provincias);
+    CambiarVista(VistaFP::Provincias);
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias; ++p)
         ListSelLugFP->addItem(NombresProvincias[p].q());
     ListSelLugFP->setCurrentRow(-1);
     ListSelLugFPClick();
+}
+
+bool TVentanaFP::ElegirComunidadMapa(int &grupo)
+{
+    const int c = ComunidadMapa;
+    if (!EsComunidad(c))
+        return false;
+    PanelMapa->hide();
+    ComunidadSel = c;
+    if (PulsarParaInforme(c))
+        return false;
+    ProvinciasComunidad(c);
+    grupo = GrupoPrimeraProvincia();
+    GrupoLugar = QString::number(grupo);
+    return true;
 }
 
 void TVentanaFP::MostrarProvincias(bool atajo)
@@ -120,22 +146,23 @@ void TVentanaFP::MostrarProvincias(bool atajo)
         return;
     }
     (*Listado2)[0] = NombreComunidadMapa(ComunidadSel, AnchoLista);
-    if (ConVistas()) {
-        IrAVista(mapas && EsCataluna ? VistaFP::Comarcas : mapas && EsMadrid ? VistaFP::Zonas : VistaFP::Provincias);
-    } else {
-        if (!(mapas && (EsCataluna || EsMadrid)))
-            ListSelLugFP->show();
-        if (auto *m = dynamic_cast<TVentanaFPMapas *>(this)) {
-            if (EsCataluna)
-                m->mapac->show();
-            if (EsMadrid)
-                m->mapam->show();
-        }
-    }
+    IrAVista(mapas && EsCataluna ? VistaFP::Comarcas : mapas && EsMadrid ? VistaFP::Zonas : VistaFP::Provincias);
+    // The bar says which levels the place's listing will show, as it does when the student comes back here.
+    RotulosTodoFP();
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias; ++p)
         ListSelLugFP->addItem((*Listado2)[p].q());
     ListSelLugFP->setCurrentRow(-1);
+}
+
+void TVentanaFP::RotulosTodoFP()
+{
+    if (nivel_.nivel == ::Nivel::Basica || !nivel_.botonTodoFP)
+        return;
+    const int apagado = nivel_.textoTodoFPApagado;
+    const bool todo = *nivel_.todoFP;
+    PanelSelTit->setText(Texto[todo ? 391 : apagado]);
+    nivel_.botonTodoFP->setText(Texto[todo ? apagado : 391]);
 }
 
 void TVentanaFP::ListSelLugFPClick()
@@ -144,15 +171,7 @@ void TVentanaFP::ListSelLugFPClick()
     const int elegido = ListSelLugFP->currentRow() + 1;
     const bool mapas = nv != ::Nivel::Basica;
     const bool cataluna = mapas && EsCataluna, madrid = mapas && EsMadrid;
-    // 1. (A window with a view table shows them with the view of the listing.)
-    if (nv == ::Nivel::Medio && !ConVistas()) {
-        for (QWidget *w : std::initializer_list<QWidget *>{nivel_.panel, BotRetrocederFP, BotImprimir, nivel_.botonTodoFP})
-            if (w)
-                w->show();
-    } else if (nv == ::Nivel::Basica && !ConVistas()) {
-        BotRetrocederFP->show();
-        BotImprimir->show();
-    }
+    // 1. (The level's buttons show with the view of the listing.)
     // 2.
     int p = elegido;
     if (nv == ::Nivel::Medio)
@@ -160,12 +179,7 @@ void TVentanaFP::ListSelLugFPClick()
     else if (nv == ::Nivel::Basica)
         p = NumProvincias > 1 && !ModoImpresionBas ? elegido : 1;
     // 3.
-    if (nv != ::Nivel::Basica && nivel_.botonTodoFP) {
-        const int apagado = nivel_.textoTodoFPApagado;
-        const bool todo = *nivel_.todoFP;
-        PanelSelTit->setText(Texto[todo ? 391 : apagado]);
-        nivel_.botonTodoFP->setText(Texto[todo ? apagado : 391]);
-    }
+    RotulosTodoFP();
     // 4.
     if (nv == ::Nivel::Basica) {
         if (p == 0)
@@ -173,14 +187,10 @@ void TVentanaFP::ListSelLugFPClick()
     } else if ((p == 0 && !cataluna && !madrid) || (cataluna && ComarcaSel == 0) || (madrid && ZonaSel == 0)) {
         return;
     }
-    if (nv == ::Nivel::Superior && !ConVistas())
-        BotImprimir->show();
     // 5, 6.
     p = PrimeraProvincia + p - 1;
     QString clave;
     if (!CentrosListados) {
-        if (nv == ::Nivel::Basica && p == 35)
-            p = 34;  // group 4's key "A" lines carry key "5"
         // No province before the community's first one is known (nothing entered yet): no key.
         const std::string_view cod = CodProvincia.dentro(p) ? CodProvincia[p].vista() : std::string_view();
         GrupoLugar = cod.size() >= 1 ? QString(QLatin1Char(cod[0])) : QString();
@@ -285,19 +295,23 @@ void TVentanaFPMapas::mapacClick(int X, int Y)
     ComunidadMapa = X >= 1 && X <= AnchoMapa && Y >= 1 && Y <= AltoMapaCat ? ZonaMapaCat[X][Y] : 0;
     if (ComunidadMapa < 1 || ComunidadMapa > UltimaComarca)
         return;
-    ComarcaSel = ComunidadMapa;
     PanelMapa->hide();
-    if (ComarcaSel == 37) {
-        if (ConVistas()) {
-            CambiarVista(vistas.Es(VistaFP::ComarcasListado) || vistas.Es(VistaFP::BarcelonaListado)
-                             ? VistaFP::BarcelonaListado
-                             : VistaFP::Barcelona);
-        } else {
-            listBarcelona->show();
-            BotCerrar->show();
-        }
+    if (ComunidadMapa == 37) {
+        // Barcelones is listed by the areas of its list. A list already open stays as it is; opened
+        // afresh, no place is listed until an area is picked: no grid, caption or report of the
+        // comarca listed before, and no area of an earlier visit marked.
+        if (vistas.Es(VistaFP::Barcelona) || vistas.Es(VistaFP::BarcelonaListado))
+            return;
+        ComarcaSel = 0;
+        VaciarReja();
+        PanelCarSel->setText(QString());
+        RotulosTodoFP();
+        listBarcelona->clearSelection();
+        listBarcelona->setCurrentRow(-1);
+        CambiarVista(VistaFP::Barcelona);
         return;
     }
+    ComarcaSel = ComunidadMapa;
     ListSelLugFPClick();
 }
 
@@ -322,12 +336,7 @@ void TVentanaFPMapas::listBarcelonaClick()
 
 void TVentanaFPMapas::BotCerrarClick()
 {
-    if (ConVistas()) {
-        CambiarVista(vistas.Es(VistaFP::BarcelonaListado) ? VistaFP::ComarcasListado : VistaFP::Comarcas);
-        return;
-    }
-    listBarcelona->hide();
-    BotCerrar->hide();
+    CambiarVista(vistas.Es(VistaFP::BarcelonaListado) ? VistaFP::ComarcasListado : VistaFP::Comarcas);
 }
 
 bool TVentanaFPMapas::PulsarParaInforme(int c)
@@ -335,6 +344,33 @@ bool TVentanaFPMapas::PulsarParaInforme(int c)
     if (!SeleccionImpresion)
         return false;
     ElegirComunidadInforme(c, ListImp);
+    return true;
+}
+
+void TVentanaFPMapas::VolverAlInicio()
+{
+    DibujarMapaLimpio();
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    VaciarReja();
+    reja->unsetCursor();
+    RejaConTitulos = false;
+    *nivel_.modoPorLugar = false;
+    ListPreFam->resize(ListPreFam->width(), nivel_.altoListaAmplia);
+    PanelSelTit->setText(QString());
+    PanelCarSel->setText(QString());
+    ReiniciarVistas(VistaFP::Inicio);
+}
+
+bool TVentanaFPMapas::VolverAlListado()
+{
+    if (!vistas.Anterior() || !EsVistaDeLugar(*vistas.Anterior()))
+        return false;
+    TimerParpadeo->stop();
+    VolverVista();
+    RestaurarListado();
+    // The grid offers its titles again.
+    reja->setCursor(Qt::PointingHandCursor);
     return true;
 }
 
@@ -355,19 +391,15 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
     }
     if (lineas <= 150 || elegidas)
         return true;
-    if (ConVistas()) {
-        // The picker's own view over the map; its back button returns to the view left. The bar
-        // says what the map is for while picking.
-        CaptionAntesDeElegir = PanelSelTit->text();
-        IrAVista(VistaFP::SelectorInforme);
-        PanelSelTit->setText(Texto[321] + QStringLiteral(": ") + Texto[558] + QLatin1Char(' ') + Texto[559]);
-        DibujarMapaLimpio();
-    } else {
-        PanelImp->show();
-        // The picker takes the room of the work panel, whose view is not the report's.
-        nivel_.panel->hide();
-        PanelEstrellas->show();
-    }
+    // The picker's own view over the map; its back button returns to the view left. The bar says
+    // what the map is for while picking.
+    CaptionAntesDeElegir = PanelSelTit->text();
+    IrAVista(VistaFP::SelectorInforme);
+    PanelSelTit->setText(Texto[321] + QStringLiteral(": ") + Texto[558] + QLatin1Char(' ') + Texto[559]);
+    // The picker names the title whose report it picks for (grado medio's title bar is under it).
+    LabelSelCom1->setText(QuitarBlancosDerecha(LineaTitulo(nivel_, *nivel_.tituloSel)) + QLatin1Char('\n') + Texto[558] +
+                          QLatin1Char(' ') + Texto[559]);
+    DibujarMapaLimpio();
     PanelImp->raise();
     for (int c = 1; c <= 19; ++c) {
         ComunidadesImp[c] = 0;
@@ -380,10 +412,6 @@ bool TVentanaFPMapas::InformeComunidadesTitulo(int &lineas)
 
 void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
 {
-    if (!ConVistas()) {
-        reja->hide();
-        listSelFP->show();
-    }
     listSelFP->clear();
     listSelFP->setFont(FuentePuntos(QStringLiteral("Courier New"), AjusteFuente + 10));
     listSelFP->setCursor(Qt::ArrowCursor);
@@ -394,6 +422,8 @@ void TVentanaFPMapas::VistaPreviaInforme(int lineas, int alto)
             AnotarNegrita(l);
     }
     listSelFP->resize(listSelFP->width(), alto);
+    // Every line can be read whole: the list scrolls sideways to the end of the longest.
+    AnchoParaFilas(listSelFP, 20);
     SeleccionImpresion = false;
 }
 
@@ -411,32 +441,18 @@ void TVentanaFPMapas::BotAceptarClick()
         Avisos::Mensaje(Texto[585]);
         return;
     }
-    if (ConVistas()) {
-        NumComunidadesImp = ListImp->count();
-        ListImp->clear();
-        VolverVista();
-        PanelSelTit->setText(CaptionAntesDeElegir);
-        DibujarMapaLimpio();
-        RepetirInformeTitulo();
-        return;
-    }
-    PanelImp->hide();
-    if (nivel_.nivel == ::Nivel::Superior) {
-        for (QWidget *w : std::initializer_list<QWidget *>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas})
-            w->hide();
-        DibujarMapaLimpio();
-    }
     NumComunidadesImp = ListImp->count();
     ListImp->clear();
-    nivel_.panel->show();
+    VolverVista();
+    PanelSelTit->setText(CaptionAntesDeElegir);
+    DibujarMapaLimpio();
     RepetirInformeTitulo();
 }
 
 bool TVentanaFPMapas::DejarSeleccionInforme()
 {
-    if (ConVistas() ? !vistas.Es(VistaFP::SelectorInforme) : !SeleccionImpresion && PanelImp->isHidden())
+    if (!vistas.Es(VistaFP::SelectorInforme))
         return false;
-    PanelImp->hide();
     ListImp->clear();
     for (int c = 1; c <= 19; ++c) {
         ComunidadesImp[c] = 0;
@@ -445,13 +461,9 @@ bool TVentanaFPMapas::DejarSeleccionInforme()
     NumComunidadesImp = 0;
     SeleccionImpresion = false;
     *nivel_.modoImpresion = false;
-    if (ConVistas()) {
-        VolverVista();
-        PanelSelTit->setText(CaptionAntesDeElegir);
-        DibujarMapaLimpio();
-    } else {
-        nivel_.panel->show();
-    }
+    VolverVista();
+    PanelSelTit->setText(CaptionAntesDeElegir);
+    DibujarMapaLimpio();
     return true;
 }
 
@@ -475,10 +487,11 @@ void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
 {
     using namespace controles_fp;
     PanelImp = Panel(this, x, y, 193, alto);
-    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 60);
+    LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 90);
     LabelSelCom1->setWordWrap(true);
+    LabelSelCom1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelSelCom1->setText(QStringLiteral("Selecciona las comunidades que deseas imprimir"));
-    ListImp = Lista(PanelImp, 6, 70, 181, alto - 160, true);
+    ListImp = Lista(PanelImp, 6, 100, 181, alto - 190, true);
     LabelSelCom2 = Rotulo(PanelImp, 6, alto - 85, 181, 40);
     LabelSelCom2->setWordWrap(true);
     LabelSelCom2->setText(QStringLiteral("Pincha en la comunidad si te has equivocado"));
@@ -538,7 +551,7 @@ void TVentanaFPMapas::GuardarListado()
 {
     ListadoGuardado &g = listadoGuardado;
     g = ListadoGuardado{};
-    if (!ConVistas() || !EsVistaDeLugar(vistas.Actual(VistaFP::Mapa)))
+    if (!EsVistaDeLugar(vistas.Actual(VistaFP::Mapa)))
         return;
     g.hay = true;
     g.vista = vistas.Actual(VistaFP::Mapa);
@@ -550,6 +563,8 @@ void TVentanaFPMapas::GuardarListado()
     for (int i = 0; i < ListSelLugFP->count(); ++i)
         g.lugares << ListSelLugFP->item(i)->text();
     g.lugarElegido = ListSelLugFP->currentRow();
+    g.filaArriba = reja->verticalScrollBar()->value();
+    g.lugarArriba = ListSelLugFP->verticalScrollBar()->value();
     g.titulo = PanelSelTit->text();
     g.lugar = PanelCarSel->text();
     g.centrosListados = CentrosListados;
@@ -591,6 +606,7 @@ bool TVentanaFPMapas::RestaurarListado()
     ListSelLugFP->clear();
     ListSelLugFP->addItems(g.lugares);
     ListSelLugFP->setCurrentRow(g.lugarElegido);
+    reja->clearSpans();
     reja->clearContents();
     reja->setRowCount(std::max<int>(1, static_cast<int>(g.filas.size())));
     CodigoFila.limpiar();
@@ -600,7 +616,13 @@ bool TVentanaFPMapas::RestaurarListado()
         if (static_cast<int>(f) + 1 <= CodigoFila.ultimo)
             CodigoFila[static_cast<int>(f) + 1] = g.codigos[f];
     }
+    UnirCeldasSinSegunda();
     reja->clearSelection();
+    // The listing scrolled as it was left: its top row, and the place list to the picked place.
+    reja->doItemsLayout();
+    reja->verticalScrollBar()->setValue(g.filaArriba);
+    ListSelLugFP->doItemsLayout();
+    ListSelLugFP->verticalScrollBar()->setValue(g.lugarArriba);
     PanelSelTit->setText(g.titulo);
     PanelCarSel->setText(g.lugar);
     if (nivel_.botonTodoFP)

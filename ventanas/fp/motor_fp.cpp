@@ -119,38 +119,38 @@ std::string Blanquear(Corta<60> &linea, int pos)
 QString RelPrimero(char c) { return c ? QString(QLatin1Char(c)) : QString(); }
 
 // The key whose place lines the recoding moves under another key of its group: Madrid-Norte "H"
-// under Madrid-Capital "8" in group 2, Barcelona city "A" under Barcelona province "5" in group 4.
+// under Madrid-Capital "8" in group 2, Barcelona city "A" under Barcelona province "5" in group 4
+// (for the comarca and zone codes; a province still lists the lines of its own key).
 struct ClaveUnida {
     char grupo, clave, en;
 };
 constexpr ClaveUnida ClavesUnidas[] = {{'2', 'H', '8'}, {'4', 'A', '5'}};
 
-bool HayClave(const TablaLineas &lista, int num, char clave)
-{
-    for (int i = 1; i <= num; ++i)
-        if (Primero(lista[i].vista()) == clave)
-            return true;
-    return false;
-}
+// The province key that the recoding took from a line of the shared place lists of groups 2 and 4
+// (index = line number; 0 for a line it left alone).
+std::string ClavesAntesDeRecodificar[5];
 
-// The heading of province p (1..numProv) of a title listing. A province whose lines were moved under
-// another's key is named in the other's heading: the heading covers every place of its centres.
-QString CabeceraProvincia(int p, int numProv, int primeraProv, const TablaLineas &lista, int num)
+// The heading of province p (1..numProv) of a title listing: its own name (each province lists the
+// centres of its own key).
+QString CabeceraProvincia(int p)
 {
-    const std::string_view cod = CodProvincia[primeraProv + p - 1].vista();
-    QString nombre = NombresProvincias[p].q();
-    for (int q = 1; q <= numProv && cod.size() >= 2; ++q) {
-        const std::string_view otro = CodProvincia[primeraProv + q - 1].vista();
-        if (q == p || otro.size() < 2 || otro[0] != cod[0])
-            continue;
-        for (const ClaveUnida &u : ClavesUnidas)
-            if (u.grupo == cod[0] && u.en == cod[1] && u.clave == otro[1] && !HayClave(lista, num, u.clave))
-                nombre = QuitarBlancosDerecha(nombre) + QStringLiteral(" / ") + QuitarBlancosDerecha(NombresProvincias[q].q());
-    }
-    return QStringLiteral("- ") + nombre + QString(7, QLatin1Char(' '));
+    return QStringLiteral("- ") + NombresProvincias[p].q() + QString(7, QLatin1Char(' '));
 }
 
 } // namespace
+
+char ClaveProvinciaLinea(const TablaLineas &lista, int i)
+{
+    const char actual = Primero(lista[i].vista());
+    for (const ClaveUnida &u : ClavesUnidas) {
+        const int g = u.grupo - '0';
+        const std::string &claves = ClavesAntesDeRecodificar[g];
+        if (actual == u.en && Lugares[g] && &lista == &**Lugares[g] && i >= 1 && i < static_cast<int>(claves.size()) &&
+            claves[static_cast<std::size_t>(i)])
+            return claves[static_cast<std::size_t>(i)];
+    }
+    return actual;
+}
 
 int LineaDeFamilia(const NivelFP &n, int f)
 {
@@ -211,9 +211,11 @@ void RecodificarComarcas()
     const int n4 = std::min(NumLugares[4], TablaLineas::ultimo);
     for (int i = 1; i <= 1100; ++i)
         CodigoComarcaLugar[i].vaciar();
+    ClavesAntesDeRecodificar[4].assign(static_cast<std::size_t>(std::max(n4, 0)) + 1, '\0');
     for (int i = 1; i <= n4; ++i) {
         std::string l = g4[i].str();
         if (Primero(l) == ClavesUnidas[1].clave) {
+            ClavesAntesDeRecodificar[4][static_cast<std::size_t>(i)] = ClavesUnidas[1].clave;
             l[0] = ClavesUnidas[1].en;
             g4[i] = l;
         }
@@ -237,9 +239,11 @@ void RecodificarZonas()
     const int n2 = std::min(NumLugares[2], TablaLineas::ultimo);
     for (int i = 1; i <= 1100; ++i)
         CodigoZonaLugar[i].vaciar();
+    ClavesAntesDeRecodificar[2].assign(static_cast<std::size_t>(std::max(n2, 0)) + 1, '\0');
     for (int i = 1; i <= n2; ++i) {
         std::string l = g2[i].str();
         if (Primero(l) == ClavesUnidas[0].clave) {
+            ClavesAntesDeRecodificar[2][static_cast<std::size_t>(i)] = ClavesUnidas[0].clave;
             l[0] = ClavesUnidas[0].en;
             g2[i] = l;
         }
@@ -329,11 +333,11 @@ std::vector<FilaReja> FilasCentrosTitulo(const NivelFP &n, const TablaLugTit &ta
         const char clave = cod.size() >= 2 ? cod[1] : '\0';
         int m = 0;
         for (int i = 1; i <= num; ++i)
-            if (clave && Primero(lista[i].vista()) == clave && m < MaxFilasLugar)
+            if (clave && ClaveProvinciaLinea(lista, i) == clave && m < MaxFilasLugar)
                 FilasLugar[++m] = static_cast<std::uint16_t>(i);
         const std::size_t conCabecera = filas.size();
         if (numProv > 1)
-            anadir(CabeceraProvincia(p, numProv, primeraProv, lista, num), QString());
+            anadir(CabeceraProvincia(p), QString());
         const std::size_t s = filas.size();
         for (int j = 1; j <= m; ++j) {
             const int i = FilasLugar[j];
@@ -377,17 +381,9 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
     if (!v)
         return;
     // The caption names the community whose centres are listed.
-    if (n.nivel == Nivel::Superior)
-        v->PanelSelTit->setText(Texto[323] + QStringLiteral(": ") + NombreComunidadMapa(ComunidadSel, AnchoLista));
-    if (v->ConVistas()) {
-        v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::TituloMapa)));
-    } else {
-        if (n.listaOculta)
-            n.listaOculta->hide();
-        v->reja->show();
-    }
-    v->reja->clearContents();
-    v->reja->setRowCount(1);
+    v->PanelSelTit->setText(Texto[323] + QStringLiteral(": ") + NombreComunidadMapa(ComunidadSel, AnchoLista));
+    v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::TituloMapa)));
+    v->VaciarReja();
     PonerCelda(v->reja, 0, 0, QString());
     PonerCelda(v->reja, 0, 1, QString());
     if (r <= 0) {
@@ -410,6 +406,7 @@ void ListarCentrosTitulo(const NivelFP &n, const TablaLugTit &tabla, const Tabla
         PonerCelda(v->reja, k - 1, 0, QCar((*Listado)[k].vista(), 1, 44));
         PonerCelda(v->reja, k - 1, 1, (*ImpLineas2)[k].q());
     }
+    v->UnirCeldasSinSegunda();
     DesplegarPanel(v->Despliegue, v->TimerSlide, n.panel, 1);
     v->TrasListarCentrosTitulo(r);
 }
@@ -484,11 +481,16 @@ ListadoLugar FilasCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, con
         const char c = clave.toLatin1();
         const bool todas = n.nivel != Nivel::Basica && Alternar(n);
         for (int i = 1; i <= num; ++i)
-            if (Primero(lista[i].vista()) == c && (todas || TitulosFila(propia[i]) > 0))
+            if (ClaveProvinciaLinea(lista, i) == c && (todas || TitulosFila(propia[i]) > 0))
                 res.lineas.push_back(i);
         const int ancho = NombreLocalidadLargo ? 35 : 17;
         for (int i : res.lineas) {
-            const QString loc = QCar(lista[i].vista(), 2, ancho);
+            // The locality ends where its field does or at the first two spaces in it: a centre's name
+            // that starts inside the field is not part of it.
+            QString loc = QCar(lista[i].vista(), 2, ancho);
+            const qsizetype fin = loc.indexOf(QStringLiteral("  "));
+            if (fin >= 0)
+                loc = loc.left(fin).leftJustified(ancho, QLatin1Char(' '), true);
             if (!res.localidades.isEmpty() && res.localidades.back() == loc)
                 continue;
             if (res.localidades.size() >= MaxLocalidades)
@@ -590,13 +592,7 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
                 NombreLugarSel = *n.provinciaUnica;
         }
         if (v) {
-            if (v->ConVistas()) {
-                v->CambiarVista(VistaFP::Localidades);
-            } else {
-                v->PanelCarSel->show();
-                v->reja->show();
-                v->ListSelLugFP->show();
-            }
+            v->CambiarVista(VistaFP::Localidades);
             v->PanelCarSel->setText(QuitarBlancosDerecha(NombreLugarSel));
             v->ListSelLugFP->clear();
             v->ListSelLugFP->addItems(l.localidades);
@@ -637,20 +633,11 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
         return;
 
     v->PanelCarSel->setText(NombreLugarListado(n));
-    if (v->ConVistas()) {
-        v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::Localidades)));
-    } else {
-        if (n.nivel != Nivel::Superior) {
-            v->PanelCarSel->show();
-            v->PanelSelTit->show();
-        }
-        if (n.nivel != Nivel::Medio && n.listaOculta)
-            n.listaOculta->hide();
-        v->reja->show();
-    }
+    v->CambiarVista(TVentanaFP::ConListado(v->vistas.Actual(VistaFP::Localidades)));
     if (n.nivel != Nivel::Basica && !DesdeAsistente)
         v->reja->setFocus();
 
+    v->reja->clearSpans();
     v->reja->clearContents();
     v->reja->setRowCount(r);
     v->reja->clearSelection();
@@ -660,6 +647,7 @@ void ListarCentrosLugar(const NivelFP &n, const TablaLugTit *tablaGM, const Tabl
         PonerCelda(v->reja, k - 1, 0, (*ImpLineas)[k].q());
         PonerCelda(v->reja, k - 1, 1, (*ImpLineas2)[k].q());
     }
+    v->UnirCeldasSinSegunda();
     DesplegarPanel(v->Despliegue, v->TimerSlide, n.panel, 1);
     // The grid's top row: the first centre of the picked locality.
     v->reja->doItemsLayout();

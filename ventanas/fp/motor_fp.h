@@ -178,6 +178,9 @@ void RecodificarLugares();
 // zone codes (after "comarcasm").
 void RecodificarComarcas();
 void RecodificarZonas();
+// The province key of place line i of `lista`: for the shared lists of groups 2 and 4, the key the
+// line had before the recoding (a Madrid-Norte or Barcelona city centre stays in its own province).
+char ClaveProvinciaLinea(const TablaLineas &lista, int i);
 bool TituloEnProvincia(const NivelFP &n, QChar clave, const TablaLugTit &tabla, int num, const TablaLineas &lista);
 bool ComunidadOfreceTitulo(const NivelFP &n, int comunidad);
 // The family the studies-versus-jobs charts show, set by the grado superior window's statistics

@@ -113,8 +113,7 @@ void ElegirGrupo(const NivelFP &n, int fila)
             extra(f);
     ListaGruposVisible = false;
     v->PanelSelTit->setText(Texto[578]);
-    if (v->ConVistas())
-        v->CambiarVista(VistaFP::Familias);
+    v->CambiarVista(VistaFP::Familias);
 }
 
 void ElegirFamilia(const NivelFP &n, int fila, QListWidget *explicacion)
@@ -149,14 +148,7 @@ void ElegirFamilia(const NivelFP &n, int fila, QListWidget *explicacion)
         (*Listado)[++c] = (**n.titulos)[linea].vista();
         t->addItem((**n.titulos)[linea].q());
     }
-    if (v->ConVistas()) {
-        v->CambiarVista(VistaFP::FamiliaTitulos);
-    } else {
-        t->show();
-        v->Labeltitulo->show();
-        if (explicacion)
-            explicacion->show();
-    }
+    v->CambiarVista(VistaFP::FamiliaTitulos);
     if (explicacion)
         explicacion->clear();
     v->Labeltitulo->move(t->x(), t->y() - n.separacionEtiqueta);
@@ -180,15 +172,7 @@ void VolverAGrupos(const NivelFP &n)
     v->ListPreFam->resize(v->ListPreFam->width(), n.altoListaAmplia);
     // The group list is headed as when it first showed.
     v->PanelSelTit->setText(Texto[595]);
-    if (v->ConVistas()) {
-        v->CambiarVista(VistaFP::Grupos);
-    } else {
-        if (n.listaTitulos)
-            n.listaTitulos->hide();
-        v->Labeltitulo->hide();
-        if (n.nivel == Nivel::Superior)
-            v->BotRetrocederFP->show();
-    }
+    v->CambiarVista(VistaFP::Grupos);
     LlenarGrupos(n);
 }
 
@@ -238,9 +222,11 @@ bool ElegirSector(const NivelFP &n, int fila)
         return false;
     SeleccionFija = true;
     const int g = fila + 1;
-    *n.filaPreFam = g;
+    // A group without families leaves for the by-place view: the family list shown before, where
+    // its way back returns, keeps its row.
     if ((*n.grupos)[g].familias[1] == 0)
         return false;
+    *n.filaPreFam = g;
     FilaTituloRaton = 0;
     QListWidget *l = v->ListPreFam;
     l->resize(l->width(), n.altoListaFamilias);

@@ -8,6 +8,7 @@
 #include "comun/mapa_espana.h"
 #include "imagen.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -177,6 +178,16 @@ void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int,
 {
     l->setItemDelegate(new DelegadoFilas(l, alto, std::move(d)));
     l->setUniformItemSizes(true);
+}
+
+void AnchoParaFilas(QListWidget *l, int margen, int minimo)
+{
+    const QFontMetrics fm(l->font());
+    int ancho = 0;
+    for (int i = 0; i < l->count(); ++i)
+        ancho = std::max(ancho, fm.horizontalAdvance(l->item(i)->text()));
+    l->setProperty("anchoScroll", std::max(minimo, ancho > 0 ? ancho + margen + 4 : 0));
+    l->doItemsLayout();
 }
 
 void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto)

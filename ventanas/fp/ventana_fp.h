@@ -96,6 +96,9 @@ public:
     virtual void mapaClick() = 0;
     // A province or locality picked in ListSelLugFP (or, with nothing picked, only the level's buttons).
     void ListSelLugFPClick();
+    // The bar and the all-levels toggle say which levels a place's listing shows (grado medio and
+    // grado superior).
+    void RotulosTodoFP();
     void ListSelLugFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado);
     void rejaDrawCell(QPainter *p, int fila, int columna, const QRect &r, bool seleccionado);
     virtual void BotRetrocederFPClick() = 0;
@@ -103,23 +106,28 @@ public:
     void OcultarEtiquetaMapa();
     // The grid reduced to one empty row.
     void VaciarReja();
+    // A row whose second column is empty (a title of a place listing, a province heading) takes the
+    // width of both columns, so that its text is not cut at the first.
+    void UnirCeldasSinSegunda();
     // The province list of the community again (back from its localities).
     void VolverAProvincias();
     // The map click's by-place step: the one-province shortcut or the province list.
     void MostrarProvincias(bool atajo);
+    // The opening of the map click of the three windows: the community under the pointer becomes the
+    // one selected, with its provinces and their place group (`grupo`, 0 for none). False when the
+    // click ends there (no community under it, or a community picked for a report).
+    bool ElegirComunidadMapa(int &grupo);
 
     // Runs after a title's centres are shown on screen (grado medio adds them to its questionnaire's report).
     virtual void TrasListarCentrosTitulo(int filas) { Q_UNUSED(filas); }
 
     // ---- Views ---------------------------------------------------------------------------------------------
-    // The window's views with their controls, declared by the window where it lays them out. The
-    // engine's shared steps (listings, place clicks, the picker) go through the table when the
-    // window has declared one, and show their controls one by one otherwise.
+    // The window's views with their controls, declared by the window where it lays them out (its
+    // constructor). The engine's shared steps (listings, place clicks, the picker) go through it.
     Vistas<VistaFP> vistas;
     // Where the way out of the window leads: set by the window's entry (`Abrir`), cleared by every
     // way out.
     Origen origen;
-    bool ConVistas() const { return !vistas.Controles().empty(); }
     // Goes to view `v` as a step forward: the back stack remembers the view left. The hover label goes.
     void IrAVista(VistaFP v);
     // Shows view `v` in place of the current one, as the same step of the way (the back stack is kept).
@@ -132,6 +140,8 @@ public:
     static VistaFP ConListado(VistaFP v);
 
 protected:
+    // The map click's picking of a report community; true when it took the click.
+    virtual bool PulsarParaInforme(int c) { Q_UNUSED(c); return false; }
     // Controls made by every window at its design places.
     void CrearControlesComunes();
     // Hooks the common controls' delegates and timers; called by the window once all its controls exist.
@@ -177,8 +187,13 @@ public:
     void VistaPreviaInforme(int lineas, int alto);
 
 protected:
-    // The map click's picking of a report community; true when it took the click.
-    bool PulsarParaInforme(int c);
+    bool PulsarParaInforme(int c) override;
+    // The start menu again, with nothing of the views under it left running: no stars, blink, grid,
+    // captions or place mode.
+    void VolverAlInicio();
+    // Back from a title reached by a double-click on a place listing to that listing as it was left;
+    // false when the title was not reached that way.
+    bool VolverAlListado();
     // The window's part of a title reached from the grid, and its title report handler.
     virtual void TituloDesdeReja() = 0;
     virtual void RepetirInformeTitulo() = 0;
@@ -196,6 +211,7 @@ protected:
         std::vector<int> codigos;
         QStringList lugares;
         int lugarElegido = -1;
+        int filaArriba = 0, lugarArriba = 0;  // the scroll of the grid and of the place list
         QString titulo, lugar;
         bool centrosListados = false, modoLugar = false, todoFP = false, cataluna = false, madrid = false;
         int comunidad = 0, comarca = 0, zona = 0, localidad = 0;
@@ -218,6 +234,9 @@ class QAbstractItemView;
 class QRect;
 // An owner-drawn list: every row `alto` pixels high, drawn by `dibujo` (painter, row, rectangle, selected).
 void PonerDelegado(QListWidget *l, int alto, std::function<void(QPainter *, int, const QRect &, bool)> dibujo);
+// The list scrolls sideways as far as its widest row needs: the row's text drawn `margen` pixels from
+// its left edge, in the list's font; never less than `minimo` (0: no sideways scroll unless a row needs it).
+void AnchoParaFilas(QListWidget *l, int margen, int minimo = 0);
 // Writes a row's text from (x, y), top-aligned on one line, cut at the row's right edge.
 void Escribir(QPainter *p, int x, int y, const QRect &r, const QString &texto);
 // Fills a row with the list's colours (highlight while selected) and sets the pen for its text.

@@ -111,13 +111,15 @@ void RecorrerCentrosPlasticas(int num, F &&f)
 
 int NumLineasArtes()
 {
-    if (ModoPlasticas)
+    if (!Form1)
+        return 0;
+    if (Form1->EnPlasticas())
         return NumArtesPlas;
-    if (ModoMusica)
+    if (Form1->vistas.Es(TForm1::Vista::Musica))
         return NumMusica;
-    if (ModoDanza)
+    if (Form1->vistas.Es(TForm1::Vista::Danza))
         return NumDanza;
-    if (ModoDramatico)
+    if (Form1->vistas.Es(TForm1::Vista::Dramatico))
         return NumDramatico;
     return 0;
 }
@@ -269,20 +271,13 @@ void TForm1::ConectarArtes()
     connect(BotArtesLug, &QAbstractButton::clicked, this, &TForm1::BotArtesLugClick);
 }
 
-void TForm1::AbrirArte(bool &modo, const char *fichero, int &num, int titulo)
+void TForm1::AbrirArte(Vista vista, const char *fichero, int &num, int titulo)
 {
-    // 1.
-    ModoArtes = true;
-    ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = false;
-    modo = true;
-    // 2.
-    PanelMenu->hide();
-    PanelMenu4->hide();
+    // 1-2.
+    MostrarVista(vista);
+    detalle.Mostrar(Detalle::Artes);
     PanelSelTit->setText(QString());
     PanelCarSel->setText(Texto[titulo]);
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, ListSel, BotRetroceder, BotImprimirN,
-                                                       BotArtesEsp, BotArtesLug, BotArtesTit, PanelCarSel})
-        w->show();
     // 3. A file that cannot be read leaves the branch empty, not with the previous branch's lines.
     num = 0;
     CargarLista(CarpetaDatos + SubcarpetaIdioma + QString::fromLatin1(fichero), *Listado, num, AnchoListaLarga);
@@ -304,19 +299,22 @@ void TForm1::MostrarPresentacionArte()
 
 void TForm1::BotArtesPlasClick()
 {
-    ModoFPSuperior = ModoOtros = VistaGrados = ModoDobles = false;
+    ModoFPSuperior = false;
     UltimaEspecialidad = 16;
-    AbrirArte(ModoPlasticas, "artesplas", NumArtesPlas, 529);
+    AbrirArte(Vista::Plasticas, "artesplas", NumArtesPlas, 529);
 }
 
-void TForm1::BotMusicaClick() { AbrirArte(ModoMusica, "musica", NumMusica, 530); }
+void TForm1::BotMusicaClick() { AbrirArte(Vista::Musica, "musica", NumMusica, 530); }
 
-void TForm1::BotDanzaClick() { AbrirArte(ModoDanza, "danza", NumDanza, 531); }
+void TForm1::BotDanzaClick() { AbrirArte(Vista::Danza, "danza", NumDanza, 531); }
 
-void TForm1::BotDramaticoClick() { AbrirArte(ModoDramatico, "dramatico", NumDramatico, 532); }
+void TForm1::BotDramaticoClick() { AbrirArte(Vista::Dramatico, "dramatico", NumDramatico, 532); }
 
 void TForm1::BotArtesTitClick()
 {
+    // The plastic arts' presentation leaves their map and specialty list.
+    if (EnPlasticas())
+        vistas.Mostrar(Vista::Plasticas);
     ListSel->setCursor(Qt::ForbiddenCursor);
     MostrarPresentacionArte();
 }
@@ -326,8 +324,8 @@ void TForm1::BotArtesEspClick()
     ListSel->setCursor(Qt::ForbiddenCursor);
     const int num = NumLineasArtes();
     const int f1 = LineaMarcaArtes("f1", num);
-    if (ModoPlasticas) {
-        ListComunidad->show();
+    if (EnPlasticas()) {
+        vistas.Mostrar(Vista::PlasticasEspecialidades);
         ListComunidad->clear();
         if (f1 == 0)
             return;
@@ -351,24 +349,21 @@ void TForm1::BotArtesEspClick()
 
 void TForm1::BotArtesLugClick()
 {
-    if (ModoPlasticas) {
+    if (EnPlasticas()) {
         // The places view starts empty: a community chosen on the map fills it.
         PanelSelTit->setText(QString());
         ListSel->clear();
-        ListComunidad->hide();
-        PanelMenu->hide();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelSel, PanelSelTit, ListSel,
-                                                           BotRetroceder})
-            w->show();
+        vistas.Mostrar(Vista::PlasticasLugares);
+        detalle.Mostrar(Detalle::Artes);
         ListSel->setCursor(Qt::ForbiddenCursor);
         return;
     }
     const int num = NumLineasArtes();
-    if (ModoMusica)
+    if (vistas.Es(Vista::Musica))
         MostrarFilasArtes(FilasLugaresMusica(num));
-    else if (ModoDanza)
+    else if (vistas.Es(Vista::Danza))
         MostrarFilasArtes(FilasLugaresDanza(num));
-    else if (ModoDramatico)
+    else if (vistas.Es(Vista::Dramatico))
         MostrarFilasArtes(FilasLugaresDramatico(num));
 }
 

@@ -43,11 +43,8 @@ int NumLineasComunidades = 0;
 int NumNombresLugar = 0;
 int NumWebComunidad = 0;
 
-bool ModoGrados = false, ModoArtes = false, ModoPlasticas = false, ModoMusica = false, ModoDanza = false,
-     ModoDramatico = false, ModoOtros = false, ModoMaster = false, ModoDobles = false, ModoImpresion = false,
-     ModoFPSuperior = false, CentrosListados = false, ImprimirDobles = false, VistaGrados = false,
+bool ModoImpresion = false, ModoFPSuperior = false, CentrosListados = false, ImprimirDobles = false,
      GradoDesdeRejilla = false;
-bool ListaRamasVisible = true;
 int GradoSel = 0;
 TablaFija<int, 1, 3> TopPanelSel;
 bool SeleccionFija = false;
@@ -126,6 +123,40 @@ std::vector<std::string_view> Lineas(const QByteArray &contenido)
     return v;
 }
 
+// A list of which every line names something: legible, `minimo`..`maximo` lines, none blank, none
+// longer than `ancho` bytes.
+bool ListaSinHuecos(const QByteArray &contenido, int minimo, int maximo, int ancho)
+{
+    if (!LineasLegibles(contenido, minimo, maximo) || !LineasNoMasLargas(contenido, ancho))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (std::size_t i = 1; i < l.size(); ++i)
+        if (EsBlanco(l[i]))
+            return false;
+    return true;
+}
+
+// "reqfp": one requirement text a line, each named by number from "datfpsphp", none blank. The
+// lines are shown cut to AnchoListaCorta; a line far longer is no text of this file.
+bool ReqfpCorrecto(const QByteArray &contenido)
+{
+    return ListaSinHuecos(contenido, 1, TablaLineas::ultimo, 255);
+}
+
+// "comuint": one line per community, in the communities' order (line n is community n, so a lost or
+// added line moves every address after it onto another community), each with its web text in
+// columns 15..114.
+bool ComuintCorrecto(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, 19, 19) || !LineasNoMasLargas(contenido, 114))
+        return false;
+    const std::vector<std::string_view> l = Lineas(contenido);
+    for (std::size_t i = 1; i < l.size(); ++i)
+        if (EsBlanco(Columnas(l[i], 15, 114)))
+            return false;
+    return true;
+}
+
 // "itinerar": the itineraries window reads up to line 52 (the advice texts from line 30); lines 1..19
 // (the itinerary tree and the study areas, the advice test's itineraries among them) and 21..27 (the
 // result heading and the modalities) name something, so none is blank.
@@ -193,10 +224,10 @@ bool ProfesioCorrecto(const QByteArray &contenido)
 
 // "familias": the 26 professional families (a code character and the name) on lines 1..26, and the
 // two sets of nine family groups on lines 30..38 and 40..48: three two-digit family numbers 0..26
-// and the group's name.
+// and the group's name. Line 48 is the last: a line after it is a line added or doubled.
 bool FamiliasCorrecto(const QByteArray &contenido)
 {
-    if (!LineasLegibles(contenido, 48, TablaLineas::ultimo))
+    if (!LineasLegibles(contenido, 48, 48))
         return false;
     const std::vector<std::string_view> l = Lineas(contenido);
     for (int i = 1; i <= 26; ++i)
@@ -379,6 +410,8 @@ void CargarListasIdioma()
     if (!FicheroAvisado(RutaIdioma("fp")))
         ComprobarFichero(RutaIdioma("fp"), FpCorrecto(BufferLectura()));
     CargarLista(RutaIdioma("reqfp"), RequisitosFP, NumRequisitosFP, AnchoListaCorta);
+    if (!FicheroAvisado(RutaIdioma("reqfp")))
+        ComprobarFichero(RutaIdioma("reqfp"), ReqfpCorrecto(BufferLectura()));
     LineasAsignafp = -1;
     CargarAsignaturas(RutaIdioma("asignafp"), AsignaturasGS, NumTitulosGS);
     if (!FicheroAvisado(RutaIdioma("asignafp")))
@@ -416,7 +449,6 @@ void CompletarListasIdioma()
     (*NombresGrados)[0] = Texto[48];
     (*TitulosGS)[0] = Texto[294];
     (*RequisitosFP)[0] = Texto[277];
-    ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = false;
 }
 
 bool CargarDatosCarpeta()
@@ -428,6 +460,8 @@ bool CargarDatosCarpeta()
     if (lugarCorrecto)
         lugarCorrecto = ComprobarFichero(RutaCarpeta("lugar"), LugarCorrecto(BufferLectura()));
     CargarComuInt(RutaCarpeta("comuint"), NumWebComunidad);
+    if (!FicheroAvisado(RutaCarpeta("comuint")))
+        ComprobarFichero(RutaCarpeta("comuint"), ComuintCorrecto(BufferLectura()));
     static const char *const listasLugares[4] = {"lu1", "lu2", "lu3", "lu4"};
     for (int g = 1; g <= 4; ++g) {
         const QString ruta = RutaCarpeta(listasLugares[g - 1]);
@@ -476,6 +510,17 @@ bool CargarDatosCarpeta()
         idiomaCorrecto &= !CuentasDeAcuerdo(RutaIdioma("fp"), NumTitulosGS, RutaIdioma("asignafp"),
                                             LineasAsignafp % 26 == 0 ? LineasAsignafp / 26 : -1,
                                             RutaCarpeta("datfpsphp"), LineasLeidas());
+    // Columns 5..17 of "datfpsphp" name lines of "reqfp" (0 for none): one past its end is named.
+    if (!FicheroAvisado(RutaCarpeta("datfpsphp")) && !FicheroAvisado(RutaIdioma("reqfp"))) {
+        std::vector<int> requisitos;
+        for (int t = 1; t <= NumTitulosGS && t <= 200; ++t)
+            for (int j = 5; j <= 17; ++j)
+                if (DatosTitulosGS[t][j] != 0)
+                    requisitos.push_back(DatosTitulosGS[t][j]);
+        // "reqfp" short of lines is a per-language file found damaged: the start ends as for the others.
+        idiomaCorrecto &= !ListaCortaParaItems(requisitos, NumRequisitosFP);
+        AvisarItemsFueraDeLista(RutaCarpeta("datfpsphp"), requisitos, RutaIdioma("reqfp"), NumRequisitosFP);
+    }
     LineasLugTitGS = CargarLugTit(RutaCarpeta("datluggsphp"), LugTitGS);
     if (!FicheroAvisado(RutaIdioma("fp")))
         ComprobarFichero(RutaCarpeta("datluggsphp"), CodigosDeTitulos(LugTitGS, *TitulosGS, NumTitulosGS));
@@ -488,6 +533,17 @@ bool CargarDatosCarpeta()
 }
 
 
+std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas)
+{
+    std::vector<int> codigos;
+    for (int b = 1; b <= 4; ++b)
+        for (int r = 1; r <= NumLugares[b] && r <= TablaLugTit::ultimo; ++r) {
+            const FilaLugTit &fila = tablas[b][r];
+            for (int j = 1; j <= fila[0] && j <= FilaLugTit::ultimo; ++j)
+                codigos.push_back(fila[j]);
+        }
+    return codigos;
+}
 
 void ComprobarLugaresYTablas()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Program-wide tables and state of the degrees section. The degrees window fills them while it
 // is created at start-up; the FP, itineraries, professions, advice and catalogue windows read them.
 #include "enteros.h"
@@ -64,10 +65,13 @@ extern int NumLineasComunidades;
 extern int NumNombresLugar;
 extern int NumWebComunidad;
 
-// ---- State of the degrees window -----------------------------------------------------------
-extern bool ModoGrados, ModoArtes, ModoPlasticas, ModoMusica, ModoDanza, ModoDramatico, ModoOtros, ModoMaster,
-    ModoDobles, ModoImpresion, ModoFPSuperior, CentrosListados, ImprimirDobles, VistaGrados, GradoDesdeRejilla;
-extern bool ListaRamasVisible;
+// ---- State shared by the degrees and FP windows ----------------------------------------------
+// Which view of the degrees window shows is its view table's business (TForm1::vistas). These are
+// what the windows share: a report being assembled (ModoImpresion), the FP grado superior map
+// (ModoFPSuperior), the centres of a province listed (CentrosListados), the double degrees of the
+// selected row going to the printer (ImprimirDobles) and a degree jumped to from a university's
+// list (GradoDesdeRejilla, with CodigoRejilla).
+extern bool ModoImpresion, ModoFPSuperior, CentrosListados, ImprimirDobles, GradoDesdeRejilla;
 extern int GradoSel;
 // Design tops of PanelSel, PanelSelTit and PanelCarSel, for the way back.
 extern TablaFija<int, 1, 3> TopPanelSel;
@@ -106,6 +110,8 @@ bool CargarDatosCarpeta();
 
 // ---- The place lists and the place x title tables ------------------------------------------------
 // LineasLugTitGS/GM/Bas and CodigosDeTitulos live beside the place x title tables (enteros.h).
+// Every title code of a level's tables (of the rows its place lists have), for ListaCortaParaItems.
+std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas);
 // The place lists and the three tables pair line by line (each table is the four lists' blocks one
 // after the other): run once the three tables are read. A table whose count differs from the place
 // lists' is damaged; when the three tables agree with each other, the place lists are.

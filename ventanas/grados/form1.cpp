@@ -224,15 +224,62 @@ void TForm1::Disenar()
 void TForm1::FormCreate()
 {
     // 1. House style and the frame pictures.
-    // The menu view: every other control of the window's views is hidden with it.
+    // The views with their controls. The detail panel's own controls are in their own table, and
+    // each view starts with an empty detail panel.
+    const auto seleccion = {static_cast<QWidget *>(PanelSel), static_cast<QWidget *>(PanelSelTit)};
+    auto con = [&seleccion](std::initializer_list<QWidget *> propios) {
+        std::vector<QWidget *> v(seleccion);
+        v.insert(v.end(), propios);
+        return v;
+    };
+    vistas.Definir(Vista::Ninguna, {});
     vistas.Definir(Vista::Menu, {PanelMenu});
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             PanelMenu2, PanelMenu4, PanelTree, PanelSelTit, PanelCarSel, PanelSel, PanelEstrellas, ListComunidad,
-             BotRetroceder, BotImprimir, PanelGradosT, BotUni, BotReq, BotSal, BotDoblesCar, BotCorte, BotPonde,
-             BotImprimirN, BotIntUni, BotArtesTit, BotArtesEsp, BotArtesLug, LabelMaster, LabelMaster2, ListSel,
-             listSel2, GridNotas, RichSalidas})
-        vistas.Anadir(Vista::Detalle, w);
+    vistas.Definir(Vista::Ramas, con({PanelTree, Listramas}));
+    vistas.Definir(Vista::Rejilla, con({PanelTree, listgrados}));
+    vistas.Definir(Vista::Arbol, con({PanelTree, Tree}));
+    vistas.Definir(Vista::Mapa, con({PanelEstrellas, BotRetroceder}));
+    vistas.Definir(Vista::Universidades, con({ListComunidad, BotRetroceder}));
+    vistas.Definir(Vista::Universidad, con({ListComunidad, BotRetroceder, BotImprimir}));
+    vistas.Definir(Vista::Dobles, con({ListComunidad, BotRetroceder}));
+    vistas.Definir(Vista::DoblesGrado, con({ListComunidad, BotRetroceder, BotImprimir}));
+    vistas.Definir(Vista::Otros, con({ListComunidad, BotRetroceder}));
+    vistas.Definir(Vista::OtrosBloque, con({ListComunidad, BotRetroceder, BotImprimir}));
+    vistas.Definir(Vista::Master, con({BotRetroceder, BotImprimir}));
+    for (Vista v : {Vista::Plasticas, Vista::Musica, Vista::Danza, Vista::Dramatico})
+        vistas.Definir(v, con({PanelCarSel, BotRetroceder}));
+    vistas.Definir(Vista::PlasticasEspecialidades, con({PanelCarSel, BotRetroceder, ListComunidad}));
+    vistas.Definir(Vista::PlasticasLugares, con({PanelCarSel, BotRetroceder, PanelEstrellas}));
+    vistas.Definir(Vista::Explicacion, {PanelMenu, PanelGradosT});
+
+    const auto botonesGrado = {static_cast<QWidget *>(BotUni), static_cast<QWidget *>(BotReq),
+                               static_cast<QWidget *>(BotSal), static_cast<QWidget *>(BotDoblesCar),
+                               static_cast<QWidget *>(BotPonde), static_cast<QWidget *>(BotCorte),
+                               static_cast<QWidget *>(BotImprimirN)};
+    auto delGrado = [&botonesGrado](QWidget *lista) {
+        std::vector<QWidget *> v(botonesGrado);
+        if (lista)
+            v.push_back(lista);
+        return v;
+    };
+    detalle.Definir(Detalle::Vacio, {});
+    detalle.Definir(Detalle::Grado, delGrado(nullptr));
+    detalle.Definir(Detalle::Notas, delGrado(GridNotas));
+    detalle.Definir(Detalle::DoblesGrado, delGrado(GridNotas));
+    detalle.Definir(Detalle::Perfil, delGrado(RichSalidas));
+    detalle.Definir(Detalle::Requisitos, delGrado(ListSel));
+    detalle.Definir(Detalle::NotasUniversidad, {BotIntUni, GridNotas});
+    detalle.Definir(Detalle::DoblesLista, {listSel2});
+    detalle.Definir(Detalle::Texto, {ListSel});
+    detalle.Definir(Detalle::Artes, {ListSel, BotImprimirN, BotArtesTit, BotArtesEsp, BotArtesLug});
+    detalle.Definir(Detalle::Master, {LabelMaster, LabelMaster2, RichSalidas});
+
+    desplegables.Definir(Desplegable::Ninguno, {});
+    desplegables.Definir(Desplegable::Info, {PanelMenu2});
+    desplegables.Definir(Desplegable::Artes, {PanelMenu4});
     EstiloVentana(this);
+    // The client area of a window that scrolls moves with the bars: the star map follows it.
+    if (AreaCliente(this) != this)
+        AreaCliente(this)->installEventFilter(this);
     AjustarMarco(TilArr, TilIzq, TilDer);
     degradeini->setGeometry(0, degradeini->y(), 1024, 768);
 
@@ -240,9 +287,7 @@ void TForm1::FormCreate()
     TopPanelSel[1] = PanelSel->y();
     TopPanelSel[2] = PanelSelTit->y();
     TopPanelSel[3] = PanelCarSel->y();
-    ModoGrados = ModoArtes = ModoPlasticas = ModoMusica = ModoDanza = ModoDramatico = ModoOtros = ModoMaster =
-        ModoDobles = ModoImpresion = ModoFPSuperior = CentrosListados = false;
-    ListaRamasVisible = true;
+    ModoImpresion = ModoFPSuperior = CentrosListados = false;
     GradoSel = 0;
 
     // 3. Pictures.
@@ -292,7 +337,6 @@ void TForm1::FormCreate()
     }
 
     // 8.
-    ModoDobles = false;
     ImprimirDobles = false;
     const QString centro = QuitarBlancosDerecha(Centro) + QStringLiteral(" - ") + QStringLiteral("2018/19");
     for (QLabel *l : {labelCentro, labelCentro1}) {
@@ -381,9 +425,7 @@ bool TForm1::event(QEvent *evento)
 
 bool TForm1::FormCloseQuery()
 {
-    Timergrado->stop();
-    Timerfrase->stop();
-    return PreguntarSalida(this);
+    return PreguntarSalida(this, {Timergrado, Timerfrase});
 }
 
 // The window stays alive to the end of the program: the application frees it when it ends.
@@ -401,25 +443,42 @@ void TForm1::closeEvent(QCloseEvent *evento)
 
 // ---- Menu and navigation ---------------------------------------------------------------------
 
-void TForm1::botinformacionClick() { PanelMenu->show(); }
+void TForm1::botinformacionClick() { VolverAlMenu(); }
 
-void TForm1::BotMenuInfoButtonClick()
+void TForm1::Abrir(Entrada entrada)
 {
-    PanelMenu2->show();
-    PanelMenu4->hide();
+    entrada_ = entrada;
+    abierta_ = true;
+    // Nothing of the last visit: the menu alone, whatever view the window was left in.
+    Timergrado->stop();
+    Timerfrase->stop();
+    PanelSel->move(PanelSel->x(), TopPanelSel[1]);
+    PanelSelTit->move(PanelSelTit->x(), TopPanelSel[2]);
+    PanelCarSel->move(PanelCarSel->x(), TopPanelSel[3]);
+    botinformacionClick();
+    MostrarAlPrincipio(this);
 }
 
-void TForm1::BotMenuArtesButtonClick()
+void TForm1::Salir()
 {
-    PanelMenu4->show();
-    PanelMenu2->hide();
+    // The origin was set by the entry: the guide while the student goes through the program from
+    // it, else the main window. It is used once.
+    abierta_ = false;
+    entrada_ = Entrada::Puerta;
+    vistas.OlvidarCamino();
+    MostrarVista(Vista::Ninguna);
+    MostrarVentanaOrigen();
+    hide();
 }
+
+void TForm1::BotMenuInfoButtonClick() { desplegables.Mostrar(Desplegable::Info); }
+
+void TForm1::BotMenuArtesButtonClick() { desplegables.Mostrar(Desplegable::Artes); }
 
 void TForm1::ButEstadisticasClick()
 {
     // The drop-down menu it was chosen from is closed on the way back.
-    PanelMenu2->hide();
-    PanelMenu4->hide();
+    desplegables.Mostrar(Desplegable::Ninguno);
     hide();
     if (FormEstGra)
         FormEstGra->show();
@@ -439,40 +498,19 @@ void TForm1::botinfo3Click()
                 botinfo3->text());
 }
 
-void TForm1::BotMenuInfoMouseMove()
-{
-    PanelMenu2->show();
-    PanelMenu4->hide();
-}
+void TForm1::BotMenuInfoMouseMove() { desplegables.Mostrar(Desplegable::Info); }
 
-void TForm1::PanelMenu2MouseMove()
-{
-    PanelMenu2->show();
-    PanelMenu4->hide();
-}
+void TForm1::PanelMenu2MouseMove() { desplegables.Mostrar(Desplegable::Info); }
 
-void TForm1::BotMenuArtesMouseMove()
-{
-    PanelMenu4->show();
-    PanelMenu2->hide();
-}
+void TForm1::BotMenuArtesMouseMove() { desplegables.Mostrar(Desplegable::Artes); }
 
-void TForm1::BotMenuUniMouseMove()
-{
-    PanelMenu2->hide();
-    PanelMenu4->hide();
-}
+void TForm1::BotMenuUniMouseMove() { desplegables.Mostrar(Desplegable::Ninguno); }
 
-void TForm1::BotMenuDeporMouseMove()
-{
-    PanelMenu2->hide();
-    PanelMenu4->hide();
-}
+void TForm1::BotMenuDeporMouseMove() { desplegables.Mostrar(Desplegable::Ninguno); }
 
 void TForm1::degradeiniMouseMove()
 {
-    PanelMenu2->hide();
-    PanelMenu4->hide();
+    desplegables.Mostrar(Desplegable::Ninguno);
     PanelMapa->hide();
 }
 
@@ -480,12 +518,13 @@ void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if ((objeto == PanelSelTit || objeto == Panelinicio) &&
+    const bool area = objeto == AreaCliente(this) && objeto != this;
+    if ((objeto == PanelSelTit || objeto == Panelinicio || area) &&
         (evento->type() == QEvent::Move || evento->type() == QEvent::Show)) {
         // The whole page moves when the window scrolls: the star map goes with it, so that it
         // covers the same place (never the degree's buttons).
-        if (objeto == Panelinicio && evento->type() == QEvent::Move && Form7)
-            Form7->SeguirDesplazamiento(Panelinicio->pos());
+        if ((objeto == Panelinicio || area) && evento->type() == QEvent::Move && Form7)
+            Form7->SeguirDesplazamiento(Panelinicio->pos() - DesplazamientoVentana(this));
         ApartarTituloDelMapa();
     }
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
@@ -515,11 +554,44 @@ void TForm1::LimpiarPaneles()
 
 void TForm1::VolverAlMenu()
 {
-    vistas.Reiniciar(Vista::Menu);
+    vistas.OlvidarCamino();
+    MostrarVista(Vista::Menu);
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
     ListSel->clear();
     ::OcultarMapaEstrellas();
+}
+
+void TForm1::MostrarVista(Vista v)
+{
+    desplegables.Mostrar(Desplegable::Ninguno);
+    detalle.Mostrar(Detalle::Vacio);
+    vistas.Mostrar(v);
+}
+
+bool TForm1::EnNavegador() const { return vistas.Es(Vista::Ramas) || vistas.Es(Vista::Rejilla) || vistas.Es(Vista::Arbol); }
+
+bool TForm1::EnUniversidades() const
+{
+    return vistas.Es(Vista::Mapa) || vistas.Es(Vista::Universidades) || vistas.Es(Vista::Universidad);
+}
+
+bool TForm1::EnDobles() const
+{
+    return vistas.Es(Vista::Dobles) || vistas.Es(Vista::DoblesGrado) || detalle.Es(Detalle::DoblesGrado);
+}
+
+bool TForm1::EnOtros() const { return vistas.Es(Vista::Otros) || vistas.Es(Vista::OtrosBloque); }
+
+bool TForm1::EnPlasticas() const
+{
+    return vistas.Es(Vista::Plasticas) || vistas.Es(Vista::PlasticasEspecialidades) ||
+           vistas.Es(Vista::PlasticasLugares);
+}
+
+bool TForm1::EnArtes() const
+{
+    return EnPlasticas() || vistas.Es(Vista::Musica) || vistas.Es(Vista::Danza) || vistas.Es(Vista::Dramatico);
 }
 
 void TForm1::ApartarTituloDelMapa()
@@ -543,11 +615,7 @@ void TForm1::VaciarPanelDetalle()
     GridNotas->clearContents();
     GridNotas->setRowCount(0);
     RichSalidas->clear();
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSel, listSel2, GridNotas, RichSalidas, LabelMaster,
-                                                       LabelMaster2, PanelCarSel, BotUni, BotReq, BotSal,
-                                                       BotDoblesCar, BotCorte, BotPonde, BotIntUni, BotImprimirN,
-                                                       BotImprimir})
-        w->hide();
+    detalle.Mostrar(Detalle::Vacio);
     ::OcultarMapaEstrellas();
 }
 
@@ -555,18 +623,12 @@ void TForm1::DesplegarPanel(QWidget *panel, int modo) { ::DesplegarPanel(Desplie
 
 void TForm1::TimerSlideTimer() { ::TimerSlideTimer(Despliegue, TimerSlide, PanelSel); }
 
-void TForm1::BotMenuRetroClick()
-{
-    PanelMenu->hide();
-    MostrarVentanaOrigen();
-    hide();
-}
+void TForm1::BotMenuRetroClick() { Salir(); }
 
 void TForm1::BotRetrocederClick()
 {
     // 1. The master's degrees view.
-    if (ModoMaster) {
-        ModoMaster = false;
+    if (vistas.Es(Vista::Master)) {
         VolverAlMenu();
         return;
     }
@@ -576,64 +638,37 @@ void TForm1::BotRetrocederClick()
     PanelSel->move(PanelSel->x(), TopPanelSel[1]);
     PanelSelTit->move(PanelSelTit->x(), TopPanelSel[2]);
     PanelCarSel->move(PanelCarSel->x(), TopPanelSel[3]);
-    if (ModoArtes) {
-        ModoArtes = ModoMusica = ModoDanza = ModoDramatico = ModoPlasticas = false;
-        for (QWidget *w : std::initializer_list<QWidget *>{BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit,
-                                                           BotArtesEsp, BotArtesLug})
-            w->hide();
-        LimpiarPaneles();
-        ListSel->unsetCursor();
+    // 3. A university's degrees go back to the map; the rest of the degree browser and of the
+    // universities view to the menu.
+    if (vistas.Es(Vista::Universidades) || vistas.Es(Vista::Universidad)) {
+        vistas.Mostrar(Vista::Mapa);
+        return;
     }
-    // 3. The degree browser or the universities view.
-    if (ModoGrados) {
-        if (Visible(ListComunidad) && !VistaGrados) {
-            ListComunidad->hide();
-            PanelEstrellas->show();
-            return;
-        }
-        for (QWidget *w : std::initializer_list<QWidget *>{BotIntUni, BotImprimir, BotUni, BotReq, BotSal,
-                                                           BotDoblesCar, BotPonde, BotCorte, BotImprimirN})
-            w->hide();
-        PanelMenu->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelCarSel, ListSel, GridNotas,
-                                                           RichSalidas, BotRetroceder, ListComunidad,
-                                                           PanelEstrellas})
-            w->hide();
-        ListSel->clear();
-        ModoGrados = false;
+    if (EnNavegador() || EnUniversidades()) {
+        SubirAlMenu();
         return;
     }
     // 4. The other views.
-    ListSel->setCursor(Qt::ForbiddenCursor);
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni,
-                                                       BotImprimir})
-        w->hide();
     PanelSelTit->setText(QString());
+    VolverAlMenu();
+}
+
+// The menu again from the degree browser or the universities view: the degree's star map is the
+// business of the way that led here (ButtonRetroN hides it, a jump from a university shows it
+// again).
+void TForm1::SubirAlMenu()
+{
+    vistas.OlvidarCamino();
+    MostrarVista(Vista::Menu);
     ListSel->clear();
-    if (ModoDobles) {
-        ModoDobles = false;
-        VolverAlMenu();
-    } else if (ModoOtros) {
-        ModoOtros = false;
-        VolverAlMenu();
-    } else {
-        if (Visible(PanelEstrellas)) {
-            VolverAlMenu();
-        }
-        if (Visible(ListComunidad)) {
-            ListComunidad->hide();
-            PanelEstrellas->show();
-        }
-    }
 }
 
 void TForm1::OcultarMapaEstrellas() { ::OcultarMapaEstrellas(); }
 
 void TForm1::ButtonRetroNClick()
 {
-    if (ListaRamasVisible && !Visible(Tree)) {
+    if (vistas.Es(Vista::Ramas)) {
         GradoDesdeRejilla = false;
-        PanelTree->hide();
         OcultarMapaEstrellas();
         BotRetrocederClick();
     } else {

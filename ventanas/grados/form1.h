@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class PasoAnimado;
 class BotonDegradado;
 class Imagen;
 class QComboBox;
@@ -100,6 +101,8 @@ public:
     BotonDegradado *BotAvanza, *BotAcabarG;
 
     QTimer *TimerSlide, *Timergrado, *Timerfrase;
+    // The explainer's step under way: its slide (Timergrado), then its phrase typed (Timerfrase).
+    PasoAnimado *PasoGradoAnimado = nullptr;
     // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
     // 4 heading, 5 place) and the 40 x 40 branch icons.
     ListaImagenes &ImageList1 = IconosLista();  // shared with other windows (comun/iconos.h)
@@ -222,11 +225,51 @@ public:
     // ---- Reports of the detail panel (informe_grado.cpp) -------------------------------------
     void BotImprimirNClick();
 
-    // The window's views. The menu is declared with every control of the detail views, so that going
-    // back to it leaves nothing of the view the student was in; the other views still show their own
-    // controls by hand on the way in.
-    enum class Vista { Menu, Detalle };
+    // ---- Views -----------------------------------------------------------------------------------
+    // The window's views, each declared once with its controls (FormCreate); the view shown is the
+    // window's state. The degree browser has three (branch list, a branch's degrees, a grouping
+    // tree); the universities by community three (map, a community's universities, a university's
+    // degrees); the double degrees, the other studies, the master's degrees and the arts theirs.
+    enum class Vista {
+        Ninguna,  // the window closed: nothing of a view left for the next opening
+        Menu,
+        Ramas, Rejilla, Arbol,
+        Mapa, Universidades, Universidad,
+        Dobles, DoblesGrado,
+        Otros, OtrosBloque,
+        Master,
+        Plasticas, PlasticasEspecialidades, PlasticasLugares, Musica, Danza, Dramatico,
+        Explicacion,
+    };
     Vistas<Vista> vistas;
+    // What the detail panel (PanelSel) shows inside the view: a degree's buttons with its
+    // universities, double degrees, profile or requirements; a university's degrees; the double
+    // degrees of a degree of the double-degrees list; a text list (other studies, arts); the
+    // master's degrees page.
+    enum class Detalle {
+        Vacio, Grado, Notas, DoblesGrado, Perfil, Requisitos, NotasUniversidad, DoblesLista, Texto, Artes, Master,
+    };
+    Vistas<Detalle> detalle;
+    // The drop-down menus beside the main menu.
+    enum class Desplegable { Ninguno, Info, Artes };
+    Vistas<Desplegable> desplegables;
+
+    // Where the window is opened from: a door of the main window, the guide, or another window.
+    enum class Entrada { Puerta, Asistente, Ventana };
+    // Opens the window on its menu, with nothing of the last visit left, and shows it.
+    void Abrir(Entrada entrada);
+    Entrada EntradaActual() const { return entrada_; }
+    bool Abierta() const { return abierta_; }
+
+    // Shows view v afresh: no drop-down menu and an empty detail panel; the back stack is kept.
+    void MostrarVista(Vista v);
+    // The views as the window's handlers ask for them.
+    bool EnNavegador() const;      // Ramas, Rejilla, Arbol
+    bool EnUniversidades() const;  // Mapa, Universidades, Universidad
+    bool EnDobles() const;         // the double-degrees list, or a degree's double degrees
+    bool EnOtros() const;          // Otros, OtrosBloque
+    bool EnArtes() const;          // the four arts, with the plastic arts' specialties and places
+    bool EnPlasticas() const;
     // Back to the main menu: the menu alone, no detail, no caption, no list.
     void VolverAlMenu();
 
@@ -240,7 +283,15 @@ private:
     void ConectarNavegador();
     void ConectarVistas();
     void ConectarArtes();
-    void AbrirArte(bool &modo, const char *fichero, int &num, int titulo);
+    void AbrirArte(Vista vista, const char *fichero, int &num, int titulo);
+    // The degree's buttons and its universities (SeleccionarGrado, the jump from a university).
+    void MostrarGrado(int grado);
+    // The way out of the window: to the window it was opened from.
+    void Salir();
+    void SubirAlMenu();
+    void DejarSinNotas();
+    Entrada entrada_ = Entrada::Puerta;
+    bool abierta_ = false;
     void MostrarPresentacionArte();
     void MostrarFilasArtes(const QStringList &filas);
 
@@ -252,11 +303,8 @@ private:
     void OcultarMapaEstrellas();
     bool FiltrarNavegador(QObject *objeto, QEvent *evento);
     void RellenarComboAgru();
-    void SeleccionarGrado(int grado, bool desdeRejilla);
+    void SeleccionarGrado(int grado);
     QTreeWidgetItem *NuevoNodo(QTreeWidgetItem *padre, const QString &texto, int icono, int grado, int &contador);
 };
 
 extern TForm1 *Form1;
-
-// A control's own visible flag (shown or hidden), whether or not its window is on screen.
-inline bool Visible(const QWidget *w) { return !w->isHidden(); }

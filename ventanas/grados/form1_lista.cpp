@@ -153,23 +153,19 @@ void TForm1::BotMenuGradosClick()
     PanelSelTit->move(PanelSelTit->x(), TopPanelSel[2] + 100);
     PanelCarSel->move(PanelCarSel->x(), TopPanelSel[3] + 100);
     RichSalidas->move(RichSalidas->x(), LabelMaster->y());
-    // 2.
-    ModoGrados = true;
-    VistaGrados = true;
-    // Entered from the menu, no degree is chosen yet.
-    if (Visible(PanelMenu))
+    // 2. Entered from the menu, no degree is chosen yet; from inside the browser, the degree
+    // shown stays.
+    if (EnNavegador())
+        vistas.Mostrar(Vista::Ramas);
+    else {
         VaciarPanelDetalle();
-    PanelMenu->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, PanelSelTit, PanelTree, Listramas})
-        w->show();
-    listgrados->hide();
-    Tree->hide();
+        MostrarVista(Vista::Ramas);
+    }
     Labelgrados->setText(Texto[375]);
     // 3.
     RellenarComboAgru();
     // 4.
     Listramas->clear();
-    ListaRamasVisible = true;
     for (int r = 1; r <= 5; ++r)
         Listramas->addItem(NombresRamas[r].q());
     Listramas->addItem(Texto[523]);
@@ -195,9 +191,7 @@ void TForm1::ListramasClick()
     if (b < 1 || b > 6)
         return;
     // 1.
-    listgrados->show();
-    Listramas->hide();
-    Tree->hide();
+    vistas.Mostrar(Vista::Rejilla);
     listgrados->clearContents();
     listgrados->setRowCount(1);
     for (int i = 1; i <= MaxFilasLista; ++i)
@@ -246,7 +240,6 @@ void TForm1::ListramasClick()
         listgrados->setItem(i - 1, 0, new QTableWidgetItem(col0[i].q()));
         listgrados->setItem(i - 1, 1, new QTableWidgetItem(col1[i].q()));
     }
-    ListaRamasVisible = false;
     listgrados->setFocus();
 }
 
@@ -310,27 +303,27 @@ void TForm1::listgradosMouseUp(int x, int y)
     const QModelIndex celda = listgrados->indexAt(QPoint(x, y));
     if (!celda.isValid())
         return;
-    SeleccionarGrado(IndiceFila[celda.row() + 1], true);
+    SeleccionarGrado(IndiceFila[celda.row() + 1]);
 }
 
-void TForm1::SeleccionarGrado(int grado, bool desdeRejilla)
+void TForm1::SeleccionarGrado(int grado)
 {
     GradoSel = grado;
     GradoDesdeRejilla = false;
-    if (desdeRejilla)
-        ModoDobles = false;
-    for (QWidget *w : std::initializer_list<QWidget *>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
-                                                       BotImprimirN})
-        w->show();
+    MostrarGrado(grado);
+}
+
+void TForm1::MostrarGrado(int grado)
+{
+    detalle.Mostrar(Detalle::Grado);
     PanelSelTit->setText(Recortado(NombresGrados[grado]));
     BotUniClick();
 }
 
 void TForm1::ComboAgruChange(int indice)
 {
-    listgrados->hide();
-    Listramas->hide();
-    Tree->show();
+    if (indice >= 1 && indice <= 4)
+        vistas.Mostrar(Vista::Arbol);
     switch (indice) {
     case 0: BotMenuGradosClick(); break;
     case 1: ArbolAgrupaciones(); break;
@@ -492,9 +485,7 @@ void TForm1::TreeClick()
     }
     // 2.
     GradoDesdeRejilla = false;
-    listgrados->hide();
-    Listramas->hide();
-    Tree->show();
+    vistas.Mostrar(Vista::Arbol);
     // 3.
     const int d = IndiceFila[IndiceAbsoluto(nodo) + 1];
     if (d == 0) {
@@ -506,7 +497,7 @@ void TForm1::TreeClick()
         PanelSelTit->setText(QString());
         return;
     }
-    SeleccionarGrado(d, false);
+    SeleccionarGrado(d);
 }
 
 QColor TForm1::TreeCustomDrawItem(const QTreeWidgetItem *nodo, bool encima, bool foco) const

@@ -5,6 +5,7 @@
 #include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 
+#include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
 #include "imagen.h"
@@ -15,6 +16,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <string>
 
@@ -71,7 +74,15 @@ void TForm7::FormCreate()
 
 void TForm7::SeguirDesplazamiento(QPoint desplazamiento) { move(posicionBase_ + desplazamiento); }
 
-void TForm7::MapaEstrellasMouseMove(int X, int Y) { MoverSobreMapa(MapaEstrellas, PanelMapa, X, Y, ParametrosMapaEstrellas); }
+void TForm7::MapaEstrellasMouseMove(int X, int Y)
+{
+    MoverSobreMapa(MapaEstrellas, PanelMapa, X, Y, ParametrosMapaEstrellas);
+    // The window is no wider than the map: a name pointed at near its eastern edge moves left so
+    // that it shows whole.
+    const int derecha = width() - PanelMapa->width();
+    if (PanelMapa->x() > derecha)
+        PanelMapa->move(std::max(0, derecha), PanelMapa->y());
+}
 
 void TForm7::TimerEstrellasTimer()
 {
@@ -87,8 +98,11 @@ void TForm7::closeEvent(QCloseEvent *evento)
 
 bool TForm7::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == MapaEstrellas && evento->type() == QEvent::Leave)
+    // The pointer off the map takes the name's box away, not only its text.
+    if (objeto == MapaEstrellas && evento->type() == QEvent::Leave) {
         PanelMapa->clear();
+        PanelMapa->hide();
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -146,7 +160,7 @@ void TForm7::MapaEstrellasClick()
     if (!Form1)
         return;
     QTableWidget *grid = Form1->GridNotas;
-    if (!ModoDobles) {
+    if (!Form1->EnDobles()) {
         // Universities view of the selected degree: bring the community's first row to the top.
         const int fila = FilaComunidad[ComunidadSel];
         if (fila > 0 && fila < grid->rowCount())
@@ -154,8 +168,7 @@ void TForm7::MapaEstrellasClick()
         return;
     }
     const int n = ListarDoblesComunidad(GradoSel, ComunidadSel);
-    grid->setVisible(true);
-    Form1->ListSel->setVisible(false);
+    Form1->detalle.Mostrar(TForm1::Detalle::DoblesGrado);
     grid->clearContents();
     grid->setRowCount(n + 3);
     grid->scrollToTop();
@@ -176,8 +189,9 @@ void MostrarMapaEstrellas()
     if (!Form7)
         return;
     if (Form1)
-        Form7->SeguirDesplazamiento(Form1->Panelinicio->pos());
+        Form7->SeguirDesplazamiento(Form1->Panelinicio->pos() - DesplazamientoVentana(Form1));
     Form7->PanelMapa->clear();  // no name of a community pointed at in an earlier view
+    Form7->PanelMapa->hide();
     Form7->show();
     Form7->MapaEstrellas->Canvas().Dibujar(0, 0, *BmpMapa);
     Form7->MapaEstrellas->update();

@@ -140,6 +140,13 @@ void TForm6::Disenar()
 
 void TForm6::FormCreate()
 {
+    vistas.Definir(Vista::Ninguna, {});
+    vistas.Definir(Vista::Corte, {PanelCorte});
+    vistas.Definir(Vista::CorteGrados, {PanelCorte, L});
+    vistas.Definir(Vista::CorteUniversidades, {PanelCorte, L, listCalc});
+    vistas.Definir(Vista::Ponderacion, {PanelPonderacion});
+    vistas.Mostrar(corte_);
+
     EstiloVentana(this);
     EstiloPorClase e;
     e.etiquetas = EstiloClase(10);
@@ -172,16 +179,11 @@ void TForm6::FormCreate()
     PintarDegradado(ImagePonderacion);
 }
 
-void TForm6::MostrarCorte()
-{
-    PanelCorte->show();
-    PanelPonderacion->hide();
-}
+void TForm6::MostrarCorte() { vistas.Mostrar(corte_); }
 
 void TForm6::MostrarPonderacion()
 {
-    PanelPonderacion->show();
-    PanelCorte->hide();
+    vistas.Mostrar(Vista::Ponderacion);
     ListUnis->clear();
     ListarPDF(CarpetaDatos + QStringLiteral("pdf/"));
 }
@@ -200,8 +202,10 @@ void TForm6::ButtonCorte8Click() { BotonUmbral(ButtonCorte8, UmbralCorte8); }
 
 void TForm6::ListarNotasCorte(int umbral)
 {
-    // A new listing starts from an empty grid, so that a threshold that no degree reaches shows none.
-    L->show();
+    // A new listing starts from an empty grid, so that a threshold that no degree reaches shows none;
+    // the universities of a degree of the last listing go with it.
+    corte_ = Vista::CorteGrados;
+    vistas.Mostrar(corte_);
     L->setRowCount(0);
     listCalc->setRowCount(0);
     int r = 1;
@@ -240,7 +244,8 @@ void TForm6::LClick()
         return;
     const QTableWidgetItem *nombre = L->item(r - 1, 0);
     LabelCorte3->setText(nombre ? nombre->text() : QString());
-    listCalc->show();
+    corte_ = Vista::CorteUniversidades;
+    vistas.Mostrar(corte_);
     listCalc->setRowCount(0);
     listCalc->setRowCount(1);
     listCalc->setColumnWidth(0, 300);
@@ -286,13 +291,13 @@ void TForm6::ListUnisDblClick()
 
 void TForm6::BotCerrar3Click()
 {
-    PanelCorte->hide();
+    vistas.Mostrar(Vista::Ninguna);
     Cerrar();
 }
 
 void TForm6::Botcerrar4Click()
 {
-    PanelPonderacion->hide();
+    vistas.Mostrar(Vista::Ninguna);
     Cerrar();
 }
 

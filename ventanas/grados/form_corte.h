@@ -6,6 +6,7 @@
 //   click on a degree lists those universities with their marks (grid listCalc).
 // - PanelPonderacion: the PDF documents of the data folder's "pdf" folder, one per university, with
 //   the weighting of Bachillerato subjects; a double-click opens one.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QWidget>
@@ -50,6 +51,10 @@ public:
     QPushButton *Botcerrar4;
 
     void FormCreate();
+    // The window's views: the cut-off panel (empty, with the degrees that reach a threshold, with
+    // the universities of one of them) and the weighting panel; none once a close button left.
+    enum class Vista { Ninguna, Corte, CorteGrados, CorteUniversidades, Ponderacion };
+    Vistas<Vista> vistas;
     void MostrarCorte();
     void MostrarPonderacion();
     void Buttoncorte6Click();
@@ -74,6 +79,8 @@ private:
     void BotonUmbral(QPushButton *boton, int umbral);
     // Hides the window; the degrees window beneath shows its degree again.
     void Cerrar();
+    // The cut-off panel as the student left it, for its next opening.
+    Vista corte_ = Vista::Corte;
 };
 
 extern TForm6 *Form6;

@@ -65,6 +65,9 @@ void PonerSubrayado(QLabel *l, bool subrayado)
     l->setFont(f);
 }
 
+// The heading of the employment chart's population rows ("INE - 2014 - Edad: 25 a 34").
+constexpr int TextoCabeceraPoblacion = 742;
+
 } // namespace
 
 // One row of a chart below its branch rows: a heading (id RamaCabecera) or a bar. Its name is
@@ -79,13 +82,13 @@ struct TFormEstGra::Fila {
 
 struct TFormEstGra::Grafico {
     bool *modo;
+    TFormEstGra::Vista vista;  // its document buttons
     QString cabecera;  // row 1
     double valores[NumRamas];
     const char *cajas[NumRamas];
     std::vector<Fila> filas;  // rows 7 on
     int extraBarra;
     QString titulo, explicacion;
-    QList<QPushButton *> botones;
 };
 
 int PosicionRama(int id)
@@ -133,7 +136,6 @@ void TFormEstGra::Disenar()
     setObjectName(QStringLiteral("FormEstGra"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("FormEstGra"));
     resize(AnchoVentana, AltoVentana);
     setMouseTracking(true);
 
@@ -160,7 +162,6 @@ void TFormEstGra::Disenar()
     LabelEst2->setWordWrap(true);
     LabelEst2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelWeb2 = Rotulo(PanelEst1, 491, 608);
-    LabelWeb2->setText(QStringLiteral("Más información"));
     LabelWeb2->setCursor(Qt::PointingHandCursor);
     LabelWeb2->setMouseTracking(true);
     ButtonMas1 = Boton(PanelEst1, 755, 262, 112, 25, false);
@@ -218,9 +219,11 @@ void TFormEstGra::FormCreate()
     ButtonMatricula->setText(Texto[406]);
     ButtonDific->setText(Texto[651]);
     ButtonTrabajo->setText(Texto[404]);
+    setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
     LabelWeb->setText(Texto[173]);
     LabelWeb->adjustSize();
     PonerAyuda(LabelWeb, Texto[174]);
+    LabelWeb2->setText(Texto[43]);
     LabelWeb2->adjustSize();
     ButtonMas1->setText(Texto[603]);
     ButtonMas2->setText(Texto[604]);
@@ -241,14 +244,12 @@ void TFormEstGra::FormCreate()
                        QStringLiteral("2016-17"));
     LabelEst2->show();
 
-    // 5.
-    for (QPushButton *b : BotonesDocumentos())
-        b->hide();
-}
-
-QList<QPushButton *> TFormEstGra::BotonesDocumentos() const
-{
-    return {ButtonMas1, ButtonMas21, ButtonMas31, ButtonMas2, ButtonMas22, ButtonMas3, ButtonMas32};
+    // 5. No chart yet: no document buttons.
+    vistas.Definir(Vista::Inicio, {});
+    vistas.Definir(Vista::Matricula, {ButtonMas1, ButtonMas2, ButtonMas3});
+    vistas.Definir(Vista::Dific, {ButtonMas21, ButtonMas22});
+    vistas.Definir(Vista::Trabajo, {ButtonMas31, ButtonMas32});
+    vistas.Mostrar(Vista::Inicio);
 }
 
 // ---- Charts ----------------------------------------------------------------------------------
@@ -273,8 +274,7 @@ void TFormEstGra::DibujarTabla(const Grafico &g)
     LabelEst2->move(LabelEst2->x(), 35);
     LabelEst2->setText(g.explicacion);
     LabelEst2->show();
-    for (QPushButton *b : BotonesDocumentos())
-        b->setVisible(g.botones.contains(b));
+    vistas.Mostrar(g.vista);
     // 4.
     ExtraBarra = g.extraBarra;
     // 5. A clean chart.
@@ -332,6 +332,7 @@ void TFormEstGra::DibujarGrafico(const QString &nombre, const QString &caja, int
 void TFormEstGra::ButtonMatriculaClick()
 {
     Grafico g{&ModoMatricula,
+              Vista::Matricula,
               Texto[375] + QStringLiteral("..."),
               {46.6, 18.5, 10.1, 18.5, 6.3},
               {"46,6%", "18,5%", "10,1%", "18,5%", "6,3%"},
@@ -344,13 +345,14 @@ void TFormEstGra::ButtonMatriculaClick()
               Texto[418] + QStringLiteral("   ") + QStringLiteral("2016-17"),
               Texto[419] + QStringLiteral(" ") + Texto[517] + QStringLiteral("\n") + Texto[420] + QStringLiteral(" ") +
                   QStringLiteral("86%"),
-              {ButtonMas1, ButtonMas2, ButtonMas3}};
+              };
     DibujarTabla(g);
 }
 
 void TFormEstGra::ButtonDificClick()
 {
     Grafico g{&ModoDific,
+              Vista::Dific,
               Texto[375],
               {79.3, 67.2, 76.5, 83.4, 72.2},
               {"79.30%", "67.20%", "76.50%", "83.40%", "72.20%"},
@@ -364,13 +366,14 @@ void TFormEstGra::ButtonDificClick()
               Texto[422],
               Texto[423] + QStringLiteral("\n") + Texto[424] + QStringLiteral("\n") + Texto[425] + QStringLiteral(" ") +
                   QStringLiteral("77.20%"),
-              {ButtonMas21, ButtonMas22}};
+              };
     DibujarTabla(g);
 }
 
 void TFormEstGra::ButtonTrabajoClick()
 {
     Grafico g{&ModoTrabajo,
+              Vista::Trabajo,
               Texto[375] + QStringLiteral(" - 2014"),
               {63.8, 67.2, 48.8, 71.4, 63.7},
               {"63,80%", "67,20%", "48,80%", "71,40%", "63,70%"},
@@ -382,13 +385,13 @@ void TFormEstGra::ButtonTrabajoClick()
                   {434, "", 25.9, "25,90%", 7},
                   {435, "", 19.4, "19,40%", 7},
                   {489, "", 26.8, "26,80%", 7},
-                  {0, "INE - 2014 - Edad: 25 a 34", 0, "", RamaCabecera},
+                  {TextoCabeceraPoblacion, "", 0, "", RamaCabecera},
               },
               0,
               Texto[427] + QStringLiteral(" ") + QStringLiteral("2010"),
               Texto[428] + QStringLiteral("\n") + Texto[429] + QStringLiteral(" ") + QStringLiteral("43,4%") +
                   QStringLiteral("\n") + Texto[430] + QStringLiteral(" ") + QStringLiteral("64,4%"),
-              {ButtonMas31, ButtonMas32}};
+              };
     DibujarTabla(g);
 }
 
@@ -409,8 +412,7 @@ void TFormEstGra::ButtonRetroEstaClick()
     hide();
     if (Form1)
         Form1->show();
-    for (QPushButton *b : BotonesDocumentos())
-        b->hide();
+    vistas.Mostrar(Vista::Inicio);
 }
 
 void TFormEstGra::FormClose()

@@ -3,6 +3,7 @@
 // horizontal bar charts of fixed figures by branch of knowledge (enrolment, success rate, employment
 // beside the population's unemployment by level of studies), each with buttons that open documents
 // of the data folder, and links to the ministry's statistics pages.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QList>
@@ -47,6 +48,9 @@ public:
 
     // Which chart is shown; each chart button sets its own flag and clears the other two.
     bool ModoMatricula = false, ModoDific = false, ModoTrabajo = false;
+    // The document buttons of each chart (none before a chart is chosen), declared once.
+    enum class Vista { Inicio, Matricula, Dific, Trabajo };
+    Vistas<Vista> vistas;
     TablaFija<QString, 1, MaxBarras> NombresBarras;
     TablaFija<double, 1, MaxBarras> ValoresBarras;
     TablaFija<QString, 1, MaxBarras> EtiquetasBarras;
@@ -89,7 +93,6 @@ private:
     struct Grafico;
     void Disenar();
     void DibujarTabla(const Grafico &g);
-    QList<QPushButton *> BotonesDocumentos() const;
 };
 
 extern TFormEstGra *FormEstGra;

@@ -30,8 +30,8 @@ constexpr int BytesTituloSolo = 50;
 
 void TForm1::BotImprimirNClick()
 {
-    GridNotas->hide();
-    if (ModoArtes)
+    DejarSinNotas();
+    if (EnArtes())
         InformeArtes();
     else
         InformeGrado();
@@ -74,22 +74,15 @@ void TForm1::InformeGrado()
 void TForm1::InformeArtes()
 {
     // 1. The art shown; its file is the one the arts view loaded into Listado.
-    struct Arte {
-        bool *modo;
-        int titulo;
-    };
-    const Arte artes[] = {{&ModoPlasticas, 529}, {&ModoMusica, 530}, {&ModoDanza, 531}, {&ModoDramatico, 532}};
-    const Arte *arte = nullptr;
-    for (const Arte &a : artes)
-        if (*a.modo) {
-            arte = &a;
-            break;
-        }
-    if (!arte)
+    const bool plasticas = EnPlasticas();
+    const bool dramatico = vistas.Es(Vista::Dramatico);
+    const bool musica = vistas.Es(Vista::Musica);
+    const int titulo = plasticas ? 529 : musica ? 530 : vistas.Es(Vista::Danza) ? 531 : dramatico ? 532 : 0;
+    if (titulo == 0)
         return;
 
     ModoImpresion = true;
-    (*ImpLineas)[0] = Texto[arte->titulo];
+    (*ImpLineas)[0] = Texto[titulo];
     (*ImpLineas)[1] = QString();
     int i = 1;
     const int n = std::min(NumLineasArtes(), TablaLineas::ultimo);
@@ -100,14 +93,14 @@ void TForm1::InformeArtes()
         const QString linea = (*Listado)[l].q();
         const bool f1 = linea.startsWith(QStringLiteral("f1"));
         const bool f2 = linea.startsWith(QStringLiteral("f2"));
-        if (ModoPlasticas) {
+        if (plasticas) {
             if (f1) {
                 NumImpLineas = i;
                 mapaClick();
                 i = NumImpLineas;
                 break;
             }
-        } else if (ModoDramatico) {
+        } else if (dramatico) {
             if (f1)
                 continue;
             if (f2) {
@@ -123,7 +116,7 @@ void TForm1::InformeArtes()
                 segundaParte = true;
                 continue;
             }
-            if (ModoMusica && segundaParte) {
+            if (musica && segundaParte) {
                 AnadirLinea(i, QuitarBlancosDerecha(linea.mid(2, AnchoLista)));
                 continue;
             }

@@ -8,6 +8,7 @@
 
 #include "abridor.h"
 #include "boton_degradado.h"
+#include "comun/animacion.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -300,6 +301,9 @@ void TForm1::ConectarOtrosEstudios()
     connect(botinfo1, &QAbstractButton::clicked, this, &TForm1::botinfo1Click);
     connect(Timergrado, &QTimer::timeout, this, &TForm1::TimergradoTimer);
     connect(Timerfrase, &QTimer::timeout, this, &TForm1::TimerfraseTimer);
+    PasoGradoAnimado = new PasoAnimado({{Timergrado, [this]() { TimergradoTimer(); }},
+                                      {Timerfrase, [this]() { TimerfraseTimer(); }}},
+                                     this);
     connect(BotAvanza, &QAbstractButton::clicked, this, &TForm1::BotAvanzaClick);
     connect(BotAcabarG, &QAbstractButton::clicked, this, &TForm1::BotAcabarGClick);
     connect(BotImprimirN, &QAbstractButton::clicked, this, &TForm1::BotImprimirNClick);
@@ -307,37 +311,53 @@ void TForm1::ConectarOtrosEstudios()
 
 // ---- Other studies -----------------------------------------------------------------------------------
 
-void TForm1::BotMenuDeporClick()
+bool EsCabeceraOtros(const QString &linea)
 {
-    ModoOtros = true;
-    ModoPlasticas = VistaGrados = ModoDobles = false;
-
-    PanelMenu->hide();
-    VaciarPanelDetalle();
-    for (QWidget *w : std::initializer_list<QWidget *>{ListSel, PanelSel, PanelSelTit})
-        w->show();
-    ListComunidad->clear();
-    ListComunidad->show();
-    BotRetroceder->show();
-
-    // A row of a page of the outside directory starts with two blanks and the page's code digit:
-    // the row shows its text without the code, and keeps the file's line for the click.
-    for (int i = 1; i <= NumOtrosEstudios; ++i) {
-        const QString linea = OtrosEstudios[i].q();
-        auto *fila = new QListWidgetItem(TextoFilaOtros(linea), ListComunidad);
-        fila->setData(Qt::UserRole, linea);
-    }
+    return linea.size() >= 2 && linea[0] == QLatin1Char('-') && linea[1] != QLatin1Char(' ');
 }
 
 QString TextoFilaOtros(const QString &linea)
 {
     static const QRegularExpression codigo(QStringLiteral("^  [1-3]"));
-    return codigo.match(linea).hasMatch() ? linea.mid(3) : linea;
+    if (codigo.match(linea).hasMatch())
+        return linea.mid(3);
+    return EsCabeceraOtros(linea) ? linea.mid(1) : linea;
 }
+
+namespace {
+// A row of "otros" or of a text block: its text without the file's code, a heading in bold.
+QListWidgetItem *FilaOtros(const QString &linea, QListWidget *lista)
+{
+    auto *fila = new QListWidgetItem(TextoFilaOtros(linea), lista);
+    if (EsCabeceraOtros(linea)) {
+        QFont f = lista->font();
+        f.setBold(true);
+        fila->setFont(f);
+    }
+    return fila;
+}
+} // namespace
+
+void TForm1::BotMenuDeporClick()
+{
+    VaciarPanelDetalle();
+    MostrarVista(Vista::Otros);
+    detalle.Mostrar(Detalle::Texto);
+    ListComunidad->clear();
+
+    // A row of a page of the outside directory starts with two blanks and the page's code digit, a
+    // heading with "-": the row shows its text without the code, and keeps the file's line for the
+    // click.
+    for (int i = 1; i <= NumOtrosEstudios; ++i) {
+        const QString linea = OtrosEstudios[i].q();
+        FilaOtros(linea, ListComunidad)->setData(Qt::UserRole, linea);
+    }
+}
+
 
 void TForm1::OtrosEstudiosClick(int fila)
 {
-    BotImprimir->hide();
+    vistas.Mostrar(Vista::Otros);
     const QListWidgetItem *item = ListComunidad->item(fila);
     const QVariant linea = item->data(Qt::UserRole);
     const QString texto = linea.isValid() ? linea.toString() : item->text();
@@ -367,10 +387,9 @@ void TForm1::OtrosEstudiosClick(int fila)
         }
     }
     // 4. An item with a text block.
-    PanelSelTit->setText(texto.trimmed());
-    ListSel->show();
+    PanelSelTit->setText(TextoFilaOtros(texto).trimmed());
     GradoSel = fila + 1;
-    BotImprimir->show();
+    vistas.Mostrar(Vista::OtrosBloque);
     MostrarOtrosEstudios(false);
 }
 
@@ -392,9 +411,9 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     }
 
     if (!imprimir) {
-        ListSel->show();
         ListSel->clear();
-        ListSel->addItems(lineas);
+        for (const QString &l : lineas)
+            FilaOtros(l, ListSel);
         ListSel->scrollToTop();
         return;
     }
@@ -402,10 +421,10 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
     if (GradoSel < 1 || GradoSel > NumOtrosEstudios)
         return;
     NumNegritas = 0;
-    PonerTituloInforme(*ImpLineas, Texto[290] + QStringLiteral(": ") + OtrosEstudios[GradoSel].q().trimmed());
+    PonerTituloInforme(*ImpLineas, Texto[290] + QStringLiteral(": ") + TextoFilaOtros(OtrosEstudios[GradoSel].q()).trimmed());
     const int n = static_cast<int>(lineas.size());
     for (int i = 1; i <= n; ++i) {
-        (*ImpLineas)[i] = lineas[i - 1];
+        (*ImpLineas)[i] = TextoFilaOtros(lineas[i - 1]);
         if (lineas[i - 1].startsWith(QLatin1Char('-')))
             AnotarNegrita(i);
     }
@@ -418,20 +437,15 @@ void TForm1::MostrarOtrosEstudios(bool imprimir)
 void TForm1::BotMasterClick()
 {
     // 1.
-    ModoMaster = true;
-    PanelMenu->hide();
-    PanelMenu2->hide();
     if (!ModoImpresion)
         VaciarPanelDetalle();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSel, LabelMaster, LabelMaster2})
-        w->show();
+    MostrarVista(Vista::Master);
+    detalle.Mostrar(Detalle::Master);
     PonerAyuda(LabelMaster2, QStringLiteral("Clic~Clic - ") + Texto[174]);
     PanelSelTit->setText(Texto[551]);
-    PanelSelTit->show();
 
     // 2.
     RichSalidas->move(RichSalidas->x(), LabelMaster2->y() + LabelMaster2->height() + 5);
-    RichSalidas->show();
     RichSalidas->clear();
 
     // 3. Without the file the page stays empty.
@@ -479,10 +493,6 @@ void TForm1::BotMasterClick()
             ImprimirTexto(*ImpLineas, n, true, 10);
         ModoImpresion = false;
     }
-
-    // 5.
-    BotRetroceder->show();
-    BotImprimir->show();
 }
 
 void TForm1::LabelMaster2MouseUp()
@@ -496,7 +506,7 @@ void TForm1::botinfo1Click()
 {
     // The whole 1024 x 768 client area, also on a low screen where the window scrolls over it.
     PanelGradosT->setGeometry(0, 0, Panelinicio->width(), Panelinicio->height());
-    PanelGradosT->show();
+    MostrarVista(Vista::Explicacion);
     PanelGradosT->raise();
     ImageGrados->setGeometry(0, 0, PanelGradosT->width(), PanelGradosT->height());
     // On a window that scrolls, the diagram, its phrase and its two buttons stand closer, so that the
@@ -513,9 +523,7 @@ void TForm1::botinfo1Click()
         Degradado(p, fondo.rect(), ColorDesdeBGR(0x00FFFFFF), ColoresTema.ColorVerdeOscuro);
     }
     ImageGrados->PonerImagen(fondo);
-    ImageGrados->show();
     FuentesDiagrama(PanelGradosT);
-    PanelMenu2->hide();
     BotAvanza->setEnabled(true);
 
     BotAcabarG->setText(Texto[222]);
@@ -608,32 +616,24 @@ void TForm1::TimerfraseTimer()
         Timerfrase->stop();
 }
 
-void TForm1::AcabarPasoGrado()
-{
-    // A slide runs to its end (each tick moves its panel; the last one starts the phrase).
-    for (int guarda = 0; Timergrado->isActive() && PasoGrado <= 9 && guarda < 1000; ++guarda)
-        TimergradoTimer();
-    if (Timerfrase->isActive()) {
-        Timerfrase->stop();
-        LabelGTexto->resize(AnchoFraseMaximo + 2, LabelGTexto->height());
-    }
-}
+// A slide runs to its end (each tick moves its panel; the last one starts the phrase), then the
+// phrase shows whole.
+void TForm1::AcabarPasoGrado() { PasoGradoAnimado->Completar(); }
 
 void TForm1::BotAvanzaClick()
 {
     // A hurried click first completes the step under way, so that no phrase is skipped or left
-    // half typed; the next click goes on.
-    if ((Timergrado->isActive() && PasoGrado <= 9) || Timerfrase->isActive()) {
-        AcabarPasoGrado();
+    // half typed, and then goes on.
+    AcabarPasoGrado();
+    if (!BotAvanza->isEnabled() || PasoGrado >= 9)
         return;
-    }
     Timergrado->start();
     PasoGrado += 1;
 }
 
 void TForm1::BotAcabarGClick()
 {
-    PanelGradosT->hide();
+    MostrarVista(Vista::Menu);
     BotAvanza->setEnabled(true);
     // Back in the degrees window, at its top.
     VentanaAlPrincipio(this);

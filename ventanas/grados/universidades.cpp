@@ -64,7 +64,7 @@ void TForm1::mapaMouseMove(int X, int Y)
 void TForm1::mapaClick()
 {
     // A print of the plastic-arts centres starts from community 1.
-    if (ModoPlasticas && ModoImpresion)
+    if (EnPlasticas() && ModoImpresion)
         ComunidadMapa = 1;
     if (!EsComunidad(ComunidadMapa))
         return;
@@ -75,24 +75,19 @@ void TForm1::mapaClick()
     // Ceuta and Melilla are listed with community 1.
     if (ComunidadSel == 18 || ComunidadSel == 19)
         ComunidadSel = 1;
-    if (ModoGrados && !ModoPlasticas)
-        ListarUniversidadesComunidad();
-    else if (ModoPlasticas)
+    if (EnPlasticas())
         ListarCentrosPlasticas();
+    else if (EnNavegador() || EnUniversidades())
+        ListarUniversidadesComunidad();
 }
 
 // ---- Universities by community ------------------------------------------------------------------------
 
 void TForm1::BotMenuUniClick()
 {
-    GradoDesdeRejilla = ModoOtros = ModoPlasticas = ModoDobles = ModoFPSuperior = VistaGrados = false;
-    ModoGrados = true;
-    PanelMenu->hide();
-    PanelMenu2->hide();
+    GradoDesdeRejilla = ModoFPSuperior = false;
     VaciarPanelDetalle();
-    ListComunidad->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelEstrellas, PanelSel, PanelSelTit, BotRetroceder})
-        w->show();
+    MostrarVista(Vista::Mapa);
     ListSel->setCursor(Qt::PointingHandCursor);
 }
 
@@ -112,13 +107,11 @@ void TForm1::ListarUniversidadesComunidad()
     PanelSelTit->setText(QString());
     GridNotas->clearContents();
     GridNotas->setRowCount(0);
-    BotIntUni->hide();
-    BotImprimir->hide();
+    detalle.Mostrar(Detalle::Vacio);
+    vistas.Mostrar(Vista::Universidades);
     UniversidadSel = 0;
     PanelMapa->hide();
     ListComunidad->clear();
-    ListComunidad->show();
-    PanelEstrellas->hide();
     if (n > 0)
         for (int i = 1; i <= n; ++i)
             ListComunidad->addItem(Listado2[i].q());
@@ -131,15 +124,15 @@ void TForm1::ListComunidadClick()
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
-    if (ModoPlasticas) {
+    if (EnPlasticas()) {
         ListarEspecialidadPlasticas();
         return;
     }
-    if (ModoOtros && !ModoGrados) {
+    if (EnOtros()) {
         OtrosEstudiosClick(fila);
         return;
     }
-    if (ModoGrados && !VistaGrados) {
+    if (vistas.Es(Vista::Universidades) || vistas.Es(Vista::Universidad)) {
         // A university: the degrees taught there. The no-universities row carries none.
         if (fila + 1 > NumFilasLugar)
             return;
@@ -206,12 +199,9 @@ void TForm1::ListComunidadClick()
         }
 
         // 6-7.
-        BotIntUni->show();
         UniversidadSel = u;
         PanelSelTit->setText(ListComunidad->item(fila)->text());
-        PanelSelTit->show();
-        ListSel->hide();
-        GridNotas->show();
+        detalle.Mostrar(Detalle::NotasUniversidad);
         GridNotas->clearContents();
         GridNotas->setRowCount(n);
         for (int i = 1; i <= n; ++i) {
@@ -224,12 +214,12 @@ void TForm1::ListComunidadClick()
 
         // 8.
         DesplegarPanel(PanelSel, 1);
-        BotImprimir->show();
+        vistas.Mostrar(Vista::Universidad);
         return;
     }
-    if (ModoDobles && VistaGrados && !ModoOtros && !ModoGrados) {
+    if (vistas.Es(Vista::Dobles) || vistas.Es(Vista::DoblesGrado)) {
         // A degree: its double degrees, university by university, on screen or on paper.
-        BotImprimir->show();
+        vistas.Mostrar(Vista::DoblesGrado);
         const int d = GradoFilaDobles[fila + 1];
         QStringList lineas;
         const QString propio = QStringLiteral(" ") + NombresGrados[d].q().left(20).trimmed() + QStringLiteral(". + ");
@@ -271,9 +261,8 @@ void TForm1::ListComunidadClick()
         }
         DesplegarPanel(PanelSel, 0);
         PanelSelTit->setText(Texto[242]);
-        ListSel->hide();
+        detalle.Mostrar(Detalle::DoblesLista);
         listSel2->clear();
-        listSel2->show();
         QFont f = listSel2->font();
         f.setPixelSize(PixelesDePuntos(9));
         listSel2->setFont(f);
@@ -281,11 +270,9 @@ void TForm1::ListComunidadClick()
         DesplegarPanel(PanelSel, 1);
         return;
     }
-    if (ModoGrados && VistaGrados) {
+    if (EnNavegador()) {
         // The degree opened from a university's list: its universities again.
-        for (QWidget *w : std::initializer_list<QWidget *>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
-                                                           BotImprimirN})
-            w->show();
+        detalle.Mostrar(Detalle::Grado);
         PanelSelTit->setText(ListComunidad->item(fila)->text());
         BotUniClick();
     }
@@ -304,9 +291,6 @@ void TForm1::BotIntUniMouseUp()
 
 void TForm1::BotMenuDoblesClick()
 {
-    PanelMenu2->hide();
-    ModoOtros = ModoPlasticas = false;
-    ModoDobles = true;
 
     TablaFija<bool, 1, 350> marcado;
     for (int g = 1; g <= NumGruposDobles; ++g) {
@@ -318,13 +302,10 @@ void TForm1::BotMenuDoblesClick()
     }
 
     ModoFPSuperior = false;
-    PanelMenu->hide();
     VaciarPanelDetalle();
+    MostrarVista(Vista::Dobles);
     PanelSelTit->setText(Texto[242]);
-    for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelSel, BotRetroceder})
-        w->show();
     ListComunidad->clear();
-    ListComunidad->show();
 
     int fila = 0;
     GradoFilaDobles.limpiar();
@@ -338,7 +319,6 @@ void TForm1::BotMenuDoblesClick()
             GradoFilaDobles[++fila] = d;
         }
     }
-    VistaGrados = true;
 }
 
 // ---- Row drawing ---------------------------------------------------------------------------------------------
@@ -361,13 +341,13 @@ void TForm1::ListComunidadDrawItem(QPainter *p, int indice, const QRect &r, bool
     const QPalette &pal = ListComunidad->palette();
     p->fillRect(r, seleccionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
     p->setPen(seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-    if (ModoGrados) {
+    if (EnNavegador() || EnUniversidades()) {
         ImageList1.Dibujar(*p, r.left() + 2, r.top(), 5);
         escribir(r.left() + 20);
-    } else if (ModoDobles) {
+    } else if (EnDobles()) {
         ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
         escribir(r.left() + 20);
-    } else if (ModoOtros) {
+    } else if (EnOtros()) {
         if (texto.startsWith(QStringLiteral("   "))) {
             escribir(r.left());
         } else {
@@ -383,12 +363,12 @@ void TForm1::ListComunidadDrawItem(QPainter *p, int indice, const QRect &r, bool
 
 void TForm1::BotImprimirClick()
 {
-    if (ModoMaster) {
+    if (vistas.Es(Vista::Master)) {
         ModoImpresion = true;
         BotMasterClick();
         return;
     }
-    if (ModoDobles && VistaGrados) {
+    if (vistas.Es(Vista::Dobles) || vistas.Es(Vista::DoblesGrado)) {
         if (ListComunidad->currentRow() < 0)
             return;
         ImprimirDobles = true;
@@ -396,7 +376,7 @@ void TForm1::BotImprimirClick()
         ImprimirDobles = false;
         return;
     }
-    if (ModoOtros) {
+    if (EnOtros()) {
         if (ListComunidad->currentRow() >= 0)
             MostrarOtrosEstudios(true);
         return;

@@ -294,20 +294,17 @@ void TForm1::BotUniClick()
 {
     if (GradoDesdeRejilla)
         GradoSel = CodigoRejilla;
-    ModoDobles = false;
     const int d = GradoSel;
 
     // 2-3.
     PanelSelTit->setText(Recortado(NombresGrados[d].q()));
-    RichSalidas->hide();
-    ListSel->hide();
     if (d == 0) {
         ListSel->clear();
-        GridNotas->hide();
+        detalle.Mostrar(Detalle::Grado);
         ::OcultarMapaEstrellas();
         return;
     }
-    GridNotas->show();
+    detalle.Mostrar(Detalle::Notas);
 
     // 4-5. University lines grouped by community.
     struct Linea {
@@ -395,11 +392,8 @@ void TForm1::BotDoblesCarMouseUp()
     const int d = GradoSel;
     if (d <= 0 || d > NumGrados)
         return;
-    ModoDobles = true;
+    detalle.Mostrar(Detalle::DoblesGrado);
     PanelSelTit->setText(Texto[242]);
-    RichSalidas->hide();
-    ListSel->hide();
-    GridNotas->show();
 
     for (int c = PrimeraComunidad; c <= UltimaComunidad; ++c)
         EstrellaOn[c] = false;
@@ -456,11 +450,8 @@ void TForm1::BotSalClick()
     const int d = GradoSel;
     if (d <= 0 || d > NumGrados)
         return;
-    ModoDobles = false;
-    GridNotas->hide();
-    ListSel->hide();
+    detalle.Mostrar(Detalle::Perfil);
     ::OcultarMapaEstrellas();
-    RichSalidas->show();
     PanelSelTit->setText(Recortado(NombresGrados[d].q()));
 
     // 2. The language folder's file, else the data folder's.
@@ -586,17 +577,25 @@ QStringList RequisitosGrado(int d)
     return lineas;
 }
 
+int LineasRequisitos(int d, int i, bool consejos)
+{
+    for (const QString &t : RequisitosGrado(d))
+        LineaListado(++i, t);
+    if (consejos && d != 0)
+        for (const QString &t : {Texto[731], Texto[732], QString(), QStringLiteral("- ") + Texto[717], Texto[711],
+                                 Texto[712], Texto[713], Texto[714], Texto[715]})
+            LineaListado(++i, t);
+    return i;
+}
+
 void TForm1::BotReqClick()
 {
     if (GradoDesdeRejilla)
         GradoSel = CodigoRejilla;
-    ModoDobles = false;
     const int d = GradoSel;
 
     // 1.
-    GridNotas->hide();
     ::OcultarMapaEstrellas();
-    RichSalidas->hide();
     PanelSelTit->setText(Recortado(NombresGrados[d].q()));
     int i = 0;
     if (ModoImpresion) {
@@ -608,21 +607,16 @@ void TForm1::BotReqClick()
     const int primera = i;
 
     // 2.
-    if (d != 0) {
-        for (const QString &t : RequisitosGrado(d))
-            LineaListado(++i, t);
-        for (const QString &t : {Texto[731], Texto[732], QString(), QStringLiteral("- ") + Texto[717], Texto[711],
-                                 Texto[712], Texto[713], Texto[714], Texto[715]})
-            LineaListado(++i, t);
-    }
+    i = LineasRequisitos(d, i, true);
 
     // 4-5.
     if (ModoImpresion) {
+        detalle.Mostrar(Detalle::Grado);
         NumImpLineas = i;
     } else {
         DesplegarPanel(PanelSel, 0);
+        detalle.Mostrar(Detalle::Requisitos);
         ListSel->clear();
-        ListSel->show();
         for (int l = primera + 1; l <= i; ++l)
             ListSel->addItem(Listado[l].q());
     }
@@ -649,29 +643,33 @@ void AbrirVentanaCorte(bool ponderacion)
 }
 } // namespace
 
+// The cut-off and weighting window takes the place of the marks grid: the degree's buttons stay,
+// and a profile or requirements list stays under it.
+void TForm1::DejarSinNotas()
+{
+    if (detalle.Es(Detalle::Notas) || detalle.Es(Detalle::DoblesGrado))
+        detalle.Mostrar(Detalle::Grado);
+}
+
 void TForm1::BotCorteMouseUp()
 {
-    GridNotas->hide();
-    ModoDobles = false;
+    DejarSinNotas();
     ::OcultarMapaEstrellas();
     AbrirVentanaCorte(false);
 }
 
 void TForm1::BotPondeMouseUp()
 {
-    GridNotas->hide();
-    ModoDobles = false;
+    DejarSinNotas();
     ::OcultarMapaEstrellas();
     AbrirVentanaCorte(true);
 }
 
 void TForm1::VolverDeVentanaCorte()
 {
-    if (ModoImpresion || !Visible(PanelSel) || !Visible(BotCorte) || GradoSel < 1 || GradoSel > NumGrados)
+    // Only a degree's panel that the cut-off or weighting button left with its buttons alone.
+    if (ModoImpresion || !detalle.Es(Detalle::Grado) || GradoSel < 1 || GradoSel > NumGrados)
         return;
-    if (Visible(RichSalidas) || Visible(ListSel) || Visible(GridNotas))
-        return;
-    listSel2->hide();
     BotUniClick();
 }
 
@@ -719,28 +717,26 @@ void TForm1::ListSelDrawItem(QPainter *p, int indice, const QRect &r, bool selec
 
 void TForm1::GridNotasDblClick()
 {
-    if (!ModoGrados || VistaGrados)
+    if (!vistas.Es(Vista::Universidad))
         return;
     const int r = GridNotas->currentRow() + 1;
     if (r < 1 || CodigoFila[r] == 0)
         return;
     CodigoRejilla = CodigoFila[r];
     GradoDesdeRejilla = true;
-    VistaGrados = true;
-    BotRetrocederClick();
+    // Through the menu into the degree browser, with the degree's universities.
+    ModoImpresion = false;
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    SubirAlMenu();
     BotMenuGradosClick();
-    for (QWidget *w : std::initializer_list<QWidget *>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
-                                                       BotImprimirN})
-        w->show();
-    PanelSelTit->setText(Recortado(NombresGrados[CodigoRejilla].q()));
-    BotUniClick();
+    MostrarGrado(CodigoRejilla);
 }
 
 // ---- Web lines of the arts views --------------------------------------------------------------------------------
 
 void TForm1::ListSelDblClick()
 {
-    if (!ModoArtes)
+    if (!EnArtes())
         return;
     const QListWidgetItem *item = ListSel->currentItem();
     if (!item)
@@ -752,7 +748,7 @@ void TForm1::ListSelDblClick()
 
 void TForm1::ListSelMouseMove()
 {
-    if (!ModoArtes)
+    if (!EnArtes())
         return;
     MostrarAyuda(ListSel, ListSel->cursor().shape() == Qt::PointingHandCursor);
 }

@@ -31,6 +31,11 @@ extern TablaFija<std::int32_t, 1, MaxFilasNotas> CodigoFila;
 // ---- Views of a degree ------------------------------------------------------------------------------
 extern int CodigoRejilla;      // the degree picked in the marks grid that the next view shows
 
+// The requirements of degree `d` (none for 0) into Listado after line `i`: the cut-off comment,
+// the branch, the subjects that weigh and the recommended ones, with the advice lines when
+// `consejos`. Returns the last line written.
+int LineasRequisitos(int d, int i, bool consejos);
+
 // A cut-off mark in tenths written in 4 characters: right-aligned in 3 with a comma before the
 // last digit (52 -> " 5,2", 105 -> "10,5"); 10, a university without a published mark, is "  - ".
 QString TextoNota(int nota);
@@ -43,8 +48,12 @@ QString LineaUniversidad(int universidad, int nota);
 QString AjustarCaracteres(const QString &texto, int n);
 // The longest start of the text that fits in `bytes` bytes of UTF-8.
 QString CortarBytes(const QString &texto, int bytes);
+// A line of "otros" or of its text blocks that starts with "-" and a letter is a heading (shown in
+// bold without the "-"); "- " starts an item of a list, shown as it stands.
+bool EsCabeceraOtros(const QString &linea);
 // An "otros" line as its row of the other-studies list shows it: a row of a page of the outside
-// directory ("  1".."  3" in front) without its code; any other line as it stands.
+// directory ("  1".."  3" in front) without its code, a heading without its "-"; any other line as it
+// stands.
 QString TextoFilaOtros(const QString &linea);
 // Sets the text of a grid cell, creating the cell when needed.
 void PonerCelda(QTableWidget *rejilla, int fila, int columna, const QString &texto);

@@ -1,5 +1,7 @@
 #include "arranque.h"
 
+#include "avisos.h"
+
 #include "bienvenida.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
@@ -19,6 +21,8 @@ bool IniciarVentanas(const QString &carpetaPrograma, bool conPausas)
     if (ErrorDatos)
         return false;
     CargarTraduccionesQt(Idioma);
+    // Message boxes carry the title the windows show in the task bar.
+    Avisos::PonerTitulo(Texto[338] + QStringLiteral("  ") + Centro);
 
     Bienvenida = new TBienvenida;
     PonerColorFondo(Bienvenida, ColoresTema.ColorFondo);
@@ -38,6 +42,7 @@ bool IniciarVentanas(const QString &carpetaPrograma, bool conPausas)
 void TerminarVentanas()
 {
     DestruirVentanas();
+    Avisos::PonerTitulo(QString());
     delete Bienvenida;
     Bienvenida = nullptr;
     LiberarDatos();

@@ -170,6 +170,23 @@ void ColocarLista(QFrame *panel, QListWidget *lista, QPushButton *cerrar)
     cerrar->raise();
 }
 
+// The grado medio to grado superior button's caption.
+constexpr int TextoDeMedioASuperior = 743;
+
+// The label's bold font of `pixeles` pixels, smaller by a pixel at a time (to 10) until its text fits
+// inside its frame on one line.
+void AjustarFuenteAlAncho(QLabel *l, int pixeles)
+{
+    const int ancho = l->contentsRect().width() - 4;
+    QFont f = l->font();
+    for (int p = pixeles; p >= 10; --p) {
+        f.setPixelSize(p);
+        if (QFontMetrics(f).horizontalAdvance(l->text()) <= ancho)
+            break;
+    }
+    l->setFont(f);
+}
+
 } // namespace
 
 TForm5::TForm5(QWidget *padre) : QWidget(padre, Qt::Window | Qt::FramelessWindowHint)
@@ -413,9 +430,15 @@ void TForm5::FormCreate()
     BiCar->setText(Texto[46]);
     BFpTitGsAsis->setText(Texto[47]);
     BConsejoAsis->setText(Texto[52]);
-    BotFP->setText(QStringLiteral("de FP_GS a ") + Texto[46]);
+    // The way from FP to university and from grado medio to grado superior, in the language's words.
+    BotFP->setText(Texto[320]);
     PonerAyuda(BotFP, Texto[320]);
-    BotFP2->setText(QStringLiteral("de FP_GM a FP_GS"));
+    BotFP2->setText(Texto[TextoDeMedioASuperior]);
+    // The start tiles: the language's names of the two stages, as large as the tile lets them be.
+    Panel2->setText(Texto[12]);
+    Panel3->setText(Texto[33]);
+    for (Etiqueta *e : {Panel2, Panel3})
+        AjustarFuenteAlAncho(e, 24);
     BotCerrar->setText(Texto[13]);
     BotCerrar2->setText(Texto[13]);
     const QString crlf = QStringLiteral("\r\n");
@@ -431,6 +454,16 @@ void TForm5::FormCreate()
     estilo.botones.mano = true;
     estilo.listas = EstiloClase(10);
     RestilarPorClase(this, estilo);
+
+    // The views with their controls.
+    vistas.Definir(Vista::Inicio, {PInicio});
+    vistas.Definir(Vista::Eso, {PanelEso});
+    vistas.Definir(Vista::Bachi, {PanelBachi});
+    vistas.Mostrar(Vista::Inicio);
+    listas.Definir(Lista::Ninguna, {});
+    listas.Definir(Lista::Diversificacion, {PanelDiversifi});
+    listas.Definir(Lista::FP, {PanelFP2});
+    listas.Mostrar(Lista::Ninguna);
 
     // State of the guide and of its text animation.
     EnInicioAsistente = true;
@@ -479,10 +512,9 @@ void TForm5::FormActivate()
     PonerAyuda(BitiB, Textos(504, 508));
     PonerAyuda(BcBachi, Textos(509, 510));
     PonerAyuda(BConsejoAsis, Texto[557]);
-    PanelFP2->hide();
-    PanelDiversifi->hide();
+    listas.Mostrar(Lista::Ninguna);
     if (EnInicioAsistente) {
-        PInicio->show();
+        vistas.Mostrar(Vista::Inicio);
         PasoAsistente = 9;
         PasoTexto = 6;
         TimerMueTexBotBACHI->start();
@@ -522,9 +554,7 @@ void TForm5::TiledBitmap1Click() { Lb1Click(); }
 
 void TForm5::L41Click()
 {
-    PanelEso->show();
-    PanelBachi->hide();
-    PInicio->hide();
+    vistas.Mostrar(Vista::Eso);
     PararTemporizadores();
     EnInicioAsistente = false;
     Panel1->show();
@@ -533,9 +563,7 @@ void TForm5::L41Click()
 
 void TForm5::Lb1Click()
 {
-    PanelBachi->show();
-    PanelEso->hide();
-    PInicio->hide();
+    vistas.Mostrar(Vista::Bachi);
     PararTemporizadores();
     EnInicioAsistente = false;
     Panel5->show();
@@ -544,8 +572,8 @@ void TForm5::Lb1Click()
 
 void TForm5::TimerComienzoTimer()
 {
-    // The route just chosen is the one whose panel is shown.
-    const bool eso = PanelBachi->isHidden();
+    // The route just chosen.
+    const bool eso = !vistas.Es(Vista::Bachi);
     QFrame *area = eso ? p4 : Pb;
     QFrame *amarillo = eso ? Panel1 : Panel5;
     area->show();
@@ -726,7 +754,7 @@ void TForm5::MostrarBotonesPaso()
 //   BcBachi       itineraries (Form2) with its questionnaires button.
 //   BotProfe(B)   professions (profe): the long phrases afresh.
 //   BFpTitGsAsis  FP grado superior (Form8): its start menu.
-//   BiCar         degrees (Form1), after running Form1->botinformacionClick().
+//   BiCar         degrees (Form1), through Form1->Abrir(guide).
 //   BConsejoAsis  advice test (FormCon).
 // Until a window is part of the program, its button stops the animations and the guide stays.
 // The window opens at its top on a screen where it scrolls (MostrarAlPrincipio).
@@ -806,8 +834,7 @@ void TForm5::BiCarClick()
     if (!Form1)
         return;
     Salir();
-    Form1->botinformacionClick();
-    MostrarAlPrincipio(Form1);
+    Form1->Abrir(TForm1::Entrada::Asistente);
 }
 
 void TForm5::BConsejoAsisClick()
@@ -825,7 +852,7 @@ void TForm5::BotDiversiClick()
 {
     const int n = AnadirTextosInforma(" 5", 0);
     PanelDiversifi->setGeometry(410, 0, 280, 200);
-    PanelDiversifi->show();
+    listas.Mostrar(Lista::Diversificacion);
     PanelDiversifi->raise();
     ColocarLista(PanelDiversifi, ListBox1, BotCerrar);
     // Filled afresh each time: a second click does not repeat the lines.
@@ -837,7 +864,7 @@ void ColocarPanelFP2(TForm5 *f, int x, int alto)
 {
     f->PanelFP2->setGeometry(x, 0, f->PanelFP2->width(), alto);
     ColocarLista(f->PanelFP2, f->ListFP2, f->BotCerrar2);
-    f->PanelFP2->show();
+    f->listas.Mostrar(TForm5::Lista::FP);
     f->PanelFP2->raise();
 }
 } // namespace
@@ -861,10 +888,16 @@ void TForm5::BotFP2Click()
     LlenarLista(ListFP2, n);
 }
 
-void TForm5::BotCerrarClick() { PanelDiversifi->hide(); }
-void TForm5::BotCerrar2Click() { PanelFP2->hide(); }
+void TForm5::BotCerrarClick() { listas.Mostrar(Lista::Ninguna); }
+void TForm5::BotCerrar2Click() { listas.Mostrar(Lista::Ninguna); }
 
 // ---- Leaving the guide --------------------------------------------------------------------------
+
+void TForm5::Abrir()
+{
+    DesdeAsistente = true;
+    MostrarAlPrincipio(this);
+}
 
 void TForm5::BotRetroAsisClick()
 {

@@ -4,6 +4,8 @@
 // clicking an arrow flies the helicopter to the step and reveals its buttons, and each button opens
 // a window of the program set up for the student. While DesdeAsistente is set, the back controls
 // of those windows return here; "Acabar" ends the guide and shows the main window again.
+#include "comun/vistas.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -74,6 +76,17 @@ public:
 
     void FormCreate();
     void FormActivate();
+
+    // The guide's views: the choice ESO or Bachillerato, then one of the two routes. Its lists
+    // (diversification in the ESO route, the FP lists in the Bachillerato route) are a table of
+    // their own: at most one shows, over the route.
+    enum class Vista { Inicio, Eso, Bachi };
+    Vistas<Vista> vistas;
+    enum class Lista { Ninguna, Diversificacion, FP };
+    Vistas<Lista> listas;
+    // Door 11 opens the guide: the windows its buttons open come back here (DesdeAsistente) until
+    // "Acabar" leaves it.
+    void Abrir();
     void TiledBitmap2Click();
     void TiledBitmap1Click();
     void L41Click();

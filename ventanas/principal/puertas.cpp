@@ -2,7 +2,7 @@
 //
 // A door's window is opened through its own entry (`Abrir`), which sets what it needs and where its
 // way out leads; the main window hides before or after:
-//   1 degrees (Form1): run Form1->botinformacionClick(); show Form1; hide the main window after.
+//   1 degrees (Form1): Form1->Abrir(door) opens it on its menu; hide the main window after.
 //   2 titles catalogue (FormCat); hide after.
 //   3 FP grado superior (Form8): its start menu with its caption; hide after.
 //   4 itineraries (Form2): hide the main window first; the menu with the LOMCE diagram.
@@ -11,7 +11,7 @@
 //   7 professions (profe): the long phrases afresh; hide after.
 //   8 advice test (FormCon); hide after.
 //   9 itineraries (Form2): hide first; the menu with the questionnaires.
-//  11 guide (Form5): DesdeAsistente := true; hide first; show.
+//  11 guide (Form5): hide first; Form5->Abrir() (the guide becomes the way back of the windows it opens).
 // The certificates sign: hide the main window; the certificates window.
 // Every window opened here starts at its top on a screen where it scrolls (MostrarAlPrincipio).
 // Until a door's window is part of the program, its door plays the animation and stays.
@@ -40,8 +40,7 @@ bool AbrirVentanaPuerta(int numPuerta)
 {
     switch (numPuerta) {
     case 1:
-        Form1->botinformacionClick();
-        MostrarAlPrincipio(Form1);
+        Form1->Abrir(TForm1::Entrada::Puerta);
         form0->hide();
         return true;
     case 2:
@@ -87,9 +86,8 @@ bool AbrirVentanaPuerta(int numPuerta)
         Form2->Abrir(TForm2::Entrada::PuertaCuestionario);
         return true;
     case 11:
-        DesdeAsistente = true;
         form0->hide();
-        MostrarAlPrincipio(Form5);
+        Form5->Abrir();
         return true;
     default:
         return false;

@@ -392,12 +392,12 @@ void Tform0::FormShow()
 
 bool Tform0::FormCloseQuery()
 {
+    // A door opening under way is given up when the student stays (he asked to leave rather than go
+    // in); the walker and the bubble go on as they were.
     const bool abriendo = TimerPuerta->isActive() || TimerZoom->isActive();
     TimerPuerta->stop();
-    piloto->stop();
     TimerZoom->stop();
-    TimerTexto->stop();
-    const bool cerrar = PreguntarSalida(this);
+    const bool cerrar = PreguntarSalida(this, {piloto, TimerTexto});
     if (!cerrar && abriendo)
         DejarApertura();
     return cerrar;

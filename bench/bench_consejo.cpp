@@ -2,6 +2,7 @@
 // quality and showing the ranking; the whole report (one column, then three columns) to PDF.
 // With RUMBORA_PDF_CONSEJO set to a folder, the two printed layouts are left there as
 // "una_columna.pdf" and "tres_columnas.pdf".
+#include "informe.h"
 #include "soporte_bench.h"
 #include "avisos.h"
 #include "comun/form4.h"

@@ -4,7 +4,7 @@
 #include "soporte_bench.h"
 #include "avisos.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/puntos_eso.h"
 #include "datos.h"

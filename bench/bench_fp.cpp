@@ -21,7 +21,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTableWidget>
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 
 

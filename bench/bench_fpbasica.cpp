@@ -7,7 +7,7 @@
 #include "enteros.h"
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresora.h"
 #include "principal/arranque.h"

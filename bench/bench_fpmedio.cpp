@@ -7,7 +7,7 @@
 #include "enteros.h"
 #include "fp/form3.h"
 #include "fp/motor_fp.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresion.h"
 #include "impresora.h"

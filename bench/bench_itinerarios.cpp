@@ -2,7 +2,7 @@
 // question of "cuestion") on the shipped data folder, offscreen. Target: under 50 ms.
 #include "soporte_bench.h"
 #include "avisos.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "datos.h"
 #include "principal/arranque.h"

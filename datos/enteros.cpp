@@ -571,3 +571,20 @@ bool SepararPuntos()
     }
     return correcto;
 }
+
+int LineasLugTitGS = -1, LineasLugTitGM = -1, LineasLugTitBas = -1;
+int NumItinerarios = 0;
+
+bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos)
+{
+    for (int b = 1; b <= 4; ++b)
+        for (int r = 1; r <= NumLugares[b] && r <= TablaLugTit::ultimo; ++r) {
+            const FilaLugTit &fila = tablas[b][r];
+            for (int j = 1; j <= fila[0] && j <= FilaLugTit::ultimo; ++j) {
+                const int t = fila[j];
+                if (t < 1 || t > numTitulos || t > TablaLineas::ultimo || titulos[t].vista().substr(0, 1) == "-")
+                    return false;
+            }
+        }
+    return true;
+}

@@ -105,3 +105,10 @@ bool CargarPuntos(const QString &ruta);
 // Splits PuntosMapa into the three hit tables. A value that is not a hit code 0..255 reads as 0 and
 // makes the result false.
 bool SepararPuntos();
+
+// Line counts of the three levels' place x title tables as read (-1: not read), set by their loaders.
+extern int LineasLugTitGS, LineasLugTitGM, LineasLugTitBas;
+// True when every title code of a level's tables is a title (not a heading) of its title list.
+bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos);
+// The number of study itineraries (12 once "itinerar" is read).
+extern int NumItinerarios;

@@ -4,6 +4,8 @@
 #include <array>
 
 Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
+int NumImpLineas = 0;
+int ContImpLineas = 0;
 TablaFija<std::int32_t, 1, MaxNegritas> NegritasImp;
 int NumNegritas = 0;
 

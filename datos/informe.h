@@ -11,6 +11,10 @@
 using BufferImpresion = TablaFija<Corta<65>, 0, 1500>;
 constexpr int MaxLineasImpresion = 1500;
 extern Compartida<BufferImpresion> ImpLineas, ImpLineas2, ImpLineas3;
+// The last line written of ImpLineas: NumImpLineas in the degrees, FP grado superior, FP básica,
+// certificates and advice reports; ContImpLineas in the FP grado medio, itineraries and professions reports.
+extern int NumImpLineas;
+extern int ContImpLineas;
 
 // Appends a report line to ImpLineas (or to `b`) after line `i`, moving `i` on, while the buffer
 // has room: past line 1500 nothing is added, `i` stays and the result is false.

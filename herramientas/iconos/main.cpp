@@ -1,7 +1,7 @@
 // Writes the pictures stored with the browser's windows:
-//   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, anda0-7.png,
-//                                 puerta0-4.png, icono00-43.png
-//   ventanas/grados/imagenes/     rama0-6.png, lista0-5.png
+//   ventanas/principal/imagenes/  bienvenida.png, bocadillo.png, puerta0-4.png
+//   ventanas/comun/imagenes/      anda0-7.png, icono00-43.png, lista0-5.png
+//   ventanas/grados/imagenes/     rama0-6.png
 //   ventanas/cuestionarios/imagenes/  continuar.png, lomce_*.png, profe_atras.png, profe_adelante.png
 //   ventanas/fp/imagenes/         heli_peque.png, gm_flecha_derecha.png, gm_flecha_izquierda.png
 //   plataforma/imagenes/          rumbora.png (the programs' icon)
@@ -27,6 +27,7 @@ int main(int argc, char **argv) {
                                   : QString::fromUtf8(RAIZ_REPOSITORIO);
     const QString principal = QDir(raiz).filePath("ventanas/principal/imagenes/");
     const QString grados = QDir(raiz).filePath("ventanas/grados/imagenes/");
+    const QString comun = QDir(raiz).filePath("ventanas/comun/imagenes/");
     const QString cuestionarios = QDir(raiz).filePath("ventanas/cuestionarios/imagenes/");
     const QString fp = QDir(raiz).filePath("ventanas/fp/imagenes/");
     const QString plataforma = QDir(raiz).filePath("plataforma/imagenes/");
@@ -40,15 +41,15 @@ int main(int argc, char **argv) {
     escribir(bienvenida(), principal + "bienvenida.png");
     escribir(bocadillo(), principal + "bocadillo.png");
     for (int i = 0; i < kFotogramasAnda; ++i)
-        escribir(fotogramaAnda(i), principal + QString("anda%1.png").arg(i));
+        escribir(fotogramaAnda(i), comun + QString("anda%1.png").arg(i));
     for (int i = 0; i < kFotogramasPuerta; ++i)
         escribir(fotogramaPuerta(i), principal + QString("puerta%1.png").arg(i));
     for (int i = 0; i < kIconosLista; ++i)
-        escribir(iconoLista(i), principal + QString("icono%1.png").arg(i, 2, 10, QChar('0')));
+        escribir(iconoLista(i), comun + QString("icono%1.png").arg(i, 2, 10, QChar('0')));
     for (int i = 0; i < kIconosRamas; ++i)
         escribir(iconoRama(i), grados + QString("rama%1.png").arg(i));
     for (int i = 0; i < kIconosPequenos; ++i)
-        escribir(iconoPequeno(i), grados + QString("lista%1.png").arg(i));
+        escribir(iconoPequeno(i), comun + QString("lista%1.png").arg(i));
     escribir(flechaContinuar(), cuestionarios + "continuar.png");
     for (const DibujoLomce &d : dibujosLomce())
         escribir(d.imagen, cuestionarios + d.nombre + ".png");

@@ -9,7 +9,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/formcon.h"
 #include "cuestionarios/profe.h"

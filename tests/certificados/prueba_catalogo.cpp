@@ -5,7 +5,7 @@
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
 #include "fp/catalogo.h"
@@ -469,18 +469,24 @@ TEST_F(Catalogo, DetalleDeGradoDesdeLaVentanaDeGrados)
     NombresRamas[3] = QStringLiteral("Rama tres");
     NombresRamas[1] = QStringLiteral("Rama uno");
     Familia(3);
-    // A degree jumped to in the degrees window is kept there, not shown here.
+    // A degree jumped to in the degrees window is kept there, not shown here; nothing of the degrees
+    // window's state changes.
     GradoDesdeRejilla = true;
     CodigoRejilla = 1;
+    GradoSel = 7;
     f->ListCat1MouseUp(5, Y(f->ListCat1, 2));
-    EXPECT_FALSE(ModoCatalogo);
     EXPECT_TRUE(GradoDesdeRejilla);
-    EXPECT_EQ(GradoSel, 3);
+    EXPECT_EQ(GradoSel, 7);
     ASSERT_TRUE(Mostrado(f->PanListSel));
+    // The lines of the degrees window's requirements view, up to its closing advice.
+    GradoSel = 3;
+    GradoDesdeRejilla = false;
+    Form1->BotReqClick();
     QStringList esperado;
-    for (int l = 1; l <= NumLineasCatalogo; ++l)
+    for (int l = 1; Listado[l].q() != Texto[731]; ++l)
         esperado << Listado[l].q();
     EXPECT_EQ(Detalle(), esperado);
+    EXPECT_EQ(Detalle(), RequisitosGrado(3));
     EXPECT_EQ(Detalle().value(0), QStringLiteral("-     T277"));
     EXPECT_TRUE(Detalle().contains(QStringLiteral("Rama tres")));
     EXPECT_FALSE(Detalle().contains(QStringLiteral("Rama uno")));
@@ -592,7 +598,7 @@ TEST_F(Catalogo, RetrocederYCierre)
     struct Caso {
         bool asistente, cierre;
         bool guia;
-    } casos[] = {{false, false, false}, {true, false, true}, {false, true, false}, {true, true, false}};
+    } casos[] = {{false, false, false}, {true, false, true}, {false, true, false}, {true, true, true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.asistente * 10 + c.cierre);
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -135,7 +135,6 @@ TEST(VentanasEnviadas, CertificadosYCatalogoEnLosCuatroIdiomas)
         for (int n = 0; n < 5; ++n)
             EXPECT_GT(entradas[n], 26) << "list " << n + 1;
         EXPECT_EQ(entradas[4], certificados);
-        EXPECT_FALSE(ModoCatalogo);
 
         // One family of each window printed.
         if (idioma == 0 || idioma == 3) {

@@ -9,7 +9,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/formcon.h"
 #include "datos.h"
 #include "dialogo_guardar.h"

@@ -12,7 +12,7 @@
 // - Titles of the three levels with family headers, and place x title rows for each level.
 #include "entorno_grados.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "fp/motor_fp.h"
 #include "lectores.h"
 #include "texto.h"

@@ -6,7 +6,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "imagen.h"
 #include "impresora.h"
 #include "pantalla_pequena.h"

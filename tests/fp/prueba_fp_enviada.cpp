@@ -2,7 +2,7 @@
 // and the community test agreeing with the title listing for every title of every level.
 #include "avisos.h"
 #include "comun/aplicacion.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
 #include "fp/form8.h"

@@ -6,7 +6,7 @@
 #include "fp/fini_pro.h"
 #include "fp/form3.h"
 #include "fp/form8.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QScrollBar>
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresion.h"
 #include "impresora.h"

@@ -1,7 +1,7 @@
 // The grado medio interest questionnaire on the fixture of entorno_medio.h.
 #include "entorno_medio.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 

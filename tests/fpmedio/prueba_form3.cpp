@@ -2,7 +2,7 @@
 // slide-in, sections, the all-levels toggle, the reports and the close request.
 #include "entorno_medio.h"
 
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "pantalla_pequena.h"
 #include "impresion.h"

@@ -63,6 +63,6 @@ inline void DestruirVentanasGrados(std::unique_ptr<TForm7> &f7, std::unique_ptr<
     f.reset();
     Form7 = nullptr;
     f7.reset();
-    ModoImpresion = ModoFPSuperior = GradoDesdeRejilla = ImprimirDobles = ModoCatalogo = false;
+    ModoImpresion = ModoFPSuperior = GradoDesdeRejilla = ImprimirDobles = false;
     GradoSel = 0;
 }

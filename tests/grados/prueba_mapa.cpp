@@ -1,6 +1,6 @@
 // The map of Spain widget (hover label, hit test, cursor, pulsing stars) and the floating star map.
 #include "grados/form7.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 
 #include "datos.h"
 #include "enteros.h"

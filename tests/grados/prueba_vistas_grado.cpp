@@ -17,7 +17,7 @@
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "impresion.h"
 #include "impresora.h"
@@ -899,14 +899,16 @@ TEST_F(VistasGrado, RequisitosAsignatura50YRamaUno)
 
 TEST_F(VistasGrado, RequisitosParaElCatalogoYParaImprimir)
 {
+    // The catalogue's part: the lines up to the closing advice, without touching the window.
     GradoSel = 4;
-    ModoCatalogo = true;
     f->ListSel->addItem("previo");
-    f->BotReqClick();
-    EXPECT_FALSE(ModoCatalogo);
-    EXPECT_EQ(NumLineasCatalogo, 19);  // no marks; branch 4 recommends five subjects
-    EXPECT_EQ(Listado[NumLineasCatalogo].q(), QStringLiteral("T730"));
+    const QStringList catalogo = RequisitosGrado(4);
+    EXPECT_EQ(catalogo.size(), 19);  // no marks; branch 4 recommends five subjects
+    EXPECT_EQ(catalogo.value(0), QStringLiteral("-     T277"));
+    EXPECT_EQ(catalogo.last(), QStringLiteral("T730"));
     EXPECT_EQ(Filas(f->ListSel), QStringList{"previo"}) << "the window's list is not touched";
+    EXPECT_TRUE(RequisitosGrado(0).isEmpty());
+    const int NumLineasCatalogo = int(catalogo.size());
 
     // Print mode: after the report's lines and an empty one, heading in bold.
     ModoImpresion = true;

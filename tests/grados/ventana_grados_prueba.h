@@ -15,7 +15,7 @@
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
 #include "grados/form7.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"

@@ -4,7 +4,7 @@
 #include "carpeta_grados.h"
 #include "carpeta_prueba.h"
 #include "comun/aplicacion.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "datos.h"
 #include "enteros.h"

@@ -7,7 +7,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/puntos_eso.h"
@@ -634,8 +634,8 @@ TEST_F(Itinerarios, MenuSegunLaPuerta)
     EXPECT_EQ(f->botCuestio->y(), 16);
     EXPECT_EQ(f->BitAcabarLogse->y(), 74);
     EXPECT_EQ(f->PanelMenu->height(), 74 + f->BitAcabarLogse->height() + 16);
-    // Both shown (the guide after door 4): one below the other.
-    f->BotLOMCE->show();
+    // Both shown (the guide's Bachillerato button after door 4): one below the other.
+    f->PonerMenu({true, true, true});
     EXPECT_EQ(f->BotLOMCE->y(), 66);
     EXPECT_EQ(f->BitAcabarLogse->y(), 124);
     f->botCuestioClick();

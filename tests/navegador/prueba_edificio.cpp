@@ -3,6 +3,8 @@
 // hurried student (clicks during an opening, the language panel, the certificates sign) does not
 // leave two windows on the screen or a panel over the building.
 #include "avisos.h"
+#include "boton_degradado.h"
+#include "comun/entradas.h"
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
@@ -386,11 +388,11 @@ TEST_F(EdificioEnviado, UnaSolaVueltaAlOrigen)
         SCOPED_TRACE(guia ? "questionnaire from the guide" : "questionnaire from the itineraries");
         DesdeAsistente = guia;
         Form2->show();
-        Form3->show();
+        ASSERT_TRUE(AbrirEntrada(Destino::CuestionarioGM, Form2));
         Form3->BotSalirCuesClick();
         EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "TForm2");
         Form2->show();
-        Form3->show();
+        ASSERT_TRUE(AbrirEntrada(Destino::CuestionarioGM, Form2));
         Form3->botSalirClick();
         EXPECT_EQ(VentanasVisibles(), guia ? "TForm5" : "Tform0");
         (guia ? static_cast<QWidget *>(Form5) : form0)->hide();
@@ -594,4 +596,93 @@ TEST_F(EdificioEnviado, CadaVentanaCabeJuntoASuBarraSinBarraHorizontal)
         v->hide();
     }
     form0->show();
+}
+
+// Each window opens through its own entry: a door, the certificates sign or a guide button sets the
+// controls of the window's first view and where its way out leads. The way out goes back to the
+// window the entry came from, even when the guide's flag is still set from an earlier visit (a door
+// opened after a close box had led to the building).
+TEST_F(EdificioEnviado, CadaEntradaMuestraSusControlesYVuelveASuOrigen)
+{
+    Iniciar(0);
+    struct Caso {
+        const char *entrada;
+        std::function<void()> abrir;
+        bool guia;
+        QWidget *ventana;
+        std::vector<QWidget *> visibles, ocultos;
+        std::function<bool()> vista;  // the first view, where the window keeps one
+        std::function<void()> salir;
+    };
+    auto puerta = [this](int n) { return [this, n] { Abrir(n); }; };
+    auto boton = [](void (TForm5::*b)()) { return [b] { (Form5->*b)(); }; };
+    auto siempre = [] { return true; };
+    const Caso casos[] = {
+        {"door 2", puerta(2), false, FormCat, {}, {FormCat->PanListSel}, [] { return FormCat->vistas.Es(VistaCat::Familia); },
+         [] { FormCat->BotRetrocederMouseUp(); }},
+        {"CatTit", boton(&TForm5::CatTitClick), true, FormCat, {}, {FormCat->PanListSel}, siempre,
+         [] { FormCat->BotRetrocederMouseUp(); }},
+        {"door 2, close box", puerta(2), false, FormCat, {}, {}, siempre, [] { FormCat->close(); }},
+        {"CatTit, close box", boton(&TForm5::CatTitClick), true, FormCat, {}, {}, siempre, [] { FormCat->close(); }},
+        {"door 3", puerta(3), false, Form8, {Form8->LabelFP1, Form8->PanelFP}, {}, siempre, [] { Form8->menuFP3Click(); }},
+        {"BFpTitGsAsis", boton(&TForm5::BFpTitGsAsisClick), true, Form8, {Form8->PanelFP}, {Form8->LabelFP1}, siempre,
+         [] { Form8->menuFP3Click(); }},
+        {"door 4", puerta(4), false, Form2, {Form2->BotLOMCE, Form2->BitAcabarLogse}, {Form2->botCuestio}, siempre,
+         [] { Form2->BitAcabarLogseClick(); }},
+        {"door 9", puerta(9), false, Form2, {Form2->botCuestio, Form2->BitAcabarLogse}, {Form2->BotLOMCE}, siempre,
+         [] { Form2->BitAcabarLogseClick(); }},
+        {"Biti after door 9", boton(&TForm5::BitiClick), true, Form2, {Form2->botCuestio}, {Form2->BotLOMCE}, siempre,
+         [] { Form2->BitAcabarLogseClick(); }},
+        {"door 4 again", puerta(4), false, Form2, {Form2->BotLOMCE}, {Form2->botCuestio}, siempre,
+         [] { Form2->BitAcabarLogseClick(); }},
+        {"BcBachi after door 4", boton(&TForm5::BcBachiClick), true, Form2, {Form2->botCuestio, Form2->BotLOMCE}, {},
+         siempre, [] { Form2->BitAcabarLogseClick(); }},
+        {"door 5", puerta(5), false, Form3, {Form3->botTit2, Form3->botLug2, Form3->botSalir}, {Form3->ListGM},
+         [] { return !Form3->heli->isActive(); }, [] { Form3->botSalirClick(); }},
+        {"BtGM", boton(&TForm5::BtGMClick), true, Form3, {}, {Form3->botTit2, Form3->botLug2, Form3->ListGM},
+         [] { return Form3->heli->isActive(); }, [] { Form3->botSalirClick(); }},
+        {"door 6", puerta(6), false, FIniPro, {FIniPro->ListSelFp, FIniPro->BotLug, FIniPro->BotRetrocederFP}, {}, siempre,
+         [] { FIniPro->BotRetrocederFPClick(); }},
+        {"BGarantia", boton(&TForm5::BGarantiaClick), true, FIniPro,
+         {FIniPro->ListSelFp, FIniPro->BotLug, FIniPro->BotRetrocederFP}, {}, siempre,
+         [] { FIniPro->BotRetrocederFPClick(); }},
+        {"door 7", puerta(7), false, profe, {}, {}, [] { return profe->vistas.Es(VistaProfe::Frases); },
+         [] { profe->BotAcabarClick(); }},
+        {"BotProfe", boton(&TForm5::BotProfeClick), true, profe, {}, {}, [] { return profe->vistas.Es(VistaProfe::Frases); },
+         [] { profe->BotAcabarClick(); }},
+        {"door 8", puerta(8), false, FormCon, {}, {}, siempre, [] { FormCon->MenuRetroConClick(); }},
+        {"BConsejoAsis", boton(&TForm5::BConsejoAsisClick), true, FormCon, {}, {}, siempre,
+         [] { FormCon->MenuRetroConClick(); }},
+        {"certificates sign", [] { form0->LabelDejarClick(); }, false, Certifica, {}, {}, siempre,
+         [] { Certifica->BotRetrocederFPClick(); }},
+        {"BDejar", boton(&TForm5::BDejarClick), true, Certifica, {}, {}, siempre, [] { Certifica->BotRetrocederFPClick(); }},
+        {"certificates sign, close box", [] { form0->LabelDejarClick(); }, false, Certifica, {}, {}, siempre,
+         [] { Certifica->close(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        ASSERT_NE(c.ventana, nullptr);
+        if (c.guia) {
+            Abrir(11);
+            ASSERT_TRUE(Form5->isVisible());
+        } else {
+            // The guide's flag left set: only the entry says where the way out leads.
+            DesdeAsistente = true;
+        }
+        c.abrir();
+        EXPECT_EQ(VentanasVisibles(), c.ventana->metaObject()->className());
+        for (QWidget *w : c.visibles)
+            EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        for (QWidget *w : c.ocultos)
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_TRUE(c.vista());
+        AlAbrirseModal([](QWidget *) { Form4->ShadowSi->click(); });
+        c.salir();
+        if (c.guia) {
+            EXPECT_EQ(VentanasVisibles(), "TForm5");
+            Form5->BotRetroAsisClick();
+        }
+        ComprobarEdificio(form0, c.entrada);
+        DesdeAsistente = false;
+    }
 }

@@ -15,7 +15,7 @@
 #include "fp/certifica.h"
 #include "fp/fini_pro.h"
 #include "fp/motor_fp.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "fp/form8.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
@@ -825,7 +825,7 @@ TEST_F(Guia, CertificadosDesdeLaGuiaYVueltaConLaRutaComoEstaba)
     EXPECT_TRUE(Mostrado(f->BDejar));
 }
 
-TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
+TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaTambienPorSuCierre)
 {
     form0->hide();
     AbrirVentanaPuerta(11);
@@ -845,12 +845,12 @@ TEST_F(Guia, CatalogoDesdeLaGuiaVuelveALaGuiaYSuCierreALaPrincipal)
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(form0->isVisible());
     }
-    // The close box always leads to the main window.
+    // The close box leads back to the guide too.
     f->CatTit->click();
     ASSERT_TRUE(FormCat->isVisible());
     EXPECT_TRUE(FormCat->close());
-    EXPECT_TRUE(form0->isVisible());
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(form0->isVisible());
+    EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(FormCat->TimerAyu->isActive());
 }
 
@@ -997,8 +997,7 @@ TEST_F(Guia, BotonesDeItinerariosYVuelta)
         QPushButton *b = f->*c.boton;
         SCOPED_TRACE(b->text().toStdString());
         ElegirRuta(c.eso);
-        Form2->botCuestio->setVisible(c.cuestioAntes);
-        Form2->BotLOMCE->setVisible(c.lomceAntes);
+        Form2->PonerMenu({c.cuestioAntes, c.lomceAntes, true});
         b->show();
         b->click();
         EXPECT_FALSE(AlgunTemporizadorActivo());

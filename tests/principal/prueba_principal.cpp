@@ -26,14 +26,14 @@
 #include "fp/motor_fp.h"
 #include "grados/form1.h"
 #include "grados/form_est_gra.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/flomce.h"
 #include "soporte.h"
 
 #include "fp/form3.h"
 #include "fp/motor_fp.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "comun/aplicacion.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/profe.h"
 #include "cuestionarios/profe_datos.h"
 #include "datos.h"

@@ -135,6 +135,22 @@ bool PreguntarSalida(QWidget *ventana)
     return true;
 }
 
+bool Preguntar(const QString &pregunta, const QString &segundaLinea)
+{
+    AsegurarForm4();
+    Form4->LabelNombre->setText(pregunta);
+    Form4->EditNombre->hide();
+    if (!segundaLinea.isEmpty()) {
+        Form4->LabelNombre2->setText(segundaLinea);
+        Form4->LabelNombre2->adjustSize();
+        Form4->LabelNombre2->show();
+    }
+    const int respuesta = MostrarForm4();
+    Form4->LabelNombre2->hide();
+    Form4->LabelNombre2->clear();
+    return respuesta == TForm4::ResultadoSi;
+}
+
 bool PreguntarSalida(QWidget *ventana, std::initializer_list<QTimer *> timers)
 {
     TemporizadoresEnPausa pausa(timers);

@@ -50,6 +50,11 @@ bool PreguntarSalida(QWidget *ventana);
 // window as it was, with exactly those timers going on.
 bool PreguntarSalida(QWidget *ventana, std::initializer_list<QTimer *> timers);
 
+// A yes/no question through the shared prompt, without the name field: `pregunta` on the first line
+// and, when not empty, `segundaLinea` below it. True for yes. The prompt is left in its two-button
+// layout, with no second line, for the next use.
+bool Preguntar(const QString &pregunta, const QString &segundaLinea = QString());
+
 // The name prompt before a print or save. Asks until a non-empty name is given; false when the
 // user cancels (the caller then prints or saves nothing).
 enum class PeticionNombre {

@@ -1,25 +1,34 @@
 #include "comun/origen.h"
 
 #include "comun/estilo.h"
-#include "principal/form5.h"
-#include "principal/tform0.h"
+
+namespace {
+QWidget *(*principal_)() = nullptr;
+QWidget *(*guia_)() = nullptr;
+} // namespace
+
+QWidget *VentanaPrincipal() { return principal_ ? principal_() : nullptr; }
+QWidget *VentanaGuia() { return guia_ ? guia_() : nullptr; }
+void RegistrarVentanaPrincipal(QWidget *(*principal)()) { principal_ = principal; }
+void RegistrarVentanaGuia(QWidget *(*guia)()) { guia_ = guia; }
 
 QWidget *VentanaOrigen(QWidget *otra)
 {
-    if (DesdeAsistente && Form5)
-        return Form5;
-    return otra ? otra : static_cast<QWidget *>(form0);
+    if (DesdeAsistente && VentanaGuia())
+        return VentanaGuia();
+    return otra ? otra : VentanaPrincipal();
 }
 
-bool MostrarVentanaOrigen(QWidget *otra)
+bool MostrarVentana(QWidget *ventana)
 {
-    QWidget *origen = VentanaOrigen(otra);
-    if (!origen)
+    if (!ventana)
         return false;
     // A window being shown comes up on top; one already on the screen is brought forward.
-    if (origen->isVisible())
-        origen->raise();
+    if (ventana->isVisible())
+        ventana->raise();
     else
-        origen->show();
+        ventana->show();
     return true;
 }
+
+bool MostrarVentanaOrigen(QWidget *otra) { return MostrarVentana(VentanaOrigen(otra)); }

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/form2.h"
 
+#include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -744,8 +745,7 @@ void TFlomce::ListExplicaDrawItem(QListWidget *lista, QPainter *p, int indice, c
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
     };
     if (texto.startsWith(QLatin1Char('-'))) {
-        if (Form1)
-            Form1->ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
+        IconosLista().Dibujar(*p, r.left() + 2, r.top(), 3);
         escribir(r.left() + 20, texto.mid(1).left(std::max(0, AnchoLista)));
     } else {
         escribir(r.left(), texto);

@@ -1,21 +1,21 @@
 #include "form2.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/flomce.h"
 #include "cuestionarios/un_clic.h"
-#include "fp/form3.h"
 
 #include "boton_degradado.h"
 #include "comun/animacion.h"
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
+#include "comun/entradas.h"
 #include "comun/form4.h"
+#include "comun/iconos.h"
 #include "comun/origen.h"
 #include "datos.h"
 #include "imagen.h"
 #include "lista_resultados.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -69,18 +69,6 @@ int PuntosNombreCentro(int caracteres)
     if (caracteres >= 1)
         return 22;
     return 14;
-}
-
-// The shared prompt with a yes/no question and no name field; true for yes.
-bool PreguntarSiNo(const QString &pregunta)
-{
-    if (!Form4)
-        Form4 = new TForm4;
-    Form4->LabelNombre->setText(pregunta);
-    Form4->EditNombre->hide();
-    Form4->LabelNombre->adjustSize();
-    CentrarEnPantalla(Form4);
-    return Form4->exec() == TForm4::ResultadoSi;
 }
 
 constexpr int AltoBoton = 35;
@@ -238,9 +226,6 @@ void TForm2::Disenar()
     CadaPulsacionUnClic(Gcuestio);
     // Answered with the keys, the grid's lower rows come into view on a low screen.
     FilaActualALaVista(Gcuestio);
-    // The menu keeps its visible buttons together whatever the opener shows.
-    for (QWidget *w : std::initializer_list<QWidget *>{botCuestio, BotLOMCE, BitAcabarLogse})
-        w->installEventFilter(this);
     DefinirVistas();
 }
 
@@ -321,7 +306,7 @@ void TForm2::FormCreate()
     CuestionarioIniciado = false;
     CuestionarioCerrado = false;
     Repesca = true;
-    ColocarMenu();
+    PonerMenu(menu_);
 }
 
 void TForm2::CargarDatosCuestionarios()
@@ -423,33 +408,58 @@ bool TForm2::eventFilter(QObject *o, QEvent *e)
             GcuestioKeyPress('\r');
             return true;
         }
-    } else if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) &&
-               (o == botCuestio || o == BotLOMCE || o == BitAcabarLogse)) {
-        ColocarMenu();
     }
     return QWidget::eventFilter(o, e);
 }
 
-// The menu keeps its visible buttons together: whichever of the questionnaire and LOMCE buttons the
-// opener shows comes first, the back button below, and the panel ends under it; the sub-menu opens
-// beside the questionnaire button.
-void TForm2::ColocarMenu()
+void TForm2::PonerMenu(const Menu &m)
 {
+    menu_ = m;
+    botCuestio->setVisible(m.cuestionario);
+    BotLOMCE->setVisible(m.lomce);
+    BitAcabarLogse->setVisible(m.acabar);
     int y = 16;
-    for (BotonDegradado *b : {botCuestio, BotLOMCE}) {
+    for (auto [b, visible] : {std::pair{botCuestio, m.cuestionario}, std::pair{BotLOMCE, m.lomce}}) {
         b->move(b->x(), y);
-        if (!b->isHidden())
+        if (visible)
             y += 50;
     }
     BitAcabarLogse->move(BitAcabarLogse->x(), y + 8);
-    const QWidget *ultimo = !BitAcabarLogse->isHidden() ? BitAcabarLogse
-                            : !BotLOMCE->isHidden()     ? BotLOMCE
-                                                        : botCuestio;
+    const QWidget *ultimo = m.acabar ? BitAcabarLogse : m.lomce ? BotLOMCE : botCuestio;
     PanelMenu->resize(PanelMenu->width(), ultimo->y() + ultimo->height() + 16);
     PanelMenu2->move(PanelMenu2->x(), PanelMenu->y() + botCuestio->y());
     // The sub-menu of a hidden questionnaire button (door 4 after door 9) is not left on the screen.
-    if (botCuestio->isHidden() && vistas.Es(VistaIti::SubMenu))
+    if (!m.cuestionario && vistas.Es(VistaIti::SubMenu))
         EmpezarEn(VistaIti::Menu);
+}
+
+void TForm2::Abrir(Entrada entrada)
+{
+    Menu m = menu_;
+    switch (entrada) {
+    case Entrada::PuertaLomce:
+        origen.Fijar(VentanaPrincipal());
+        m.lomce = true;
+        m.cuestionario = false;
+        break;
+    case Entrada::PuertaCuestionario:
+        origen.Fijar(VentanaPrincipal());
+        m.lomce = false;
+        m.cuestionario = true;
+        degradeIti->setGeometry(0, 0, PanelItiner->width(), PanelItiner->height());
+        break;
+    case Entrada::GuiaItinerarios:
+        origen.Fijar(VentanaGuia());
+        break;
+    case Entrada::GuiaBachillerato:
+        origen.Fijar(VentanaGuia());
+        m.cuestionario = true;
+        break;
+    }
+    PonerMenu(m);
+    MostrarAlPrincipio(this);
+    if (entrada == Entrada::GuiaItinerarios)
+        BotItinerariosClick();
 }
 
 void TForm2::FormClick() {}
@@ -467,8 +477,7 @@ void EmpezarTest(TForm2 *f, bool completo)
 {
     CuestionarioIniciado = true;
     f->botCuestio->setEnabled(false);
-    f->BotLOMCE->hide();
-    f->BitAcabarLogse->hide();
+    f->PonerMenu({f->MenuActual().cuestionario, false, false});
     f->PanelItiner->show();
     PreguntasBloque = PreguntasBloqueCorto;
     PuedeContinuar = false;
@@ -491,11 +500,10 @@ void TForm2::BotCuestio3Click() { EmpezarTest(this, false); }
 void TForm2::BotCuestio2Click()
 {
     NombreAlumno.clear();
-    ModoCuesGM = true;
-    if (!Form3)
+    if (!HayEntrada(Destino::CuestionarioGM))
         return;
     hide();
-    Form3->show();
+    AbrirEntrada(Destino::CuestionarioGM, this);
 }
 
 // The LOMCE pathway diagram takes this window's place; its back button returns here.
@@ -512,11 +520,13 @@ void TForm2::BotItinerariosClick() {}
 void TForm2::VolverAlOrigen()
 {
     // The program never ends up without a window on the screen.
-    if (!MostrarVentanaOrigen())
+    const bool guia = origen.DesdeGuia();
+    QWidget *destino = origen.Ventana();
+    if (!origen.Volver())
         return;
     hide();
-    if (DesdeAsistente)
-        VentanaOrigen()->repaint();
+    if (guia)
+        destino->repaint();
 }
 
 void TForm2::BitAcabarLogseClick()
@@ -601,7 +611,7 @@ void TForm2::TimerAyudaTimer()
         return;
     }
     ++ContLineaAyuda;
-    const QImage cuadro = form0 ? form0->ImageList1.Imagen(ContLineaAyuda - 1) : QImage();
+    const QImage cuadro = FigurasAndando().Imagen(ContLineaAyuda - 1);
     if (BmpAyuda)
         *BmpAyuda = cuadro;
     chica->PonerImagen(cuadro);
@@ -640,7 +650,7 @@ void TForm2::MostrarCuestionario()
     if (CuestionarioCerrado && CuadriculaCreada) {
         VaciarAyuda();
         TrasPintar(this, [this]() {
-            if (PreguntarSiNo(Texto[329])) {
+            if (Preguntar(Texto[329])) {
                 CuestionarioCerrado = false;
                 CuadriculaCreada = false;
                 NombreAlumno.clear();
@@ -729,9 +739,7 @@ void TForm2::BotContinuarClick()
     } else {
         // Towards the grado medio questionnaire of the FP grado medio window, shown over this one.
         CerrarCuestionario();
-        ModoCuesGM = true;
-        if (Form3)
-            Form3->show();
+        AbrirEntrada(Destino::CuestionarioGM, this);
     }
 }
 
@@ -739,9 +747,8 @@ void TForm2::BotContinuarClick()
 
 void TForm2::CerrarCuestionario()
 {
-    botCuestio->show();
     botCuestio->setEnabled(true);
-    BitAcabarLogse->show();
+    PonerMenu({true, menu_.lomce, true});
     // The menu with the tests beside it; nothing of the test, its balloon included.
     EmpezarEn(VistaIti::SubMenu);
     CuestionarioIniciado = false;
@@ -751,9 +758,8 @@ void TForm2::CerrarCuestionario()
 void TForm2::acabarCuesClick()
 {
     CerrarCuestionario();
-    if (DesdeAsistente && MostrarVentanaOrigen()) {
+    if (origen.DesdeGuia() && origen.Volver())
         hide();
-    }
 }
 
 void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }

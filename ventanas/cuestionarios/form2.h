@@ -7,6 +7,7 @@
 // Who changes what: the openers (main window doors 4 and 9, the guide) set which menu buttons are
 // visible before or after showing the window; everything else is this window's business. Leaving the
 // window keeps its state for the rest of the run.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 
 #include <QWidget>
@@ -109,6 +110,24 @@ public:
     // Called by the guide right after it shows this window.
     void BotItinerariosClick();
 
+    // The ways into the window: door 4 (the menu with the LOMCE diagram), door 9 (the menu with the
+    // questionnaires), the guide's itineraries buttons (the menu as the last visit left it) and the
+    // guide's Bachillerato button (the questionnaires added to it).
+    enum class Entrada { PuertaLomce, PuertaCuestionario, GuiaItinerarios, GuiaBachillerato };
+    // Sets the menu and the way out for the entry and shows the window at its top.
+    void Abrir(Entrada entrada);
+    // Which buttons the menu shows: the questionnaires, the LOMCE diagram, the way out. A test under
+    // way leaves only the (disabled) questionnaires button.
+    struct Menu {
+        bool cuestionario = true, lomce = true, acabar = true;
+    };
+    const Menu &MenuActual() const { return menu_; }
+    // Shows the buttons of `m` and lays the menu out: the shown buttons together, the panel ending
+    // under the last one, the sub-menu beside the questionnaires button.
+    void PonerMenu(const Menu &m);
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
     // ---- Routines ----------------------------------------------------------------------------
     // Window placement, colours, the per-language loads and the captions.
     void CargarDatosCuestionarios();
@@ -147,7 +166,7 @@ private:
     // The view shows the ranked areas of a full test (the hover notice and the detail react to them).
     bool ConAreas() const;
     void LlenarFila(int q);
-    void ColocarMenu();
+
     // Shows where the student came from (the guide or the main window) and hides this window.
     void VolverAlOrigen();
     // Fills the result list with the result lines 1..n in its fixed-pitch font of size AjusteFuente + puntos.
@@ -155,6 +174,7 @@ private:
     // The rounded frame over the first lines while the list shows its first line at the top.
     void DibujarMarcoResultados(QPainter &p);
     int filasLlenas_ = 0;
+    Menu menu_;
 };
 
 extern TForm2 *Form2;

@@ -3,11 +3,12 @@
 // detail reports, printed or saved as a text file. The scoring itself is in puntos_eso.h.
 #include "form2.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/lista_resultados.h"
 #include "cuestionarios/puntos_eso.h"
 
 #include "carpetas.h"
+#include "comun/iconos.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
 #include "datos.h"
@@ -16,7 +17,6 @@
 #include "grados/datos_grados.h"
 #include "impresion.h"
 #include "impresora.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QFrame>
@@ -117,14 +117,14 @@ void TForm2::ListresCuesDrawItem(QPainter &p, int indice, const QRect &r, bool s
         p.setPen(seleccionado ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
     p.drawText(r.left() + 24, r.top() + 2 + QFontMetrics(p.font()).ascent(), texto);
 
-    if (!ConAreas() || !form0)
+    if (!ConAreas())
         return;
     // After a full test: the first recommendation's icon, the six ranked areas' icons and the icon of
     // the best line of the second ranking.
     auto icono = [&](int area, int x0, int x1) {
         const int i = IconoArea(area);
         if (i >= 0)
-            p.drawImage(QRect(x0, r.top(), x1 - x0, r.height()), form0->ImageListIconos.Imagen(i));
+            p.drawImage(QRect(x0, r.top(), x1 - x0, r.height()), IconosFamilias().Imagen(i));
     };
     const int n3 = NegritasResultado[3];
     if (indice == NegritasResultado[2] - 2)

@@ -1,12 +1,11 @@
 #include "formcon.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "cuestionarios/puntos_eso.h"
 #include "cuestionarios/un_clic.h"
 #include "grados/datos_grados.h"
+#include "comun/iconos.h"
 #include "comun/origen.h"
-#include "principal/form5.h"
-#include "principal/tform0.h"
 
 #include "boton_degradado.h"
 #include "comun/controles.h"
@@ -591,13 +590,7 @@ void TFormCon::PreguntarEmpezarDeNuevo()
 {
     if (!CualidadesPreparadas && !InteresesPreparadas)
         return;
-    if (!Form4)
-        Form4 = new TForm4;
-    Form4->LabelNombre->setText(Texto[329]);
-    Form4->EditNombre->hide();
-    Form4->LabelNombre->adjustSize();
-    CentrarEnPantalla(Form4);
-    if (Form4->exec() != TForm4::ResultadoSi)
+    if (!Preguntar(Texto[329]))
         return;
     for (BotonDegradado *b : {Menucua, MenuGus, MenuMedia}) {
         b->PonerColorTexto(Qt::black);
@@ -756,8 +749,8 @@ void TFormCon::ListResulDrawCell(QPainter *p, int columna, int fila, const QRect
     if (columna == 0) {
         p->drawText(r.left() + 35, r.top() + 6 + fm.ascent(), texto);
         const int icono = IconoItinerario(IndiceFilaConsejo[fila + 1]);
-        if (icono >= 0 && form0)
-            form0->ImageListIconos.Dibujar(*p, r.left(), r.top(), icono);
+        if (icono >= 0)
+            IconosFamilias().Dibujar(*p, r.left(), r.top(), icono);
     } else {
         p->drawText(r.left() + 5, r.top() + 6 + fm.ascent(), texto);
     }
@@ -869,15 +862,21 @@ void TFormCon::acabarCuaClick()
 void TFormCon::MenuRetroConClick()
 {
     payuda->hide();
-    if (DesdeAsistente) {
+    if (origen.DesdeGuia()) {
+        QWidget *guia = origen.Ventana();
         hide();
-        MostrarVentanaOrigen();
-        if (Form5)
-            Form5->raise();
+        origen.Volver();
+        guia->raise();
     } else {
-        MostrarVentanaOrigen();
+        origen.Volver();
         hide();
     }
+}
+
+void TFormCon::Abrir(Entrada entrada)
+{
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
 }
 
 // ---- Balloon -----------------------------------------------------------------------------------
@@ -954,14 +953,11 @@ void TFormCon::TimerAyudaTimer()
         return;
     EtiquetaAyuda(ContAyuda)->setText(LineasAyuda[ContAyuda].q());
     // The walker's frame on the window's colour.
-    if (form0) {
-        const QSize tam = form0->ImageList1.Tam();
-        QImage cuadro(tam, QImage::Format_ARGB32_Premultiplied);
-        cuadro.fill(ColoresTema.ColorFondo);
-        QPainter p(&cuadro);
-        form0->ImageList1.Dibujar(p, 0, 0, ContAyuda - 1);
-        p.end();
-        *BmpAyuda = cuadro;
-        chica->PonerImagen(*BmpAyuda);
-    }
+    QImage cuadro(FigurasAndando().Tam(), QImage::Format_ARGB32_Premultiplied);
+    cuadro.fill(ColoresTema.ColorFondo);
+    QPainter p(&cuadro);
+    FigurasAndando().Dibujar(p, 0, 0, ContAyuda - 1);
+    p.end();
+    *BmpAyuda = cuadro;
+    chica->PonerImagen(*BmpAyuda);
 }

@@ -15,6 +15,7 @@
 // The window keeps its rankings, its row -> itinerary map, its mean lines and its detail lines in
 // tables of its own: the degrees window's grids rewrite the shared ones, and a visit there between
 // a ranking and its detail or report must not change what this window shows or prints.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 #include "tablas.h"
 
@@ -163,6 +164,11 @@ public:
 
     // The window's screens and the controls of each.
     Vistas<VistaCon> vistas;
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
+    // The entry: door 8 or the guide's qualities-and-interests button; shows the window at its top.
+    void Abrir(Entrada entrada);
 
     // The eight balloon labels in order.
     QLabel *EtiquetaAyuda(int n) const;

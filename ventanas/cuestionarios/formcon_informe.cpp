@@ -3,7 +3,7 @@
 // wants, in three columns; or saved as a text file without the student's name.
 #include "formcon.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 
 #include "grados/datos_grados.h"
 #include "grados/vistas_grado.h"

@@ -5,6 +5,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/iconos.h"
 #include "comun/animacion.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -16,7 +17,6 @@
 #include "impresion.h"
 #include "impresora.h"
 #include "comun/origen.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -409,6 +409,13 @@ void Tprofe::FormCreate()
 
 // ---- Phase 1 ------------------------------------------------------------------------------------
 
+void Tprofe::Abrir(Entrada entrada)
+{
+    BotCuestioClick();
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
+}
+
 void Tprofe::BotCuestioClick()
 {
     // A new questionnaire starts from a clean screen, with no pick of an earlier student.
@@ -491,8 +498,8 @@ void Tprofe::AvanzarFrase(bool si)
         LabelFrase->setText(ListCues->item(IndiceFrase)->text());
         const int icono = IconoFraseLarga(IndiceFrase);
         // A phrase without an icon of its own shows none.
-        if (icono >= 0 && form0) {
-            ImageIcono->PonerImagen(form0->ImageListIconos.Imagen(icono));
+        if (icono >= 0) {
+            ImageIcono->PonerImagen(IconosFamilias().Imagen(icono));
             ImageIcono->show();
         } else {
             ImageIcono->hide();
@@ -534,8 +541,8 @@ void Tprofe::ListCuesDrawItem(QPainter &p, const QStyleOptionViewItem &opcion, c
     const QFontMetrics fm(p.font());
     p.drawText(r.left() + 30, r.top() + 5 + fm.ascent(), indice.data().toString());
     const int icono = IconoFraseLarga(indice.row());
-    if (icono >= 0 && form0)
-        form0->ImageListIconos.Dibujar(p, r.left(), r.top(), icono);
+    if (icono >= 0)
+        IconosFamilias().Dibujar(p, r.left(), r.top(), icono);
 }
 
 namespace {
@@ -731,32 +738,22 @@ void Tprofe::BotFraRetClick()
 
 void Tprofe::BotAcabarClick()
 {
-    if (!Form4)
-        Form4 = new TForm4;
-    Form4->LabelNombre->setText(Texto[649]);
-    Form4->EditNombre->hide();
+    QString segundaLinea;
     if (EstudioPulsado) {
         EstudioPulsado = false;
-        Form4->LabelNombre2->setText(Texto[650]);
-        Form4->LabelNombre2->adjustSize();
-        Form4->LabelNombre2->show();
-    } else if (DesdeAsistente) {
+        segundaLinea = Texto[650];
+    } else if (origen.DesdeGuia()) {
         hide();
-        MostrarVentanaOrigen();
+        origen.Volver();
         return;
     }
-    Form4->LabelNombre->adjustSize();
-    CentrarEnPantalla(Form4);
-    const int respuesta = Form4->exec();
-    Form4->LabelNombre2->hide();
-    Form4->LabelNombre2->clear();
-    if (respuesta != TForm4::ResultadoSi)
+    if (!Preguntar(Texto[649], segundaLinea))
         return;
     TimerFrase->stop();
     TimerAyu->stop();
     TimerAyu0->stop();
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
     MostrarVista(VistaProfe::Fuera);
     ListResProf->hide();
 }

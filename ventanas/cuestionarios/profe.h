@@ -14,6 +14,7 @@
 // questionnaire left). Each shows only its own controls; phase 1 has no back arrow and the results
 // no next arrow. The arrows and "Salir" stand right under the phrase lists, so that on a short
 // screen they show together with the list; in the results they stand under the result panel.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 
 #include <QWidget>
@@ -69,6 +70,11 @@ public:
 
     // The window's views and the controls of each.
     Vistas<VistaProfe> vistas;
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
+    // The entry: door 7 or the guide's professions buttons. The long phrases afresh, at the window's top.
+    void Abrir(Entrada entrada);
 
     void FormCreate();
     void FormCloseQuery();

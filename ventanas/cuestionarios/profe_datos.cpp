@@ -1,6 +1,6 @@
 #include "profe_datos.h"
 
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 
 #include "datos.h"
 #include "enteros.h"

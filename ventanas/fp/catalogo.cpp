@@ -3,12 +3,13 @@
 #include "certifica.h"
 #include "certifica_lista.h"
 
+#include "comun/iconos.h"
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "enteros.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
@@ -18,7 +19,6 @@
 #include "impresion.h"
 #include "impresora.h"
 #include "lectores.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -414,8 +414,7 @@ void TFormCat::ListFamDrawItem(QPainter *p, int indice, const QRect &r, bool sel
 {
     FondoFila(p, ListFam, r, seleccionado);
     TextoFila(p, r.left() + 32, r.top() + 5, r, ListFam->item(indice) ? ListFam->item(indice)->text() : QString());
-    if (form0)
-        form0->ImageListIconos.Dibujar(*p, r.left(), r.top(), IconoFamilia(indice + 1));
+    IconosFamilias().Dibujar(*p, r.left(), r.top(), IconoFamilia(indice + 1));
 }
 
 // ---- Detail panel ------------------------------------------------------------------------------------------
@@ -454,20 +453,9 @@ void TFormCat::MostrarDetalle(ListaDibujada *lista, bool encima, const QStringLi
 void TFormCat::ListCat1MouseUp(int, int y)
 {
     const int c = Clicado(ListCat1, y, IndiceGradosCat);
-    if (c == 0 || !Form1)
+    if (c == 0)
         return;
-    // The requirements view takes a degree jumped to in the degrees window first: that jump is
-    // kept for the degrees window, but not taken here.
-    const bool desdeRejilla = GradoDesdeRejilla;
-    GradoDesdeRejilla = false;
-    ModoCatalogo = true;
-    GradoSel = c;
-    Form1->BotReqClick();
-    GradoDesdeRejilla = desdeRejilla;
-    QStringList lineas;
-    for (int l = 1; l <= NumLineasCatalogo; ++l)
-        lineas << Listado[l].q();
-    MostrarDetalle(ListCat1, false, lineas);
+    MostrarDetalle(ListCat1, false, RequisitosGrado(c));
 }
 
 void TFormCat::ListCat2MouseUp(int, int y)
@@ -557,8 +545,7 @@ void TFormCat::ListSelDrawItem(QPainter *p, int indice, const QRect &r, bool sel
     if (t.startsWith(QStringLiteral("  ")) && !seleccionado)
         p->setPen(ColoresTema.ColorAzul);
     if (t.startsWith(QLatin1Char('-'))) {
-        if (Form1)
-            Form1->ImageList1.Dibujar(*p, r.left(), r.top(), 3);
+        IconosLista().Dibujar(*p, r.left(), r.top(), 3);
         TextoFila(p, r.left() + 18, r.top(), r, Caracteres(t, 2, 1 + AnchoListaFP).trimmed());
     } else {
         TextoFila(p, r.left() + 18, r.top(), r, t);
@@ -601,18 +588,24 @@ void TFormCat::BotImprimirMouseUp()
         ImprimirTexto(*ImpLineas, n, false, 12);
 }
 
+void TFormCat::Abrir(Entrada entrada)
+{
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
+}
+
 void TFormCat::BotRetrocederMouseUp()
 {
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
 }
 
+// The close box leaves for the window the student came from, as the back button does.
 bool TFormCat::FormCloseQuery()
 {
     TimerAyu->stop();
     hide();
-    if (form0)
-        form0->show();
+    origen.Volver();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // The window reads the tables that the degrees, itineraries, FP and certificates windows filled
 // before it; it only reads "fpba" again itself. A degree's panel is the degrees window's
 // requirements view in catalogue mode.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 #include "tablas.h"
 
@@ -61,6 +62,11 @@ public:
 
     // The controls of each view and the view shown.
     Vistas<VistaCat> vistas;
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
+    // The entry: door 2 or the guide's catalogue buttons. Shows the window at its top.
+    void Abrir(Entrada entrada);
 
     void FormCreate();
     void FormActivate();

@@ -4,6 +4,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
@@ -16,7 +17,6 @@
 #include "impresion.h"
 #include "impresora.h"
 #include "lectores.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -457,8 +457,8 @@ void TCertifica::TimerAyudaTimer()
     const int c = ++ContAyuda;
     if (c >= 1 && c <= 7)
         LabelAyu(c)->setText(Texto[561 + c]);
-    if (c >= 1 && c <= 8 && form0) {
-        *BmpAyuda = form0->ImageList1.Imagen(c - 1);
+    if (c >= 1 && c <= 8) {
+        *BmpAyuda = FigurasAndando().Imagen(c - 1);
         chica->PonerImagen(*BmpAyuda);
     }
     // The step counter is shared with the other windows' balloons: one that ticked meanwhile may
@@ -499,8 +499,8 @@ void TCertifica::ListSelFpDrawItem(QPainter *p, int indice, const QRect &r, bool
 {
     FondoFila(p, ListSelFp, r, seleccionado);
     TextoFila(p, r.left() + 35, r.top() + 2, r, ListSelFp->item(indice) ? ListSelFp->item(indice)->text() : QString());
-    if (form0 && indice >= 0 && indice < NumGruposCert)
-        form0->ImageListIconos.Dibujar(*p, r.left() + 2, r.top(), IconoGrupoCert[indice]);
+    if (indice >= 0 && indice < NumGruposCert)
+        IconosFamilias().Dibujar(*p, r.left() + 2, r.top(), IconoGrupoCert[indice]);
 }
 
 void TCertifica::ListSelFpMouseMove(int, int y)
@@ -696,7 +696,13 @@ void TCertifica::BotRetrocederFPClick()
     // From the groups the student leaves for the window he came from.
     vistas.Reiniciar(VistaCert::Grupos);
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
+}
+
+void TCertifica::Abrir(Entrada entrada)
+{
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
 }
 
 bool TCertifica::FormCloseQuery()
@@ -708,7 +714,7 @@ bool TCertifica::FormCloseQuery()
     SeleccionFija = false;
     vistas.Reiniciar(VistaCert::Grupos);
     hide();
-    MostrarVentanaOrigen();
+    origen.Volver();
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Its creation loads "certifica" and "certificah" and shifts both tables down by the nine group
 // and legend lines, so that line i of LineasCertificados and of DetallesCertificados describe the
 // same family header or certificate. The titles catalogue, created later, reads these tables.
+#include "comun/origen.h"
 #include "comun/vistas.h"
 #include "tablas.h"
 
@@ -43,7 +44,7 @@ extern int FilaElegidaCert;       // the row last clicked: first the group, then
 extern TablaFija<int, 1, TablaLineas::ultimo> LineaFamiliaCert;
 extern TablaFija<int, 1, TablaLineas::ultimo> LineaCertificado;
 
-// Icon of form0->ImageListIconos for each group row 0..8.
+// Icon of IconosFamilias (the main window's ImageListIconos) for each group row 0..8.
 extern const int IconoGrupoCert[NumGruposCert];
 // Path of the employment service's page on certificates; its host is the setting PaginaCertificados.
 extern const char *const RutaPaginaCertificados;
@@ -97,6 +98,12 @@ public:
 
     // The controls of each view, the view shown and the way back.
     Vistas<VistaCert> vistas;
+    // Where the way out leads: set by the entry, cleared by every way out.
+    Origen origen;
+
+    // The entry: the building's "¿Dejas de estudiar?" sign (Entrada::Puerta) or the guide's button.
+    // Shows the window at its top.
+    void Abrir(Entrada entrada);
 
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();

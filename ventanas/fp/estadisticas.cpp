@@ -3,9 +3,9 @@
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
-#include "principal/tform0.h"
 
 #include "avisos.h"
+#include "comun/iconos.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -152,8 +152,7 @@ QWidget *Muestra(QWidget *padre, int x, int y, std::uint32_t color)
 void DibujarIcono(Lienzo &c, int x, int y, int familia)
 {
     const int icono = IconoFilaEstad(familia);
-    if (form0)
-        form0->ImageListIconos.Dibujar(c, x, y, icono);
+    IconosFamilias().Dibujar(c, x, y, icono);
 }
 
 // "Artes y Artesanías", whose icon stands for the arts.

@@ -7,7 +7,7 @@
 #include "datos.h"
 #include "imagen.h"
 #include "comun/origen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "texto.h"
 
 #include <QFrame>
@@ -290,7 +290,7 @@ bool TFIniPro::PasoAtras()
         reja->setRowCount(0);
         ListSelFp->hide();
         hide();
-        MostrarVentanaOrigen();
+        origen.Volver();
         return true;
     }
 }

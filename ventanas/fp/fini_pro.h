@@ -43,8 +43,11 @@ public:
     // The close request: one step back, then the window gives way to the main window (when the step
     // has not already left it). The close goes ahead.
     void FormCloseQuery();
-    // What the main window's door and the guide's button set before showing the window: the sector
-    // list of a fresh opening, with nothing left over from the previous visit.
+    // The entry: door 6 (which also starts the shared help step counter again) or the guide's FP
+    // básica button. The sector list of a fresh opening, with nothing left over from the previous
+    // visit, at the window's top.
+    void Abrir(Entrada entrada);
+    // The fresh opening that the entry sets.
     void PrepararApertura();
 
     // ---- Map views, place navigation, back button ----------------------------------------------------

@@ -18,7 +18,7 @@
 #include "impresion.h"
 #include "impresora.h"
 #include "lectores.h"
-#include "principal/tform0.h"
+#include "comun/origen.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -383,6 +383,15 @@ void TFIniPro::BotImprimirClick()
 
 // ---- Opening and closing -------------------------------------------------------------------------------------
 
+void TFIniPro::Abrir(Entrada entrada)
+{
+    PrepararApertura();
+    if (entrada == Entrada::Puerta)
+        ContAyuda = 0;
+    origen.Fijar(VentanaDeEntrada(entrada));
+    MostrarAlPrincipio(this);
+}
+
 void TFIniPro::PrepararApertura()
 {
     ModoPorTitulo = true;
@@ -411,8 +420,8 @@ void TFIniPro::FormCloseQuery()
     if (PasoAtras())
         return;
     hide();
-    if (form0)
-        form0->show();
+    origen.Olvidar();
+    MostrarVentana(VentanaPrincipal());
 }
 
 void TFIniPro::closeEvent(QCloseEvent *e)

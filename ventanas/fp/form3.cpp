@@ -1,14 +1,16 @@
 #include "fp/form3.h"
 
+#include "comun/entradas.h"
+
 #include "fp/motor_fp.h"
 
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "imagen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"
 
@@ -25,6 +27,7 @@
 #include <QToolButton>
 
 TForm3 *Form3 = nullptr;
+bool EntradaAnimadaGM = true;
 
 static void IniciarRecursosMedio() { Q_INIT_RESOURCE(form3); }
 
@@ -51,8 +54,10 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
     Conectar();
     FormCreate();
-    DefinirVistas();
+    DefinirVistas();    RegistrarEntrada(Destino::CuestionarioGM, this, [this](QWidget *desde) { Abrir(EntradaGM::Itinerarios, desde); });
 }
+
+TForm3::~TForm3() { OlvidarEntrada(Destino::CuestionarioGM, this); }
 
 // The views of the window and their controls. The questionnaire's own lists, arrows and labels are
 // the questionnaire's to show (Part of its steps); its title views share the map and the work panel.

@@ -1,9 +1,11 @@
 #pragma once
 // The FP grado medio window: the grado medio instance of the FP engine (NivelGM), with its start
 // menu, title sections, all-levels toggle, report and interest questionnaire.
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "fp/ventana_fp.h"
 #include "tablas.h"
+
+#include <QPointer>
 
 #include <cstdint>
 
@@ -34,13 +36,26 @@ int IconoFamiliaCues(int fila);
 // The codes of the requirement lines of grado medio title t ("13", "22", "23").
 QString CodigoRequisitosGM(int t);
 
+// The ways into the window: door 5, the guide's grado medio button (with the animated entry), and
+// the itineraries window's grado medio questionnaire.
+enum class EntradaGM { Puerta, Guia, Itinerarios };
+
+// Whether the window plays its animated entry (the start menu hidden, the by-title button sliding in)
+// when it is next shown.
+extern bool EntradaAnimadaGM;
+
 class TForm3 : public TVentanaFPMapas {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *padre = nullptr);
+    ~TForm3() override;
 
     // ---- Creation, entries, start menu, leaving ------------------------------------------------------------
     void FormCreate();
+    // The entry: sets the window up for the way it is opened, its way out, and shows it. From the
+    // itineraries window (`itinerarios`) it opens on the questionnaire over that window; the way out
+    // returns there (or to the guide while the student goes through the program from it).
+    void Abrir(EntradaGM entrada, QWidget *itinerarios = nullptr);
     // Runs when the window is shown (not when it gets the focus back from a dialog or another program).
     void FormActivate();
     void heliTimer();
@@ -137,6 +152,8 @@ private:
     void SeleccionarDesdeMarcas();
     void MostrarTituloCuestionario(int fila);
     void ParaReduccion();
+    // The itineraries window that opened the questionnaire; it goes with this window.
+    QPointer<QWidget> itinerarios_;
 };
 
 extern TForm3 *Form3;

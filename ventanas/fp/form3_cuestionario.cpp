@@ -7,20 +7,19 @@
 #include "fp/motor_fp.h"
 
 #include "boton_degradado.h"
+#include "comun/iconos.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
-#include "cuestionarios/form2.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "enteros.h"
 #include "grados/form1.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
 #include "comun/origen.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QEvent>
@@ -472,21 +471,18 @@ void TForm3::ListGMDrawItem(QPainter *p, int indice, const QRect &r, bool selecc
     const QListWidgetItem *i = ListGM->item(indice);
     const QString texto = i ? i->text() : QString();
     if (FaseTitulosGM) {
-        if (Form1)
-            Form1->ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
+        IconosLista().Dibujar(*p, r.left() + 2, r.top(), 3);
         Escribir(p, r.left() + 20, r.top(), r, texto);
         return;
     }
-    if (form0)
-        form0->ImageListIconos.Dibujar(*p, r.left() + 2, r.top(), IconoFamiliaCues(indice));
+    IconosFamilias().Dibujar(*p, r.left() + 2, r.top(), IconoFamiliaCues(indice));
     Escribir(p, r.left() + 35, r.top() + 2, r, texto);
 }
 
 void TForm3::ListPequeDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
 {
     RellenarFila(p, ListPeque, r, seleccionado);
-    if (Form1)
-        Form1->ImageList1.Dibujar(*p, r.left() + 2, r.top(), 3);
+    IconosLista().Dibujar(*p, r.left() + 2, r.top(), 3);
     const QListWidgetItem *i = ListPeque->item(indice);
     Escribir(p, r.left() + 20, r.top(), r, i ? i->text() : QString());
 }
@@ -518,7 +514,10 @@ void TForm3::BotSalirCuesClick()
     hide();
     // The questionnaire opens from the itineraries window, which stays behind it: back there, or to the
     // guide without it.
-    MostrarVentanaOrigen(Form2);
-    if (Form2 && VentanaOrigen(Form2) != Form2)
-        Form2->hide();
+    QPointer<QWidget> itinerarios = itinerarios_;
+    itinerarios_ = nullptr;
+    const QWidget *destino = origen.Ventana(itinerarios);
+    origen.Volver(itinerarios);
+    if (itinerarios && destino != itinerarios)
+        itinerarios->hide();
 }

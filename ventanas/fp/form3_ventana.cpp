@@ -9,17 +9,15 @@
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
 #include "comun/form4.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "datos.h"
 #include "grados/datos_grados.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "imagen.h"
 #include "impresion.h"
 #include "impresora.h"
 #include "comun/origen.h"
-#include "cuestionarios/form2.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QCloseEvent>
@@ -186,6 +184,34 @@ void TForm3::FormCreate()
 
 // ---- Entries ---------------------------------------------------------------------------------------------
 
+void TForm3::Abrir(EntradaGM entrada, QWidget *itinerarios)
+{
+    switch (entrada) {
+    case EntradaGM::Puerta:
+        origen.Fijar(VentanaPrincipal());
+        itinerarios_ = nullptr;
+        EntradaAnimadaGM = false;
+        heli->stop();
+        MostrarAlPrincipio(this);
+        return;
+    case EntradaGM::Guia:
+        origen.Fijar(VentanaGuia());
+        itinerarios_ = nullptr;
+        ModoCuesGM = false;
+        EntradaAnimadaGM = true;
+        heli->start();
+        MostrarAlPrincipio(this);
+        return;
+    case EntradaGM::Itinerarios:
+        // Shown over the itineraries window, which stays behind it.
+        origen.Fijar(VentanaOrigen(itinerarios));
+        itinerarios_ = itinerarios;
+        ModoCuesGM = true;
+        show();
+        return;
+    }
+}
+
 void TForm3::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
@@ -299,10 +325,16 @@ void TForm3::botSalirClick()
     ReiniciarVistas(VistaFP::Inicio);
     Ocultar({botTit2, botLug2, botSalir, ListPeque, LabelPeque});
     hide();
-    MostrarVentanaOrigen();
-    // After the grado medio questionnaire the itineraries window that opened it is still behind: it goes too.
-    if (Form2)
-        Form2->hide();
+    // After the grado medio questionnaire the itineraries window that opened it is still behind: it
+    // goes too, and the way out leads where its own would (the guide or the main window).
+    if (itinerarios_) {
+        origen.Olvidar();
+        MostrarVentanaOrigen();
+        itinerarios_->hide();
+        itinerarios_ = nullptr;
+    } else {
+        origen.Volver();
+    }
 }
 
 // ---- All FP levels ---------------------------------------------------------------------------------------

@@ -11,11 +11,10 @@
 #include "fichero.h"
 #include "impresora.h"
 #include "comun/origen.h"
-#include "principal/tform0.h"
 #include "comun/estilo.h"
 #include "datos.h"
 #include "imagen.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"
 
@@ -548,12 +547,21 @@ void TForm8::closeEvent(QCloseEvent *evento)
     evento->accept();
 }
 
+void TForm8::Abrir(Entrada entrada)
+{
+    origen.Fijar(VentanaDeEntrada(entrada));
+    if (entrada == Entrada::Puerta)
+        LabelFP1->show();
+    PanelFP->show();
+    MostrarAlPrincipio(this);
+}
+
 void TForm8::menuFP3Click()
 {
     LabelFP1->hide();
     PanelFP->hide();
     ModoFPSuperior = false;
-    MostrarVentanaOrigen();
+    origen.Volver();
     hide();
 }
 

@@ -17,6 +17,9 @@ public:
     // The designed height of listSelFP, restored after a report preview.
     int AlturaListaSel = 0;
     void FormCreate();
+    // The entry: door 3 (the start menu with its caption) or the guide's grado superior button (the
+    // start menu). Shows the window at its top.
+    void Abrir(Entrada entrada);
     bool FormCloseQuery();
     void FormClose();
     void menuFP3Click();

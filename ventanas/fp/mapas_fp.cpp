@@ -6,6 +6,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/iconos.h"
 #include "comun/estilo.h"
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
@@ -228,8 +229,7 @@ void TVentanaFP::ListSelLugFPClick()
 void TVentanaFP::ListSelLugFPDrawItem(QPainter *p, int indice, const QRect &r, bool seleccionado)
 {
     RellenarFila(p, ListSelLugFP, r, seleccionado);
-    if (Form1)
-        Form1->ImageList1.Dibujar(*p, r.left() + 2, r.top(), 5);
+    IconosLista().Dibujar(*p, r.left() + 2, r.top(), 5);
     const QListWidgetItem *i = ListSelLugFP->item(indice);
     Escribir(p, r.left() + 20, r.top(), r, i ? i->text() : QString());
 }
@@ -246,8 +246,8 @@ void TVentanaFP::rejaDrawCell(QPainter *p, int fila, int columna, const QRect &r
         return;
     }
     RellenarFila(p, reja, r, seleccionado);
-    if (!EsBlanco(texto) && Form1)
-        Form1->ImageList1.Dibujar(*p, r.left(), r.top() + 3, 3);
+    if (!EsBlanco(texto))
+        IconosLista().Dibujar(*p, r.left(), r.top() + 3, 3);
     Escribir(p, r.left() + 20, r.top() + 2, r, texto);
 }
 

@@ -5,8 +5,8 @@
 
 #include "avisos.h"
 #include "comun/estilo.h"
-#include "cuestionarios/datos_cuestionarios.h"
-#include "grados/mapa_espana.h"
+#include "datos_cuestionarios.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 #include "texto.h"
 
@@ -23,7 +23,6 @@ TablaFija<GrupoFamilias, 1, MaxGruposFamilias> GruposFamiliasGM, GruposFamiliasB
 int TituloSelGM = 0, TituloSelGS = 0, TituloSelBas = 0;
 bool ModoPorTitulo = false, ModoPorLugar = false, ModoLugarGS = false;
 bool ModoImpresionBas = false, ImprimiendoLugaresGM = false;
-int ContImpLineas = 0;
 bool TodoFPGM = false, TodoFPGS = false, CambioTodoFPGM = false, CambioTodoFPGS = false;
 bool TituloDesdeRejilla = false, TituloDesdeCuestionario = false;
 bool ComunidadElegidaBas = false;

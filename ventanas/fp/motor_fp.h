@@ -17,8 +17,9 @@
 #include "datos.h"
 #include "enteros.h"
 #include "grados/datos_grados.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "impresion.h"
+#include "informe.h"
 #include "tablas.h"
 
 #include <QString>
@@ -51,7 +52,6 @@ extern TablaFija<GrupoFamilias, 1, MaxGruposFamilias> GruposFamiliasGM, GruposFa
 extern int TituloSelGM, TituloSelGS, TituloSelBas;
 extern bool ModoPorTitulo, ModoPorLugar, ModoLugarGS;
 extern bool ModoImpresionBas, ImprimiendoLugaresGM;
-extern int ContImpLineas;
 extern bool TodoFPGM, TodoFPGS, CambioTodoFPGM, CambioTodoFPGS;
 extern bool TituloDesdeRejilla, TituloDesdeCuestionario;
 extern bool ComunidadElegidaBas;

@@ -1,15 +1,15 @@
 // Title browsing of the three FP windows: family groups (sector groups in FP basica), families,
 // titles, the star test, the blink of the chosen title's name, and the drawing of their rows.
 #include "fp/motor_fp.h"
+#include "comun/iconos.h"
 
 #include "fp/ventana_fp.h"
 
 #include "boton_degradado.h"
-#include "cuestionarios/datos_cuestionarios.h"
+#include "datos_cuestionarios.h"
 #include "grados/form1.h"
 #include "grados/vistas_grado.h"
 #include "lista_imagenes.h"
-#include "principal/tform0.h"
 #include "texto.h"
 
 #include <QLabel>
@@ -35,14 +35,12 @@ QString CabeceraFamilia(const NivelFP &n, int f)
 
 void DibujarIcono30(QPainter *p, int x, int y, int i)
 {
-    if (form0)
-        form0->ImageListIconos.Dibujar(*p, x, y, i);
+    IconosFamilias().Dibujar(*p, x, y, i);
 }
 
 void DibujarVineta(QPainter *p, int x, int y)
 {
-    if (Form1)
-        Form1->ImageList1.Dibujar(*p, x, y, 3);
+    IconosLista().Dibujar(*p, x, y, 3);
 }
 
 bool FilaDeLista(const QListWidget *l, int fila) { return l && fila >= 0 && fila < l->count(); }

@@ -5,7 +5,7 @@
 #include "boton_degradado.h"
 #include "comun/dibujo.h"
 #include "datos.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "imagen.h"
 
 #include <QFontMetrics>

@@ -6,6 +6,7 @@
 // window under its own name and reaches the engine through the window's NivelFP record.
 #include "comun/controles.h"
 #include "comun/despliegue.h"
+#include "comun/origen.h"
 #include "comun/vistas.h"
 
 #include <QStringList>
@@ -124,6 +125,9 @@ public:
     // The window's views with their controls, declared by the window where it lays them out (its
     // constructor). The engine's shared steps (listings, place clicks, the picker) go through it.
     Vistas<VistaFP> vistas;
+    // Where the way out of the window leads: set by the window's entry (`Abrir`), cleared by every
+    // way out.
+    Origen origen;
     // Goes to view `v` as a step forward: the back stack remembers the view left. The hover label goes.
     void IrAVista(VistaFP v);
     // Shows view `v` in place of the current one, as the same step of the way (the back stack is kept).

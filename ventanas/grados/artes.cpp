@@ -4,7 +4,7 @@
 
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 #include "grados/vistas_grado.h"
 
 #include "boton_degradado.h"

@@ -39,7 +39,6 @@ int InicioTitulosBarraGS = 0;
 int NumRequisitosFP = 0;
 
 int NumOtrosEstudios = 0;
-int NumItinerarios = 0;
 int NumLineasComunidades = 0;
 int NumNombresLugar = 0;
 int NumWebComunidad = 0;
@@ -533,7 +532,6 @@ bool CargarDatosCarpeta()
     return idiomaCorrecto;
 }
 
-int LineasLugTitGS = -1, LineasLugTitGM = -1, LineasLugTitBas = -1;
 
 std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas)
 {
@@ -545,20 +543,6 @@ std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas)
                 codigos.push_back(fila[j]);
         }
     return codigos;
-}
-
-bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos)
-{
-    for (int b = 1; b <= 4; ++b)
-        for (int r = 1; r <= NumLugares[b] && r <= TablaLugTit::ultimo; ++r) {
-            const FilaLugTit &fila = tablas[b][r];
-            for (int j = 1; j <= fila[0] && j <= FilaLugTit::ultimo; ++j) {
-                const int t = fila[j];
-                if (t < 1 || t > numTitulos || t > TablaLineas::ultimo || titulos[t].vista().substr(0, 1) == "-")
-                    return false;
-            }
-        }
-    return true;
 }
 
 void ComprobarLugaresYTablas()

@@ -59,8 +59,8 @@ extern int InicioTitulosBarraGS;
 extern int NumRequisitosFP;
 
 // ---- Other lists ---------------------------------------------------------------------------
+// NumItinerarios lives in the data layer (enteros.h).
 extern int NumOtrosEstudios;
-extern int NumItinerarios;
 extern int NumLineasComunidades;
 extern int NumNombresLugar;
 extern int NumWebComunidad;
@@ -109,10 +109,7 @@ void CompletarListasIdioma();
 bool CargarDatosCarpeta();
 
 // ---- The place lists and the place x title tables ------------------------------------------------
-// Line counts of the three levels' place x title tables as read (-1: not read), set by their loaders.
-extern int LineasLugTitGS, LineasLugTitGM, LineasLugTitBas;
-// True when every title code of a level's tables is a title (not a heading) of its title list.
-bool CodigosDeTitulos(const TablasLugTit &tablas, const TablaLineas &titulos, int numTitulos);
+// LineasLugTitGS/GM/Bas and CodigosDeTitulos live beside the place x title tables (enteros.h).
 // Every title code of a level's tables (of the rows its place lists have), for ListaCortaParaItems.
 std::vector<int> CodigosDeLasTablas(const TablasLugTit &tablas);
 // The place lists and the three tables pair line by line (each table is the four lists' blocks one

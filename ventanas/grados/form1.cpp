@@ -192,7 +192,7 @@ void TForm1::Disenar()
     Timerfrase = new QTimer(this);
     Timerfrase->setInterval(16);
 
-    ImageList1.CargarSerie(QStringLiteral(":/grados/imagenes/lista%1.png"), 6);
+    RecargarIconos(ImageList1);
     ImageListRamas.CargarSerie(QStringLiteral(":/grados/imagenes/rama%1.png"), 7);
 
     // Drop-down menus follow the pointer.

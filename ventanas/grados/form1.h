@@ -3,6 +3,7 @@
 // degree browser (branches, degree groups, activities, itineraries, alphabetical order).
 // Its creation loads the degree tables and most of the lists that later windows share.
 #include "comun/despliegue.h"
+#include "comun/iconos.h"
 #include "comun/vistas.h"
 #include "lista_imagenes.h"
 #include "tablas.h"
@@ -104,7 +105,8 @@ public:
     PasoAnimado *PasoGradoAnimado = nullptr;
     // Small list icons (0 selected top node, 1 degree, 2 selected level-1 node, 3 bullet,
     // 4 heading, 5 place) and the 40 x 40 branch icons.
-    ListaImagenes ImageList1{QSize(16, 16)}, ImageListRamas{QSize(40, 40)};
+    ListaImagenes &ImageList1 = IconosLista();  // shared with other windows (comun/iconos.h)
+    ListaImagenes ImageListRamas{QSize(40, 40)};
 
     EstadoDespliegue Despliegue;
 

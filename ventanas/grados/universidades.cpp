@@ -5,7 +5,7 @@
 
 #include "grados/datos_grados.h"
 #include "grados/form1.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 
 #include "abridor.h"
 #include "comun/estilo.h"

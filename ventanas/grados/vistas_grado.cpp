@@ -8,7 +8,7 @@
 #include "grados/form1.h"
 #include "grados/form7.h"
 #include "grados/form_corte.h"
-#include "grados/mapa_espana.h"
+#include "comun/mapa_espana.h"
 
 #include "abridor.h"
 #include "avisos.h"
@@ -44,9 +44,6 @@ int UniversidadSel = 0;
 TablaFija<std::int32_t, 1, 350> GradoFilaDobles;
 TablaFija<std::int32_t, 1, MaxFilasNotas> CodigoFila;
 int CodigoRejilla = 0;
-bool ModoCatalogo = false;
-int NumLineasCatalogo = 0;
-int NumImpLineas = 0;
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
@@ -520,11 +517,17 @@ void TForm1::BotSalClick()
 
 // ---- Requirements and advice ------------------------------------------------------------------------------
 
-int LineasRequisitos(int d, int i, bool consejos)
+QStringList RequisitosGrado(int d)
 {
-    if (d == 0)
-        return i;
-    auto linea = [&i](const QString &t) { LineaListado(++i, t); };
+    QStringList lineas;
+    if (d < 1 || d > MaxGrados)
+        return lineas;
+    // Each line as a list line holds it (cut to its capacity).
+    auto linea = [&lineas](const QString &t) {
+        Corta<60> c;
+        c = t;
+        lineas << c.q();
+    };
     linea(QStringLiteral("-     ") + Texto[277]);
     linea(QString());
     linea(Texto[674]);
@@ -571,10 +574,17 @@ int LineasRequisitos(int d, int i, bool consejos)
     }
     linea(QString());
     linea(Texto[730]);
-    if (consejos)
+    return lineas;
+}
+
+int LineasRequisitos(int d, int i, bool consejos)
+{
+    for (const QString &t : RequisitosGrado(d))
+        LineaListado(++i, t);
+    if (consejos && d != 0)
         for (const QString &t : {Texto[731], Texto[732], QString(), QStringLiteral("- ") + Texto[717], Texto[711],
                                  Texto[712], Texto[713], Texto[714], Texto[715]})
-            linea(t);
+            LineaListado(++i, t);
     return i;
 }
 
@@ -583,13 +593,6 @@ void TForm1::BotReqClick()
     if (GradoDesdeRejilla)
         GradoSel = CodigoRejilla;
     const int d = GradoSel;
-
-    // 3. The titles catalogue takes the lines without the advice, and nothing of this window changes.
-    if (ModoCatalogo) {
-        ModoCatalogo = false;
-        NumLineasCatalogo = LineasRequisitos(d, 0, false);
-        return;
-    }
 
     // 1.
     ::OcultarMapaEstrellas();

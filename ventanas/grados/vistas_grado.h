@@ -30,9 +30,6 @@ extern TablaFija<std::int32_t, 1, MaxFilasNotas> CodigoFila;
 
 // ---- Views of a degree ------------------------------------------------------------------------------
 extern int CodigoRejilla;      // the degree picked in the marks grid that the next view shows
-extern bool ModoCatalogo;      // the requirements view only fills Listado for the titles catalogue
-extern int NumLineasCatalogo;  // its last line
-extern int NumImpLineas;       // last line of the degrees window's report
 
 // The requirements of degree `d` (none for 0) into Listado after line `i`: the cut-off comment,
 // the branch, the subjects that weigh and the recommended ones, with the advice lines when
@@ -71,6 +68,11 @@ struct AnalisisNotas {
     bool algunasAltas = false; // below 6,0 but some marks above 6,0 and over 20 % above 5,0
 };
 AnalisisNotas AnalizarNotasCorte(int grado);
+
+// The requirements of degree `d` (1..MaxGrados) as its requirements view lists them, up to the
+// closing advice on the subjects, each line as a list line holds it; the titles catalogue shows
+// these lines. None for another number.
+QStringList RequisitosGrado(int d);
 
 // Gives every occurrence of `palabra` from the selection start on (any case) the font at the
 // selection start in bold red, moving the selection start past each one.

@@ -1,6 +1,7 @@
 #include "form5.h"
 
 #include "boton_degradado.h"
+#include "comun/origen.h"
 #include "comun/controles.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -31,6 +32,8 @@
 #include <cstdlib>
 
 TForm5 *Form5 = nullptr;
+// The windows below this folder reach this one through its registration (comun/origen.h).
+static const bool registradaForm5 = (RegistrarVentanaGuia([]() -> QWidget * { return Form5; }), true);
 
 int PasoAsistente = 9;
 bool EnInicioAsistente = true;
@@ -740,17 +743,17 @@ void TForm5::MostrarBotonesPaso()
 }
 
 // ---- Buttons that open windows ------------------------------------------------------------------
-// Each stops the animations, hides the guide (DesdeAsistente stays set) and shows its window with
-// what it needs set first:
-//   BGarantia     FP básica (FIniPro): ModoPorTitulo := 1, ModoPorLugar := 0; ListSelFp, BotLug and
-//                 BotRetrocederFP of FIniPro visible.
+// Each stops the animations, hides the guide (DesdeAsistente stays set) and opens its window through
+// the window's entry for the guide (`Abrir`), which sets what the window needs and leads its way out
+// back here:
+//   BGarantia     FP básica (FIniPro): the sectors afresh.
 //   BDejar        certificates (Certifica).
-//   BtGM          FP grado medio (Form3): ModoCuesGM := 0, EntradaAnimadaGM := true, Form3's heli started.
-//   Biti, BitiB   itineraries (Form2), its buttons as the last opening left them.
+//   BtGM          FP grado medio (Form3): the animated entry, not the questionnaire.
+//   Biti, BitiB   itineraries (Form2), its menu as the last opening left it.
 //   CatTit(B)     titles catalogue (FormCat).
-//   BcBachi       itineraries (Form2) with its botCuestio visible.
-//   BotProfe(B)   professions (profe), after running profe->BotCuestioClick().
-//   BFpTitGsAsis  FP grado superior (Form8) with its PanelFP visible.
+//   BcBachi       itineraries (Form2) with its questionnaires button.
+//   BotProfe(B)   professions (profe): the long phrases afresh.
+//   BFpTitGsAsis  FP grado superior (Form8): its start menu.
 //   BiCar         degrees (Form1), through Form1->Abrir(guide).
 //   BConsejoAsis  advice test (FormCon).
 // Until a window is part of the program, its button stops the animations and the guide stays.
@@ -764,8 +767,7 @@ void TForm5::BGarantiaClick()
     if (!FIniPro)
         return;
     Salir();
-    FIniPro->PrepararApertura();
-    MostrarAlPrincipio(FIniPro);
+    FIniPro->Abrir(Entrada::Guia);
 }
 void TForm5::BDejarClick()
 {
@@ -773,18 +775,15 @@ void TForm5::BDejarClick()
     if (!Certifica)
         return;
     Salir();
-    MostrarAlPrincipio(Certifica);
+    Certifica->Abrir(Entrada::Guia);
 }
 void TForm5::BtGMClick()
 {
     PararTemporizadores();
     if (!Form3)
         return;
-    ModoCuesGM = false;
-    EntradaAnimadaGM = true;
-    Form3->heli->start();
     Salir();
-    MostrarAlPrincipio(Form3);
+    Form3->Abrir(EntradaGM::Guia);
 }
 void TForm5::CatTitClick()
 {
@@ -792,7 +791,7 @@ void TForm5::CatTitClick()
     if (!FormCat)
         return;
     Salir();
-    MostrarAlPrincipio(FormCat);
+    FormCat->Abrir(Entrada::Guia);
 }
 void TForm5::BotProfeClick()
 {
@@ -800,8 +799,7 @@ void TForm5::BotProfeClick()
     if (!profe)
         return;
     Salir();
-    profe->BotCuestioClick();
-    MostrarAlPrincipio(profe);
+    profe->Abrir(Entrada::Guia);
 }
 void TForm5::BFpTitGsAsisClick()
 {
@@ -809,8 +807,7 @@ void TForm5::BFpTitGsAsisClick()
     if (!Form8)
         return;
     Salir();
-    Form8->PanelFP->show();
-    MostrarAlPrincipio(Form8);
+    Form8->Abrir(Entrada::Guia);
 }
 
 void TForm5::BitiClick()
@@ -819,8 +816,7 @@ void TForm5::BitiClick()
     if (!Form2)
         return;
     Salir();
-    MostrarAlPrincipio(Form2);
-    Form2->BotItinerariosClick();
+    Form2->Abrir(TForm2::Entrada::GuiaItinerarios);
 }
 
 void TForm5::BcBachiClick()
@@ -829,8 +825,7 @@ void TForm5::BcBachiClick()
     if (!Form2)
         return;
     Salir();
-    Form2->botCuestio->show();
-    MostrarAlPrincipio(Form2);
+    Form2->Abrir(TForm2::Entrada::GuiaBachillerato);
 }
 
 void TForm5::BiCarClick()
@@ -848,7 +843,7 @@ void TForm5::BConsejoAsisClick()
     if (!FormCon)
         return;
     Salir();
-    MostrarAlPrincipio(FormCon);
+    FormCon->Abrir(Entrada::Guia);
 }
 
 // ---- Lists inside the guide ---------------------------------------------------------------------

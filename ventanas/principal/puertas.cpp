@@ -1,20 +1,18 @@
 // What each door of the main window and the certificates sign open.
 //
-// A door's window is shown after its opening animation, with what it needs set first; the main
-// window hides before or after showing it:
+// A door's window is opened through its own entry (`Abrir`), which sets what it needs and where its
+// way out leads; the main window hides before or after:
 //   1 degrees (Form1): Form1->Abrir(door) opens it on its menu; hide the main window after.
-//   2 titles catalogue (FormCat): show; hide after.
-//   3 FP grado superior (Form8): LabelFP1 and PanelFP of Form8 visible; show; hide after.
-//   4 itineraries (Form2): hide the main window first; show; then BotLOMCE visible, botCuestio hidden.
-//   5 FP grado medio (Form3): EntradaAnimadaGM := false; stop Form3's heli timer; hide first; show.
-//   6 FP básica (FIniPro): ModoPorTitulo := 1, ModoPorLugar := 0, ContAyuda := 0; ListSelFp,
-//     BotLug and BotRetrocederFP of FIniPro visible; hide first; show.
-//   7 professions (profe): run profe->BotCuestioClick(); show; hide after.
-//   8 advice test (FormCon): show; hide after.
-//   9 itineraries (Form2): hide first; show; then BotLOMCE hidden, botCuestio visible, degradeIti
-//     aligned to the whole client area.
+//   2 titles catalogue (FormCat); hide after.
+//   3 FP grado superior (Form8): its start menu with its caption; hide after.
+//   4 itineraries (Form2): hide the main window first; the menu with the LOMCE diagram.
+//   5 FP grado medio (Form3): hide first; no animated entry.
+//   6 FP básica (FIniPro): hide first; the sectors afresh, ContAyuda := 0.
+//   7 professions (profe): the long phrases afresh; hide after.
+//   8 advice test (FormCon); hide after.
+//   9 itineraries (Form2): hide first; the menu with the questionnaires.
 //  11 guide (Form5): hide first; Form5->Abrir() (the guide becomes the way back of the windows it opens).
-// The certificates sign: hide the main window; show Certifica.
+// The certificates sign: hide the main window; the certificates window.
 // Every window opened here starts at its top on a screen where it scrolls (MostrarAlPrincipio).
 // Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
@@ -48,56 +46,44 @@ bool AbrirVentanaPuerta(int numPuerta)
     case 2:
         if (!FormCat)
             return false;
-        MostrarAlPrincipio(FormCat);
+        FormCat->Abrir(Entrada::Puerta);
         form0->hide();
         return true;
     case 3:
         if (!Form8)
             return false;
-        Form8->LabelFP1->show();
-        Form8->PanelFP->show();
-        MostrarAlPrincipio(Form8);
+        Form8->Abrir(Entrada::Puerta);
         form0->hide();
         return true;
     case 4:
         form0->hide();
-        MostrarAlPrincipio(Form2);
-        Form2->BotLOMCE->show();
-        Form2->botCuestio->hide();
+        Form2->Abrir(TForm2::Entrada::PuertaLomce);
         return true;
     case 5:
         if (!Form3)
             return false;
-        EntradaAnimadaGM = false;
-        Form3->heli->stop();
         form0->hide();
-        MostrarAlPrincipio(Form3);
+        Form3->Abrir(EntradaGM::Puerta);
         return true;
     case 6:
         if (!FIniPro)
             return false;
-        FIniPro->PrepararApertura();
-        ContAyuda = 0;
         form0->hide();
-        MostrarAlPrincipio(FIniPro);
+        FIniPro->Abrir(Entrada::Puerta);
         return true;
     case 7:
         if (!profe)
             return false;
-        profe->BotCuestioClick();
-        MostrarAlPrincipio(profe);
+        profe->Abrir(Entrada::Puerta);
         form0->hide();
         return true;
     case 8:
-        MostrarAlPrincipio(FormCon);
+        FormCon->Abrir(Entrada::Puerta);
         form0->hide();
         return true;
     case 9:
         form0->hide();
-        MostrarAlPrincipio(Form2);
-        Form2->BotLOMCE->hide();
-        Form2->botCuestio->show();
-        Form2->degradeIti->setGeometry(0, 0, Form2->PanelItiner->width(), Form2->PanelItiner->height());
+        Form2->Abrir(TForm2::Entrada::PuertaCuestionario);
         return true;
     case 11:
         form0->hide();
@@ -113,6 +99,6 @@ bool AbrirCertificados()
     if (!Certifica)
         return false;
     form0->hide();
-    MostrarAlPrincipio(Certifica);
+    Certifica->Abrir(Entrada::Puerta);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "avisos.h"
 #include "bienvenida.h"
 #include "boton_degradado.h"
+#include "comun/origen.h"
+#include "fp/form3.h"
 #include "comun/aplicacion.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -24,6 +26,8 @@
 #include <QTimer>
 
 Tform0 *form0 = nullptr;
+// The windows below this folder reach this one through its registration (comun/origen.h).
+static const bool registradaform0 = (RegistrarVentanaPrincipal([]() -> QWidget * { return form0; }), true);
 
 int NumPuerta = 0;
 int PuertaX = 0, PuertaYBase = 0, PuertaY = 0;
@@ -32,7 +36,6 @@ int FotogramaPuerta = 0;
 int PasoPuerta = 10;
 int AndaX = 50, AndaY = 235;
 int AltoTesela = 0, AnchoTesela = 0;
-bool EntradaAnimadaGM = true;
 
 namespace {
 
@@ -162,9 +165,9 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre, Qt::Window)
     Label12->setGeometry(16, 180, 312, 60);
     PanelConfig->hide();
 
-    ImageList1.CargarSerie(QStringLiteral(":/principal/imagenes/anda%1.png"), 8);
+    RecargarIconos(ImageList1);
     ImageListPuerta.CargarSerie(QStringLiteral(":/principal/imagenes/puerta%1.png"), 5);
-    ImageListIconos.CargarSerie(QStringLiteral(":/principal/imagenes/icono%1.png"), 44, 2);
+    RecargarIconos(ImageListIconos);
 
     auto temporizador = [this](int ms, void (Tform0::*manejador)()) {
         auto *t = new QTimer(this);

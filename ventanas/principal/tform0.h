@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the picture of the school building whose doors lead to the other windows,
 // the walking figure with its speech bubble, the certificates sign and the language panel.
+#include "comun/iconos.h"
 #include "lista_imagenes.h"
 #include "lienzo.h"
 
@@ -42,10 +43,11 @@ public:
     QPushButton *ButtonGrabar;
     QPushButton *ButtonRetroConf;
     QLabel *Label12;
-    // Image lists: walker frames, door frames (0 closed .. 4 open), list icons of other windows.
-    ListaImagenes ImageList1{QSize(56, 168)};
+    // Image lists: walker frames and the icons that other windows draw too (shared, comun/iconos.h),
+    // door frames (0 closed .. 4 open).
+    ListaImagenes &ImageList1 = FigurasAndando();
     ListaImagenes ImageListPuerta{QSize(56, 168)};
-    ListaImagenes ImageListIconos{QSize(30, 30)};
+    ListaImagenes &ImageListIconos = IconosFamilias();
     // Timers.
     QTimer *TimerPuerta, *TimerZoom, *piloto, *TimerTexto;
     // What the opening zoom draws over the window until its next showing.
@@ -133,8 +135,6 @@ extern int FotogramaPuerta;                    // frame of the walker or of the 
 extern int PasoPuerta;                         // rise of the door frame per frame, pixels
 extern int AndaX, AndaY;                       // the walker's start
 extern int AltoTesela, AnchoTesela;            // size of one facade section (BmpParte)
-// Whether the grado medio window plays its entry animation (cleared when door 5 opens it).
-extern bool EntradaAnimadaGM;
 
 // Shows the window behind door n (1-9, 11) with what must be set around it (puertas.cpp);
 // false while that window is not part of the program yet.

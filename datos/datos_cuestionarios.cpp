@@ -3,7 +3,6 @@
 #include "datos.h"
 #include "enteros.h"
 #include "fichero.h"
-#include "grados/datos_grados.h"
 #include "lectores.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #pragma once
 // Program-wide counts, marks and shared state of the questionnaires area. The itineraries window
-// fills the grado medio counts and marks while it is created at start-up (its loader lives beside
-// these declarations); the FP, professions and catalogue windows read them. The tables themselves
+// runs the loaders below while it is created at start-up; the FP, professions and catalogue windows
+// read the grado medio counts and marks they fill. They live in the data layer because windows of
+// two folders share them. The tables themselves
 // (Cuestiones, CuestionarioGM, EnunciadosGM, TitulosGM, FamiliasGM, AsignaturasGM) live in the data
 // layer (datos.h).
 #include "tablas.h"

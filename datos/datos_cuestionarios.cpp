@@ -170,19 +170,20 @@ void CargarListasCuestionarios()
         if (!FicheroAvisado(ruta))
             ComprobarFichero(ruta, correcto);
     };
-    // "cuestion": the questions, legible, every question an area of "cuestioeso" names among them
+    // "cuestion": the questions, legible, none blank (a blank question would be a row without a
+    // question) nor twice (a line doubled), every question an area of "cuestioeso" names among them
     // (when one is past the list, the file that is off is named: AvisarItemsFueraDeLista).
     CargarLista(RutaIdioma("cuestion"), Cuestiones, NumCuestiones, 50);
-    regla(RutaIdioma("cuestion"), LineasLegibles(BufferLectura(), 1, MaxPreguntas));
+    regla(RutaIdioma("cuestion"), ListaDistinta(BufferLectura(), 1, MaxPreguntas));
     if (!FicheroAvisado(RutaIdioma("cuestion")) && !FicheroAvisado(RutaCarpeta("cuestioeso")))
         AvisarItemsFueraDeLista(RutaCarpeta("cuestioeso"), ItemsCuestionario(*PreguntasArea), RutaIdioma("cuestion"),
                                 NumCuestiones);
     NumCuestiones = std::min(NumCuestiones, MaxPreguntas);
 
-    // "cuesgm": the 11 statements and at least one activity item.
+    // "cuesgm": the 11 statements and at least one activity item, none blank nor twice.
     int lineasGM = 0;
     CargarLista75(RutaIdioma("cuesgm"), CuestionarioGM, lineasGM, 75);
-    regla(RutaIdioma("cuesgm"), LineasLegibles(BufferLectura(), 12, TablaLineas75::ultimo));
+    regla(RutaIdioma("cuesgm"), ListaDistinta(BufferLectura(), 12, TablaLineas75::ultimo));
     SepararCuestionarioGM(lineasGM);
 
     int lineasItinerar = 0;
@@ -190,14 +191,19 @@ void CargarListasCuestionarios()
     NumItinerarios = 12;
     SepararItinerar(lineasItinerar);
 
-    // "fp2": a heading first, 1..200 lines (a subjects block a title).
+    // "fp2": a heading first, 1..200 lines (a subjects block a title), none blank (a title's code is
+    // its line).
     CargarLista(RutaIdioma("fp2"), TitulosGM, NumTitulosGM, AnchoListaFP);
     CargarCabeceras(RutaIdioma("fp2"), FamiliasGM, NumFamiliasGM, AnchoListaFP, LineaFamiliaGM);
-    regla(RutaIdioma("fp2"), ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo));
-    // "asignagm": blocks of 26 lines; whether there is one a title is told with "datfpmphp".
+    regla(RutaIdioma("fp2"), ListaConCabeceras(BufferLectura(), TablaAsignaturas::ultimo) &&
+                                 NingunaLineaEnBlanco(BufferLectura()));
+    // "asignagm": blocks of 26 lines without a hole in a title's lists; whether there is one a
+    // title is told with "datfpmphp".
     CargarAsignaturas(RutaIdioma("asignagm"), AsignaturasGM, NumTitulosGM);
     const int lineas = ContarLineas(BufferLectura());
-    regla(RutaIdioma("asignagm"), LineasLegibles(BufferLectura(), 26, 26 * TablaAsignaturas::ultimo));
+    regla(RutaIdioma("asignagm"), LineasLegibles(BufferLectura(), 26, 26 * TablaAsignaturas::ultimo) &&
+                                      (FicheroAvisado(RutaIdioma("fp2")) ||
+                                       AsignaturasSinHuecos(BufferLectura(), *TitulosGM, NumTitulosGM)));
     BloquesAsignagm = lineas % 26 == 0 ? lineas / 26 : -1;
     MarcasFP2();
 }

@@ -30,6 +30,10 @@ struct TablaComarcas {
     int num = 0;
 };
 extern TablaComarcas NombresComarcas;
+// The lines of "comarcas", fixed by the maps' geography: the 41 comarcas of the Catalonia map, then
+// the Barcelona-area list: the four other municipalities of the Barcelonès, the heading of Barcelona
+// (the list's fifth entry, which does nothing) and the city's ten districts.
+constexpr int LineasComarcas = 41 + 4 + 1 + 10;
 
 struct TablaZonasMadrid {
     TablaFija<Corta<120>, 0, 100> nombres;
@@ -40,6 +44,9 @@ struct TablaZonasMadrid {
     int num = 0;
 };
 extern TablaZonasMadrid ZonasMadrid;
+// The lines of "comarcasm": the members of the 28 zones of the Madrid map (one to three each, named
+// together in the map's label over the zone).
+constexpr int LineasZonasMadrid = 58;
 
 extern TablaFija<std::int32_t, 1, 1100> ComunidadLugar;
 

@@ -3,10 +3,16 @@
 #include "avisos.h"
 #include "datos.h"
 #include "fichero_normal.h"
+#include "texto.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_set>
+
+namespace {
+void AvisarUnaVez(const QString &ruta, const QString &texto);
+} // namespace
 
 bool LeerFichero(const QString &ruta, QByteArray &contenido)
 {
@@ -25,8 +31,13 @@ bool LeerOAvisar(const QString &ruta, QByteArray &contenido)
         AvisarFaltaFichero(ruta);
         return false;
     }
-    if (Utf8ConAcentos(std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())))) {
+    const std::string_view texto(contenido.constData(), static_cast<std::size_t>(contenido.size()));
+    if (Utf8ConAcentos(texto)) {
         AvisarFicheroDanado(ruta);
+        return false;
+    }
+    if (const int linea = PrimeraLineaUtf8(texto)) {
+        AvisarUnaVez(ruta, TextoLineaUtf8(ruta, linea));
         return false;
     }
     return true;
@@ -80,9 +91,29 @@ bool Utf8ConAcentos(std::string_view texto)
     return acentos;
 }
 
+int PrimeraLineaUtf8(std::string_view texto)
+{
+    if (!TextoLegible(texto))
+        return 0;
+    RecorrerLineas lineas(texto);
+    std::string_view l;
+    int n = 0;
+    while (lineas.siguiente(l)) {
+        ++n;
+        if (Utf8ConAcentos(l))
+            return n;
+    }
+    return 0;
+}
+
 QString TextoFaltanFicheros(const QString &ruta)
 {
     return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");
+}
+
+QString TextoLineaUtf8(const QString &ruta, int linea)
+{
+    return TextoFaltanFicheros(ruta) + QStringLiteral("\r(línea %1: texto guardado como UTF-8)").arg(linea);
 }
 
 namespace {
@@ -92,19 +123,23 @@ QSet<QString> &Avisados()
     static QSet<QString> rutas;
     return rutas;
 }
-} // namespace
 
-void AvisarFaltaFichero(const QString &ruta)
+// Sets ErrorDatos and shows `texto` unless the file has been named already. Several windows read
+// some files again: a file is named once however many readers meet it.
+void AvisarUnaVez(const QString &ruta, const QString &texto)
 {
     if (!ErrorDatos)
         Avisados().clear();
     ErrorDatos = true;
-    // Several windows read some files again: a file is named once however many readers meet it.
     if (Avisados().contains(ruta))
         return;
     Avisados().insert(ruta);
-    Avisos::Mensaje(TextoFaltanFicheros(ruta));
+    Avisos::Mensaje(texto);
 }
+
+} // namespace
+
+void AvisarFaltaFichero(const QString &ruta) { AvisarUnaVez(ruta, TextoFaltanFicheros(ruta)); }
 
 bool FicheroAvisado(const QString &ruta) { return ErrorDatos && Avisados().contains(ruta); }
 
@@ -145,6 +180,39 @@ bool LineasLegibles(const QByteArray &contenido, int minimo, int maximo)
 {
     const int n = ContarLineas(contenido);
     return n >= minimo && n <= maximo && TextoLegible(std::string_view(contenido.constData(), contenido.size()));
+}
+
+bool NingunaLineaEnBlanco(const QByteArray &contenido)
+{
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    while (lineas.siguiente(l))
+        if (EsBlanco(l))
+            return false;
+    return true;
+}
+
+bool ListaSinHuecos(const QByteArray &contenido, int minimo, int maximo, int ancho)
+{
+    return LineasLegibles(contenido, minimo, maximo) && LineasNoMasLargas(contenido, ancho) &&
+           NingunaLineaEnBlanco(contenido);
+}
+
+bool SinLineasRepetidas(const QByteArray &contenido)
+{
+    std::unordered_set<std::string_view> vistas;
+    RecorrerLineas lineas(contenido);
+    std::string_view l;
+    while (lineas.siguiente(l))
+        if (!EsBlanco(l) && !vistas.insert(l).second)
+            return false;
+    return true;
+}
+
+bool ListaDistinta(const QByteArray &contenido, int minimo, int maximo)
+{
+    return LineasLegibles(contenido, minimo, maximo) && NingunaLineaEnBlanco(contenido) &&
+           SinLineasRepetidas(contenido);
 }
 
 bool ListaConCabeceras(const QByteArray &contenido, int maximo)

@@ -13,7 +13,8 @@ bool LeerFichero(const QString &ruta, QByteArray &contenido);
 QByteArray &BufferLectura();
 // Reads a data file into that buffer; when it cannot be read, gives the usual report (the message
 // and ErrorDatos) and returns null. A text file saved as UTF-8 (Utf8ConAcentos) where a Latin-1 one
-// belongs is damaged: reported the same way, and null.
+// belongs is damaged: reported the same way, and null; so is a Latin-1 text with one or more lines
+// saved as UTF-8 (PrimeraLineaUtf8), whose message also names the first such line.
 const QByteArray *LeerOAvisar(const QString &ruta);
 // The same into a buffer of the caller's own: false where the other gives null.
 bool LeerOAvisar(const QString &ruta, QByteArray &contenido);
@@ -21,6 +22,11 @@ bool LeerOAvisar(const QString &ruta, QByteArray &contenido);
 // with accented letters practically never is (a letter such as "ñ" followed by an ASCII character is
 // not UTF-8): such a file was saved in the wrong encoding and would read as mojibake.
 bool Utf8ConAcentos(std::string_view texto);
+// In a legible text (TextoLegible) that is not UTF-8 as a whole, the number of the first line that is
+// (Utf8ConAcentos): a line pasted or re-saved as UTF-8 into a Latin-1 file, which would read as
+// mojibake. 0 when there is none, or when the text is not legible (random bytes may hold a short
+// run that happens to be UTF-8: such a file is not a text with one odd line).
+int PrimeraLineaUtf8(std::string_view texto);
 
 // Walks the lines of a text held in memory. Lines end with LF or CR LF; a last line without its
 // end counts; the end of the text after a final line end does not start another line.
@@ -102,10 +108,23 @@ bool FicheroAvisado(const QString &ruta);
 bool TextoLegible(std::string_view texto);
 // The text of that message.
 QString TextoFaltanFicheros(const QString &ruta);
+// The message for a file with line `linea` saved as UTF-8: the same message, then the line.
+QString TextoLineaUtf8(const QString &ruta, int linea);
 // The number of lines of a text held in memory (as RecorrerLineas counts them).
 int ContarLineas(const QByteArray &contenido);
 // The rule most list files share: a legible text (TextoLegible) of `minimo` .. `maximo` lines.
 bool LineasLegibles(const QByteArray &contenido, int minimo, int maximo);
+// True when no line is blank (EsBlanco): a list of which every line names something, where a blank
+// line would show as an empty row.
+bool NingunaLineaEnBlanco(const QByteArray &contenido);
+// A list of which every line names something: legible, `minimo`..`maximo` lines, none blank, none
+// longer than `ancho` bytes.
+bool ListaSinHuecos(const QByteArray &contenido, int minimo, int maximo, int ancho);
+// True when no line but blank ones comes twice: a list of distinct entries (questions, qualities,
+// professions...), where a line found twice was doubled.
+bool SinLineasRepetidas(const QByteArray &contenido);
+// A list of distinct entries: legible, `minimo`..`maximo` lines, none blank, none twice.
+bool ListaDistinta(const QByteArray &contenido, int minimo, int maximo);
 // A list file whose first line is a heading ("-"), of 1 .. `maximo` lines, legible.
 bool ListaConCabeceras(const QByteArray &contenido, int maximo);
 // True when no line is longer than `maximo` bytes.

@@ -175,6 +175,32 @@ void CargarAsignaturas(const QString &ruta, TablaAsignaturas &tabla, int)
     CargarBloques(ruta, tabla, 26, 5000);
 }
 
+bool AsignaturasSinHuecos(const QByteArray &contenido, const TablaLineas &titulos, int numTitulos)
+{
+    constexpr int porBloque = 26, finTrabajos = 5;
+    RecorrerLineas lineas(contenido);
+    std::string_view linea;
+    int k = 0;
+    bool titulo = false, hueco = false;
+    while (lineas.siguiente(linea)) {
+        const int posicion = k++ % porBloque; // 0: the dropped line; 1..25: the block's lines
+        if (posicion == 0) {
+            const int b = k / porBloque + 1;
+            titulo = b <= numTitulos && b <= TablaLineas::ultimo && !titulos[b].vista().starts_with('-');
+            continue;
+        }
+        if (posicion == 1 || posicion == finTrabajos + 1)
+            hueco = false;
+        if (!titulo)
+            continue;
+        if (EsBlanco(linea))
+            hueco = true;
+        else if (hueco)
+            return false;
+    }
+    return true;
+}
+
 void CargarAsignaturasOtras(const QString &ruta, int)
 {
     if (AsignaturasOtros)

@@ -15,6 +15,12 @@ void CargarTexto100(const QString &ruta, TablaTextos100 &tabla, int &num, int an
 void CargarCarrerasNuevas(const QString &ruta, int &num);
 void CargarAsignaturas(const QString &ruta, TablaAsignaturas &tabla, int esperados);
 void CargarAsignaturasOtras(const QString &ruta, int numero);
+// The rule of a subjects file read by CargarAsignaturas ("asignafp", "asignagm", "asignaba"; its
+// content as read), against its title list: in the block of each title (a line of `titulos` that is
+// not a heading, "-"), lines 1..5 (what the title prepares for) and 6..25 (its modules) each end in
+// blank padding but hold no blank line between two written ones, which would show as an empty row
+// inside the list. A heading's block may hold anything, and a section may be all blank.
+bool AsignaturasSinHuecos(const QByteArray &contenido, const TablaLineas &titulos, int numTitulos);
 
 // The lines of "carrenue": local names under which a university offers a degree.
 extern TablaNombresLocales NombresLocalesGrado;

@@ -70,6 +70,8 @@ enum class Dano {
     Nul,         // a NUL byte in the middle
     Utf8,        // the text saved as UTF-8
     Cambio,      // one value changed (Caso::linea, de, a)
+    LineaBlanca, // line Caso::linea made empty
+    LineaUtf8,   // one line saved as UTF-8 in the Latin-1 file (LineaConAcentos)
 };
 
 const char *NombreDano(Dano d)
@@ -89,6 +91,8 @@ const char *NombreDano(Dano d)
     case Dano::Nul: return "Nul";
     case Dano::Utf8: return "Utf8";
     case Dano::Cambio: return "Cambio";
+    case Dano::LineaBlanca: return "LineaBlanca";
+    case Dano::LineaUtf8: return "LineaUtf8";
     }
     return "";
 }
@@ -102,7 +106,7 @@ struct Caso {
     // as a user who answered "no" to the exit question.
     const char *recorrido = nullptr;
     // Dano::Cambio: in line `linea` (1-based), the first `de` becomes `a` (an empty `de`: the whole
-    // line becomes `a`); the test's name says what.
+    // line becomes `a`); the test's name says what. Dano::LineaBlanca: the line made empty.
     int linea = 0;
     const char *de = nullptr, *a = nullptr, *nombre = nullptr;
     // Further files the start names (each once) besides `fichero`.
@@ -112,6 +116,25 @@ struct Caso {
 std::ostream &operator<<(std::ostream &o, const Caso &c)
 {
     return o << c.fichero << " " << (c.nombre ? c.nombre : NombreDano(c.dano));
+}
+
+// The line (1-based) that Dano::LineaUtf8 re-encodes: the first from the middle of the file on that
+// holds a letter outside ASCII.
+int LineaConAcentos(const QByteArray &contenido)
+{
+    const QList<QByteArray> l = contenido.split('\n');
+    for (qsizetype i = l.size() / 2; i < l.size(); ++i)
+        for (const char c : l[i])
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return static_cast<int>(i) + 1;
+    return 0;
+}
+
+QByteArray Original(const Caso &c)
+{
+    QFile f(Enviada().datos + QLatin1String(c.fichero));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
 }
 
 // A program folder whose data folder links every file of the shipped copy but the damaged one.
@@ -135,9 +158,7 @@ QString PrepararCaso(const CarpetaTemporal &dir, const Caso &c)
         QFile::setPermissions(carpetas.next(), Todos);
 
     const QString ruta = datos + QLatin1String(c.fichero);
-    QFile original(base + QLatin1String(c.fichero));
-    original.open(QIODevice::ReadOnly);
-    const QByteArray contenido = original.readAll();
+    const QByteArray contenido = Original(c);
     QFile::remove(ruta);
     auto escribir = [&](const QByteArray &b) {
         QFile f(ruta);
@@ -206,6 +227,15 @@ QString PrepararCaso(const CarpetaTemporal &dir, const Caso &c)
         escribir(l.join('\n'));
         break;
     }
+    case Dano::LineaBlanca:
+    case Dano::LineaUtf8: {
+        QList<QByteArray> l = contenido.split('\n');
+        QByteArray &linea = l[(c.dano == Dano::LineaBlanca ? c.linea : LineaConAcentos(contenido)) - 1];
+        linea = c.dano == Dano::LineaBlanca ? QByteArray(linea.endsWith('\r') ? "\r" : "")
+                                            : QString::fromLatin1(linea).toUtf8();
+        escribir(l.join('\n'));
+        break;
+    }
     }
     return datos;
 }
@@ -251,8 +281,10 @@ TEST_P(DatosDanados, AvisaDelFicheroYSigueOTerminaSegunSuRegla)
     for (const QString &l : salida.split(QLatin1Char('\n')))
         if (l.startsWith(QLatin1String("aviso:")))
             avisos << l.mid(6);
-    const QString esperado = c.mensaje ? QString::fromUtf8(c.mensaje)
-                                       : TextoFaltanFicheros(datos + QLatin1String(c.fichero));
+    const QString esperado = c.mensaje             ? QString::fromUtf8(c.mensaje)
+                             : c.dano == Dano::LineaUtf8 ? TextoLineaUtf8(datos + QLatin1String(c.fichero),
+                                                                          LineaConAcentos(Original(c)))
+                                                         : TextoFaltanFicheros(datos + QLatin1String(c.fichero));
     // The file is named, and no other: every message of the start (and of the walk) is about it. The
     // comarca readers first say which line stopped them ("mal " + line); the charts say
     // "problema decimales" for each percentage they cannot read.
@@ -382,6 +414,70 @@ std::vector<Caso> Casos()
     v.push_back({"cas/certifica", Dano::LineaDeMas, true, nullptr, "fp"});
     // A phrase added after the last one the professions name: "fracortas" is off, not "profesio".
     v.push_back({"cas/fracortas", Dano::LineaDeMas, true, nullptr, "cuestionarios"});
+    // A line lost or doubled at the end where the count is fixed: by another file (the last
+    // profession is one a grado medio title names), by the maps' geography (comarcas, Madrid
+    // zones), by the rows the advice test reads (12) or by the capacity of the advice texts
+    // ("itinerar", whose last lines are blank); a line doubled in a list of distinct entries.
+    // Per-language files the degrees window checks end the program.
+    const struct {
+        const char *fichero;
+        Dano dano;
+        bool sigue;
+        const char *recorrido;
+    } ultimas[] = {
+        {"cas/profesio", Dano::UltimaLinea, true, "cuestionarios"},
+        {"comarcas", Dano::UltimaLinea, true, "fp"},
+        {"comarcasm", Dano::UltimaLinea, true, "fp"},
+        {"cas/profesio", Dano::LineaDeMas, false, nullptr},
+        {"cas/itinerar", Dano::LineaDeMas, false, nullptr},
+        {"comarcas", Dano::LineaDeMas, true, "fp"},
+        {"comarcasm", Dano::LineaDeMas, true, "fp"},
+        {"cuestiocua", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cuestioint", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cas/cuestion", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cas/cuesgm", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cas/cualidad", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cas/interes", Dano::LineaDeMas, true, "cuestionarios"},
+        {"cas/fralargas", Dano::LineaDeMas, true, "cuestionarios"},
+    };
+    for (const auto &u : ultimas)
+        v.push_back({u.fichero, u.dano, u.sigue, nullptr, u.recorrido});
+    // A blank line in the middle of a list (a row without its text), where the list's rule allows
+    // none: each file's own lines, in a title's jobs or modules of the subject blocks, among the
+    // certificates, the questions, the phrases or the itineraries' advice. And one line saved as
+    // UTF-8 in a Latin-1 file: the file and the line are named.
+    const struct {
+        const char *fichero;
+        Dano dano;
+        int linea;
+        bool sigue;
+        const char *recorrido;
+    } lineas[] = {
+        {"cas/cualidad", Dano::LineaBlanca, 5, true, "cuestionarios"},
+        {"cas/interes", Dano::LineaBlanca, 28, true, "cuestionarios"},
+        {"cas/cuestion", Dano::LineaBlanca, 63, true, "cuestionarios"},
+        {"cas/cuesgm", Dano::LineaBlanca, 46, true, "cuestionarios"},
+        {"cas/fracortas", Dano::LineaBlanca, 40, true, "cuestionarios"},
+        {"cas/itinerar", Dano::LineaBlanca, 40, false, nullptr},
+        {"cas/fp2", Dano::LineaBlanca, 52, true, "fp"},
+        {"cas/asignagm", Dano::LineaBlanca, 1360, true, "fp"},
+        {"cas/asignaba", Dano::LineaBlanca, 762, true, "fp"},
+        {"cas/asignafp", Dano::LineaBlanca, 1750, false, nullptr},
+        {"cas/certifica", Dano::LineaBlanca, 100, true, "fp"},
+        {"cas/certificah", Dano::LineaBlanca, 100, true, "fp"},
+        {"cas/cualidad", Dano::LineaUtf8, 0, true, "cuestionarios"},
+        {"cas/fp2", Dano::LineaUtf8, 0, true, "fp"},
+        {"cas/certificah", Dano::LineaUtf8, 0, true, "fp"},
+        {"comarcas", Dano::LineaUtf8, 0, true, "fp"},
+        {"lu1", Dano::LineaUtf8, 0, true, "fp"},
+        {"cas/itinerar", Dano::LineaUtf8, 0, false, nullptr},
+        {"cas/textos", Dano::LineaUtf8, 0, false, nullptr},
+    };
+    for (const auto &l : lineas) {
+        Caso c{l.fichero, l.dano, l.sigue, nullptr, l.recorrido};
+        c.linea = l.linea;
+        v.push_back(c);
+    }
     // The file named is the one that holds the bad value.
     struct Valor {
         const char *fichero;
@@ -403,6 +499,8 @@ std::vector<Caso> Casos()
              {"datfpsphp", 2, "0;0;1;2;5;", "0;0;1;2;99;", "RequisitoFueraDeReqfp", true, "fp"},
              {"comuint", 6, "", "Castilla-La Ma", "SinDireccion", true, "fp"},
              {"datfpmphp", 2, "57;133;0;1;", "57;133;0;99;", "Familia99", true, "fp"},
+             {"datgradosphp", 1, "3;10;12;11;111;", "3;10;12;11;200;", "ProfesionFueraDeProfesio", true,
+              "cuestionarios"},
          }) {
         Caso c{x.fichero, Dano::Cambio, x.sigue, nullptr, x.recorrido};
         c.linea = x.linea;

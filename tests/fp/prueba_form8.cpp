@@ -4,6 +4,7 @@
 #include "abridor.h"
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "enteros.h"
 #include "comun/form4.h"
 #include "fp/form8.h"
 #include "imagen.h"
@@ -30,7 +31,8 @@ using namespace fp_prueba;
 namespace {
 
 // The fixture's comarcas (3 "Osona" 5A, 4 "Garrotxa" 5B, the rest unused) and the Barcelona-area
-// entries, and its Madrid zones (2: lines 1 and 2 of code 8A; 5: line 3 of code 8B).
+// entries (Badalona, Santa Coloma and unused ones, as many as the shipped file has), and its Madrid
+// zones (2: lines 1 and 2 of code 8A; 5: line 3 of code 8B).
 QByteArray FicheroComarcas()
 {
     QByteArray b;
@@ -39,7 +41,10 @@ QByteArray FicheroComarcas()
         const QByteArray nombre = c == 3 ? "Osona" : c == 4 ? "Garrotxa" : "Comarca " + QByteArray::number(c);
         b += codigo + QByteArray::number(c).rightJustified(2, '0') + nombre + "\r\n";
     }
-    return b + "5CBadalona\r\n5DSanta Coloma\r\n";
+    b += "5CBadalona\r\n5DSanta Coloma\r\n";
+    for (int k = 44; k <= LineasComarcas; ++k)
+        b += "5YArea " + QByteArray::number(k) + "\r\n";
+    return b;
 }
 
 struct VentanaFP8 : ::testing::Test {
@@ -52,11 +57,16 @@ struct VentanaFP8 : ::testing::Test {
         PrepararEntornoFP();
         CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
         dir.escribir(QStringLiteral("rumbora18_19/comarcas"), FicheroComarcas());
-        // Zones 2 and 5 first; then a line for each other zone of the map.
+        // Zones 2 and 5 first; then two lines for each other zone of the map, and a third for the
+        // first few, as many lines as the shipped file has.
         QByteArray zonas = "8A02Centro\r\n8A02Chamberi\r\n8B05Norte\r\n";
-        for (int z = 1; z <= 28; ++z)
-            if (z != 2 && z != 5)
-                zonas += "8Z" + QByteArray::number(z).rightJustified(2, '0') + "Zona " + QByteArray::number(z) + "\r\n";
+        int lineas = 3;
+        for (const char *parte : {"", " bis", " ter"})
+            for (int z = 1; z <= 28 && lineas < LineasZonasMadrid; ++z)
+                if (z != 2 && z != 5) {
+                    zonas += "8Z" + QByteArray::number(z).rightJustified(2, '0') + "Zona " + QByteArray::number(z) + parte + "\r\n";
+                    ++lineas;
+                }
         dir.escribir(QStringLiteral("rumbora18_19/comarcasm"), zonas);
     }
     void Crear()
@@ -81,7 +91,8 @@ TEST_F(VentanaFP8, CreacionRecodificaLosLugaresUnaVez)
 {
     Crear();
     EXPECT_TRUE(avisos.mensajes().isEmpty()) << avisos.mensajes().join('\n').toStdString();
-    EXPECT_EQ(Filas(f->listBarcelona), QStringList({"Badalona", "Santa Coloma"}));
+    EXPECT_EQ(Filas(f->listBarcelona).mid(0, 3), QStringList({"Badalona", "Santa Coloma", "Area 44"}));
+    EXPECT_EQ(f->listBarcelona->count(), LineasComarcas - 41);
     EXPECT_EQ(CodigoComarcaLugar[linea::Girona].q(), QStringLiteral("5B"));
     EXPECT_EQ(CodigoZonaLugar[linea::MadridB].q(), QStringLiteral("8B"));
     EXPECT_EQ((*Lugares4)[linea::Girona].q()[0], QLatin1Char('5'));

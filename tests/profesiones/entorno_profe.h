@@ -105,8 +105,8 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
     CarpetaDatos = dir.ruta(QStringLiteral("rumbora18_19/"));
     SubcarpetaIdioma = QStringLiteral("cas/");
 
-    // Degrees 1 and 2 (the second also names a profession beyond the tables), one FP grado
-    // superior title, the grado medio titles through the data layer's readers, other studies.
+    // Degrees 1 and 2, one FP grado superior title, the grado medio titles through the data layer's
+    // readers, other studies.
     NumGrados = 2;
     NombresGrados[1] = Relleno60(QStringLiteral("Grado en Econom\u00eda"));
     NombresGrados[2] = Relleno60(QStringLiteral("Grado en Empresa"));
@@ -116,7 +116,6 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
     DatosGrados[1][5] = 1;
     DatosGrados[1][6] = 52;
     DatosGrados[2][7] = 1;
-    DatosGrados[2][8] = 300;
     NumTitulosGS = 1;
     TitulosGS[1] = Relleno60(QStringLiteral("Administraci\u00f3n y Finanzas"));
     for (int c = 1; c <= 25; ++c)
@@ -124,8 +123,6 @@ inline void PrepararEntornoProfe(const CarpetaTemporal &dir)
     DatosTitulosGS[1][23] = 1;
     CargarLista(CarpetaDatos + QStringLiteral("cas/fp2"), *TitulosGM, NumTitulosGM, AnchoListaFP);
     CargarDatosFPM(CarpetaDatos + QStringLiteral("datfpmphp"));
-    // A profession beyond the tables (a file holding it is damaged, so it is set here).
-    DatosTitulosGM[3][1] = 300;
     NumOtrosEstudios = 9;
     for (int e = 1; e <= 9; ++e)
         OtrosEstudios[e] = Relleno60(QStringLiteral("Otro %1").arg(e));

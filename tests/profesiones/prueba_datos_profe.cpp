@@ -138,6 +138,9 @@ TEST_F(LectoresProfe, LasDosLecturasDeActividadesYProfesionesCoinciden)
 
 TEST_F(LectoresProfe, IndiceDeEstudiosPorProfesion)
 {
+    // Professions beyond the tables (a file holding one is damaged, so they are set here) are skipped.
+    DatosGrados[2][8] = 300;
+    DatosTitulosGM[3][1] = 300;
     IndiceActividades();
     auto fila = [](const FilaEstudios &f) {
         QList<int> l;

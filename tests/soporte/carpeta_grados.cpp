@@ -2,6 +2,7 @@
 
 #include "carpeta_prueba.h"
 #include "datos.h"
+#include "enteros.h"
 
 #include <cstring>
 
@@ -142,12 +143,18 @@ CarpetaGrados::CarpetaGrados()
     for (int c = 1; c <= 41; ++c)
         comarcas += "5" + QByteArray(1, char('A' + (c - 1) % 26)) + QByteArray::number(c).rightJustified(2, '0') +
                     "comarca " + QByteArray::number(c) + "\r\n";
-    f["comarcas"] = comarcas + Lineas({"5aarea 1", "5barea 2"});
-    // Every Madrid zone 1..28 with a line; zone 1 with two.
+    // As many lines as the shipped file has.
+    for (int k = 42; k <= LineasComarcas; ++k)
+        comarcas += "5" + QByteArray(1, char('a' + k - 42)) + "area " + QByteArray::number(k - 41) + "\r\n";
+    f["comarcas"] = comarcas;
+    // Every Madrid zone 1..28 with a line; zone 1 with two, then second lines from zone 3 on, up to
+    // as many lines as the shipped file has.
     QByteArray zonas = Lineas({"8A01zona 1 a", "8B01zona 1 b", "8C02zona 2"});
-    for (int z = 3; z <= 28; ++z)
-        zonas += "8" + QByteArray(1, char('C' + (z - 2) % 20)) + QByteArray::number(z).rightJustified(2, '0') + "zona " +
-                 QByteArray::number(z) + "\r\n";
+    int lineas = 3;
+    for (const char *parte : {"", " b", " c"})
+        for (int z = 3; z <= 28 && lineas < LineasZonasMadrid; ++z, ++lineas)
+            zonas += "8" + QByteArray(1, char('C' + (z - 2) % 20)) + QByteArray::number(z).rightJustified(2, '0') +
+                     "zona " + QByteArray::number(z) + parte + "\r\n";
     f["comarcasm"] = zonas;
     // The 12 itineraries of the advice test and the 19 areas of the ESO questionnaire, each with an
     // item (and the ESO table's unused row 20).
@@ -159,10 +166,11 @@ CarpetaGrados::CarpetaGrados()
     // 14 columns: branch, group, two itineraries, four professions, family, code, four subjects.
     f["datgradosphp"] = Lineas({"1;1;1;2;1;0;0;0;5;101;1;2;0;0", "2;0;12;3;2;3;0;0;6;102;50;0;0;0",
                                 "4;2;11;11;0;0;0;0;7;103;0;0;0;0"});
-    // Column j holds j: itineraries 1..4, requirement lines, professions, family 24.
+    // Column j holds j: itineraries 1..4, requirement lines, family 24; the professions (18..23)
+    // 1, 2, 3, 1, 2, 3 (lines of "profesio").
     QByteArray fps;
     for (int j = 1; j <= 24; ++j)
-        fps += QByteArray::number(j) + (j < 24 ? ";" : "");
+        fps += QByteArray::number(j >= 18 && j <= 23 ? (j - 18) % 3 + 1 : j) + (j < 24 ? ";" : "");
     // One line per line of "fp".
     QByteArray lineasFps;
     for (int t = 1; t <= 7; ++t)

@@ -495,15 +495,16 @@ void TFormCon::FormCreate()
     RestilarPorClase(this, e);
 
     // The two lists of the tests.
-    // Each a legible list with a line for every item the rows of its table ("cuestiocua",
-    // "cuestioint") name (datos/fichero.h); when an item is past the list, the file that is off is
-    // named (AvisarItemsFueraDeLista).
+    // Each a legible list of distinct items, none blank (a blank line would be a row with a tick box
+    // and no text), with a line for every item the rows of its table ("cuestiocua", "cuestioint")
+    // name (datos/fichero.h); when an item is past the list, the file that is off is named
+    // (AvisarItemsFueraDeLista).
     const auto cargar = [](const char *nombre, const char *tabla, Compartida<TablaLineas> &lista, int &num,
                            const TablaCuestionario &filas) {
         const QString ruta = CarpetaDatos + SubcarpetaIdioma + QLatin1String(nombre);
         const QString rutaTabla = CarpetaDatos + QLatin1String(tabla);
         CargarLista(ruta, lista, num, AnchoListaFP);
-        if (!FicheroAvisado(ruta) && ComprobarFichero(ruta, LineasLegibles(BufferLectura(), 1, MaxItemsConsejo)) &&
+        if (!FicheroAvisado(ruta) && ComprobarFichero(ruta, ListaDistinta(BufferLectura(), 1, MaxItemsConsejo)) &&
             !FicheroAvisado(rutaTabla))
             AvisarItemsFueraDeLista(rutaTabla, ItemsCuestionario(filas), ruta, num);
     };

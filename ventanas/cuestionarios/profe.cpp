@@ -343,23 +343,25 @@ void Tprofe::FormCreate()
     // The data files and the studies of each profession.
     const QString carpeta = CarpetaDatos + SubcarpetaIdioma;
     // The phrase files, then the activities and professions (whose rules the degrees window checked
-    // on its first reading). Each phrase file is legible, and "fralargas" holds a phrase for every icon
-    // (FrasesLargasCorrectas); every short phrase a profession names is a line of "fracortas" (when
-    // one is past it, the file that is off is named: AvisarItemsFueraDeLista).
+    // on its first reading). Each phrase file is legible, every line with its phrase
+    // (FrasesCortasCorrectas, FrasesLargasCorrectas), and "fralargas" holds a phrase for every icon;
+    // every profession a study names is a line of "profesio" (AvisarProfesionesFueraDeLista); every
+    // short phrase a profession names is a line of "fracortas" (when one is past it, the file that
+    // is off is named: AvisarItemsFueraDeLista).
     const QString fracortas = carpeta + QStringLiteral("fracortas");
     const QString fralargas = carpeta + QStringLiteral("fralargas");
     const QString activida = carpeta + QStringLiteral("activida");
     const QString profesio = carpeta + QStringLiteral("profesio");
     LeerFicheroProfe(fracortas, NumFrasesCortas, 1);
     const bool cortasLegibles =
-        !FicheroAvisado(fracortas) &&
-        ComprobarFichero(fracortas, LineasLegibles(BufferLectura(), 1, MaxFrasesCortas) &&
-                                        LineasNoMasLargas(BufferLectura(), 70));
+        !FicheroAvisado(fracortas) && ComprobarFichero(fracortas, FrasesCortasCorrectas(BufferLectura()));
     LeerFicheroProfe(fralargas, NumFrasesLargas, 2);
     const bool largasLegibles =
         !FicheroAvisado(fralargas) && ComprobarFichero(fralargas, FrasesLargasCorrectas(BufferLectura()));
     LeerFicheroProfe(activida, NumActividades, 3);
     LeerProfesiones(profesio, NumProfesiones);
+    if (!FicheroAvisado(profesio))
+        AvisarProfesionesFueraDeLista(profesio);
     // The activity codes of the professions and of both phrase files are activities of "activida":
     // when two of them name codes it lacks, "activida" lost its lines. (A stray code in one file
     // only leaves its entry out of the matching, as the questionnaire has always done.)

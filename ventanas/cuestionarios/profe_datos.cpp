@@ -131,7 +131,63 @@ bool FrasesLargasCorrectas(const QByteArray &contenido)
     while (lineas.siguiente(linea))
         if (linea.size() <= 115 || EsBlanco(linea.substr(0, 115)) || EsBlanco(linea.substr(115)))
             return false;
+    return SinLineasRepetidas(contenido);
+}
+
+bool FrasesCortasCorrectas(const QByteArray &contenido)
+{
+    if (!LineasLegibles(contenido, 1, MaxFrasesCortas) || !LineasNoMasLargas(contenido, 70))
+        return false;
+    RecorrerLineas lineas(contenido);
+    std::string_view linea;
+    while (lineas.siguiente(linea))
+        if (EsBlanco(Columnas(linea, 11, 70)))
+            return false;
     return true;
+}
+
+void AvisarProfesionesFueraDeLista(const QString &profesio)
+{
+    const QString datGrados = CarpetaDatos + QStringLiteral("datgradosphp");
+    const QString datFPS = CarpetaDatos + QStringLiteral("datfpsphp");
+    const QString datFPM = CarpetaDatos + QStringLiteral("datfpmphp");
+    // Each table's profession numbers, as IndiceActividades reads them (a table already reported
+    // has nothing sound to tell).
+    auto columnas = [](const QString &ruta, int filas, int desde, int hasta, auto valor) {
+        std::vector<int> v;
+        if (FicheroAvisado(ruta))
+            return v;
+        for (int f = 1; f <= filas; ++f)
+            for (int c = desde; c <= hasta; ++c)
+                if (const int p = valor(f, c); p > 0)
+                    v.push_back(p);
+        return v;
+    };
+    const std::pair<QString, std::vector<int>> tablas[] = {
+        {datGrados, columnas(datGrados, std::min(NumGrados, MaxGrados), 5, 8, [](int f, int c) { return DatosGrados[f][c]; })},
+        {datFPS, columnas(datFPS, std::min(NumTitulosGS, 200), 18, 23, [](int f, int c) { return DatosTitulosGS[f][c]; })},
+        {datFPM, columnas(datFPM, std::min(NumTitulosGM, 200), 1, 3, [](int f, int c) { return DatosTitulosGM[f][c]; })},
+    };
+    auto fuera = [](const std::vector<int> &items) {
+        return std::any_of(items.begin(), items.end(), [](int p) { return p > NumProfesiones; });
+    };
+    std::vector<int> todas;
+    int tablasFuera = 0;
+    for (const auto &t : tablas) {
+        todas.insert(todas.end(), t.second.begin(), t.second.end());
+        tablasFuera += fuera(t.second);
+    }
+    if (tablasFuera == 0)
+        return;
+    // Two tables agreeing on professions past the list, or the numbers past it naming each line
+    // up to the largest: the list lost its last lines.
+    if (tablasFuera >= 2 || ListaCortaParaItems(todas, NumProfesiones)) {
+        AvisarFicheroDanado(profesio);
+        return;
+    }
+    for (const auto &[ruta, items] : tablas)
+        if (fuera(items))
+            AvisarFicheroDanado(ruta);
 }
 
 void LeerProfesiones(const QString &ruta, int &num)

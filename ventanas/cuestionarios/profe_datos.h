@@ -43,8 +43,18 @@ void LeerFicheroProfe(const QString &ruta, int &num, int modo);
 // The structure rule of "fralargas" (its content as read): a legible text of 15 .. 20 lines (one
 // phrase for each of the window's icons, then at most five without), none longer than 134 bytes,
 // each with its phrase in columns 1-115 and at least one activity code in 116-134. A file that lost
-// its last lines, or one line, leaves an icon without its phrase.
+// its last lines, or one line, leaves an icon without its phrase; no phrase twice (a line doubled).
 bool FrasesLargasCorrectas(const QByteArray &contenido);
+// The structure rule of "fracortas" (its content as read): a legible text of 1 .. 120 lines, none
+// longer than 70 bytes, each with its phrase in columns 11-70 (a line without one would be an empty
+// row among the phrases).
+bool FrasesCortasCorrectas(const QByteArray &contenido);
+// Every profession a study names (DatosGrados columns 5-8, DatosTitulosGS 18-23, DatosTitulosGM 1-3)
+// is a line of "profesio" (path `profesio`, NumProfesiones lines). When one is past its end, the
+// file that is off is named: "profesio" when two tables name professions past its end or the
+// numbers past it name each line up to the largest (it lost its last lines: ListaCortaParaItems),
+// else the table holding the stray number.
+void AvisarProfesionesFueraDeLista(const QString &profesio);
 // "profesio" through the degrees window's reader, phrase numbers included.
 void LeerProfesiones(const QString &ruta, int &num);
 

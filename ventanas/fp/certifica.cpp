@@ -133,8 +133,9 @@ void Rellenar(ListaDibujada *l, const QStringList &filas)
 
 namespace {
 
-// Per line of a text: true for the lines `cabecera` says are family headings. Lines 1..NumGruposCert
-// (the groups or the legend) must hold something; `bien` turns false when one is blank.
+// Per line of a text: true for the lines `cabecera` says are family headings. Every line (a group,
+// a legend entry, a heading or a certificate) must hold something; `bien` turns false when one is
+// blank.
 template <class Cabecera>
 std::vector<bool> Cabeceras(const QByteArray &contenido, Cabecera cabecera, bool &bien)
 {
@@ -142,7 +143,7 @@ std::vector<bool> Cabeceras(const QByteArray &contenido, Cabecera cabecera, bool
     RecorrerLineas lineas(contenido);
     std::string_view l;
     while (lineas.siguiente(l)) {
-        if (static_cast<int>(v.size()) < NumGruposCert && EsBlanco(l))
+        if (EsBlanco(l))
             bien = false;
         v.push_back(cabecera(l));
     }
@@ -170,9 +171,10 @@ void CargarCertificados(const QString &carpetaIdioma)
     const QString rutaLineas = carpetaIdioma + QStringLiteral("certifica");
     const QString rutaDetalles = carpetaIdioma + QStringLiteral("certificah");
     int numLineas = -1, numDetalles = -1;
-    // "certifica": the nine group lines (codes in columns 1-8 and the group's name; none blank), then a line per
+    // "certifica": the nine group lines (codes in columns 1-8 and the group's name), then a line per
     // family heading ("-" in column 2) or certificate. "certificah": the nine legend lines, then a
     // line per line of "certifica" from line 10: a heading's line is blank up to its "-" in column 10.
+    // No line of either is blank.
     bool gruposBien = true, leyendaBien = true;
     CargarLista(rutaLineas, *LineasCertificados, numLineas, AnchoListaFP);
     const bool lineasDobladas = UltimaRepetida(BufferLectura());
@@ -192,7 +194,7 @@ void CargarCertificados(const QString &carpetaIdioma)
         NombresGrupoCert[k].vaciar();
     }
     // A file that was read but is not legible text, holds fewer lines than the nine groups or the
-    // nine legend entries, or a blank one among them, is damaged (datos/fichero.h); then both tables
+    // nine legend entries, or a blank line, is damaged (datos/fichero.h); then both tables
     // stay empty. From line 10 the two pair line by line: when the counts differ, the shorter one
     // is off; when a heading of one is not a heading of the other, "certificah" is.
     bool corto = false;

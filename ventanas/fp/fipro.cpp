@@ -117,7 +117,8 @@ void CargarDatosBasica()
                 LineaFamiliaBas[++LineaFamiliaBas[0]] = t;
         }
     // "fpba": a heading first, 1..200 lines (a subjects block a title), the headers of the 26
-    // professional families. "asignaba": one block of 26 lines a title.
+    // professional families. "asignaba": one block of 26 lines a title, without a hole in a title's
+    // lists (AsignaturasSinHuecos).
     const QString fpba = RutaIdiomaBasica("fpba");
     const bool fpbaLeido = !FicheroAvisado(fpba);
     if (fpbaLeido)
@@ -131,7 +132,8 @@ void CargarDatosBasica()
         ListaCortaParaItems(CodigosDeLasTablas(LugTitBas), NumTitulosBasica))
         AvisarFicheroDanado(fpba);
     if (fpbaLeido && !FicheroAvisado(fpba) && !FicheroAvisado(asignaba))
-        ComprobarFichero(asignaba, LineasLegibles(BufferLectura(), 26 * NumTitulosBasica, 26 * NumTitulosBasica));
+        ComprobarFichero(asignaba, LineasLegibles(BufferLectura(), 26 * NumTitulosBasica, 26 * NumTitulosBasica) &&
+                                       AsignaturasSinHuecos(BufferLectura(), *TitulosBasica, NumTitulosBasica));
     // 5. The sector groups.
     FormarGruposFamilias(40, GruposFamiliasBas);
     // 8. The window's own copy of "lu2" (the shared one is rewritten by the grado superior window).

@@ -421,7 +421,9 @@ void TForm8::FormCreate()
 
     // 2-5. The comarcas with the Barcelona-area list, and the place groups rewritten with their
     // comarca and Madrid zone codes.
-    // "comarcas": the 41 comarcas, each numbered 1..60, and the Barcelona-area lines after them, legible.
+    // "comarcas": the 41 comarcas, each numbered 1..60, and the Barcelona-area lines after them,
+    // legible, as many as the maps' geography has (LineasComarcas): one lost drops a place from its
+    // list, one more is a line added or doubled.
     const QString comarcas = CarpetaDatos + QStringLiteral("comarcas");
     NombresComarcas.num = 0;
     NombresComarcas.NumeroComarcaLinea.limpiar();
@@ -430,19 +432,20 @@ void TForm8::FormCreate()
         bool numeradas = NombresComarcas.num >= 41;
         for (int l = 1; l <= 41; ++l)
             numeradas = numeradas && NombresComarcas.NumeroComarcaLinea[l] >= 1;
-        ComprobarFichero(comarcas, numeradas && LineasLegibles(BufferLectura(), 41, 60));
+        ComprobarFichero(comarcas, numeradas && LineasLegibles(BufferLectura(), LineasComarcas, LineasComarcas));
     }
     listBarcelona->clear();
     for (int k = 42; k <= NombresComarcas.num && k <= 60; ++k)
         listBarcelona->addItem(QuitarBlancosDerecha(NombresComarcas.nombres[k].q()));
     RecodificarComarcas();
     // "comarcasm": every line with its zone number 1..28, every zone of the Madrid map with a line
-    // (its first one gives the zone's code), legible.
+    // (its first one gives the zone's code), legible, as many lines as the zones have members
+    // (LineasZonasMadrid).
     const QString comarcasm = CarpetaDatos + QStringLiteral("comarcasm");
     ZonasMadrid.num = 0;
     CargarComarcasM(comarcasm, ZonasMadrid.num, 25);
     if (!FicheroAvisado(comarcasm)) {
-        bool zonas = ZonasMadrid.num >= 1 && LineasLegibles(BufferLectura(), 1, 100);
+        bool zonas = LineasLegibles(BufferLectura(), LineasZonasMadrid, LineasZonasMadrid);
         for (int l = 1; l <= ZonasMadrid.num && l <= 100; ++l)
             zonas = zonas && ZonasMadrid.grupo[l] >= 1 && ZonasMadrid.grupo[l] <= 28;
         for (int z = 1; z <= 28; ++z)

@@ -1,6 +1,7 @@
 #include "datos_grados.h"
 
 #include "datos.h"
+#include "datos_cuestionarios.h"
 #include "enteros.h"
 #include "fichero.h"
 #include "lectores.h"
@@ -89,8 +90,9 @@ bool FpCorrecto(const QByteArray &contenido)
            TextoLegible(Vista(contenido));
 }
 
-// "asignafp": blocks of 26 lines, at least one; whether there is one block per title of "fp" is
-// told once "datfpsphp" is read (CuentasDeAcuerdo).
+// "asignafp": blocks of 26 lines, at least one, without a hole in a title's lists
+// (AsignaturasSinHuecos); whether there is one block per title of "fp" is told once "datfpsphp" is
+// read (CuentasDeAcuerdo).
 int LineasAsignafp = 0;
 bool AsignafpCorrecto(const QByteArray &contenido)
 {
@@ -123,19 +125,6 @@ std::vector<std::string_view> Lineas(const QByteArray &contenido)
     return v;
 }
 
-// A list of which every line names something: legible, `minimo`..`maximo` lines, none blank, none
-// longer than `ancho` bytes.
-bool ListaSinHuecos(const QByteArray &contenido, int minimo, int maximo, int ancho)
-{
-    if (!LineasLegibles(contenido, minimo, maximo) || !LineasNoMasLargas(contenido, ancho))
-        return false;
-    const std::vector<std::string_view> l = Lineas(contenido);
-    for (std::size_t i = 1; i < l.size(); ++i)
-        if (EsBlanco(l[i]))
-            return false;
-    return true;
-}
-
 // "reqfp": one requirement text a line, each named by number from "datfpsphp", none blank. The
 // lines are shown cut to AnchoListaCorta; a line far longer is no text of this file.
 bool ReqfpCorrecto(const QByteArray &contenido)
@@ -157,17 +146,21 @@ bool ComuintCorrecto(const QByteArray &contenido)
     return true;
 }
 
-// "itinerar": the itineraries window reads up to line 52 (the advice texts from line 30); lines 1..19
-// (the itinerary tree and the study areas, the advice test's itineraries among them) and 21..27 (the
-// result heading and the modalities) name something, so none is blank.
+// "itinerar": the itineraries window reads up to line 52 (the advice texts from line 30) and keeps
+// lines 30..59 (ConsejosItinerar, 30 entries): a line after the 59th is a line added or doubled.
+// Lines 1..19 (the itinerary tree and the study areas, the advice test's itineraries among them),
+// 21..27 (the result heading and the modalities), 30 and 32..52 (the results' headings and the
+// advice, each printed) name something, so none is blank; line 20 (an unused area), 28, 29 and 31
+// (separators) and those after 52 may be.
 constexpr int LineasItinerar = 52;
+constexpr int MaxLineasItinerar = 29 + MaxConsejos;
 bool ItinerarCorrecto(const QByteArray &contenido)
 {
-    if (!LineasLegibles(contenido, LineasItinerar, TablaLineas::ultimo))
+    if (!LineasLegibles(contenido, LineasItinerar, MaxLineasItinerar))
         return false;
     const std::vector<std::string_view> l = Lineas(contenido);
-    for (int i = 1; i <= 27; ++i)
-        if (i != 20 && EsBlanco(l[static_cast<std::size_t>(i)]))
+    for (int i = 1; i <= LineasItinerar; ++i)
+        if (i != 20 && i != 28 && i != 29 && i != 31 && EsBlanco(l[static_cast<std::size_t>(i)]))
             return false;
     return true;
 }
@@ -204,12 +197,14 @@ bool CampoFrase(std::string_view campo)
 }
 
 // "profesio": 1..250 lines, up to column 56: an activity code, a second one or four blanks, the
-// profession's name (columns 11..50) and two phrase numbers. (That its codes are activities of
-// "activida" and its phrases lines of "fracortas" is checked by the professions window, which
-// reads those files too.)
+// profession's name (columns 11..50) and two phrase numbers; no profession twice (a line doubled).
+// (That its codes are activities of "activida", its phrases lines of "fracortas" and every
+// profession a study names one of its lines is checked by the professions window, which reads
+// those files and tables too.)
 bool ProfesioCorrecto(const QByteArray &contenido)
 {
-    if (!LineasLegibles(contenido, 1, MaxProfesiones) || !LineasNoMasLargas(contenido, 60))
+    if (!LineasLegibles(contenido, 1, MaxProfesiones) || !LineasNoMasLargas(contenido, 60) ||
+        !SinLineasRepetidas(contenido))
         return false;
     const std::vector<std::string_view> l = Lineas(contenido);
     for (std::size_t i = 1; i < l.size(); ++i) {
@@ -248,11 +243,12 @@ bool FamiliasCorrecto(const QByteArray &contenido)
 }
 
 // "cuestiocua", "cuestioint": the advice test reads rows 1..12 (one per itinerary), each naming at
-// least one item; "cuestioeso": its 20 rows, of which 1..19 (the study and study-habit areas) each
-// name at least one question. `lineas` is the file's line count.
-bool CuestionarioCorrecto(const TablaCuestionario &t, int lineas, int filas, int minimoLineas)
+// least one item, and the file holds those 12 rows (a 13th is a line added or doubled); "cuestioeso":
+// its 20 rows, of which 1..19 (the study and study-habit areas) each name at least one question.
+// `lineas` is the file's line count, `filasFichero` the rows it holds.
+bool CuestionarioCorrecto(const TablaCuestionario &t, int lineas, int filas, int filasFichero)
 {
-    if (lineas < minimoLineas || lineas > TablaCuestionario::ultimo)
+    if (lineas != filasFichero)
         return false;
     for (int i = 1; i <= filas; ++i)
         if (t[i][0] < 1)
@@ -415,7 +411,9 @@ void CargarListasIdioma()
     LineasAsignafp = -1;
     CargarAsignaturas(RutaIdioma("asignafp"), AsignaturasGS, NumTitulosGS);
     if (!FicheroAvisado(RutaIdioma("asignafp")))
-        ComprobarFichero(RutaIdioma("asignafp"), AsignafpCorrecto(BufferLectura()));
+        ComprobarFichero(RutaIdioma("asignafp"),
+                         AsignafpCorrecto(BufferLectura()) &&
+                             (FicheroAvisado(RutaIdioma("fp")) || AsignaturasSinHuecos(BufferLectura(), *TitulosGS, NumTitulosGS)));
     CargarAsignaturasOtras(RutaIdioma("asignaot"), NumOtrosEstudios);
     CargarListaSimple(RutaIdioma("activida"), ListaActividades, NumActividades, AnchoLista);
     if (!FicheroAvisado(RutaIdioma("activida")))

@@ -283,12 +283,15 @@ TEST_F(Lectores, CuentasEnElBordeDeLaCapacidad)
 }
 
 // A text saved as UTF-8 where a Latin-1 one belongs is damaged: named, and the table is left as a
-// missing file leaves it. Latin-1 text with accents, and plain ASCII, read as before.
+// missing file leaves it; so is a Latin-1 text with one line saved as UTF-8, whose message names the
+// line. Latin-1 text with accents, plain ASCII, and bytes that are no text (where a short run may
+// happen to be UTF-8) read as before.
 TEST_F(Lectores, TextoGuardadoEnUtf8EsUnFicheroDanado)
 {
     struct Caso {
         QByteArray contenido;
         bool danado;
+        int linea = 0; // the line the message names (0: the whole file)
     } casos[] = {
         {"Caf\xC3\xA9s\r\nEspa\xC3\xB1" "a\r\n", true},       // UTF-8 with accents
         {"Caf\xE9s\r\nEspa\xF1" "a\r\n", false},               // Latin-1
@@ -296,6 +299,9 @@ TEST_F(Lectores, TextoGuardadoEnUtf8EsUnFicheroDanado)
         {"Caf\xC3\xA9s y Espa\xF1" "a\r\n", false},            // Latin-1 "Ã©" beside "ñ": not UTF-8
         {"\xC0\xAF\r\n", false},                                // an overlong form is not UTF-8
         {"\xE2\x82\xAC 10\r\n", true},                          // "€" in UTF-8
+        {"Caf\xE9s\r\nTe\r\nEspa\xC3\xB1" "a\r\nEspa\xF1" "a\r\n", true, 3}, // line 3 in UTF-8
+        {"Caf\xE9s\nEspa\xC3\xB1" "a", true, 2},                  // the last line, without its end
+        {"\x01\x02\xFF\n\xC3\xA9\n", false},                     // no text: not a line in UTF-8
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.contenido.toHex().toStdString());
@@ -305,7 +311,9 @@ TEST_F(Lectores, TextoGuardadoEnUtf8EsUnFicheroDanado)
         TablaLineas t;
         int n = -1;
         CargarLista(ruta, t, n, 20);
-        EXPECT_EQ(avisos.mensajes().size(), c.danado ? 1 : 0);
+        EXPECT_EQ(avisos.mensajes(), c.danado ? QStringList{c.linea ? TextoLineaUtf8(ruta, c.linea)
+                                                                    : TextoFaltanFicheros(ruta)}
+                                              : QStringList{});
         EXPECT_EQ(ErrorDatos, c.danado);
         EXPECT_EQ(n, c.danado ? -1 : ContarLineas(c.contenido));
     }

@@ -467,6 +467,7 @@ void TFormCon::Disenar()
     vistas.Definir(VistaCon::Media, pantalla(MenuMedia, {PanelResCon, ListResul, acabarCua, ImpResul, grabar}));
     vistas.Definir(VistaCon::DetalleMedia,
                    pantalla(MenuMedia, {PanelResCon, ListCarreras, acabarCua, ImpResul, grabar}));
+    vistas.Definir(VistaCon::MediaGrabada, pantalla(MenuMedia, {PanelResCon, acabarCua, ImpResul, grabar}));
     vistas.Mostrar(VistaCon::Menu);
 }
 
@@ -474,8 +475,14 @@ void TFormCon::MostrarVista(VistaCon v)
 {
     LabelAviso->hide();
     if (v == VistaCon::Menu)
-        payuda->hide();
+        MostrarAyuda(false);
     vistas.Mostrar(v);
+}
+
+void TFormCon::MostrarAyuda(bool mostrar)
+{
+    ayudaMostrada_ = mostrar;
+    payuda->setVisible(mostrar);
 }
 
 void TFormCon::FormCreate()
@@ -861,7 +868,7 @@ void TFormCon::acabarCuaClick()
 
 void TFormCon::MenuRetroConClick()
 {
-    payuda->hide();
+    MostrarAyuda(false);
     if (origen.DesdeGuia()) {
         QWidget *guia = origen.Ventana();
         hide();
@@ -935,7 +942,7 @@ void TFormCon::ReiniciarAyudaConsejo(int codigo)
     }
     SeleccionarAyudaConsejo(codigo);
     TimerAyuda->start();
-    payuda->show();
+    MostrarAyuda(true);
     // On a window that scrolls, the balloon's lines come into view (the walker under them may stay
     // below the screen's edge).
     MostrarZona(this, payuda->geometry().adjusted(0, 0, 0, EtiquetaAyuda(8)->geometry().bottom() + 10 - payuda->height()));

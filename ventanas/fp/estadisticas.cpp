@@ -296,6 +296,10 @@ void TEstadisticas::FormCreate()
     EstiloVentana(this);
     PanelEst1->move(96, 72);
     PanelEst2->move(72, 72);
+    vistas.Definir(Vista::Ninguna, {});
+    vistas.Definir(Vista::Barras, {PanelEst1});
+    vistas.Definir(Vista::Comparativa, {PanelEst2});
+    vistas.Mostrar(Vista::Ninguna);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
     setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
@@ -367,8 +371,7 @@ void TEstadisticas::labelEstad1Click()
     ModoFamiliasEstad = false;
     ModoComparativa = false;
     OrigenBarras = OrigenTitulos;
-    PanelEst1->show();
-    PanelEst2->hide();
+    vistas.Mostrar(Vista::Barras);
     LabelEst1->setText(Texto[228]);
     LabelEst2->setText(Texto[325] + QStringLiteral(": ") +
                        (fuera ? QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") + Texto[225] +
@@ -407,8 +410,7 @@ void TEstadisticas::labelEstad3Click()
     ModoFamiliasEstad = true;
     ModoComparativa = false;
     OrigenBarras = OrigenFamilias;
-    PanelEst1->show();
-    PanelEst2->hide();
+    vistas.Mostrar(Vista::Barras);
     LabelEst1->setText(Texto[231]);
     LabelEst2->setText(Texto[583] + QStringLiteral(": ") + NombreFamilia(FamiliaEstad));
     FilaSelEstad = FamiliaEstad;
@@ -438,8 +440,7 @@ void TEstadisticas::labelEstad4Click()
     ModoComparativa = true;
     LabelEst1->setText(Texto[232]);
     OrigenBarras = OrigenComparativa;
-    PanelEst2->show();
-    PanelEst1->hide();
+    vistas.Mostrar(Vista::Comparativa);
     FilaSelEstad = FamiliaEstad;
 
     for (int f = 1; f <= NumFamiEstad; ++f) {

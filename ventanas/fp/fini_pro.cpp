@@ -52,6 +52,7 @@ void TFIniPro::DefinirVistas()
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
     const auto con = ConControles;
+    vistas.Definir(V::Fuera, {});
     const Lista sectores{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP};
     vistas.Definir(V::Grupos, sectores);
     const Lista familias = con(sectores, {PanelSel, PanelSelTit, ListPreFam});
@@ -288,7 +289,7 @@ bool TFIniPro::PasoAtras()
         TimerParpadeo->stop();
         TimerEstrellas->stop();
         reja->setRowCount(0);
-        ListSelFp->hide();
+        CambiarVista(VistaFP::Fuera);
         hide();
         origen.Volver();
         return true;

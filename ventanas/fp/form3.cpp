@@ -59,14 +59,17 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
 
 TForm3::~TForm3() { OlvidarEntrada(Destino::CuestionarioGM, this); }
 
-// The views of the window and their controls. The questionnaire's own lists, arrows and labels are
-// the questionnaire's to show (Part of its steps); its title views share the map and the work panel.
+// The views of the window and their controls, the questionnaire's steps included. Its print button
+// is not a view's: it shows once the report holds a title's centres (and goes with them).
 void TForm3::DefinirVistas()
 {
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
-    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Fuera, {});
     vistas.Definir(V::Inicio, {botTit2, botLug2, botSalir});
+    vistas.Definir(V::InicioLlegada, {botTit2});
+    vistas.Definir(V::InicioGuia, {botTit2, botSalir});
+    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
     vistas.Definir(V::Grupos, ConControles(trabajo, {ListPreFam}));
     vistas.Definir(V::Familias, ConControles(trabajo, {ListPreFam}));
     vistas.Definir(V::FamiliaTitulos, ConControles(trabajo, {ListPreFam, Labeltitulo, ListTit}));
@@ -78,12 +81,20 @@ void TForm3::DefinirVistas()
     const Lista lugar = ConControles(trabajo, {PanelCarSel, reja});
     vistas.Definir(V::Mapa, ConControles(lugar, {PanelEstrellas}));
     DefinirVistasDeLugar(lugar, {BotImprimir, BotTodoFP});
-    // The questionnaire's hint balloon shows in its statements' view only: a title of the results
-    // takes its place, and it is back with the results.
-    vistas.Definir(V::Cuestionario, {LabAyuGM, HeliPeque});
-    const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
-    vistas.Definir(V::CuestionarioTitulo, ConControles(cuestionario, {listSelFP}));
-    vistas.Definir(V::CuestionarioCentros, ConControles(cuestionario, {reja}));
+    // The questionnaire's steps, each with its hint balloon and the way out.
+    const Lista pasos{LabAyuGM, HeliPeque, BotSalirCues};
+    vistas.Definir(V::Cuestionario, ConControles(pasos, {ListGM, BitFleGMde}));
+    vistas.Definir(V::CuestionarioActividades, ConControles(pasos, {ListGM2, BitFleGMiz, BitFleGMde}));
+    vistas.Definir(V::CuestionarioResultados, ConControles(pasos, {ListGM, BitFleGMiz}));
+    // A title picked in the results: its map, while the result list shrinks out of the work panel's
+    // way (the panel comes after it, with the small copy of the results); the hint goes meanwhile.
+    const Lista cuestionario{PanelSelTit, PanelCarSel, PanelEstrellas, BitFleGMiz, BotSalirCues};
+    const Lista reduccion = ConControles(cuestionario, {ListGM});
+    vistas.Definir(V::CuestionarioReduccion, ConControles(reduccion, {listSelFP}));
+    vistas.Definir(V::CuestionarioReduccionCentros, ConControles(reduccion, {PanelSelec, reja}));
+    const Lista elegido = ConControles(cuestionario, {PanelSelec, ListPeque, LabelPeque});
+    vistas.Definir(V::CuestionarioTitulo, ConControles(elegido, {listSelFP}));
+    vistas.Definir(V::CuestionarioCentros, ConControles(elegido, {reja}));
     vistas.Reiniciar(V::Inicio);
 }
 
@@ -307,7 +318,6 @@ void TForm3::TituloDesdeReja()
 
 void TForm3::BotRetrocederFPClick()
 {
-    degradeMapa2->show();
     // A report's community pick in progress: the back button ends it, nothing printed.
     if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
@@ -347,8 +357,8 @@ void TForm3::BotRetrocederFPClick()
     }
     // 4. From the map, and 6. from the groups, families and titles: back to the start menu (the
     // questionnaire's views have their own arrows).
-    if (v != VistaFP::Inicio && v != VistaFP::Cuestionario && v != VistaFP::CuestionarioTitulo &&
-        v != VistaFP::CuestionarioCentros) {
+    if (v != VistaFP::Inicio && v != VistaFP::InicioGuia && v != VistaFP::InicioLlegada && v != VistaFP::Fuera &&
+        !EsVistaDeCuestionario(v)) {
         BotonPorTituloEnSuSitio();
         VolverAlInicio();
     }

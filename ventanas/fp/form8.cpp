@@ -201,7 +201,10 @@ void TForm8::DefinirVistas()
         return a;
     };
     const Lista trabajo{PanelSel, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Fuera, {});
+    // The white title shows with the start menu, but not when the guide opens it.
     vistas.Definir(V::Inicio, {PanelFP, LabelFP1});
+    vistas.Definir(V::InicioGuia, {PanelFP});
     vistas.Definir(V::Grupos, con(trabajo, {ListPreFam}));
     vistas.Definir(V::Familias, con(trabajo, {ListPreFam}));
     vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
@@ -550,16 +553,13 @@ void TForm8::closeEvent(QCloseEvent *evento)
 void TForm8::Abrir(Entrada entrada)
 {
     origen.Fijar(VentanaDeEntrada(entrada));
-    if (entrada == Entrada::Puerta)
-        LabelFP1->show();
-    PanelFP->show();
+    ReiniciarVistas(entrada == Entrada::Puerta ? VistaFP::Inicio : VistaFP::InicioGuia);
     MostrarAlPrincipio(this);
 }
 
 void TForm8::menuFP3Click()
 {
-    LabelFP1->hide();
-    PanelFP->hide();
+    CambiarVista(VistaFP::Fuera);
     ModoFPSuperior = false;
     origen.Volver();
     hide();

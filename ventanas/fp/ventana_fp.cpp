@@ -272,6 +272,24 @@ bool EsVistaDeLugar(VistaFP v)
     }
 }
 
+bool EsPasoDeCuestionario(VistaFP v)
+{
+    return v == VistaFP::Cuestionario || v == VistaFP::CuestionarioActividades || v == VistaFP::CuestionarioResultados;
+}
+
+bool EsVistaDeCuestionario(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::CuestionarioReduccion:
+    case VistaFP::CuestionarioReduccionCentros:
+    case VistaFP::CuestionarioTitulo:
+    case VistaFP::CuestionarioCentros:
+        return true;
+    default:
+        return EsPasoDeCuestionario(v);
+    }
+}
+
 VistaFP TVentanaFP::ConListado(VistaFP v)
 {
     switch (v) {
@@ -287,6 +305,8 @@ VistaFP TVentanaFP::ConListado(VistaFP v)
         return VistaFP::TituloCentros;
     case VistaFP::CuestionarioTitulo:
         return VistaFP::CuestionarioCentros;
+    case VistaFP::CuestionarioReduccion:
+        return VistaFP::CuestionarioReduccionCentros;
     default:
         return v;
     }

@@ -270,10 +270,8 @@ void TFormEstGra::DibujarTabla(const Grafico &g)
     LabelEst1->move(LabelEst1->x(), 10);
     LabelEst1->setText(g.titulo);
     LabelEst1->adjustSize();
-    LabelEst1->show();
     LabelEst2->move(LabelEst2->x(), 35);
     LabelEst2->setText(g.explicacion);
-    LabelEst2->show();
     vistas.Mostrar(g.vista);
     // 4.
     ExtraBarra = g.extraBarra;

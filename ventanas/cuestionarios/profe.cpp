@@ -255,6 +255,7 @@ void Tprofe::Disenar()
 
     // The views. The phrase panel holds the Yes and No buttons; the result panel its lists.
     vistas.Definir(VistaProfe::Frases, {ListCues, PanelFrase, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Frase, {ListCues, PanelFrase, BotNo, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Largas, {ListCues, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Grupo, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Final, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
@@ -466,7 +467,6 @@ void Tprofe::Colapsar()
 
 void Tprofe::AvanzarFrase(bool si)
 {
-    BotNo->show();
     ++IndiceFrase;
     const int n = ListCues->count();
     if (IndiceFrase > n) {
@@ -490,10 +490,11 @@ void Tprofe::AvanzarFrase(bool si)
         MostrarVista(VistaProfe::Frases);
         PanelFrase->raise();
         TimerFrase->start();
-        BotNo->hide();
         return;
     }
     Colapsar();
+    // The introduction is answered Yes only; each phrase Yes or No.
+    MostrarVista(IndiceFrase == -1 ? VistaProfe::Frases : VistaProfe::Frase);
     if (IndiceFrase >= 0 && IndiceFrase < n) {
         LabelFrase->setText(ListCues->item(IndiceFrase)->text());
         const int icono = IconoFraseLarga(IndiceFrase);
@@ -510,7 +511,6 @@ void Tprofe::AvanzarFrase(bool si)
         ImageIcono->hide();
         LabelFrase0->setText(Texto[631]);
         LabelFrase->setText(Texto[632] + QStringLiteral("\n") + Texto[635] + QStringLiteral("\n") + Texto[633]);
-        BotNo->hide();
     }
     TimerFrase->start();
     if (si && IndiceFrase >= 1)

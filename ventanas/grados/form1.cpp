@@ -597,7 +597,8 @@ bool TForm1::EnArtes() const
 void TForm1::ApartarTituloDelMapa()
 {
     int margen = 0;
-    if (Form7 && Form7->isVisible() && PanelSelTit->isVisibleTo(this)) {
+    // The caption shows in every view that shows the selection panel (the current view says so).
+    if (Form7 && Form7->isVisible() && vistas.Pertenece(vistas.Actual(Vista::Ninguna), PanelSelTit)) {
         const QRect titulo(PanelSelTit->mapToGlobal(QPoint(0, 0)), PanelSelTit->size());
         const QRect mapaEstrellas = Form7->frameGeometry();
         if (titulo.intersects(mapaEstrellas) && mapaEstrellas.left() > titulo.left())

@@ -618,6 +618,22 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
         QString selTit, carSel;
         std::function<void()> ademas = {};  // what else the end of the path must offer the student
     } caminos[] = {
+        // Back from the sectors leaves the window with nothing of its views; the door opens it on
+        // the sectors again.
+        {"a sector, a family, back out, the door again",
+         [&] {
+             Sector(0);
+             Familia(0);
+             atras();
+             atras();
+             atras();
+             EXPECT_FALSE(f->isVisible());
+             EXPECT_TRUE(f->vistas.Es(VistaFP::Fuera));
+             EXPECT_TRUE(f->vistas.Ajenos().empty());
+             EXPECT_TRUE(f->ListSelFp->isHidden());
+             Abrir();
+         },
+         sectores, QString(), QString()},
         // Back from the by-place map returns to the sectors the student came from.
         {"by place from the sectors, back", [&] { f->BotLugClick(); atras(); }, sectores, QString(), QString()},
         // ... or to the group's families when it was entered from there.

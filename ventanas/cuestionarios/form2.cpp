@@ -464,7 +464,6 @@ void EmpezarTest(TForm2 *f, bool completo)
     CuestionarioIniciado = true;
     f->botCuestio->setEnabled(false);
     f->PonerMenu({f->MenuActual().cuestionario, false, false});
-    f->PanelItiner->show();
     PreguntasBloque = PreguntasBloqueCorto;
     PuedeContinuar = false;
     if (completo) {
@@ -517,7 +516,6 @@ void TForm2::VolverAlOrigen()
 
 void TForm2::BitAcabarLogseClick()
 {
-    TilArr->show();
     // The panel fills the client area from where the scroll bars of a low screen have put it.
     PanelItiner->resize(AnchoVentana, AltoVentana);
     // The next visit starts on the menu alone.

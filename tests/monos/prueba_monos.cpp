@@ -16,6 +16,7 @@
 #include "dialogo_guardar.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/estadisticas.h"
 #include "fp/fini_pro.h"
 #include "fp/form3.h"
 #include "fp/form8.h"
@@ -461,6 +462,8 @@ protected:
             ASSERT_TRUE(Form5->listas.Ajenos().empty()) << donde << "\n: a list of the guide left over";
             if (FormEstGra)
                 ASSERT_TRUE(FormEstGra->vistas.Ajenos().empty()) << donde << "\n: a document button of another chart";
+            if (Estadisticas)
+                ASSERT_TRUE(Estadisticas->vistas.Ajenos().empty()) << donde << "\n: the panel of another FP chart";
             if (Form6)
                 ASSERT_TRUE(Form6->vistas.Ajenos().empty())
                     << donde << "\n: a control of another cut-off view: " << Ajenos(Form6->vistas).toStdString();

@@ -218,6 +218,15 @@ struct Caminos : VentanaMedio {
         return r;
     }
     void Atras() { f->BotRetrocederFP->click(); }
+    // The guide's animated entry, `ticks` ticks of its slide on.
+    void EntradaGuia(int ticks)
+    {
+        f->hide();
+        EntradaAnimadaGM = true;
+        f->show();
+        for (int k = 0; k < ticks; ++k)
+            f->heliTimer();
+    }
     // The questionnaire opened, then taken `pasos` steps on: the first statement's activities, then
     // the titles of the first activity.
     void Cuestionario(int pasos = 0)
@@ -241,6 +250,13 @@ struct Caminos : VentanaMedio {
         ClicGM(0);
         for (int k = 0; k < 100 && f->TimerReduce->isActive(); ++k)
             f->TimerReduceTimer();
+    }
+    // ... and its centres in Andalusia.
+    void CuestionarioCentros()
+    {
+        CuestionarioTitulo();
+        ProvinciasDePrueba();
+        Comunidad(1);
     }
     QStringList listado;
     void Comunidad(int c)
@@ -285,40 +301,17 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
     } caminos[] = {
         // The guide's animated entry: nothing of the start menu until the by-title button comes in,
         // then that button alone while it slides.
-        {"the guide's entry before the by-title button comes in",
-         [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-         },
-         {}, {}, {}, {}, false},
-        {"the guide's entry while the by-title button slides in",
-         [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-             for (int k = 0; k < 10; ++k)
-                 t.f->heliTimer();
-         },
-         {"botTit2"}, {}, {}, {}, false},
-        {"the guide's entry once the by-title button has slid in",
-         [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-             for (int k = 0; k < 36; ++k)
-                 t.f->heliTimer();
-         },
+        {"the guide's entry before the by-title button comes in", [](Caminos &t) { t.EntradaGuia(0); }, {}, {}, {},
+         {}, false},
+        {"the guide's entry while the by-title button slides in", [](Caminos &t) { t.EntradaGuia(10); }, {"botTit2"},
+         {}, {}, {}, false},
+        {"the guide's entry once the by-title button has slid in", [](Caminos &t) { t.EntradaGuia(36); },
          {"botTit2", "botSalir"}, QString(), QString(), {}},
         // "Titulos" pressed while it slides in: back in the start menu, and at the next entry by the
         // door, it is at its place, not where the slide stopped.
         {"the guide's entry, the by-title button pressed while sliding in, back, then the door",
          [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-             for (int k = 0; k < 20; ++k)
-                 t.f->heliTimer();
+             t.EntradaGuia(20);
              ASSERT_NE(t.f->botTit2->pos(), QPoint(240, 130));
              t.f->botTit2->click();
              t.Atras();
@@ -452,12 +445,7 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
          {"PanelSelec", "PanelSelTit", "PanelCarSel", "listSelFP", "PanelEstrellas", "ListPeque", "LabelPeque",
           "BitFleGMiz", "BotSalirCues"},
          QString(), "Jardineria", {}},
-        {"questionnaire, a title, a community",
-         [](Caminos &t) {
-             t.CuestionarioTitulo();
-             t.ProvinciasDePrueba();
-             t.Comunidad(1);
-         },
+        {"questionnaire, a title, a community", [](Caminos &t) { t.CuestionarioCentros(); },
          {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "PanelEstrellas", "ListPeque", "LabelPeque",
           "BitFleGMiz", "BotSalirCues", "BotImprimirCuesGM"},
          Texto[323] + ": Andalucía", "Jardineria", {}},
@@ -476,9 +464,7 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
         // The arrow back from a title: the titles again, with the hint; and on back to the statements.
         {"questionnaire, a title, a community, back",
          [](Caminos &t) {
-             t.CuestionarioTitulo();
-             t.ProvinciasDePrueba();
-             t.Comunidad(1);
+             t.CuestionarioCentros();
              t.f->BitFleGMizClick();
          },
          {"ListGM", "BitFleGMiz", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
@@ -507,9 +493,7 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
         // start menu alone.
         {"questionnaire, a title, a community, out, then the door",
          [](Caminos &t) {
-             t.CuestionarioTitulo();
-             t.ProvinciasDePrueba();
-             t.Comunidad(1);
+             t.CuestionarioCentros();
              t.f->BotSalirCuesClick();
              EXPECT_FALSE(t.f->isVisible());
              EXPECT_TRUE(t.f->vistas.Ajenos().empty());

@@ -435,7 +435,6 @@ void TFlomce::DisenarDiagrama()
     for (const BotonLomce &b : BotonesLomce)
         vista.push_back(this->*b.miembro);
     diagrama.Definir(9, vista);
-    diagrama.Mostrar(0);
 }
 
 void TFlomce::FormCreate()

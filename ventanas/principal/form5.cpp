@@ -462,6 +462,8 @@ void TForm5::FormCreate()
     listas.Definir(Lista::Diversificacion, {PanelDiversifi});
     listas.Definir(Lista::FP, {PanelFP2});
     listas.Mostrar(Lista::Ninguna);
+    // Each route's start and step texts, each adding to the last; its helicopter and step buttons by
+    // every set of steps reached.
     struct Ruta {
         Vista ruta;
         QFrame *area, *amarillo;

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/form2.h"
 
+#include "comun/controles.h"
 #include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -125,18 +126,11 @@ QString LineaPosicional(const TablaTextos100 &tabla, int cuenta, int n)
 
 namespace {
 
+using controles::Rotulo;
+
 QString Imagenes(const char *nombre)
 {
     return QStringLiteral(":/cuestionarios/imagenes/") + QLatin1String(nombre) + QStringLiteral(".png");
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QToolButton *BotonDibujo(QWidget *padre, int x, int y, int w, int h, const QIcon &dibujo)
@@ -223,10 +217,10 @@ private:
     TFlomce *f_;
 };
 
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)
+// A list of one selectable line at a time, its rows of one height.
+QListWidget *ListaLomce(QWidget *padre, int x, int y, int w, int h)
 {
-    auto *l = new QListWidget(padre);
-    l->setGeometry(x, y, w, h);
+    QListWidget *l = controles::Lista(padre, x, y, w, h);
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     return l;
@@ -262,11 +256,12 @@ void TFlomce::Disenar()
     LabelLOMCE = Rotulo(this, 16, 14, 368, 26);
     // The explanation, the arrows' hint, and the way back beside the arrows under them: all of it
     // shows on a 600-pixel screen under a title bar and over the window's scroll bar.
-    ListExplica = Lista(this, 12, 50, 372, 424);
+    ListExplica = ListaLomce(this, 12, 50, 372, 424);
     ListExplica->setItemDelegate(new DelegadoLista(this, ListExplica, 20));
     BitFleIz = BotonDibujo(this, 206, 506, 56, 48, IconoDiferido(Imagenes("lomce_anterior")));
     BitFleDe = BotonDibujo(this, 296, 506, 56, 48, IconoDiferido(Imagenes("lomce_siguiente")));
-    LabelFle = Rotulo(this, 12, 480, 372, 20, Qt::AlignCenter);
+    LabelFle = Rotulo(this, 12, 480, 372, 20);
+    LabelFle->setAlignment(Qt::AlignCenter);
     BitRetro = BotonConTexto(this, 12, 508, 170, 44, "lomce_retroceder", 28);
 
     DisenarDiagrama();
@@ -352,22 +347,28 @@ void TFlomce::DisenarDiagrama()
     LabelEnsApli = Rotulo(d, 264, 448, 92, 16);
     LabelMej1 = Rotulo(d, 14, 573, 48, 16);
     LabelMej2 = Rotulo(d, 14, 513, 48, 16);
-    Label26 = Rotulo(d, 474, 381, 22, 80, Qt::AlignLeft | Qt::AlignTop);
+    Label26 = Rotulo(d, 474, 381, 22, 80);
+    Label26->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelFPB2 = Rotulo(d, 496, 381, 124, 16);
     LabelFPB1 = Rotulo(d, 496, 439, 124, 16);
     LabelEva1 = Rotulo(d, 14, 378, 150, 18);
     LabelBach2 = Rotulo(d, 14, 192, 300, 16);
     // The arts column's caption at the column's top, beside its line.
-    LabelBach1 = Rotulo(d, ColumnaRama(0) - 6 - 70, 210, 70, 15, Qt::AlignRight | Qt::AlignVCenter);
-    LabelBach3 = Rotulo(d, 14, 236, 24, 100, Qt::AlignLeft | Qt::AlignTop);
+    LabelBach1 = Rotulo(d, ColumnaRama(0) - 6 - 70, 210, 70, 15);
+    LabelBach1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelBach3 = Rotulo(d, 14, 236, 24, 100);
+    LabelBach3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelFPGM = Rotulo(d, 478, 194, 142, 16);
     LabelEva2 = Rotulo(d, 14, 145, 150, 18);
     Label29 = Rotulo(d, 14, 8, 250, 16);
     // The branch names take two rows, one column out of two on each, so that long names fit.
-    for (int c = 0; c < 6; ++c)
-        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 64, c % 2 == 0 ? 28 : 46, 128, 18, Qt::AlignCenter);
+    for (int c = 0; c < 6; ++c) {
+        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 64, c % 2 == 0 ? 28 : 46, 128, 18);
+        LabelIti[c + 1]->setAlignment(Qt::AlignCenter);
+    }
     LabelFPGS = Rotulo(d, 456, 14, 164, 16);
-    Label30 = Rotulo(d, 472, 602, 148, 18, Qt::AlignCenter);
+    Label30 = Rotulo(d, 472, 602, 148, 18);
+    Label30->setAlignment(Qt::AlignCenter);
 
     // The 40 diagram buttons in their order, then the calendar button. Buttons with the same picture
     // share its icon.
@@ -390,7 +391,7 @@ void TFlomce::DisenarDiagrama()
     PanelEx->setFrameShape(QFrame::Panel);
     PanelEx->setFrameShadow(QFrame::Raised);
     PanelEx->setGeometry(192, 30, 430, 520);
-    ListBit = Lista(PanelEx, 6, 6, 418, 470);
+    ListBit = ListaLomce(PanelEx, 6, 6, 418, 470);
     ListBit->setItemDelegate(new DelegadoLista(this, ListBit, 18));
     grid = new QTableWidget(13, 2, PanelEx);
     grid->setGeometry(6, 6, 418, 240);

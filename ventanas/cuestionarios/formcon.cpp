@@ -285,19 +285,11 @@ private:
     TFormCon *f_;
 };
 
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->hide();
-    return b;
-}
+using controles::Pulsador;
 
 BotonDegradado *BotonMenu(QWidget *padre, int x, int y)
 {
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, 240, 30);
-    return b;
+    return controles::Boton(padre, x, y, 240, 30);
 }
 
 constexpr int FilasRejilla = 12;
@@ -405,11 +397,11 @@ void TFormCon::Disenar()
     ListCarreras = new QListWidget(PanelListCon);
     ListCarreras->setGeometry(10, 48, 592, FilasRejilla * AltoFila + 4);
     ListCarreras->hide();
-    VerResul = Boton(PanelListCon, 10, 444, 190, 34);
-    revisa = Boton(PanelListCon, 10, 444, 190, 34);
-    ImpResul = Boton(PanelListCon, 10, 444, 190, 34);
-    grabar = Boton(PanelListCon, 211, 444, 190, 34);
-    acabarCua = Boton(PanelListCon, 412, 444, 190, 34);
+    VerResul = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    revisa = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    ImpResul = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    grabar = Pulsador(PanelListCon, 211, 444, 190, 34, false);
+    acabarCua = Pulsador(PanelListCon, 412, 444, 190, 34, false);
 
     LabelAviso = Rotulo(this, PanelListCon->x() + 160, 0, 260, 22);
     LabelAviso->setAlignment(Qt::AlignCenter);

@@ -106,7 +106,7 @@ void TForm3::Disenar()
     botSalir = Boton(this, 240, 250, 300, 40, true);
 
     // Map views.
-    PanelEstrellas = Panel(this, 72, 150, 281, 196);
+    PanelEstrellas = Panel(this, 72, 150, 281, 196, false);
     mapa->setParent(PanelEstrellas);
     mapa->setGeometry(0, 0, 281, 196);
     mapa->setCursor(Qt::PointingHandCursor);
@@ -117,7 +117,7 @@ void TForm3::Disenar()
     mapac->setCursor(Qt::PointingHandCursor);
     mapam->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->setGeometry(100, 144, 245, 217);
-    listBarcelona = Lista(this, 224, 143, 180, 257);
+    listBarcelona = Lista(this, 224, 143, 180, 257, false);
     BotCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
     BotCerrar->setGeometry(312, 400, 59, 25);
     BotCerrar->hide();
@@ -125,7 +125,7 @@ void TForm3::Disenar()
     // Work panel. Its lists end at 366 and the two button rows sit right under the panel, high
     // enough to show with it on a 600-pixel screen under a title bar and over the window's scroll
     // bar (the rows end at 548).
-    PanelSelec = Panel(this, 408, 96, 489, 374);
+    PanelSelec = Panel(this, 408, 96, 489, 374, false);
     PanelSelTit->setParent(PanelSelec);
     PanelSelTit->setGeometry(6, 6, 477, 30);
     PanelCarSel->setParent(PanelSelec);
@@ -134,20 +134,20 @@ void TForm3::Disenar()
     reja->setGeometry(6, 80, 476, 286);
     reja->setColumnWidth(0, 360);
     reja->setColumnWidth(1, 85);
-    listSelFP = Lista(PanelSelec, 6, 80, 476, 286);
+    listSelFP = Lista(PanelSelec, 6, 80, 476, 286, false);
     ListPreFam->setParent(PanelSelec);
     ListPreFam->setGeometry(6, 40, 477, 301);
     Labeltitulo->setParent(PanelSelec);
     Labeltitulo->setGeometry(6, 215, 477, 22);
-    ListTit = Lista(PanelSelec, 6, 240, 477, 126);
+    ListTit = Lista(PanelSelec, 6, 240, 477, 126, false);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, reja, ListPreFam, Labeltitulo})
         w->hide();
 
-    botRequisitos = Boton(this, 408, 477, 157, 33);
-    BotPuesto = Boton(this, 574, 477, 157, 33);
-    botAsig = Boton(this, 740, 477, 157, 33);
+    botRequisitos = Boton(this, 408, 477, 157, 33, false);
+    BotPuesto = Boton(this, 574, 477, 157, 33, false);
+    botAsig = Boton(this, 740, 477, 157, 33, false);
     BotImprimir->setGeometry(408, 516, 157, 33);
-    BotTodoFP = Boton(this, 574, 516, 157, 33);
+    BotTodoFP = Boton(this, 574, 516, 157, 33, false);
     BotRetrocederFP->setGeometry(740, 516, 157, 33);
 
     // Community picker of a long title report, between the school line and the section buttons (the
@@ -157,8 +157,8 @@ void TForm3::Disenar()
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over, and
     // holds the eleven statements whole; the arrows and the buttons sit right under it, within a
     // 600-pixel screen.
-    ListGM = Lista(this, 72, 150, 600, 340);
-    ListGM2 = Lista(this, 72, 150, 600, 310);
+    ListGM = Lista(this, 72, 150, 600, 340, false);
+    ListGM2 = Lista(this, 72, 150, 600, 310, false);
     ListGM2->setProperty("listaMarcas", true);
     auto flecha = [this](int x, const QString &dibujo) {
         auto *b = new QToolButton(this);
@@ -172,13 +172,13 @@ void TForm3::Disenar()
     };
     BitFleGMiz = flecha(72, QStringLiteral(":/fp/imagenes/gm_flecha_izquierda.png"));
     BitFleGMde = flecha(628, QStringLiteral(":/fp/imagenes/gm_flecha_derecha.png"));
-    BotSalirCues = Boton(this, 240, 504, 157, 33);
-    BotImprimirCuesGM = Boton(this, 408, 504, 157, 33);
+    BotSalirCues = Boton(this, 240, 504, 157, 33, false);
+    BotImprimirCuesGM = Boton(this, 408, 504, 157, 33, false);
     LabAyuGM = Rotulo(this, 700, 120, 300, 28, false);
     HeliPeque = Dibujo(this, 760, 115, 80, 35, false);
     HeliPeque->PonerImagen(QImage(QStringLiteral(":/fp/imagenes/heli_peque.png")));
     LabelPeque = Rotulo(this, 70, 354, 300, 24, false);
-    ListPeque = Lista(this, 50, 380, 330, 110);
+    ListPeque = Lista(this, 50, 380, 330, 110, false);
 
     heli = Temporizador(this, 1);
     TimerAyu = Temporizador(this, 100);

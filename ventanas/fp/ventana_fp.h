@@ -250,9 +250,10 @@ void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 namespace controles_fp {
 using controles::Panel;
 using controles::PanelConTexto;
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);
+using controles::Boton;
+using controles::Rotulo;
+using controles::Lista;
+// A grid of one row of 18 pixels scrolled by rows, its two columns col0 and col1 pixels wide.
 QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h, int col0, int col1);
 Imagen *Dibujo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
 QTimer *Temporizador(QObject *padre, int ms);

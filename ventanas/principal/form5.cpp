@@ -50,15 +50,8 @@ constexpr QSize TamPaso(161, 57);
 constexpr QSize TamFlecha(48, 40);
 
 using controles::Panel;
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setVisible(visible);
-    return l;
-}
+using controles::Pulsador;
+using controles::Rotulo;
 
 // A step label: hidden, word-wrapped, its text centred.
 QLabel *EtiquetaPaso(QWidget *padre, int x, int y)
@@ -68,14 +61,6 @@ QLabel *EtiquetaPaso(QWidget *padre, int x, int y)
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     return l;
-}
-
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->setVisible(visible);
-    return b;
 }
 
 // The blinking arrow of a step: a thick arrow pointing right, towards the step's buttons.
@@ -226,8 +211,8 @@ void TForm5::Disenar()
         e->setFont(FuentePixeles(QStringLiteral("Arial"), 24, true));
         e->setCursor(Qt::PointingHandCursor);
     }
-    BotEso = Boton(PInicio, 40, 420, 160, 33, true);
-    BotBachi = Boton(PInicio, 225, 420, 160, 33, true);
+    BotEso = Pulsador(PInicio, 40, 420, 160, 33);
+    BotBachi = Pulsador(PInicio, 225, 420, 160, 33);
 
     // The two routes share one layout: the picture area at the left with the step labels, the
     // arrows at its right edge, the step buttons in a column to the right of the arrows.
@@ -276,7 +261,7 @@ void TForm5::Disenar()
     }
 
     constexpr int xBoton = 440, anchoBoton = 250, altoBoton = 28;
-    auto boton = [&](QWidget *padre, int y) { return Boton(padre, xBoton, y, anchoBoton, altoBoton); };
+    auto boton = [&](QWidget *padre, int y) { return Pulsador(padre, xBoton, y, anchoBoton, altoBoton, false); };
     BGarantia = boton(PanelEso, 74);
     BDejar = boton(PanelEso, 106);
     BotDiversi = boton(PanelEso, 138);
@@ -297,10 +282,10 @@ void TForm5::Disenar()
     // The list panels lie over the step buttons.
     PanelDiversifi = Panel(PanelEso, 410, 0, 280, 200, false);
     ListBox1 = new QListWidget(PanelDiversifi);
-    BotCerrar = Boton(PanelDiversifi, 208, 174, 68, 22, true);
+    BotCerrar = Pulsador(PanelDiversifi, 208, 174, 68, 22);
     PanelFP2 = Panel(PanelBachi, 360, 0, 300, 190, false);
     ListFP2 = new QListWidget(PanelFP2);
-    BotCerrar2 = Boton(PanelFP2, 228, 164, 68, 22, true);
+    BotCerrar2 = Pulsador(PanelFP2, 228, 164, 68, 22);
     for (QListWidget *l : {ListBox1, ListFP2}) {
         l->setGeometry(0, 0, 280, 200);
         // Long items wrap to the panel's width: no sideways scrolling under the close button.
@@ -311,7 +296,7 @@ void TForm5::Disenar()
     }
 
     // The way back sits at the left of the routes, level with their bottom (placed in FormCreate).
-    BotRetroAsis = Boton(this, 8, 0, 145, 33, true);
+    BotRetroAsis = Pulsador(this, 8, 0, 145, 33);
 
     auto temporizador = [this](int ms, void (TForm5::*manejador)()) {
         auto *t = new QTimer(this);

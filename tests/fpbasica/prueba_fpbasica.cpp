@@ -36,7 +36,7 @@
 
 #include <functional>
 
-bool AbrirVentanaPuerta(int numPuerta);
+void AbrirVentanaPuerta(int numPuerta);
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -117,7 +117,7 @@ protected:
     void Abrir()
     {
         form0->show();
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
     }
     void Sector(int fila)
     {
@@ -830,7 +830,7 @@ TEST(BasicaIdiomas, CuatroIdiomas)
             EXPECT_FALSE(LineasCodigo(QLatin1String(codigo)).isEmpty()) << codigo;
         TFIniPro *f = FIniPro;
         ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
         EXPECT_EQ(f->ListSelFp->count(), 9);
         EXPECT_FALSE(f->LabelFPIp1->text().isEmpty());
         int conCentros = 0;
@@ -859,7 +859,7 @@ TEST(BasicaIdiomas, CuatroIdiomas)
         EXPECT_GT(conCentros, 4);
         f->BotRetrocederFPClick();
         // By place: Madrid, its first province, its first locality, the centres.
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
         f->BotLugClick();
         ComunidadMapa = 13;
         f->mapaClick();

@@ -406,19 +406,12 @@ void TFlomce::DisenarDiagrama()
     grid->setColumnWidth(0, 74);
     grid->setColumnWidth(1, 340);
     grid->setItemDelegate(new DelegadoRejilla(this));
-    grid->hide();
     BotCerrar = new QPushButton(PanelEx);
     BotCerrar->setGeometry(314, 484, 110, 30);
-    PanelEx->hide();
-
-    // What is hidden until a step reveals it.
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelMej1, LabelMej2, LabelEnsAca, LabelEnsApli, LabelFPB1,
-                                                       LabelFPB2, LabelBach1, LabelBach2, LabelBach3})
-        w->hide();
-    for (int c = 1; c <= 6; ++c)
-        LabelIti[c]->hide();
-    for (const BotonLomce &b : BotonesLomce)
-        (this->*b.miembro)->hide();
+    explicacion.Definir(Explicacion::Ninguna, {});
+    explicacion.Definir(Explicacion::Lista, {PanelEx, ListBit});
+    explicacion.Definir(Explicacion::Calendario, {PanelEx, grid});
+    explicacion.Mostrar(Explicacion::Ninguna);
 
     elementos_[1] = {LabelEnsAca, LabelEnsApli, BitESO3, BitESO4, BitESO2};
     elementos_[2] = {LabelMej1, LabelMej2, BitESO1, BitMej1, BitMej2};
@@ -428,6 +421,21 @@ void TFlomce::DisenarDiagrama()
     elementos_[6] = {LabelBach1, LabelBach2, LabelBach3, Shape[1], Shape[2], Shape[3], Shape[4], Shape[5], Shape[6]};
     elementos_[7] = {LabelEva2, ImageMuro2, BitFleFP, BitFleSel};
     elementos_[8] = {LabelIti[1], LabelIti[2], LabelIti[3], LabelIti[4], LabelIti[5], LabelIti[6]};
+
+    // The diagram's views. From the start: the walls with their captions and the FP captions. Each
+    // step adds its elements (step 1 the ESO arrows too, which blink again in step 4); step 9 adds
+    // the diagram buttons no step reveals.
+    std::vector<QWidget *> vista = {LabelEva1, ImageMuro1, LabelFPGM, LabelFPGS, LabelEva2, ImageMuro2};
+    diagrama.Definir(0, vista);
+    for (int paso = 1; paso <= 8; ++paso) {
+        vista.insert(vista.end(), elementos_[paso].begin(), elementos_[paso].end());
+        if (paso == 1)
+            vista.insert(vista.end(), {BitFleESO1, BitFleESO2});
+        diagrama.Definir(paso, vista);
+    }
+    for (const BotonLomce &b : BotonesLomce)
+        vista.push_back(this->*b.miembro);
+    diagrama.Definir(9, vista);
 }
 
 void TFlomce::FormCreate()
@@ -467,6 +475,7 @@ void TFlomce::FormCreate()
     PasoActual = 0;
     UltimoPaso = 9;
     ContParpadeoLomce = 0;
+    diagrama.Mostrar(0);
     BitFleIz->setEnabled(false);
     PonerFuentePuntos(LabelLOMCE, 12, true);
     PonerColorTexto(LabelLOMCE, ColorDesdeBGR(0x00000080));
@@ -573,6 +582,7 @@ void TFlomce::BitFleDeClick()
     AcabarParpadeo();
     ++PasoActual;
     Timerfle->stop();
+    ayudaFlechaVisible_ = true;
     LabelFle->show();
     BitFleIz->setEnabled(PasoActual > 0);
     BitFleDe->setEnabled(PasoActual != UltimoPaso);
@@ -593,18 +603,18 @@ void TFlomce::BitFleIzClick()
 void TFlomce::PasoLomce(int paso)
 {
     MostrarPasoLomce(50 + paso);
-    if (paso >= 6 && paso <= 8) {
-        for (QWidget *w : elementos_[paso])
-            w->show();
-    } else if (paso == 9) {
-        // The whole diagram; the diagram buttons get their hints in their order, the others none.
-        for (QWidget *padre : {AreaCliente(this), static_cast<QWidget *>(Paneliti)}) {
-            const auto hijos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-            for (QWidget *w : hijos)
-                if (qobject_cast<QToolButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<Imagen *>(w) ||
-                    std::find(Shape.begin(), Shape.end(), w) != Shape.end())
-                    w->show();
-        }
+    // Steps 6 to 9 show what they reveal at once, steps 1 to 5 by the end of their blinking (the
+    // blinking is that of the current step, which a closed explanation leaves under the whole diagram).
+    const int revelado = std::max(diagrama.Actual(), paso);
+    antesParpadeo_ = paso >= 6 ? revelado : diagrama.Actual();
+    diagrama.Mostrar(revelado);
+    parpadeoEncendido_ = false;
+    if (PasoActual >= 1 && PasoActual <= 5)
+        for (QWidget *w : diagrama.Controles())
+            if (!diagrama.Pertenece(antesParpadeo_, w))
+                w->hide();
+    if (paso == 9) {
+        // The diagram buttons get their hints in their order, the others none.
         for (int i = 0; i < static_cast<int>(BotonesLomce.size()); ++i)
             PonerAyuda(this->*BotonesLomce[i].miembro, TextosBoton[i + 1]);
         for (QToolButton *b : {BitImplanta, BitFleDe, BitFleIz, BitRetro})
@@ -622,21 +632,14 @@ void TFlomce::AcabarParpadeo()
         ParpadeoFinal();
 }
 
-void TFlomce::ParpadeoFinal()
-{
-    for (QWidget *w : elementos_[PasoActual])
-        w->show();
-    if (PasoActual == 1) {
-        BitFleESO1->show();
-        BitFleESO2->show();
-    }
-}
+void TFlomce::ParpadeoFinal() { diagrama.Mostrar(diagrama.Actual()); }
 
 void TFlomce::TimerParTimer()
 {
     if (PasoActual >= 1 && PasoActual <= 5) {
+        parpadeoEncendido_ = !parpadeoEncendido_;
         for (QWidget *w : elementos_[PasoActual])
-            w->setVisible(w->isHidden());
+            w->setVisible(diagrama.Pertenece(antesParpadeo_, w) != parpadeoEncendido_);
         if (ContParpadeoLomce > 4) {
             ParpadeoFinal();
             TimerPar->stop();
@@ -648,11 +651,12 @@ void TFlomce::TimerParTimer()
 void TFlomce::TimerfleTimer()
 {
     ++ContFlecha;
-    LabelFle->setVisible(LabelFle->isHidden());
+    ayudaFlechaVisible_ = !ayudaFlechaVisible_;
     if (ContFlecha > 20) {
         Timerfle->stop();
-        LabelFle->show();
+        ayudaFlechaVisible_ = true;
     }
+    LabelFle->setVisible(ayudaFlechaVisible_);
 }
 
 // ---- Explanations ------------------------------------------------------------------------------------
@@ -688,8 +692,7 @@ void TFlomce::BitFleESO1Click(QToolButton *boton)
     if (!b)
         return;
     DesplegarPanel(PanelEx, 0);
-    ListBit->show();
-    grid->hide();
+    explicacion.Mostrar(Explicacion::Lista);
     if (b->fuente == FuenteExplicacion::Informa)
         ExplicarInforma(b->codigo1);
     else
@@ -701,10 +704,8 @@ void TFlomce::BitFleESO1Click(QToolButton *boton)
 
 void TFlomce::BitImplantaClick()
 {
-    PanelEx->show();
+    explicacion.Mostrar(Explicacion::Calendario);
     MostrarControl(PanelEx);
-    grid->show();
-    ListBit->hide();
     grid->clearContents();
     grid->setRowCount(13);
     const int n = std::min(NumTextosInforma, TablaTextos100::ultimo);
@@ -721,8 +722,7 @@ void TFlomce::BitImplantaClick()
 
 void TFlomce::BotCerrarClick()
 {
-    PanelEx->hide();
-    BitImplanta->hide();
+    explicacion.Mostrar(Explicacion::Ninguna);
     TimerPar->stop();
     PasoLomce(UltimoPaso);
 }

@@ -20,7 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-bool AbrirVentanaPuerta(int numPuerta);
+void AbrirVentanaPuerta(int numPuerta);
 
 namespace {
 

@@ -186,7 +186,7 @@ TEST_F(Animaciones, CierreRespondidoNoDejaLaVentanaComoEstaba)
 // window, not before it is shown.
 TEST_F(Animaciones, ConsejoPreguntaEmpezarDeNuevoTrasPintarse)
 {
-    ASSERT_TRUE(AbrirVentanaPuerta(8));
+    AbrirVentanaPuerta(8);
     FormCon->MenucuaClick();
     ASSERT_TRUE(CualidadesPreparadas);
     FormCon->hide();
@@ -213,7 +213,7 @@ TEST_F(Animaciones, ConsejoPreguntaEmpezarDeNuevoTrasPintarse)
             pintadosAlPreguntar = pintados;
         Form4->ShadowNo->click();
     });
-    ASSERT_TRUE(AbrirVentanaPuerta(8));
+    AbrirVentanaPuerta(8);
     EXPECT_EQ(pintadosAlPreguntar, -1) << "not asked while the window is being shown";
     EXPECT_TRUE(EsperaPintado(FormCon));
     EXPECT_TRUE(EsperarTrasPintar(FormCon));
@@ -227,7 +227,7 @@ TEST_F(Animaciones, ConsejoPreguntaEmpezarDeNuevoTrasPintarse)
 TEST_F(Animaciones, ItinerariosPreguntaSinElGloboDelAlumnoAnterior)
 {
     TForm2 *f = Form2;
-    ASSERT_TRUE(AbrirVentanaPuerta(9));
+    AbrirVentanaPuerta(9);
     f->BotCuestio1Click();
     EXPECT_TRUE(EsperarTrasPintar(f));
     f->acabarCuesClick();
@@ -264,7 +264,7 @@ TEST_F(Animaciones, ItinerariosPreguntaSinElGloboDelAlumnoAnterior)
 // answers one phrase, in order, the phrase on the screen when the student chose to press.
 TEST_F(Animaciones, ProfesionesUnaRespuestaPorPulsacion)
 {
-    ASSERT_TRUE(AbrirVentanaPuerta(7));
+    AbrirVentanaPuerta(7);
     Tprofe *f = profe;
     QWindow *ventana = f->windowHandle();
     ASSERT_NE(ventana, nullptr);
@@ -306,7 +306,7 @@ TEST_F(Animaciones, ProfesionesUnaRespuestaPorPulsacion)
 // results' balloon whole, from its first line.
 TEST_F(Animaciones, ConsejoVerResultadosDuranteElGlobo)
 {
-    ASSERT_TRUE(AbrirVentanaPuerta(8));
+    AbrirVentanaPuerta(8);
     for (int tics : {0, 1, 3, 7}) {
         SCOPED_TRACE(tics);
         FormCon->MenucuaClick();

@@ -119,6 +119,12 @@ TEST_F(InformeConsejo, SinMarcasNoHayEstudiosDeLasTresMejores)
     ResponderForm4({{QStringLiteral("Ana"), true}});
     f->grabarClick();
     EXPECT_EQ(NumImpLineas, 50);
+    // The saved average's screen: its list goes, its buttons and the balloon saying where stay.
+    EXPECT_TRUE(f->vistas.Es(VistaCon::MediaGrabada));
+    EXPECT_TRUE(f->vistas.Ajenos().empty());
+    EXPECT_TRUE(f->ListResul->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{f->grabar, f->ImpResul, f->acabarCua, f->payuda})
+        EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
     const QByteArray grabado = Leer(dir.ruta(QStringLiteral("Ana.TXT")));
     EXPECT_FALSE(grabado.contains("T340")) << grabado.toStdString();
     // Printed: the rankings, and no question about a second part.
@@ -265,12 +271,19 @@ TEST_F(InformeConsejo, ImpresoEnUnaColumna)
 }
 
 // The balloon that tells what to do in the print dialog is there while the dialog is open; a
-// cancelled dialog leaves the balloon that was there before.
+// cancelled dialog leaves the balloon that was there before, or none when none was.
 TEST_F(InformeConsejo, GloboDeImprimirMientrasElDialogoEstaAbierto)
 {
-    for (bool aceptar : {true, false}) {
-        SCOPED_TRACE(aceptar);
+    const struct {
+        bool aceptar, globoAntes;
+    } casos[] = {{true, true}, {false, true}, {false, false}};
+    for (const auto &c : casos) {
+        const bool aceptar = c.aceptar;
+        SCOPED_TRACE(testing::Message() << aceptar << c.globoAntes);
         f->ReiniciarAyudaConsejo(6);
+        if (!c.globoAntes)
+            f->acabarCuaClick();  // the menu puts the balloon away
+        ASSERT_EQ(f->payuda->isHidden(), !c.globoAntes);
         const QString antes = LineasAyuda[1].q();
         Impresora::PrepararPrueba(aceptar, Pdf());
         QString durante;
@@ -285,6 +298,8 @@ TEST_F(InformeConsejo, GloboDeImprimirMientrasElDialogoEstaAbierto)
         EXPECT_EQ(durante, QStringLiteral("T410"));
         EXPECT_TRUE(visible);
         EXPECT_EQ(LineasAyuda[aceptar ? 2 : 1].q(), aceptar ? QStringLiteral("T410") : antes);
+        if (!aceptar)
+            EXPECT_EQ(f->payuda->isHidden(), !c.globoAntes);
         Impresora::QuitarPrueba();
     }
 }

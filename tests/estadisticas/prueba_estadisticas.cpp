@@ -750,6 +750,39 @@ TEST_F(Estad, OtroGraficoAMitadDeLaAnimacion)
     EXPECT_TRUE(f->Timer1->isActive());
 }
 
+// Each chart shows its own panel and never the other's, whichever chart came before; none shows
+// before the first.
+TEST_F(Estad, CadaGraficoMuestraSuPanel)
+{
+    using V = TEstadisticas::Vista;
+    Crear();
+    EXPECT_TRUE(f->vistas.Es(V::Ninguna));
+    EXPECT_TRUE(f->PanelEst1->isHidden() && f->PanelEst2->isHidden());
+    TituloSelGS = 3;
+    FamiliaEstad = 2;
+    const struct {
+        const char *grafico;
+        void (TEstadisticas::*clic)();
+        V vista;
+        QFrame *TEstadisticas::*panel;
+    } casos[] = {
+        {"titles", &TEstadisticas::labelEstad1Click, V::Barras, &TEstadisticas::PanelEst1},
+        {"comparison after titles", &TEstadisticas::labelEstad4Click, V::Comparativa, &TEstadisticas::PanelEst2},
+        {"families after comparison", &TEstadisticas::labelEstad3Click, V::Barras, &TEstadisticas::PanelEst1},
+        {"comparison after families", &TEstadisticas::labelEstad4Click, V::Comparativa, &TEstadisticas::PanelEst2},
+        {"titles after comparison", &TEstadisticas::labelEstad1Click, V::Barras, &TEstadisticas::PanelEst1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grafico);
+        (f.get()->*c.clic)();
+        EXPECT_TRUE(f->vistas.Es(c.vista));
+        EXPECT_TRUE(f->vistas.Ajenos().empty());
+        QFrame *propio = f.get()->*c.panel;
+        EXPECT_FALSE(propio->isHidden());
+        EXPECT_TRUE((propio == f->PanelEst1 ? f->PanelEst2 : f->PanelEst1)->isHidden());
+    }
+}
+
 // ---- Painting, wheel, back, link ---------------------------------------------------------------------
 
 TEST_F(Estad, PintarNoDibujaNiArrancaTemporizadores)

@@ -69,6 +69,13 @@ Paso Boton(const char *nombre, std::function<QAbstractButton *(TForm8 &)> b)
 #define BOTON(x) Boton(#x, [](TForm8 &f) -> QAbstractButton * { return f.x; })
 const Paso Atras = BOTON(BotRetrocederFP);
 
+// The window opened by the door or by the guide's button.
+Paso Abrir(Entrada e)
+{
+    return {e == Entrada::Puerta ? QStringLiteral("door 3") : QStringLiteral("the guide"),
+            [e](TForm8 &f) { f.Abrir(e); }};
+}
+
 Paso Comunidad(int c)
 {
     return {QStringLiteral("community %1").arg(c), [c](TForm8 &f) {
@@ -217,6 +224,7 @@ struct CaminosFP8 : ::testing::Test, VentanasFP<> {
     {
         const std::map<QString, QWidget *> c = {
             {"PanelFP", f8->PanelFP},
+            {"LabelFP1", f8->LabelFP1},
             {"BotRetrocederFP", f8->BotRetrocederFP},
             {"PanelFpTit", f8->PanelFpTit},
             {"PanelEstrellas", f8->PanelEstrellas},
@@ -273,7 +281,16 @@ TEST_F(CaminosFP8, CadaCaminoTerminaEnSuVista)
     using V = VistaFP;
     using C = Contenido;
     const Camino caminos[] = {
-        {"the start menu", {}, V::Inicio, "", {}, C::Nada, {}, {"PanelFP"}},
+        {"the start menu", {}, V::Inicio, "", {}, C::Nada, {}, {"PanelFP", "LabelFP1"}},
+        // Each entry opens on the start menu, the white title only by the door; leaving leaves
+        // nothing of the window's views.
+        {"left", {BOTON(MenuFP3)}, V::Fuera, "", {}, C::Nada},
+        {"left, then the door", {BOTON(MenuFP3), Abrir(Entrada::Puerta)}, V::Inicio, "", {}, C::Nada, {},
+         {"PanelFP", "LabelFP1"}},
+        {"left, then the guide", {BOTON(MenuFP3), Abrir(Entrada::Guia)}, V::InicioGuia, "", {}, C::Nada, {},
+         {"PanelFP"}},
+        {"the guide, then back from the groups", {Abrir(Entrada::Guia), Menu1, Atras}, V::Inicio, "", {}, C::Nada,
+         {}, {"PanelFP", "LabelFP1"}},
         {"the groups have a way back", {Menu1}, V::Grupos, Texto[595], {}, C::Familias, Grupos(), {"BotRetrocederFP"}},
         {"back from the groups", {Menu1, Atras}, V::Inicio, "", {}, C::Nada, {}, {"PanelFP"}},
         {"a group's families", {Menu1, Grupo(0)}, V::Familias, Texto[578], {}, C::Familias,

@@ -36,7 +36,7 @@
 
 #include <functional>
 
-bool AbrirVentanaPuerta(int numPuerta);
+void AbrirVentanaPuerta(int numPuerta);
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -117,7 +117,7 @@ protected:
     void Abrir()
     {
         form0->show();
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
     }
     void Sector(int fila)
     {
@@ -618,6 +618,22 @@ TEST_F(Basica, CaminosYLoQueQuedaEnPantalla)
         QString selTit, carSel;
         std::function<void()> ademas = {};  // what else the end of the path must offer the student
     } caminos[] = {
+        // Back from the sectors leaves the window with nothing of its views; the door opens it on
+        // the sectors again.
+        {"a sector, a family, back out, the door again",
+         [&] {
+             Sector(0);
+             Familia(0);
+             atras();
+             atras();
+             atras();
+             EXPECT_FALSE(f->isVisible());
+             EXPECT_TRUE(f->vistas.Es(VistaFP::Fuera));
+             EXPECT_TRUE(f->vistas.Ajenos().empty());
+             EXPECT_TRUE(f->ListSelFp->isHidden());
+             Abrir();
+         },
+         sectores, QString(), QString()},
         // Back from the by-place map returns to the sectors the student came from.
         {"by place from the sectors, back", [&] { f->BotLugClick(); atras(); }, sectores, QString(), QString()},
         // ... or to the group's families when it was entered from there.
@@ -814,7 +830,7 @@ TEST(BasicaIdiomas, CuatroIdiomas)
             EXPECT_FALSE(LineasCodigo(QLatin1String(codigo)).isEmpty()) << codigo;
         TFIniPro *f = FIniPro;
         ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
         EXPECT_EQ(f->ListSelFp->count(), 9);
         EXPECT_FALSE(f->LabelFPIp1->text().isEmpty());
         int conCentros = 0;
@@ -843,7 +859,7 @@ TEST(BasicaIdiomas, CuatroIdiomas)
         EXPECT_GT(conCentros, 4);
         f->BotRetrocederFPClick();
         // By place: Madrid, its first province, its first locality, the centres.
-        ASSERT_TRUE(AbrirVentanaPuerta(6));
+        AbrirVentanaPuerta(6);
         f->BotLugClick();
         ComunidadMapa = 13;
         f->mapaClick();

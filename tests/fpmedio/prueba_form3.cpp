@@ -218,6 +218,46 @@ struct Caminos : VentanaMedio {
         return r;
     }
     void Atras() { f->BotRetrocederFP->click(); }
+    // The guide's animated entry, `ticks` ticks of its slide on.
+    void EntradaGuia(int ticks)
+    {
+        f->hide();
+        EntradaAnimadaGM = true;
+        f->show();
+        for (int k = 0; k < ticks; ++k)
+            f->heliTimer();
+    }
+    // The questionnaire opened, then taken `pasos` steps on: the first statement's activities, then
+    // the titles of the first activity.
+    void Cuestionario(int pasos = 0)
+    {
+        f->hide();
+        ModoCuesGM = true;
+        f->show();
+        if (pasos >= 1) {
+            ClicGM(0);
+            f->BitFleGMdeClick();
+        }
+        if (pasos >= 2) {
+            Marcar(0);
+            f->BitFleGMdeClick();
+        }
+    }
+    // The first title of the results picked, its list shrunk.
+    void CuestionarioTitulo()
+    {
+        Cuestionario(2);
+        ClicGM(0);
+        for (int k = 0; k < 100 && f->TimerReduce->isActive(); ++k)
+            f->TimerReduceTimer();
+    }
+    // ... and its centres in Andalusia.
+    void CuestionarioCentros()
+    {
+        CuestionarioTitulo();
+        ProvinciasDePrueba();
+        Comunidad(1);
+    }
     QStringList listado;
     void Comunidad(int c)
     {
@@ -256,25 +296,22 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
         QStringList vista;
         QString selTit, carSel;
         QStringList lugares;  // the place list, when the view shows it
+        bool textos = true;   // whether the caption bars are checked (the questionnaire's steps keep
+                              // what the window showed before)
     } caminos[] = {
-        {"the guide's entry once the by-title button has slid in",
-         [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-             for (int k = 0; k < 36; ++k)
-                 t.f->heliTimer();
-         },
+        // The guide's animated entry: nothing of the start menu until the by-title button comes in,
+        // then that button alone while it slides.
+        {"the guide's entry before the by-title button comes in", [](Caminos &t) { t.EntradaGuia(0); }, {}, {}, {},
+         {}, false},
+        {"the guide's entry while the by-title button slides in", [](Caminos &t) { t.EntradaGuia(10); }, {"botTit2"},
+         {}, {}, {}, false},
+        {"the guide's entry once the by-title button has slid in", [](Caminos &t) { t.EntradaGuia(36); },
          {"botTit2", "botSalir"}, QString(), QString(), {}},
         // "Titulos" pressed while it slides in: back in the start menu, and at the next entry by the
         // door, it is at its place, not where the slide stopped.
         {"the guide's entry, the by-title button pressed while sliding in, back, then the door",
          [](Caminos &t) {
-             t.f->hide();
-             EntradaAnimadaGM = true;
-             t.f->show();
-             for (int k = 0; k < 20; ++k)
-                 t.f->heliTimer();
+             t.EntradaGuia(20);
              ASSERT_NE(t.f->botTit2->pos(), QPoint(240, 130));
              t.f->botTit2->click();
              t.Atras();
@@ -387,19 +424,98 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
          },
          {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "ListSelLugFP", "BotRetrocederFP"}, Texto[390], QString(),
          {"Almería", "Cádiz"}},
+        // The interest questionnaire, step by step: each step shows its list, its arrows, the way out
+        // and the hint; nothing of another step stays.
+        {"questionnaire, the statements", [](Caminos &t) { t.Cuestionario(); },
+         {"ListGM", "BitFleGMde", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        {"questionnaire, the activities", [](Caminos &t) { t.Cuestionario(1); },
+         {"ListGM2", "BitFleGMiz", "BitFleGMde", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        {"questionnaire, the titles", [](Caminos &t) { t.Cuestionario(2); },
+         {"ListGM", "BitFleGMiz", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        // A title picked: its map while the result list shrinks, the work panel and the small copy of
+        // the results after it; the hint goes.
+        {"questionnaire, a title while the list shrinks",
+         [](Caminos &t) {
+             t.Cuestionario(2);
+             t.ClicGM(0);
+             t.f->TimerReduceTimer();
+         },
+         {"ListGM", "PanelEstrellas", "BitFleGMiz", "BotSalirCues"}, {}, {}, {}, false},
+        {"questionnaire, a title", [](Caminos &t) { t.CuestionarioTitulo(); },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "listSelFP", "PanelEstrellas", "ListPeque", "LabelPeque",
+          "BitFleGMiz", "BotSalirCues"},
+         QString(), "Jardineria", {}},
+        {"questionnaire, a title, a community", [](Caminos &t) { t.CuestionarioCentros(); },
+         {"PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "PanelEstrellas", "ListPeque", "LabelPeque",
+          "BitFleGMiz", "BotSalirCues", "BotImprimirCuesGM"},
+         Texto[323] + ": Andalucía", "Jardineria", {}},
+        // A community clicked while the list shrinks: its centres show at once, beside the shrinking list.
+        {"questionnaire, a title, a community while the list shrinks",
+         [](Caminos &t) {
+             t.Cuestionario(2);
+             t.ClicGM(0);
+             t.f->TimerReduceTimer();
+             t.ProvinciasDePrueba();
+             t.Comunidad(1);
+         },
+         {"ListGM", "PanelSelec", "PanelSelTit", "PanelCarSel", "reja", "PanelEstrellas", "BitFleGMiz",
+          "BotSalirCues", "BotImprimirCuesGM"},
+         Texto[323] + ": Andalucía", "Jardineria", {}},
+        // The arrow back from a title: the titles again, with the hint; and on back to the statements.
+        {"questionnaire, a title, a community, back",
+         [](Caminos &t) {
+             t.CuestionarioCentros();
+             t.f->BitFleGMizClick();
+         },
+         {"ListGM", "BitFleGMiz", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        {"questionnaire, a title, back to the activities",
+         [](Caminos &t) {
+             t.CuestionarioTitulo();
+             t.f->BitFleGMizClick();
+             t.f->BitFleGMizClick();
+         },
+         {"ListGM2", "BitFleGMiz", "BitFleGMde", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        {"questionnaire, the activities, back to the statements",
+         [](Caminos &t) {
+             t.Cuestionario(1);
+             t.f->BitFleGMizClick();
+         },
+         {"ListGM", "BitFleGMde", "BotSalirCues", "LabAyuGM", "HeliPeque"}, {}, {}, {}, false},
+        // The eleventh statement leaves for the search by place.
+        {"questionnaire, the eleventh statement",
+         [](Caminos &t) {
+             t.Cuestionario();
+             t.ClicGM(10);
+             t.f->BitFleGMdeClick();
+         },
+         mapaPorLugar, Texto[190] + " - " + Texto[390], QString(), {}},
+        // Out of the questionnaire: nothing of it is left, and the next entry by the door shows the
+        // start menu alone.
+        {"questionnaire, a title, a community, out, then the door",
+         [](Caminos &t) {
+             t.CuestionarioCentros();
+             t.f->BotSalirCuesClick();
+             EXPECT_FALSE(t.f->isVisible());
+             EXPECT_TRUE(t.f->vistas.Ajenos().empty());
+             t.f->show();
+         },
+         {"botTit2", "botLug2", "botSalir"}, {}, {}, {}, false},
     };
     for (const Camino &c : caminos) {
         SCOPED_TRACE(c.nombre);
         f->hide();
         EntradaAnimadaGM = false;
+        ModoCuesGM = false;
         f->show();
         c.pasos(*this);
         QStringList vista = c.vista;
         vista.sort();
         EXPECT_EQ(Visibles(), vista);
         EXPECT_TRUE(f->vistas.Ajenos().empty()) << "a control shown outside the current view";
-        EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
-        EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        if (c.textos) {
+            EXPECT_EQ(f->PanelSelTit->text(), c.selTit);
+            EXPECT_EQ(f->PanelCarSel->text(), c.carSel);
+        }
         if (!c.lugares.isEmpty()) {
             QStringList lugares;
             for (const QString &l : Filas(f->ListSelLugFP))
@@ -407,9 +523,13 @@ TEST_F(Caminos, LoQueQuedaEnPantalla)
             EXPECT_EQ(lugares, c.lugares);
         }
         // Out to the start menu for the next path.
+        if (ModoCuesGM)
+            f->BotSalirCuesClick();
         for (int k = 0; k < 8 && f->isVisible() && f->botTit2->isHidden(); ++k)
             f->BotRetrocederFPClick();
         f->TimerParpadeo->stop();
+        f->TimerReduce->stop();
+        f->heli->stop();
         ContParpadeo = 0;
     }
 }
@@ -931,8 +1051,8 @@ TEST_F(Caminos, LosBotonesSeVenEnSeiscientosPixeles)
              t.ClicGM(0);
              t.f->BitFleGMdeClick();
          },
-         V::Cuestionario, {"BitFleGMiz", "BitFleGMde", "BotSalirCues"}},
-        {"questionnaire, the titles", resultados, V::Cuestionario, {"BitFleGMiz", "BotSalirCues"}},
+         V::CuestionarioActividades, {"BitFleGMiz", "BitFleGMde", "BotSalirCues"}},
+        {"questionnaire, the titles", resultados, V::CuestionarioResultados, {"BitFleGMiz", "BotSalirCues"}},
         {"questionnaire, a title, shrunk", tituloElegido, V::CuestionarioTitulo,
          {"BitFleGMiz", "BotSalirCues", "ListPeque"}},
         {"questionnaire, a title, a community",

@@ -2,6 +2,7 @@
 // step texts, the 40 explanations, the calendar, closing the panel, the unrolling and the hints.
 #include "ventana_lomce_prueba.h"
 #include "pantalla_pequena.h"
+#include "vistas_prueba.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -281,6 +282,65 @@ TEST_F(Lomce, CadaPasoMuestraSusElementosYVolverNoLosOculta)
         EXPECT_TRUE(Visible(f.get()->*b.miembro)) << b.nombre;
     for (int i = 1; i <= 8; ++i)
         EXPECT_TRUE(Visible(f->Shape[i])) << i;
+}
+
+// Every way through the steps and the explanation panel leaves the diagram on the view of the
+// furthest step revealed and the panel on its view, each showing its controls and no other's; while a
+// step blinks, what shows of it belongs to that view.
+TEST_F(Lomce, CadaEntradaMuestraSusControles)
+{
+    using X = TFlomce::Explicacion;
+    struct Caso {
+        const char *entrada;
+        std::function<void()> hacer;
+        int diagrama;
+        X explicacion;
+        QList<QWidget *> visibles;
+    };
+    auto adelante = [this] {
+        f->BitFleDeClick();
+        Ticks(6);
+    };
+    auto atras = [this] {
+        f->BitFleIzClick();
+        Ticks(6);
+    };
+    const Caso casos[] = {
+        {"created", [] {}, 0, X::Ninguna, {f->LabelEva1, f->ImageMuro1, f->LabelFPGM, f->BitImplanta}},
+        {"step 1", adelante, 1, X::Ninguna, {f->BitESO3, f->LabelEnsAca, f->BitFleESO1}},
+        {"step 2", adelante, 2, X::Ninguna, {f->BitMej1, f->LabelMej2}},
+        {"a diagram button's explanation", [this] { f->BitMej1->click(); }, 2, X::Lista, {f->PanelEx, f->ListBit}},
+        {"the calendar", [this] { f->BitImplantaClick(); }, 2, X::Calendario, {f->PanelEx, f->grid}},
+        {"the panel closed: the whole diagram", [this] { f->BotCerrarClick(); }, 9, X::Ninguna,
+         {f->BitGS, f->BitCie3, f->LabelIti[6], f->BitImplanta}},
+        {"back to step 1", atras, 9, X::Ninguna, {f->BitGS}},
+        {"the explanation again", [this] { f->BitFleESO1->click(); }, 9, X::Lista, {f->ListBit}},
+        {"and closed", [this] { f->BotCerrarClick(); }, 9, X::Ninguna, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        c.hacer();
+        EXPECT_EQ(vistas_prueba::Diferencias(f->diagrama, c.diagrama).toStdString(), "");
+        EXPECT_EQ(vistas_prueba::Diferencias(f->explicacion, c.explicacion).toStdString(), "");
+        for (QWidget *w : c.visibles)
+            EXPECT_TRUE(Visible(w)) << vistas_prueba::Nombre(w).toStdString();
+    }
+
+    // A new window, through the ten steps: at every blink tick nothing outside the step's view shows.
+    std::unique_ptr<TFlomce> otra;
+    PasoActual = 0;
+    CrearVentanaLomce(otra);
+    for (int paso = 1; paso <= 9; ++paso) {
+        SCOPED_TRACE(paso);
+        otra->BitFleDeClick();
+        for (int tick = 0; tick <= 6; ++tick) {
+            EXPECT_TRUE(otra->diagrama.Es(paso));
+            EXPECT_TRUE(otra->diagrama.Ajenos().empty()) << "tick " << tick;
+            otra->TimerParTimer();
+        }
+        EXPECT_EQ(vistas_prueba::Diferencias(otra->diagrama, paso).toStdString(), "");
+    }
+    Flomce = f.get();
 }
 
 TEST_F(Lomce, ElPaso1ParpadeaSeisVecesYAcabaConLasFlechasDeLaESO)

@@ -10,12 +10,14 @@
 #include "comun/estilo.h"
 #include "comun/form4.h"
 #include "cuestionarios/formcon.h"
+#include "cuestionarios/flomce.h"
 #include "cuestionarios/form2.h"
 #include "cuestionarios/profe.h"
 #include "datos.h"
 #include "dialogo_guardar.h"
 #include "fp/catalogo.h"
 #include "fp/certifica.h"
+#include "fp/estadisticas.h"
 #include "fp/fini_pro.h"
 #include "fp/form3.h"
 #include "fp/form8.h"
@@ -459,8 +461,19 @@ protected:
             ASSERT_TRUE(Form5->vistas.Ajenos().empty())
                 << donde << "\n: a control of another guide view: " << Ajenos(Form5->vistas).toStdString();
             ASSERT_TRUE(Form5->listas.Ajenos().empty()) << donde << "\n: a list of the guide left over";
+            ASSERT_TRUE(Form5->fases.Ajenos().empty()) << donde << "\n: a text of another step of the guide's route";
+            ASSERT_TRUE(Form5->pasos.Ajenos().empty()) << donde << "\n: a button of a guide step not reached";
+            ASSERT_TRUE(form0->escena.Ajenos().empty()) << donde << "\n: a figure or bubble of another scene";
+            ASSERT_TRUE(form0->paneles.Ajenos().empty()) << donde << "\n: the language panel left open";
+            if (Flomce) {
+                ASSERT_TRUE(Flomce->diagrama.Ajenos().empty())
+                    << donde << "\n: LOMCE elements of a step not revealed: " << Ajenos(Flomce->diagrama).toStdString();
+                ASSERT_TRUE(Flomce->explicacion.Ajenos().empty()) << donde << "\n: a LOMCE explanation of another kind";
+            }
             if (FormEstGra)
                 ASSERT_TRUE(FormEstGra->vistas.Ajenos().empty()) << donde << "\n: a document button of another chart";
+            if (Estadisticas)
+                ASSERT_TRUE(Estadisticas->vistas.Ajenos().empty()) << donde << "\n: the panel of another FP chart";
             if (Form6)
                 ASSERT_TRUE(Form6->vistas.Ajenos().empty())
                     << donde << "\n: a control of another cut-off view: " << Ajenos(Form6->vistas).toStdString();

@@ -686,3 +686,32 @@ TEST_F(EdificioEnviado, CadaEntradaMuestraSusControlesYVuelveASuOrigen)
         DesdeAsistente = false;
     }
 }
+
+// The catalogue opened from the guide and left through its close box goes back to the guide; the
+// guide left, the next door's way out must lead to the building, not into the guide again.
+TEST_F(EdificioEnviado, TrasCerrarElCatalogoDeLaGuiaLaSiguientePuertaVuelveAlEdificio)
+{
+    Iniciar(0);
+    const struct {
+        const char *entrada;
+        std::function<void()> abrir, salir;
+        QWidget *ventana;
+    } siguientes[] = {
+        {"door 2", [this] { Abrir(2); }, [] { FormCat->BotRetrocederMouseUp(); }, FormCat},
+        {"certificates sign", [] { form0->LabelDejarClick(); }, [] { Certifica->BotRetrocederFPClick(); }, Certifica},
+    };
+    for (const auto &s : siguientes) {
+        SCOPED_TRACE(s.entrada);
+        Abrir(11);
+        Form5->CatTitClick();
+        ASSERT_EQ(VentanasVisibles(), "TFormCat");
+        FormCat->close();
+        ASSERT_EQ(VentanasVisibles(), "TForm5");
+        Form5->BotRetroAsisClick();
+        ComprobarEdificio(form0, "the guide left");
+        s.abrir();
+        ASSERT_EQ(VentanasVisibles(), s.ventana->metaObject()->className());
+        s.salir();
+        ComprobarEdificio(form0, s.entrada);
+    }
+}

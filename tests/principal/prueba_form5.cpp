@@ -26,6 +26,7 @@
 #include "principal/tform0.h"
 #include "pantalla_pequena.h"
 #include "soporte.h"
+#include "vistas_prueba.h"
 
 #include "fp/form3.h"
 
@@ -485,6 +486,88 @@ TEST_F(Guia, FlechasVuelosYBotones)
     }
 }
 
+// Every way through the guide leaves each of its tables on the view it names (the route, the route's
+// start and texts, the helicopter and the buttons of the steps reached, the list), each showing its
+// controls and no other's.
+TEST_F(Guia, CadaEntradaMuestraSusControles)
+{
+    using V = TForm5::Vista;
+    using F = TForm5::Fase;
+    using L = TForm5::Lista;
+    const int heli = TForm5::HeliVolado;
+    auto paso = [](int p) { return TForm5::PasoAlcanzado(p); };
+    struct Caso {
+        const char *entrada;
+        std::function<void()> hacer;
+        V vista;
+        F fase;
+        int alcanzados;
+        L lista;
+        QList<QWidget *> visibles;
+    };
+    // The step texts run until the given one starts (its first tick, its arrow lit).
+    auto textoHasta = [this](void (TForm5::*tick)(), int k) {
+        for (int i = 0; i < 500 && f->PasoTexto < k; ++i)
+            (f->*tick)();
+        (f->*tick)();
+    };
+    // An arrow's flight: so many ticks, or (-1) until it arrives.
+    auto volar = [this](void (TForm5::*flecha)(), void (TForm5::*tick)(), int ticks) {
+        (f->*flecha)();
+        QTimer *t = tick == &TForm5::TimerVuelaTimer ? f->TimerVuela : f->TimerVuela2;
+        for (int i = 0; i < (ticks < 0 ? 100 : ticks) && t->isActive(); ++i)
+            (f->*tick)();
+    };
+    const auto eso = &TForm5::TimerMueTexFleESOTimer, bachi = &TForm5::TimerMueTexFleBACHITimer;
+    const auto vuelaEso = &TForm5::TimerVuelaTimer, vuelaBachi = &TForm5::TimerVuela2Timer;
+    const Caso casos[] = {
+        {"created", [] {}, V::Inicio, F::Ninguna, 0, L::Ninguna, {f->PInicio}},
+        {"ESO chosen: the yellow panel comes", [this] { f->BotEso->click(); }, V::Eso, F::Llegada, 0, L::Ninguna,
+         {f->PanelEso, f->Image2}},
+        {"its picture area", [this] { f->TimerComienzoTimer(); }, V::Eso, F::Area, 0, L::Ninguna, {f->p4}},
+        {"its moving text", [this] { f->TimerComienzoTimer(); }, V::Eso, F::Texto, 0, L::Ninguna, {f->texto4}},
+        {"the first step's text", [&] { textoHasta(eso, 1); }, V::Eso, F::Paso1, 0, L::Ninguna, {f->LabelT1}},
+        {"the second's", [&] { textoHasta(eso, 2); }, V::Eso, F::Paso2, 0, L::Ninguna, {f->LabelT2}},
+        {"the third's", [&] { textoHasta(eso, 3); }, V::Eso, F::Paso3, 0, L::Ninguna, {f->LabelT3}},
+        {"the texts ended", [&] { textoHasta(eso, 4); }, V::Eso, F::Hecha, 0, L::Ninguna,
+         {f->LabelT1, f->LabelT3, f->Image4}},
+        {"an arrow: the flight", [&] { volar(&TForm5::Image3Click, vuelaEso, 1); }, V::Eso, F::Hecha, heli,
+         L::Ninguna, {f->he}},
+        {"arrived: its buttons", [&] { volar(&TForm5::Image3Click, vuelaEso, -1); }, V::Eso, F::Hecha,
+         heli | paso(3), L::Ninguna, {f->BtGM, f->Biti, f->CatTit}},
+        {"another step's buttons join them", [&] { volar(&TForm5::Image2Click, vuelaEso, -1); }, V::Eso, F::Hecha,
+         heli | paso(2) | paso(3), L::Ninguna, {f->BGarantia, f->BtGM}},
+        {"the improvement list", [this] { f->BotDiversiClick(); }, V::Eso, F::Hecha, heli | paso(2) | paso(3),
+         L::Diversificacion, {f->PanelDiversifi}},
+        {"closed", [this] { f->BotCerrarClick(); }, V::Eso, F::Hecha, heli | paso(2) | paso(3), L::Ninguna, {}},
+        {"a window of the program and back", [this] {
+             f->CatTitClick();
+             FormCat->BotRetrocederMouseUp();
+         },
+         V::Eso, F::Hecha, heli | paso(2) | paso(3), L::Ninguna, {f->BGarantia, f->BtGM}},
+        {"Bachillerato chosen, its steps cut short by an arrow",
+         [&] {
+             f->Lb1Click();
+             f->TimerComienzoTimer();
+             f->TimerComienzoTimer();
+             textoHasta(bachi, 2);
+             volar(&TForm5::Image8Click, vuelaBachi, -1);
+         },
+         V::Bachi, F::Paso2, heli | paso(8), L::Ninguna, {f->Panel5, f->LabelT6, f->Image7, f->BConsejoAsis}},
+        {"the FP list", [this] { f->BotFPClick(); }, V::Bachi, F::Paso2, heli | paso(8), L::FP, {f->PanelFP2}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.entrada);
+        c.hacer();
+        EXPECT_EQ(vistas_prueba::Diferencias(f->vistas, c.vista).toStdString(), "");
+        EXPECT_EQ(vistas_prueba::Diferencias(f->fases, std::pair{c.vista, c.fase}).toStdString(), "");
+        EXPECT_EQ(vistas_prueba::Diferencias(f->pasos, std::pair{c.vista, c.alcanzados}).toStdString(), "");
+        EXPECT_EQ(vistas_prueba::Diferencias(f->listas, c.lista).toStdString(), "");
+        for (QWidget *w : c.visibles)
+            EXPECT_TRUE(Mostrado(w)) << vistas_prueba::Nombre(w).toStdString();
+    }
+}
+
 // On a 1024 x 600 screen the start's two ways, every step button once revealed and the way back
 // show without scrolling, over no other control.
 TEST_F(Guia, LosBotonesSeVenEnSeiscientosPixeles)
@@ -687,7 +770,7 @@ TEST_F(Guia, VolverDeOtroProgramaNoCierraLaLista)
 TEST_F(Guia, PuertaOnceAbreLaGuiaYAcabarVuelve)
 {
     form0->show();
-    ASSERT_TRUE(AbrirVentanaPuerta(11));
+    AbrirVentanaPuerta(11);
     EXPECT_TRUE(DesdeAsistente);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(form0->isVisible());
@@ -747,10 +830,10 @@ TEST_F(Guia, EntradasDeLaVentanaDeGrados)
         TForm1::Entrada esperada;
         QWidget *origen;
     } casos[] = {
-        {"door 1", [] { ASSERT_TRUE(AbrirVentanaPuerta(1)); }, TForm1::Entrada::Puerta, form0},
+        {"door 1", [] { AbrirVentanaPuerta(1); }, TForm1::Entrada::Puerta, form0},
         {"the guide's degrees button",
          [this] {
-             ASSERT_TRUE(AbrirVentanaPuerta(11));
+             AbrirVentanaPuerta(11);
              EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Inicio));
              ElegirRuta(false);
              EXPECT_TRUE(f->vistas.Es(TForm5::Vista::Bachi));

@@ -296,8 +296,9 @@ TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
         EXPECT_TRUE(f->vistas.Ajenos().empty());
         for (QWidget *w : f->vistas.Controles())
             EXPECT_EQ(w->isVisibleTo(f.get()), f->vistas.Pertenece(v, w)) << w->metaObject()->className();
-        QWidget *lista = v == VistaProfe::Frases || v == VistaProfe::Largas ? static_cast<QWidget *>(f->ListCues)
-                                                                          : static_cast<QWidget *>(f->ListSel);
+        QWidget *lista = v == VistaProfe::Frases || v == VistaProfe::Frase || v == VistaProfe::Largas
+                             ? static_cast<QWidget *>(f->ListCues)
+                             : static_cast<QWidget *>(f->ListSel);
         if (v == VistaProfe::Resultados)
             lista = f->PanelResul;
         for (QWidget *b : {static_cast<QWidget *>(f->BotFraRet), static_cast<QWidget *>(f->BotFraSig),
@@ -311,8 +312,13 @@ TEST_F(VentanaProfe, CadaVistaSusControlesYFlechasALaVista)
         }
     };
     f->BotCuestioClick();
-    vista(VistaProfe::Frases, "introduction");
+    vista(VistaProfe::Frases, "introduction, answered Yes only");
     EXPECT_FALSE(f->BotFraRet->isVisibleTo(f.get()));
+    f->botSiClick();
+    vista(VistaProfe::Frase, "a phrase, answered Yes or No");
+    f->BotNoClick();
+    vista(VistaProfe::Frase, "the next phrase");
+    f->BotCuestioClick();
     f->botSiClick();
     for (int i = 0; i < NumFrasesLargas; ++i)
         i == 0 || i == 2 ? f->botSiClick() : f->BotNoClick();

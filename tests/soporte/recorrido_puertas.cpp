@@ -120,7 +120,10 @@ void PorLugar(TVentanaFP *v, const std::function<void()> &volver)
 bool RecorrerForm8()
 {
     TForm8 *f = Form8;
-    if (!f || !AbrirVentanaPuerta(3) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(3);
+    if (!f->isVisible())
         return false;
     // By title: every group and family, the first titles, each section of a title.
     Pulsar(f->MenuFP1, [f] { f->MenuFP1Click(); });
@@ -197,7 +200,10 @@ bool RecorrerForm8()
 bool RecorrerForm3()
 {
     TForm3 *f = Form3;
-    if (!f || !AbrirVentanaPuerta(5) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(5);
+    if (!f->isVisible())
         return false;
     // The interest questionnaire: statements, activities, titles.
     f->AbrirCuestionario();
@@ -257,7 +263,10 @@ bool RecorrerForm3()
 bool RecorrerBasica()
 {
     TFIniPro *f = FIniPro;
-    if (!f || !AbrirVentanaPuerta(6) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(6);
+    if (!f->isVisible())
         return false;
     for (int s = 0; s < f->ListSelFp->count() && s < 9; ++s) {
         const QPoint p = Centro(f->ListSelFp, s);
@@ -297,7 +306,10 @@ bool RecorrerBasica()
 bool RecorrerCatalogo()
 {
     TFormCat *f = FormCat;
-    if (!f || !AbrirVentanaPuerta(2) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(2);
+    if (!f->isVisible())
         return false;
     for (int fam = 0; fam < f->ListFam->count() && fam < 30; ++fam) {
         f->ListFam->SeleccionarSolo(fam);
@@ -322,7 +334,10 @@ bool RecorrerCatalogo()
 bool RecorrerCertificados()
 {
     TCertifica *c = Certifica;
-    if (!c || !AbrirCertificados() || !c->isVisible())
+    if (!c)
+        return false;
+    AbrirCertificados();
+    if (!c->isVisible())
         return false;
     for (int g = 0; g < c->ListSelFp->count() && g < 12; ++g) {
         const QPoint p = Centro(c->ListSelFp, g);
@@ -345,7 +360,10 @@ bool RecorrerCertificados()
 bool RecorrerItinerarios(int puerta)
 {
     TForm2 *f = Form2;
-    if (!f || !AbrirVentanaPuerta(puerta) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(puerta);
+    if (!f->isVisible())
         return false;
     // The short and the full test, answered through the grid, their results and reports.
     for (auto [b, h] : {std::pair{f->BotCuestio1, &TForm2::BotCuestio1Click},
@@ -399,7 +417,10 @@ bool RecorrerItinerarios(int puerta)
 bool RecorrerProfesiones()
 {
     Tprofe *f = profe;
-    if (!f || !AbrirVentanaPuerta(7) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(7);
+    if (!f->isVisible())
         return false;
     // Keep every other long phrase, then the groups and the final list.
     for (int k = 0; k < 30 && f->BotSi->isVisibleTo(f); ++k) {
@@ -435,7 +456,10 @@ bool RecorrerProfesiones()
 bool RecorrerConsejo()
 {
     TFormCon *f = FormCon;
-    if (!f || !AbrirVentanaPuerta(8) || !f->isVisible())
+    if (!f)
+        return false;
+    AbrirVentanaPuerta(8);
+    if (!f->isVisible())
         return false;
     for (auto [b, h, lista] : {std::tuple{f->Menucua, &TFormCon::MenucuaClick, static_cast<QListWidget *>(f->ListCua)},
                                std::tuple{f->MenuGus, &TFormCon::MenuGusClick, static_cast<QListWidget *>(f->Listint)}}) {

@@ -2,6 +2,7 @@
 
 #include "cuestionarios/form2.h"
 
+#include "comun/controles.h"
 #include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/estilo.h"
@@ -125,18 +126,11 @@ QString LineaPosicional(const TablaTextos100 &tabla, int cuenta, int n)
 
 namespace {
 
+using controles::Rotulo;
+
 QString Imagenes(const char *nombre)
 {
     return QStringLiteral(":/cuestionarios/imagenes/") + QLatin1String(nombre) + QStringLiteral(".png");
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alineacion);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QToolButton *BotonDibujo(QWidget *padre, int x, int y, int w, int h, const QIcon &dibujo)
@@ -223,10 +217,10 @@ private:
     TFlomce *f_;
 };
 
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)
+// A list of one selectable line at a time, its rows of one height.
+QListWidget *ListaLomce(QWidget *padre, int x, int y, int w, int h)
 {
-    auto *l = new QListWidget(padre);
-    l->setGeometry(x, y, w, h);
+    QListWidget *l = controles::Lista(padre, x, y, w, h);
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     return l;
@@ -262,11 +256,12 @@ void TFlomce::Disenar()
     LabelLOMCE = Rotulo(this, 16, 14, 368, 26);
     // The explanation, the arrows' hint, and the way back beside the arrows under them: all of it
     // shows on a 600-pixel screen under a title bar and over the window's scroll bar.
-    ListExplica = Lista(this, 12, 50, 372, 424);
+    ListExplica = ListaLomce(this, 12, 50, 372, 424);
     ListExplica->setItemDelegate(new DelegadoLista(this, ListExplica, 20));
     BitFleIz = BotonDibujo(this, 206, 506, 56, 48, IconoDiferido(Imagenes("lomce_anterior")));
     BitFleDe = BotonDibujo(this, 296, 506, 56, 48, IconoDiferido(Imagenes("lomce_siguiente")));
-    LabelFle = Rotulo(this, 12, 480, 372, 20, Qt::AlignCenter);
+    LabelFle = Rotulo(this, 12, 480, 372, 20);
+    LabelFle->setAlignment(Qt::AlignCenter);
     BitRetro = BotonConTexto(this, 12, 508, 170, 44, "lomce_retroceder", 28);
 
     DisenarDiagrama();
@@ -352,22 +347,28 @@ void TFlomce::DisenarDiagrama()
     LabelEnsApli = Rotulo(d, 264, 448, 92, 16);
     LabelMej1 = Rotulo(d, 14, 573, 48, 16);
     LabelMej2 = Rotulo(d, 14, 513, 48, 16);
-    Label26 = Rotulo(d, 474, 381, 22, 80, Qt::AlignLeft | Qt::AlignTop);
+    Label26 = Rotulo(d, 474, 381, 22, 80);
+    Label26->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelFPB2 = Rotulo(d, 496, 381, 124, 16);
     LabelFPB1 = Rotulo(d, 496, 439, 124, 16);
     LabelEva1 = Rotulo(d, 14, 378, 150, 18);
     LabelBach2 = Rotulo(d, 14, 192, 300, 16);
     // The arts column's caption at the column's top, beside its line.
-    LabelBach1 = Rotulo(d, ColumnaRama(0) - 6 - 70, 210, 70, 15, Qt::AlignRight | Qt::AlignVCenter);
-    LabelBach3 = Rotulo(d, 14, 236, 24, 100, Qt::AlignLeft | Qt::AlignTop);
+    LabelBach1 = Rotulo(d, ColumnaRama(0) - 6 - 70, 210, 70, 15);
+    LabelBach1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelBach3 = Rotulo(d, 14, 236, 24, 100);
+    LabelBach3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelFPGM = Rotulo(d, 478, 194, 142, 16);
     LabelEva2 = Rotulo(d, 14, 145, 150, 18);
     Label29 = Rotulo(d, 14, 8, 250, 16);
     // The branch names take two rows, one column out of two on each, so that long names fit.
-    for (int c = 0; c < 6; ++c)
-        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 64, c % 2 == 0 ? 28 : 46, 128, 18, Qt::AlignCenter);
+    for (int c = 0; c < 6; ++c) {
+        LabelIti[c + 1] = Rotulo(d, ColumnaRama(c) - 64, c % 2 == 0 ? 28 : 46, 128, 18);
+        LabelIti[c + 1]->setAlignment(Qt::AlignCenter);
+    }
     LabelFPGS = Rotulo(d, 456, 14, 164, 16);
-    Label30 = Rotulo(d, 472, 602, 148, 18, Qt::AlignCenter);
+    Label30 = Rotulo(d, 472, 602, 148, 18);
+    Label30->setAlignment(Qt::AlignCenter);
 
     // The 40 diagram buttons in their order, then the calendar button. Buttons with the same picture
     // share its icon.
@@ -390,7 +391,7 @@ void TFlomce::DisenarDiagrama()
     PanelEx->setFrameShape(QFrame::Panel);
     PanelEx->setFrameShadow(QFrame::Raised);
     PanelEx->setGeometry(192, 30, 430, 520);
-    ListBit = Lista(PanelEx, 6, 6, 418, 470);
+    ListBit = ListaLomce(PanelEx, 6, 6, 418, 470);
     ListBit->setItemDelegate(new DelegadoLista(this, ListBit, 18));
     grid = new QTableWidget(13, 2, PanelEx);
     grid->setGeometry(6, 6, 418, 240);
@@ -405,19 +406,12 @@ void TFlomce::DisenarDiagrama()
     grid->setColumnWidth(0, 74);
     grid->setColumnWidth(1, 340);
     grid->setItemDelegate(new DelegadoRejilla(this));
-    grid->hide();
     BotCerrar = new QPushButton(PanelEx);
     BotCerrar->setGeometry(314, 484, 110, 30);
-    PanelEx->hide();
-
-    // What is hidden until a step reveals it.
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelMej1, LabelMej2, LabelEnsAca, LabelEnsApli, LabelFPB1,
-                                                       LabelFPB2, LabelBach1, LabelBach2, LabelBach3})
-        w->hide();
-    for (int c = 1; c <= 6; ++c)
-        LabelIti[c]->hide();
-    for (const BotonLomce &b : BotonesLomce)
-        (this->*b.miembro)->hide();
+    explicacion.Definir(Explicacion::Ninguna, {});
+    explicacion.Definir(Explicacion::Lista, {PanelEx, ListBit});
+    explicacion.Definir(Explicacion::Calendario, {PanelEx, grid});
+    explicacion.Mostrar(Explicacion::Ninguna);
 
     elementos_[1] = {LabelEnsAca, LabelEnsApli, BitESO3, BitESO4, BitESO2};
     elementos_[2] = {LabelMej1, LabelMej2, BitESO1, BitMej1, BitMej2};
@@ -427,6 +421,21 @@ void TFlomce::DisenarDiagrama()
     elementos_[6] = {LabelBach1, LabelBach2, LabelBach3, Shape[1], Shape[2], Shape[3], Shape[4], Shape[5], Shape[6]};
     elementos_[7] = {LabelEva2, ImageMuro2, BitFleFP, BitFleSel};
     elementos_[8] = {LabelIti[1], LabelIti[2], LabelIti[3], LabelIti[4], LabelIti[5], LabelIti[6]};
+
+    // The diagram's views. From the start: the walls with their captions and the FP captions. Each
+    // step adds its elements (step 1 the ESO arrows too, which blink again in step 4); step 9 adds
+    // the diagram buttons no step reveals.
+    std::vector<QWidget *> vista = {LabelEva1, ImageMuro1, LabelFPGM, LabelFPGS, LabelEva2, ImageMuro2};
+    diagrama.Definir(0, vista);
+    for (int paso = 1; paso <= 8; ++paso) {
+        vista.insert(vista.end(), elementos_[paso].begin(), elementos_[paso].end());
+        if (paso == 1)
+            vista.insert(vista.end(), {BitFleESO1, BitFleESO2});
+        diagrama.Definir(paso, vista);
+    }
+    for (const BotonLomce &b : BotonesLomce)
+        vista.push_back(this->*b.miembro);
+    diagrama.Definir(9, vista);
 }
 
 void TFlomce::FormCreate()
@@ -466,6 +475,7 @@ void TFlomce::FormCreate()
     PasoActual = 0;
     UltimoPaso = 9;
     ContParpadeoLomce = 0;
+    diagrama.Mostrar(0);
     BitFleIz->setEnabled(false);
     PonerFuentePuntos(LabelLOMCE, 12, true);
     PonerColorTexto(LabelLOMCE, ColorDesdeBGR(0x00000080));
@@ -572,6 +582,7 @@ void TFlomce::BitFleDeClick()
     AcabarParpadeo();
     ++PasoActual;
     Timerfle->stop();
+    ayudaFlechaVisible_ = true;
     LabelFle->show();
     BitFleIz->setEnabled(PasoActual > 0);
     BitFleDe->setEnabled(PasoActual != UltimoPaso);
@@ -592,18 +603,18 @@ void TFlomce::BitFleIzClick()
 void TFlomce::PasoLomce(int paso)
 {
     MostrarPasoLomce(50 + paso);
-    if (paso >= 6 && paso <= 8) {
-        for (QWidget *w : elementos_[paso])
-            w->show();
-    } else if (paso == 9) {
-        // The whole diagram; the diagram buttons get their hints in their order, the others none.
-        for (QWidget *padre : {AreaCliente(this), static_cast<QWidget *>(Paneliti)}) {
-            const auto hijos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-            for (QWidget *w : hijos)
-                if (qobject_cast<QToolButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<Imagen *>(w) ||
-                    std::find(Shape.begin(), Shape.end(), w) != Shape.end())
-                    w->show();
-        }
+    // Steps 6 to 9 show what they reveal at once, steps 1 to 5 by the end of their blinking (the
+    // blinking is that of the current step, which a closed explanation leaves under the whole diagram).
+    const int revelado = std::max(diagrama.Actual(), paso);
+    antesParpadeo_ = paso >= 6 ? revelado : diagrama.Actual();
+    diagrama.Mostrar(revelado);
+    parpadeoEncendido_ = false;
+    if (PasoActual >= 1 && PasoActual <= 5)
+        for (QWidget *w : diagrama.Controles())
+            if (!diagrama.Pertenece(antesParpadeo_, w))
+                w->hide();
+    if (paso == 9) {
+        // The diagram buttons get their hints in their order, the others none.
         for (int i = 0; i < static_cast<int>(BotonesLomce.size()); ++i)
             PonerAyuda(this->*BotonesLomce[i].miembro, TextosBoton[i + 1]);
         for (QToolButton *b : {BitImplanta, BitFleDe, BitFleIz, BitRetro})
@@ -621,21 +632,14 @@ void TFlomce::AcabarParpadeo()
         ParpadeoFinal();
 }
 
-void TFlomce::ParpadeoFinal()
-{
-    for (QWidget *w : elementos_[PasoActual])
-        w->show();
-    if (PasoActual == 1) {
-        BitFleESO1->show();
-        BitFleESO2->show();
-    }
-}
+void TFlomce::ParpadeoFinal() { diagrama.Mostrar(diagrama.Actual()); }
 
 void TFlomce::TimerParTimer()
 {
     if (PasoActual >= 1 && PasoActual <= 5) {
+        parpadeoEncendido_ = !parpadeoEncendido_;
         for (QWidget *w : elementos_[PasoActual])
-            w->setVisible(w->isHidden());
+            w->setVisible(diagrama.Pertenece(antesParpadeo_, w) != parpadeoEncendido_);
         if (ContParpadeoLomce > 4) {
             ParpadeoFinal();
             TimerPar->stop();
@@ -647,11 +651,12 @@ void TFlomce::TimerParTimer()
 void TFlomce::TimerfleTimer()
 {
     ++ContFlecha;
-    LabelFle->setVisible(LabelFle->isHidden());
+    ayudaFlechaVisible_ = !ayudaFlechaVisible_;
     if (ContFlecha > 20) {
         Timerfle->stop();
-        LabelFle->show();
+        ayudaFlechaVisible_ = true;
     }
+    LabelFle->setVisible(ayudaFlechaVisible_);
 }
 
 // ---- Explanations ------------------------------------------------------------------------------------
@@ -687,8 +692,7 @@ void TFlomce::BitFleESO1Click(QToolButton *boton)
     if (!b)
         return;
     DesplegarPanel(PanelEx, 0);
-    ListBit->show();
-    grid->hide();
+    explicacion.Mostrar(Explicacion::Lista);
     if (b->fuente == FuenteExplicacion::Informa)
         ExplicarInforma(b->codigo1);
     else
@@ -700,10 +704,8 @@ void TFlomce::BitFleESO1Click(QToolButton *boton)
 
 void TFlomce::BitImplantaClick()
 {
-    PanelEx->show();
+    explicacion.Mostrar(Explicacion::Calendario);
     MostrarControl(PanelEx);
-    grid->show();
-    ListBit->hide();
     grid->clearContents();
     grid->setRowCount(13);
     const int n = std::min(NumTextosInforma, TablaTextos100::ultimo);
@@ -720,8 +722,7 @@ void TFlomce::BitImplantaClick()
 
 void TFlomce::BotCerrarClick()
 {
-    PanelEx->hide();
-    BitImplanta->hide();
+    explicacion.Mostrar(Explicacion::Ninguna);
     TimerPar->stop();
     PasoLomce(UltimoPaso);
 }

@@ -10,6 +10,7 @@
 // made, the order of their hints (line i of TextosInforma for button i) and where each one's
 // explanation is written.
 #include "comun/despliegue.h"
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QList>
@@ -97,6 +98,14 @@ public:
     QTimer *TimerPar, *Timerfle, *TimerSlide;
     EstadoDespliegue Despliegue;
 
+    // ---- Views -------------------------------------------------------------------------------
+    // The diagram as revealed so far: view s (0..9) holds what steps 0..s have shown (going back
+    // hides nothing); view 9 is the whole diagram. The current view is the furthest step revealed.
+    Vistas<int> diagrama;
+    // The explanation panel: closed, with a diagram button's explanation, or with the calendar.
+    enum class Explicacion { Ninguna, Lista, Calendario };
+    Vistas<Explicacion> explicacion;
+
     // ---- Handlers ----------------------------------------------------------------------------
     void FormCreate();
     void FormActivate();
@@ -135,6 +144,11 @@ private:
     void ParpadeoFinal();
     void AcabarParpadeo();
     std::array<QList<QWidget *>, 10> elementos_;
+    // The view of the diagram when the current step's blinking began: the step's elements blink
+    // turned over from how it showed them, and what else the step reveals waits for the end.
+    int antesParpadeo_ = 0;
+    bool parpadeoEncendido_ = false;  // blink phase: the elements are turned over
+    bool ayudaFlechaVisible_ = true;  // blink phase of the arrows' hint (LabelFle)
 };
 
 extern TFlomce *Flomce;

@@ -40,22 +40,8 @@ namespace {
 
 using controles::Panel;
 using controles::Rotulo;
-
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, w, h);
-    return b;
-}
-
-QPushButton *Pulsador(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    b->setVisible(visible);
-    return b;
-}
+using controles::Boton;
+using controles::Pulsador;
 
 // Size of the centre's name by its length in characters.
 int PuntosNombreCentro(int caracteres)
@@ -102,7 +88,7 @@ void TForm2::Disenar()
     LabelNom = Rotulo(PanelItiner, 40, 150, 550, 40);
 
     // The help balloon: the eight lines first, then the picture.
-    payuda = Panel(PanelItiner, 596, 40, 404, 182);
+    payuda = Panel(PanelItiner, 596, 40, 404, 182, false);
     QLabel **lineas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4,
                          &LabelAyu5, &LabelAyu6, &LabelAyu7, &LabelAyu8};
     for (int i = 0; i < 8; ++i)
@@ -122,14 +108,14 @@ void TForm2::Disenar()
     botCuestio->PonerFlecha(true);
     BotLOMCE = Boton(PanelMenu, 15, 66, 240, AltoBoton);
     BitAcabarLogse = Boton(PanelMenu, 15, 124, 240, AltoBoton);
-    PanelMenu2 = Panel(PanelItiner, 300, 252, 340, 150);
+    PanelMenu2 = Panel(PanelItiner, 300, 252, 340, 150, false);
     BotCuestio1 = Boton(PanelMenu2, 15, 12, 310, AltoBoton);
     BotCuestio2 = Boton(PanelMenu2, 15, 57, 310, AltoBoton);
     BotCuestio3 = Boton(PanelMenu2, 15, 102, 310, AltoBoton);
 
     // Questionnaire: the grid and, in its place, the result list.
     // Wide enough for the result list's 60-character lines.
-    PanelCuestio = Panel(PanelItiner, 340, 232, 660, 524);
+    PanelCuestio = Panel(PanelItiner, 340, 232, 660, 524, false);
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
     Gcuestio->setGeometry(10, 10, 540, 456);
     Gcuestio->verticalHeader()->hide();
@@ -183,7 +169,7 @@ void TForm2::Disenar()
     // Area detail.
     // Its buttons at its top, where they show on a 600-pixel screen; its list under them reaches down
     // over the ranked lines.
-    PanelCar = Panel(PanelItiner, 600, 232, 400, 480);
+    PanelCar = Panel(PanelItiner, 600, 232, 400, 480, false);
     ListCar = new QListWidget(PanelCar);
     ListCar->setGeometry(8, 48, 384, 424);
     // The detail opens over the right part of the ranked lines: a double click on one opens it and
@@ -478,7 +464,6 @@ void EmpezarTest(TForm2 *f, bool completo)
     CuestionarioIniciado = true;
     f->botCuestio->setEnabled(false);
     f->PonerMenu({f->MenuActual().cuestionario, false, false});
-    f->PanelItiner->show();
     PreguntasBloque = PreguntasBloqueCorto;
     PuedeContinuar = false;
     if (completo) {
@@ -531,7 +516,6 @@ void TForm2::VolverAlOrigen()
 
 void TForm2::BitAcabarLogseClick()
 {
-    TilArr->show();
     // The panel fills the client area from where the scroll bars of a low screen have put it.
     PanelItiner->resize(AnchoVentana, AltoVentana);
     // The next visit starts on the menu alone.

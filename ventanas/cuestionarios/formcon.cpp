@@ -285,19 +285,11 @@ private:
     TFormCon *f_;
 };
 
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->hide();
-    return b;
-}
+using controles::Pulsador;
 
 BotonDegradado *BotonMenu(QWidget *padre, int x, int y)
 {
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, 240, 30);
-    return b;
+    return controles::Boton(padre, x, y, 240, 30);
 }
 
 constexpr int FilasRejilla = 12;
@@ -405,11 +397,11 @@ void TFormCon::Disenar()
     ListCarreras = new QListWidget(PanelListCon);
     ListCarreras->setGeometry(10, 48, 592, FilasRejilla * AltoFila + 4);
     ListCarreras->hide();
-    VerResul = Boton(PanelListCon, 10, 444, 190, 34);
-    revisa = Boton(PanelListCon, 10, 444, 190, 34);
-    ImpResul = Boton(PanelListCon, 10, 444, 190, 34);
-    grabar = Boton(PanelListCon, 211, 444, 190, 34);
-    acabarCua = Boton(PanelListCon, 412, 444, 190, 34);
+    VerResul = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    revisa = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    ImpResul = Pulsador(PanelListCon, 10, 444, 190, 34, false);
+    grabar = Pulsador(PanelListCon, 211, 444, 190, 34, false);
+    acabarCua = Pulsador(PanelListCon, 412, 444, 190, 34, false);
 
     LabelAviso = Rotulo(this, PanelListCon->x() + 160, 0, 260, 22);
     LabelAviso->setAlignment(Qt::AlignCenter);
@@ -467,6 +459,7 @@ void TFormCon::Disenar()
     vistas.Definir(VistaCon::Media, pantalla(MenuMedia, {PanelResCon, ListResul, acabarCua, ImpResul, grabar}));
     vistas.Definir(VistaCon::DetalleMedia,
                    pantalla(MenuMedia, {PanelResCon, ListCarreras, acabarCua, ImpResul, grabar}));
+    vistas.Definir(VistaCon::MediaGrabada, pantalla(MenuMedia, {PanelResCon, acabarCua, ImpResul, grabar}));
     vistas.Mostrar(VistaCon::Menu);
 }
 
@@ -474,8 +467,14 @@ void TFormCon::MostrarVista(VistaCon v)
 {
     LabelAviso->hide();
     if (v == VistaCon::Menu)
-        payuda->hide();
+        MostrarAyuda(false);
     vistas.Mostrar(v);
+}
+
+void TFormCon::MostrarAyuda(bool mostrar)
+{
+    ayudaMostrada_ = mostrar;
+    payuda->setVisible(mostrar);
 }
 
 void TFormCon::FormCreate()
@@ -862,7 +861,7 @@ void TFormCon::acabarCuaClick()
 
 void TFormCon::MenuRetroConClick()
 {
-    payuda->hide();
+    MostrarAyuda(false);
     if (origen.DesdeGuia()) {
         QWidget *guia = origen.Ventana();
         hide();
@@ -936,7 +935,7 @@ void TFormCon::ReiniciarAyudaConsejo(int codigo)
     }
     SeleccionarAyudaConsejo(codigo);
     TimerAyuda->start();
-    payuda->show();
+    MostrarAyuda(true);
     // On a window that scrolls, the balloon's lines come into view (the walker under them may stay
     // below the screen's edge).
     MostrarZona(this, payuda->geometry().adjusted(0, 0, 0, EtiquetaAyuda(8)->geometry().bottom() + 10 - payuda->height()));

@@ -131,7 +131,10 @@ private:
     bool casilla_ = false;
 };
 
-enum class VistaCon { Menu, TestCua, TestInt, RankingCua, RankingInt, DetalleCua, DetalleInt, Media, DetalleMedia };
+enum class VistaCon {
+    Menu, TestCua, TestInt, RankingCua, RankingInt, DetalleCua, DetalleInt, Media, DetalleMedia,
+    MediaGrabada  // the average's ranking once saved to a file: its list goes, its buttons stay
+};
 
 class TFormCon : public QWidget {
     Q_OBJECT
@@ -229,6 +232,9 @@ private:
     void MostrarRanking(const LineasConsejo &lineas);
     // Shows view `v`; the menu also puts the balloon away.
     void MostrarVista(VistaCon v);
+    // Shows or puts away the help balloon, which the window keeps track of (it is not a view's).
+    void MostrarAyuda(bool mostrar);
+    bool ayudaMostrada_ = false;
     // From the detail of an itinerary back to the ranking it came from; false when no detail is shown.
     bool CerrarDetalle();
     // Report lines of the studies of the three best itineraries, after line `i` (from line 0, the

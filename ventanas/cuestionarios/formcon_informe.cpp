@@ -171,13 +171,13 @@ void TFormCon::InformeConsejo(bool &abandono)
         QStringList antes;
         for (int n = 1; n <= 8; ++n)
             antes << LineasAyuda[n].q();
-        const bool conAyuda = !payuda->isHidden();
+        const bool conAyuda = ayudaMostrada_;
         ReiniciarAyudaConsejo(17);
         if (!Impresora::Dialogo(this)) {
             for (int n = 1; n <= 8; ++n)
                 LineasAyuda[n] = antes[n - 1];
             ReiniciarAyudaConsejo(0);
-            payuda->setVisible(conAyuda);
+            MostrarAyuda(conAyuda);
             abandono = true;
             return;
         }
@@ -231,6 +231,7 @@ void TFormCon::grabarClick()
     // be written has been reported by the save layer.
     if (fichero.isEmpty() || !GrabarInforme(fichero))
         return;
-    ListResul->hide();
+    if (vistas.Es(VistaCon::Media))
+        MostrarVista(VistaCon::MediaGrabada);
     ReiniciarAyudaConsejo(19);
 }

@@ -4,6 +4,7 @@
 #include "cuestionarios/un_clic.h"
 
 #include "avisos.h"
+#include "comun/controles.h"
 #include "boton_degradado.h"
 #include "comun/iconos.h"
 #include "comun/animacion.h"
@@ -125,44 +126,24 @@ private:
     QList<int> antes_;
 };
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
+using controles::Boton;
+using controles::RotuloArriba;
+
+// A raised panel with its own background, hidden.
+QFrame *PanelOpaco(QWidget *padre, int x, int y, int w, int h)
 {
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
+    QFrame *p = controles::Panel(padre, x, y, w, h, false);
     p->setAutoFillBackground(true);
-    p->setGeometry(x, y, w, h);
-    p->hide();
     return p;
 }
 
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool ajuste = false)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(ajuste);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
+// A hidden list of class L with its selection mode.
 template <class L = QListWidget>
-L *Lista(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
+L *ListaSeleccion(QWidget *padre, int x, int y, int w, int h, QAbstractItemView::SelectionMode modo)
 {
-    auto *l = new L(padre);
-    l->setGeometry(x, y, w, h);
+    L *l = controles::Lista<L>(padre, x, y, w, h, false);
     l->setSelectionMode(modo);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->hide();
     return l;
-}
-
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, w, h);
-    return b;
 }
 
 QToolButton *Flecha(QWidget *padre, int x, int y, const QString &dibujo)
@@ -207,21 +188,21 @@ void Tprofe::Disenar()
     CrearMarco(this, TilArr, TilIzq, TilDer);
 
     // Phase 1: the long phrases and the unrolling panel over them.
-    ListCues = Lista(this, 40, 50, 944, 420, QAbstractItemView::MultiSelection);
+    ListCues = ListaSeleccion(this, 40, 50, 944, 420, QAbstractItemView::MultiSelection);
     ListCues->setItemDelegate(new DelegadoCues(this));
     ListCues->setUniformItemSizes(true);
-    PanelFrase = Panel(this, 162, 190, 700, 280);
-    LabelFrase0 = Rotulo(PanelFrase, 20, 12, 610, 30);
+    PanelFrase = PanelOpaco(this, 162, 190, 700, 280);
+    LabelFrase0 = RotuloArriba(PanelFrase, 20, 12, 610, 30);
     ImageIcono = new Imagen(PanelFrase);
     ImageIcono->setGeometry(650, 12, 30, 30);
-    LabelFrase = Rotulo(PanelFrase, 20, 52, 660, 160, true);
+    LabelFrase = RotuloArriba(PanelFrase, 20, 52, 660, 160, true);
     BotSi = Boton(PanelFrase, 190, 226, 130, 36);
     BotNo = Boton(PanelFrase, 380, 226, 130, 36);
 
     // Phases 2 and 3: the group heading and the short-phrase list.
-    PanelSelTit0 = Panel(this, 40, 50, 944, 40);
-    LabelTit0 = Rotulo(PanelSelTit0, 864, 8, 780, 26);
-    auto *frases = Lista<ListaFrases>(this, 40, 96, 944, 374, QAbstractItemView::MultiSelection);
+    PanelSelTit0 = PanelOpaco(this, 40, 50, 944, 40);
+    LabelTit0 = RotuloArriba(PanelSelTit0, 864, 8, 780, 26);
+    auto *frases = ListaSeleccion<ListaFrases>(this, 40, 96, 944, 374, QAbstractItemView::MultiSelection);
     frases->alCambiar = [this] { ListSelClick(); };
     ListSel = frases;
     BotFraRet = Flecha(this, 40, ArribaFlechasFrases, QStringLiteral(":/cuestionarios/imagenes/profe_atras.png"));
@@ -229,25 +210,25 @@ void Tprofe::Disenar()
 
     // Results: the panel ends at 494 so that the arrows and buttons under it show with it on a
     // 600-pixel screen under a title bar and over the window's scroll bar.
-    PanelResul = Panel(this, 24, 40, 976, 454);
+    PanelResul = PanelOpaco(this, 24, 40, 976, 454);
     PanelResul->setMouseTracking(true);
-    LabelTitulo = Rotulo(PanelResul, 20, 8, 936, 30);
-    LabelTit1 = Rotulo(PanelResul, 20, 44, 460, 24);
-    Labeltit2 = Rotulo(PanelResul, 20, 68, 460, 20);
-    ListResulProf = Lista(PanelResul, 20, 92, 460, 180, QAbstractItemView::SingleSelection);
+    LabelTitulo = RotuloArriba(PanelResul, 20, 8, 936, 30);
+    LabelTit1 = RotuloArriba(PanelResul, 20, 44, 460, 24);
+    Labeltit2 = RotuloArriba(PanelResul, 20, 68, 460, 20);
+    ListResulProf = ListaSeleccion(PanelResul, 20, 92, 460, 180, QAbstractItemView::SingleSelection);
     ListResulProf->show();
-    LabelActi = Rotulo(PanelResul, 20, 278, 460, 44, true);
-    ListResulAct = Lista(PanelResul, 20, 322, 460, 74, QAbstractItemView::SingleSelection);
+    LabelActi = RotuloArriba(PanelResul, 20, 278, 460, 44, true);
+    ListResulAct = ListaSeleccion(PanelResul, 20, 322, 460, 74, QAbstractItemView::SingleSelection);
     ListResulAct->show();
-    LabelTitExpli = Rotulo(PanelResul, 20, 400, 460, 48, true);
-    LabelTit3 = Rotulo(PanelResul, 500, 44, 456, 44, true);
+    LabelTitExpli = RotuloArriba(PanelResul, 20, 400, 460, 48, true);
+    LabelTit3 = RotuloArriba(PanelResul, 500, 44, 456, 44, true);
     ListTit = new QPlainTextEdit(PanelResul);
     ListTit->setGeometry(500, 92, 456, 180);
     ListTit->setReadOnly(true);
     ListTit->setLineWrapMode(QPlainTextEdit::NoWrap);
     ListTit->hide();
     // Below the band where the activities heading waits before it slides in.
-    ListResProf = Lista(PanelResul, 500, 322, 456, 126, QAbstractItemView::NoSelection);
+    ListResProf = ListaSeleccion(PanelResul, 500, 322, 456, 126, QAbstractItemView::NoSelection);
 
     BotImp = Boton(this, 720, ArribaFlechasResultados + BajadaBotones, 130, 36);
     BotImp->hide();
@@ -255,6 +236,7 @@ void Tprofe::Disenar()
 
     // The views. The phrase panel holds the Yes and No buttons; the result panel its lists.
     vistas.Definir(VistaProfe::Frases, {ListCues, PanelFrase, BotFraSig, BotAcabar});
+    vistas.Definir(VistaProfe::Frase, {ListCues, PanelFrase, BotNo, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Largas, {ListCues, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Grupo, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
     vistas.Definir(VistaProfe::Final, {PanelSelTit0, ListSel, BotFraRet, BotFraSig, BotAcabar});
@@ -468,7 +450,6 @@ void Tprofe::Colapsar()
 
 void Tprofe::AvanzarFrase(bool si)
 {
-    BotNo->show();
     ++IndiceFrase;
     const int n = ListCues->count();
     if (IndiceFrase > n) {
@@ -492,10 +473,11 @@ void Tprofe::AvanzarFrase(bool si)
         MostrarVista(VistaProfe::Frases);
         PanelFrase->raise();
         TimerFrase->start();
-        BotNo->hide();
         return;
     }
     Colapsar();
+    // The introduction is answered Yes only; each phrase Yes or No.
+    MostrarVista(IndiceFrase == -1 ? VistaProfe::Frases : VistaProfe::Frase);
     if (IndiceFrase >= 0 && IndiceFrase < n) {
         LabelFrase->setText(ListCues->item(IndiceFrase)->text());
         const int icono = IconoFraseLarga(IndiceFrase);
@@ -512,7 +494,6 @@ void Tprofe::AvanzarFrase(bool si)
         ImageIcono->hide();
         LabelFrase0->setText(Texto[631]);
         LabelFrase->setText(Texto[632] + QStringLiteral("\n") + Texto[635] + QStringLiteral("\n") + Texto[633]);
-        BotNo->hide();
     }
     TimerFrase->start();
     if (si && IndiceFrase >= 1)

@@ -35,7 +35,10 @@ class QToolButton;
 class QStyleOptionViewItem;
 class QModelIndex;
 
-enum class VistaProfe { Frases, Largas, Grupo, Final, Resultados, Fuera };
+// The views: the phrase panel over the long phrases with its introduction or closing text (answered
+// Yes only) or with a phrase (Yes or No), the long phrases alone, a group of short phrases, the final
+// list, the results, and none (the window left).
+enum class VistaProfe { Frases, Frase, Largas, Grupo, Final, Resultados, Fuera };
 
 class Tprofe : public QWidget {
     Q_OBJECT

@@ -42,6 +42,7 @@ int AnchoLeyendaCat = 28;
 
 namespace {
 
+using controles::Pulsador;
 using controles::Rotulo;
 
 constexpr int AltoFilaFamilia = 30;
@@ -74,21 +75,6 @@ QStringList Bloque(const TablaAsignaturas &tabla, int titulo)
     for (int l = 1; l <= 5; ++l)
         r << tabla[titulo][l].q();
     return r;
-}
-
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    return b;
-}
-
-ListaDibujada *Lista(QWidget *padre, int x, int y, int w, int h, int alto)
-{
-    auto *l = new ListaDibujada(padre);
-    l->setGeometry(x, y, w, h);
-    l->PonerAltoElemento(alto);
-    return l;
 }
 
 // Adds the entries of one of the first three lists: every source line whose membership value is
@@ -156,7 +142,7 @@ void TFormCat::Disenar()
     LabelFami = Rotulo(this, 24, 64, 300, 22);
     // The family list shows 14 rows, so that the buttons under it show with it on a 600-pixel
     // screen under a title bar and over the window's scroll bar.
-    ListFam = Lista(this, 24, 86, 300, 14 * AltoFilaFamilia + 4, AltoFilaFamilia);
+    ListFam = ListaDibujadaEn(this, 24, 86, 300, 14 * AltoFilaFamilia + 4, AltoFilaFamilia);
 
     // The five lists, one under the other, each under its caption.
     const std::array<QLabel **, 5> rotulos{&Label1, &Label2, &Label3, &Label4, &Label5};
@@ -164,7 +150,7 @@ void TFormCat::Disenar()
     for (int k = 0; k < 5; ++k) {
         const int y = 64 + 124 * k;
         *rotulos[static_cast<std::size_t>(k)] = Rotulo(this, 340, y, 650, 20);
-        *listas[static_cast<std::size_t>(k)] = Lista(this, 340, y + 20, 650, 100, 14);
+        *listas[static_cast<std::size_t>(k)] = ListaDibujadaEn(this, 340, y + 20, 650, 100, 14);
     }
 
     PanListSel = new QFrame(this);
@@ -172,11 +158,11 @@ void TFormCat::Disenar()
     PanListSel->setFrameShape(QFrame::Panel);
     PanListSel->setFrameShadow(QFrame::Raised);
     PanListSel->setGeometry(334, 184, 660, AltoPanelDetalle);
-    ListSel = Lista(PanListSel, 4, 4, 652, AltoPanelDetalle - 42, 17);
-    botcerrar = Boton(PanListSel, 660 - 4 - 110, AltoPanelDetalle - 34, 110, 28);
+    ListSel = ListaDibujadaEn(PanListSel, 4, 4, 652, AltoPanelDetalle - 42, 17);
+    botcerrar = Pulsador(PanListSel, 660 - 4 - 110, AltoPanelDetalle - 34, 110, 28);
 
-    BotRetroceder = Boton(this, 24, 516, 145, 33);
-    BotImprimir = Boton(this, 179, 516, 145, 33);
+    BotRetroceder = Pulsador(this, 24, 516, 145, 33);
+    BotImprimir = Pulsador(this, 179, 516, 145, 33);
 
     // The views: the detail panel opens over the family's lists, which stay.
     std::vector<QWidget *> familia{LabelAyu0, LabelFami, ListFam, BotRetroceder, BotImprimir};

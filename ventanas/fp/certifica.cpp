@@ -4,6 +4,7 @@
 
 #include "avisos.h"
 #include "boton_degradado.h"
+#include "comun/controles.h"
 #include "comun/iconos.h"
 #include "comun/dibujo.h"
 #include "comun/direcciones.h"
@@ -53,6 +54,10 @@ const char *const RutaPaginaCertificados =
 
 namespace {
 
+using controles::Boton;
+using controles::Panel;
+using controles::RotuloArriba;
+
 constexpr int AltoFilaGrupo = 32;
 constexpr int AltoFilaFamilia = 16;
 constexpr int AltoFilaCertificado = 17;
@@ -85,40 +90,6 @@ void Desplazar(Tabla &t, int n)
         t[i] = t[i + NumGruposCert];
     for (int i = std::max(1, n - NumGruposCert + 1); i <= n; ++i)
         t[i].vaciar();
-}
-
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setFrameShape(QFrame::Panel);
-    p->setFrameShadow(QFrame::Raised);
-    p->setGeometry(x, y, w, h);
-    return p;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, w, h);
-    return b;
-}
-
-ListaDibujada *Lista(QWidget *padre, int x, int y, int w, int h, int alto)
-{
-    auto *l = new ListaDibujada(padre);
-    l->setGeometry(x, y, w, h);
-    l->PonerAltoElemento(alto);
-    return l;
 }
 
 void Rellenar(ListaDibujada *l, const QStringList &filas)
@@ -291,35 +262,35 @@ void TCertifica::Disenar()
 
     // The groups, then the families of a group, in the same place; the certificates of a family beside.
     PanelSelTit0 = Panel(this, 40, 56, 420, 30);
-    LabelTit1 = Rotulo(PanelSelTit0, 420, 6, 380, 20);
+    LabelTit1 = RotuloArriba(PanelSelTit0, 420, 6, 380, 20);
     PanelSelTit1 = Panel(this, 40, 56, 420, 30);
-    LabelTit2 = Rotulo(PanelSelTit1, 420, 6, 360, 20);
-    ListSelFp = Lista(this, 40, 86, 420, NumGruposCert * AltoFilaGrupo + 4, AltoFilaGrupo);
-    ListTitFP = Lista(this, 40, 86, 420, 200, AltoFilaFamilia);
+    LabelTit2 = RotuloArriba(PanelSelTit1, 420, 6, 360, 20);
+    ListSelFp = ListaDibujadaEn(this, 40, 86, 420, NumGruposCert * AltoFilaGrupo + 4, AltoFilaGrupo);
+    ListTitFP = ListaDibujadaEn(this, 40, 86, 420, 200, AltoFilaFamilia);
     PanelSelTit2 = Panel(this, 480, 56, 504, 30);
-    LabelTit3 = Rotulo(PanelSelTit2, 754, 6, 400, 20);
-    ListFPExpli = Lista(this, 480, 86, 504, 200, AltoFilaCertificado);
+    LabelTit3 = RotuloArriba(PanelSelTit2, 754, 6, 400, 20);
+    ListFPExpli = ListaDibujadaEn(this, 480, 86, 504, 200, AltoFilaCertificado);
 
     // A certificate's details, and the help with the walker, below the lists.
     PanelResul = Panel(this, 40, 486, 560, 210);
-    LabelTitulo = Rotulo(PanelResul, 12, 10, 536, 20);
-    LabelReq = Rotulo(PanelResul, 12, 40, 130, 20);
-    LabelRequisitos = Rotulo(PanelResul, 150, 40, 398, 58);
-    LabelHor = Rotulo(PanelResul, 12, 104, 130, 20);
-    LabelHoras = Rotulo(PanelResul, 150, 104, 80, 20);
-    LabelDes = Rotulo(PanelResul, 12, 132, 536, 70);
+    LabelTitulo = RotuloArriba(PanelResul, 12, 10, 536, 20);
+    LabelReq = RotuloArriba(PanelResul, 12, 40, 130, 20);
+    LabelRequisitos = RotuloArriba(PanelResul, 150, 40, 398, 58);
+    LabelHor = RotuloArriba(PanelResul, 12, 104, 130, 20);
+    LabelHoras = RotuloArriba(PanelResul, 150, 104, 80, 20);
+    LabelDes = RotuloArriba(PanelResul, 12, 132, 536, 70);
     LabelDes->setWordWrap(true);
 
     PanelAyuda = Panel(this, 620, 486, 364, 210);
     chica = new Imagen(PanelAyuda);
     chica->setGeometry(10, 20, 56, 168);
-    LabelAyu1 = Rotulo(PanelAyuda, 76, 18, 280, 20);
-    LabelAyu2 = Rotulo(PanelAyuda, 76, 42, 280, 20);
-    LabelAyu3 = Rotulo(PanelAyuda, 76, 66, 280, 20);
-    LabelAyu4 = Rotulo(PanelAyuda, 76, 90, 280, 20);
-    LabelAyu5 = Rotulo(PanelAyuda, 76, 114, 280, 20);
-    LabelAyu6 = Rotulo(PanelAyuda, 76, 138, 280, 20);
-    LabelAyu7 = Rotulo(PanelAyuda, 76, 166, 280, 20);
+    LabelAyu1 = RotuloArriba(PanelAyuda, 76, 18, 280, 20);
+    LabelAyu2 = RotuloArriba(PanelAyuda, 76, 42, 280, 20);
+    LabelAyu3 = RotuloArriba(PanelAyuda, 76, 66, 280, 20);
+    LabelAyu4 = RotuloArriba(PanelAyuda, 76, 90, 280, 20);
+    LabelAyu5 = RotuloArriba(PanelAyuda, 76, 114, 280, 20);
+    LabelAyu6 = RotuloArriba(PanelAyuda, 76, 138, 280, 20);
+    LabelAyu7 = RotuloArriba(PanelAyuda, 76, 166, 280, 20);
 
     // The buttons under the lists, over the panels: there they show on a 600-pixel screen under a
     // title bar and over the window's scroll bar (the longest certificate list ends above them).

@@ -1,5 +1,7 @@
 #include "certifica_lista.h"
 
+#include "comun/controles.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,4 +111,11 @@ void TextoFila(QPainter *p, int x, int y, const QRect &r, const QString &texto)
 {
     p->drawText(QRect(x, y, std::max(0, r.right() - x + 1), r.height()),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
+ListaDibujada *ListaDibujadaEn(QWidget *padre, int x, int y, int w, int h, int alto)
+{
+    auto *l = controles::Lista<ListaDibujada>(padre, x, y, w, h);
+    l->PonerAltoElemento(alto);
+    return l;
 }

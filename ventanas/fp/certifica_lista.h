@@ -50,3 +50,6 @@ private:
 void FondoFila(QPainter *p, const QWidget *lista, const QRect &r, bool seleccionado);
 // Writes a single line of text with its top-left corner at (x, y), clipped at the row's right edge.
 void TextoFila(QPainter *p, int x, int y, const QRect &r, const QString &texto);
+
+// A drawn list at (x, y, w, h) whose rows are `alto` pixels high.
+ListaDibujada *ListaDibujadaEn(QWidget *padre, int x, int y, int w, int h, int alto);

@@ -1,5 +1,6 @@
 #include "estadisticas.h"
 
+#include "comun/controles.h"
 #include "fp/form8.h"
 #include "fp/motor_fp.h"
 #include "grados/datos_grados.h"
@@ -102,20 +103,13 @@ void ConvertirPorcentaje(const QString &texto, double &valor)
 
 int Redondear(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-QLabel *Rotulo(QWidget *padre, int x, int y)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    return l;
-}
+using controles::Rotulo;
 
-QFrame *Panel(QWidget *padre, int x, int y, int w, int h)
+// A hidden panel as large as the window, with no frame of its own.
+QFrame *PanelLiso(QWidget *padre, int x, int y, int w, int h)
 {
-    auto *p = new QFrame(padre);
-    p->setProperty("panel", true);
-    p->setGeometry(x, y, w, h);
-    p->hide();
+    QFrame *p = controles::Panel(padre, x, y, w, h, false);
+    p->setFrameShape(QFrame::NoFrame);
     return p;
 }
 
@@ -253,7 +247,7 @@ void TEstadisticas::Disenar()
     LabelEst1->resize(880, 20);
 
     // The single-bar chart: 15 rows of 30 pixels.
-    PanelEst1 = Panel(this, 0, 0, 832, 600);
+    PanelEst1 = PanelLiso(this, 0, 0, 832, 600);
     LabelEst2 = Rotulo(PanelEst1, 16, 12);
     LabelEst2->resize(800, 20);
     chart1 = CajaPintura(PanelEst1, 16, 40, 785, 500);
@@ -262,7 +256,7 @@ void TEstadisticas::Disenar()
     LabelInfo2->setCursor(Qt::PointingHandCursor);
 
     // The comparison chart: rows of 50 pixels, the first ten inside the paint box.
-    PanelEst2 = Panel(this, 0, 0, 940, 624);
+    PanelEst2 = PanelLiso(this, 0, 0, 940, 624);
     Chart2 = CajaPintura(PanelEst2, 16, 16, 707, 520);
     ScrollBar2 = BarraDesplazamiento(PanelEst2, 727, 16, 520, FilasComparativa);
     Shape1 = Muestra(PanelEst2, 760, 40, ColorEstudios);
@@ -296,6 +290,10 @@ void TEstadisticas::FormCreate()
     EstiloVentana(this);
     PanelEst1->move(96, 72);
     PanelEst2->move(72, 72);
+    vistas.Definir(Vista::Ninguna, {});
+    vistas.Definir(Vista::Barras, {PanelEst1});
+    vistas.Definir(Vista::Comparativa, {PanelEst2});
+    vistas.Mostrar(Vista::Ninguna);
     PonerColorFondo(this, ColoresTema.ColorFondo);
 
     setWindowTitle(Texto[338] + QStringLiteral("  ") + Centro);
@@ -367,8 +365,7 @@ void TEstadisticas::labelEstad1Click()
     ModoFamiliasEstad = false;
     ModoComparativa = false;
     OrigenBarras = OrigenTitulos;
-    PanelEst1->show();
-    PanelEst2->hide();
+    vistas.Mostrar(Vista::Barras);
     LabelEst1->setText(Texto[228]);
     LabelEst2->setText(Texto[325] + QStringLiteral(": ") +
                        (fuera ? QuitarBlancosDerecha((*TitulosGS)[TituloSelGS].q()) + QStringLiteral(" (") + Texto[225] +
@@ -407,8 +404,7 @@ void TEstadisticas::labelEstad3Click()
     ModoFamiliasEstad = true;
     ModoComparativa = false;
     OrigenBarras = OrigenFamilias;
-    PanelEst1->show();
-    PanelEst2->hide();
+    vistas.Mostrar(Vista::Barras);
     LabelEst1->setText(Texto[231]);
     LabelEst2->setText(Texto[583] + QStringLiteral(": ") + NombreFamilia(FamiliaEstad));
     FilaSelEstad = FamiliaEstad;
@@ -438,8 +434,7 @@ void TEstadisticas::labelEstad4Click()
     ModoComparativa = true;
     LabelEst1->setText(Texto[232]);
     OrigenBarras = OrigenComparativa;
-    PanelEst2->show();
-    PanelEst1->hide();
+    vistas.Mostrar(Vista::Comparativa);
     FilaSelEstad = FamiliaEstad;
 
     for (int f = 1; f <= NumFamiEstad; ++f) {

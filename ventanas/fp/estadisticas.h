@@ -10,6 +10,7 @@
 // Drawing: every chart handler, scroll bar change and animation tick draws into the paint box's
 // canvas and asks for an update; a repaint of the window only shows that canvas again, so it never
 // starts a timer or moves a control.
+#include "comun/vistas.h"
 #include "tablas.h"
 
 #include <QString>
@@ -103,6 +104,11 @@ public:
     QWidget *Shape1, *Shape2;
     QLabel *LabelVerde, *LabelRojo, *LabelExplica1, *LabelExplica2, *LabelExplica3;
     QTimer *Timer1, *Timer2;
+
+    // The chart shown: none before the first, the single-bar chart (titles and families) or the
+    // comparison chart; each with its panel, declared once.
+    enum class Vista { Ninguna, Barras, Comparativa };
+    Vistas<Vista> vistas;
 
     void FormCreate();
     // The three charts: places per grado superior title, share of FP students per family, studies

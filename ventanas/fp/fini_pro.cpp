@@ -52,6 +52,7 @@ void TFIniPro::DefinirVistas()
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
     const auto con = ConControles;
+    vistas.Definir(V::Fuera, {});
     const Lista sectores{PanelSelTit0, ListSelFp, BotLug, BotRetrocederFP};
     vistas.Definir(V::Grupos, sectores);
     const Lista familias = con(sectores, {PanelSel, PanelSelTit, ListPreFam});
@@ -81,10 +82,10 @@ void TFIniPro::Disenar()
     LabelAno = Rotulo(this, 690, 40, 300, 36);
 
     // Sector groups and the by-place entry on the left.
-    PanelSelTit0 = PanelConTexto(this, 130, 120, 303, 32);
-    ListSelFp = Lista(this, 130, 158, 303, 9 * 27 + 6);
+    PanelSelTit0 = PanelConTexto(this, 130, 120, 303, 32, false);
+    ListSelFp = Lista(this, 130, 158, 303, 9 * 27 + 6, false);
     ListSelFp->setCursor(Qt::PointingHandCursor);
-    BotLug = Boton(this, 130, 430, 147, 33);
+    BotLug = Boton(this, 130, 430, 147, 33, false);
     BotRetrocederFP->setGeometry(286, 430, 147, 33);
 
     // Map view (it takes the sector list's place once a title is chosen).
@@ -97,8 +98,8 @@ void TFIniPro::Disenar()
     // Caption bars and the work panel.
     PanelSelTit->setGeometry(480, 88, 439, 34);
     PanelCarSel->setGeometry(480, 124, 439, 32);
-    PanelSel = Panel(this, 480, 162, 439, 345);
-    Listsel = Lista(PanelSel, 0, 0, 439, 345);
+    PanelSel = Panel(this, 480, 162, 439, 345, false);
+    Listsel = Lista(PanelSel, 0, 0, 439, 345, false);
     reja->setParent(PanelSel);
     reja->setGeometry(0, 0, 440, 327);
     reja->setColumnWidth(0, 320);
@@ -110,14 +111,14 @@ void TFIniPro::Disenar()
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(5, 128, 429, 16);
     Labeltitulo->hide();
-    ListTitFP = Lista(PanelSel, 5, 144, 429, 88);
+    ListTitFP = Lista(PanelSel, 5, 144, 429, 88, false);
     ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListFPExpli = Lista(PanelSel, 20, 242, 405, 98);
-    BotRequisitos = Boton(this, 480, 520, 105, 33);
-    BotAsig = Boton(this, 591, 520, 105, 33);
-    BotTra = Boton(this, 702, 520, 105, 33);
+    ListFPExpli = Lista(PanelSel, 20, 242, 405, 98, false);
+    BotRequisitos = Boton(this, 480, 520, 105, 33, false);
+    BotAsig = Boton(this, 591, 520, 105, 33, false);
+    BotTra = Boton(this, 702, 520, 105, 33, false);
     BotImprimir->setGeometry(813, 520, 105, 33);
-    PanelAyuda = Panel(this, 480, 570, 439, 150);
+    PanelAyuda = Panel(this, 480, 570, 439, 150, false);
 
     mapa->PonerImagen(*BmpMapa);
 }
@@ -288,7 +289,7 @@ bool TFIniPro::PasoAtras()
         TimerParpadeo->stop();
         TimerEstrellas->stop();
         reja->setRowCount(0);
-        ListSelFp->hide();
+        CambiarVista(VistaFP::Fuera);
         hide();
         origen.Volver();
         return true;

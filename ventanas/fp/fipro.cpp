@@ -406,9 +406,8 @@ void TFIniPro::PrepararApertura()
     ListSelFp->clearSelection();
     FilaSectorRaton = 0;
     SectorDeLugar = false;
-    // A visit left by a close request may have left its map, listing or title view behind.
-    PanelMapa->hide();
-    PanelAyuda->hide();
+    // A visit left by a close request may have left its map, listing or title view behind (the
+    // views' restart below hides the map's label too).
     VaciarReja();
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());

@@ -59,14 +59,17 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
 
 TForm3::~TForm3() { OlvidarEntrada(Destino::CuestionarioGM, this); }
 
-// The views of the window and their controls. The questionnaire's own lists, arrows and labels are
-// the questionnaire's to show (Part of its steps); its title views share the map and the work panel.
+// The views of the window and their controls, the questionnaire's steps included. Its print button
+// is not a view's: it shows once the report holds a title's centres (and goes with them).
 void TForm3::DefinirVistas()
 {
     using V = VistaFP;
     using Lista = std::vector<QWidget *>;
-    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Fuera, {});
     vistas.Definir(V::Inicio, {botTit2, botLug2, botSalir});
+    vistas.Definir(V::InicioLlegada, {botTit2});
+    vistas.Definir(V::InicioGuia, {botTit2, botSalir});
+    const Lista trabajo{PanelSelec, PanelSelTit, BotRetrocederFP};
     vistas.Definir(V::Grupos, ConControles(trabajo, {ListPreFam}));
     vistas.Definir(V::Familias, ConControles(trabajo, {ListPreFam}));
     vistas.Definir(V::FamiliaTitulos, ConControles(trabajo, {ListPreFam, Labeltitulo, ListTit}));
@@ -78,12 +81,20 @@ void TForm3::DefinirVistas()
     const Lista lugar = ConControles(trabajo, {PanelCarSel, reja});
     vistas.Definir(V::Mapa, ConControles(lugar, {PanelEstrellas}));
     DefinirVistasDeLugar(lugar, {BotImprimir, BotTodoFP});
-    // The questionnaire's hint balloon shows in its statements' view only: a title of the results
-    // takes its place, and it is back with the results.
-    vistas.Definir(V::Cuestionario, {LabAyuGM, HeliPeque});
-    const Lista cuestionario{PanelSelec, PanelSelTit, PanelCarSel, PanelEstrellas};
-    vistas.Definir(V::CuestionarioTitulo, ConControles(cuestionario, {listSelFP}));
-    vistas.Definir(V::CuestionarioCentros, ConControles(cuestionario, {reja}));
+    // The questionnaire's steps, each with its hint balloon and the way out.
+    const Lista pasos{LabAyuGM, HeliPeque, BotSalirCues};
+    vistas.Definir(V::Cuestionario, ConControles(pasos, {ListGM, BitFleGMde}));
+    vistas.Definir(V::CuestionarioActividades, ConControles(pasos, {ListGM2, BitFleGMiz, BitFleGMde}));
+    vistas.Definir(V::CuestionarioResultados, ConControles(pasos, {ListGM, BitFleGMiz}));
+    // A title picked in the results: its map, while the result list shrinks out of the work panel's
+    // way (the panel comes after it, with the small copy of the results); the hint goes meanwhile.
+    const Lista cuestionario{PanelSelTit, PanelCarSel, PanelEstrellas, BitFleGMiz, BotSalirCues};
+    const Lista reduccion = ConControles(cuestionario, {ListGM});
+    vistas.Definir(V::CuestionarioReduccion, ConControles(reduccion, {listSelFP}));
+    vistas.Definir(V::CuestionarioReduccionCentros, ConControles(reduccion, {PanelSelec, reja}));
+    const Lista elegido = ConControles(cuestionario, {PanelSelec, ListPeque, LabelPeque});
+    vistas.Definir(V::CuestionarioTitulo, ConControles(elegido, {listSelFP}));
+    vistas.Definir(V::CuestionarioCentros, ConControles(elegido, {reja}));
     vistas.Reiniciar(V::Inicio);
 }
 
@@ -106,7 +117,7 @@ void TForm3::Disenar()
     botSalir = Boton(this, 240, 250, 300, 40, true);
 
     // Map views.
-    PanelEstrellas = Panel(this, 72, 150, 281, 196);
+    PanelEstrellas = Panel(this, 72, 150, 281, 196, false);
     mapa->setParent(PanelEstrellas);
     mapa->setGeometry(0, 0, 281, 196);
     mapa->setCursor(Qt::PointingHandCursor);
@@ -117,7 +128,7 @@ void TForm3::Disenar()
     mapac->setCursor(Qt::PointingHandCursor);
     mapam->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->setGeometry(100, 144, 245, 217);
-    listBarcelona = Lista(this, 224, 143, 180, 257);
+    listBarcelona = Lista(this, 224, 143, 180, 257, false);
     BotCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
     BotCerrar->setGeometry(312, 400, 59, 25);
     BotCerrar->hide();
@@ -125,7 +136,7 @@ void TForm3::Disenar()
     // Work panel. Its lists end at 366 and the two button rows sit right under the panel, high
     // enough to show with it on a 600-pixel screen under a title bar and over the window's scroll
     // bar (the rows end at 548).
-    PanelSelec = Panel(this, 408, 96, 489, 374);
+    PanelSelec = Panel(this, 408, 96, 489, 374, false);
     PanelSelTit->setParent(PanelSelec);
     PanelSelTit->setGeometry(6, 6, 477, 30);
     PanelCarSel->setParent(PanelSelec);
@@ -134,20 +145,20 @@ void TForm3::Disenar()
     reja->setGeometry(6, 80, 476, 286);
     reja->setColumnWidth(0, 360);
     reja->setColumnWidth(1, 85);
-    listSelFP = Lista(PanelSelec, 6, 80, 476, 286);
+    listSelFP = Lista(PanelSelec, 6, 80, 476, 286, false);
     ListPreFam->setParent(PanelSelec);
     ListPreFam->setGeometry(6, 40, 477, 301);
     Labeltitulo->setParent(PanelSelec);
     Labeltitulo->setGeometry(6, 215, 477, 22);
-    ListTit = Lista(PanelSelec, 6, 240, 477, 126);
+    ListTit = Lista(PanelSelec, 6, 240, 477, 126, false);
     for (QWidget *w : std::initializer_list<QWidget *>{PanelSelTit, PanelCarSel, reja, ListPreFam, Labeltitulo})
         w->hide();
 
-    botRequisitos = Boton(this, 408, 477, 157, 33);
-    BotPuesto = Boton(this, 574, 477, 157, 33);
-    botAsig = Boton(this, 740, 477, 157, 33);
+    botRequisitos = Boton(this, 408, 477, 157, 33, false);
+    BotPuesto = Boton(this, 574, 477, 157, 33, false);
+    botAsig = Boton(this, 740, 477, 157, 33, false);
     BotImprimir->setGeometry(408, 516, 157, 33);
-    BotTodoFP = Boton(this, 574, 516, 157, 33);
+    BotTodoFP = Boton(this, 574, 516, 157, 33, false);
     BotRetrocederFP->setGeometry(740, 516, 157, 33);
 
     // Community picker of a long title report, between the school line and the section buttons (the
@@ -157,8 +168,8 @@ void TForm3::Disenar()
     // Interest questionnaire. ListGM is one row taller than the checklist it is put back over, and
     // holds the eleven statements whole; the arrows and the buttons sit right under it, within a
     // 600-pixel screen.
-    ListGM = Lista(this, 72, 150, 600, 340);
-    ListGM2 = Lista(this, 72, 150, 600, 310);
+    ListGM = Lista(this, 72, 150, 600, 340, false);
+    ListGM2 = Lista(this, 72, 150, 600, 310, false);
     ListGM2->setProperty("listaMarcas", true);
     auto flecha = [this](int x, const QString &dibujo) {
         auto *b = new QToolButton(this);
@@ -172,13 +183,13 @@ void TForm3::Disenar()
     };
     BitFleGMiz = flecha(72, QStringLiteral(":/fp/imagenes/gm_flecha_izquierda.png"));
     BitFleGMde = flecha(628, QStringLiteral(":/fp/imagenes/gm_flecha_derecha.png"));
-    BotSalirCues = Boton(this, 240, 504, 157, 33);
-    BotImprimirCuesGM = Boton(this, 408, 504, 157, 33);
+    BotSalirCues = Boton(this, 240, 504, 157, 33, false);
+    BotImprimirCuesGM = Boton(this, 408, 504, 157, 33, false);
     LabAyuGM = Rotulo(this, 700, 120, 300, 28, false);
     HeliPeque = Dibujo(this, 760, 115, 80, 35, false);
     HeliPeque->PonerImagen(QImage(QStringLiteral(":/fp/imagenes/heli_peque.png")));
     LabelPeque = Rotulo(this, 70, 354, 300, 24, false);
-    ListPeque = Lista(this, 50, 380, 330, 110);
+    ListPeque = Lista(this, 50, 380, 330, 110, false);
 
     heli = Temporizador(this, 1);
     TimerAyu = Temporizador(this, 100);
@@ -307,7 +318,6 @@ void TForm3::TituloDesdeReja()
 
 void TForm3::BotRetrocederFPClick()
 {
-    degradeMapa2->show();
     // A report's community pick in progress: the back button ends it, nothing printed.
     if (DejarSeleccionInforme()) {
         ImprimiendoLugaresGM = false;
@@ -347,8 +357,8 @@ void TForm3::BotRetrocederFPClick()
     }
     // 4. From the map, and 6. from the groups, families and titles: back to the start menu (the
     // questionnaire's views have their own arrows).
-    if (v != VistaFP::Inicio && v != VistaFP::Cuestionario && v != VistaFP::CuestionarioTitulo &&
-        v != VistaFP::CuestionarioCentros) {
+    if (v != VistaFP::Inicio && v != VistaFP::InicioGuia && v != VistaFP::InicioLlegada && v != VistaFP::Fuera &&
+        !EsVistaDeCuestionario(v)) {
         BotonPorTituloEnSuSitio();
         VolverAlInicio();
     }

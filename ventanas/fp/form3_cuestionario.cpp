@@ -48,12 +48,6 @@ namespace {
 
 constexpr int FilaGM = 30;  // row height of ListGM
 
-void Ocultar(std::initializer_list<QWidget *> ws)
-{
-    for (QWidget *w : ws)
-        w->hide();
-}
-
 // Keys pressed in the checklist: they move the current row and never change a check.
 class TeclasLista : public QObject {
 public:
@@ -136,15 +130,13 @@ void TForm3::AbrirCuestionario()
 {
     // What another entry left on the screen goes first.
     ParaReduccion();
-    ReiniciarVistas(VistaFP::Cuestionario);
-    Ocultar({BitFleGMiz, ListGM2, ListPeque, LabelPeque, BotImprimirCuesGM});
+    BotImprimirCuesGM->hide();
     TituloCuesVisible = false;
     // 1.
     FaseActividadesGM = false;
     FaseTitulosGM = false;
-    // 2.
-    for (QWidget *w : std::initializer_list<QWidget *>{BotSalirCues, BitFleGMde, ListGM})
-        w->show();
+    // 2. The statements with the way on and the way out.
+    ReiniciarVistas(VistaFP::Cuestionario);
     // 3.
     for (int r = 0; r <= 10; ++r)
         MarcaFilaGM[r] = false;
@@ -161,8 +153,6 @@ void TForm3::TimerAyuTimer()
     LabAyuGM->resize((AnchoVentana - 80) - LabAyuGM->x(), LabAyuGM->height());
     LabAyuGM->move(LabAyuGM->x() - 40, LabAyuGM->y());
     HeliPeque->move(LabAyuGM->x() - 85, HeliPeque->y());
-    LabAyuGM->show();
-    HeliPeque->show();
     if (LabAyuGM->x() < 300)
         TimerAyu->stop();
 }
@@ -200,7 +190,7 @@ void TForm3::MostrarTituloCuestionario(int r)
     TituloDesdeCuestionario = true;
     ListTitMouseUp(0, 0);
     // The work panel comes once the result list has shrunk out of its way.
-    PanelSelec->hide();
+    CambiarVista(VistaFP::CuestionarioReduccion);
     // 3.
     // The small list right under the map, clear of the arrows and buttons under it on a 600-pixel screen.
     ListPeque->move(ListPeque->x(), PanelEstrellas->y() + PanelEstrellas->height() + 34);
@@ -218,7 +208,6 @@ void TForm3::BitFleGMdeClick()
         CodigoFila[r] = 0;
     // 2. The eleventh statement leaves for the search by place.
     if (!FaseTitulosGM && ListGM->count() > 10 && ListGM->item(10)->isSelected()) {
-        Ocultar({BitFleGMde, ListGM, BotSalirCues});
         TimerAyu->stop();
         ModoCuesGM = false;
         botLug2Click();
@@ -228,7 +217,6 @@ void TForm3::BitFleGMdeClick()
         // 3.
         if (ListGM->selectedItems().isEmpty())
             return;
-        BitFleGMiz->show();
         // 4.1 The report restarts.
         NumNegritas = 0;
         ContImpLineas = 0;
@@ -247,7 +235,7 @@ void TForm3::BitFleGMdeClick()
         // 4.3
         LabAyuGM->move(AnchoVentana, LabAyuGM->y());
         LabAyuGM->setText(Texto[164] + QLatin1Char(' ') + Texto[165]);
-        if (vistas.Es(VistaFP::Cuestionario))
+        if (EsPasoDeCuestionario(vistas.Actual(VistaFP::Fuera)))
             TimerAyu->start();
         // 4.4 The activities of the chosen statements: by their first digit, then by their second.
         auto elegido = [](int d) {
@@ -271,9 +259,8 @@ void TForm3::BitFleGMdeClick()
         for (int a = 1; a <= NumCuestionarioGM; ++a)
             if (CodigoGM2[a] != 0 && elegido(CodigoGM2[a]))
                 anadir(a);
-        // 4.5
-        ListGM->hide();
-        ListGM2->show();
+        // 4.5 The checklist in the statements' place, with both arrows.
+        CambiarVista(VistaFP::CuestionarioActividades);
         const QSignalBlocker bloqueo(ListGM2);
         ListGM2->clear();
         for (const QString &f : filas) {
@@ -289,12 +276,11 @@ void TForm3::BitFleGMdeClick()
     // 5. Step 2 to 3.
     if (ListGM2->currentRow() < 0 && ListGM2->selectedItems().isEmpty())
         return;
-    BitFleGMiz->show();
     TituloCuesVisible = false;
     FaseTitulosGM = true;
     LabAyuGM->move(AnchoVentana, LabAyuGM->y());
     LabAyuGM->setText(Texto[189]);
-    if (vistas.Es(VistaFP::Cuestionario))
+    if (EsPasoDeCuestionario(vistas.Actual(VistaFP::Fuera)))
         TimerAyu->start();
     // The activities and titles of an earlier pass through this step go.
     ContImpLineas = std::min(ContImpLineas, FinEnunciadosGM);
@@ -326,8 +312,8 @@ void TForm3::BitFleGMdeClick()
     AnadirCues(QString());
     AnadirCues(Texto[190]);
     NegritasImp[3] = ContImpLineas;
-    ListGM2->hide();
-    ListGM->show();
+    // The titles in the checklist's place; the way on ends here.
+    CambiarVista(VistaFP::CuestionarioResultados);
     ListGM->clear();
     for (int k = 0; k <= n && k <= 1100; ++k)
         MarcaFilaGM[k] = false;
@@ -335,7 +321,6 @@ void TForm3::BitFleGMdeClick()
         ListGM->addItem((*Listado2)[k].q());
         AnadirCues((*Listado2)[k].q());
     }
-    BitFleGMde->hide();
 }
 
 void TForm3::BitFleGMizClick()
@@ -350,25 +335,18 @@ void TForm3::BitFleGMizClick()
         DibujarMapaLimpio();
         VaciarReja();
         PanelCarSel->setText(QString());
-        CambiarVista(VistaFP::Cuestionario);
-        ListGM->show();
-        Ocultar({ListPeque, LabelPeque});
+        CambiarVista(VistaFP::CuestionarioResultados);
         return;
     }
     // 2. From the results back to the checklist, with its checks.
     if (FaseTitulosGM) {
         FaseTitulosGM = false;
-        BitFleGMde->show();
-        ListGM2->show();
-        ListGM->hide();
+        CambiarVista(VistaFP::CuestionarioActividades);
         return;
     }
     // 3. From the checklist back to the statements, the chosen ones selected.
-    BitFleGMde->show();
-    BitFleGMiz->hide();
     FaseActividadesGM = false;
-    ListGM2->hide();
-    ListGM->show();
+    CambiarVista(VistaFP::Cuestionario);
     RellenarEnunciados();
     for (int r = 0; r <= 10; ++r)
         MarcaFilaGM[r] = false;
@@ -415,7 +393,6 @@ void TForm3::ParaReduccion()
 void TForm3::TimerReduceTimer()
 {
     PasoReduce += 2;
-    ListGM->show();
     ListGM->setGeometry(ListGM->x(), ListGM->y() + PasoReduce,
                         std::max(1, ListGM->width() - (PasoReduce + PasoReduce / 2)),
                         std::max(1, ListGM->height() - PasoReduce));
@@ -423,17 +400,16 @@ void TForm3::TimerReduceTimer()
         return;
     TimerReduce->stop();
     PasoReduce = 0;
-    ListGM->hide();
     ListPeque->move(50, ListPeque->y());
     LabelPeque->move(70, LabelPeque->y());
-    ListPeque->show();
-    LabelPeque->show();
-    // The panel that holds the title's name and, once a community is clicked, its centres.
-    PanelSelec->show();
+    // The small copy of the results in the list's place, and the work panel that holds the title's
+    // name and, once a community is clicked, its centres. A community clicked on the map while the
+    // list shrank keeps its centres and caption on screen.
+    const bool centros = vistas.Es(VistaFP::CuestionarioReduccionCentros);
+    CambiarVista(centros ? VistaFP::CuestionarioCentros : VistaFP::CuestionarioTitulo);
     PanelCarSel->setText(QuitarBlancosDerecha((*TitulosGM)[TituloSelGM].q()));
     listSelFP->clear();
-    // A community clicked on the map while the list shrank keeps its centres and caption on screen.
-    if (vistas.Es(VistaFP::CuestionarioTitulo))
+    if (!centros)
         PanelSelTit->setText(QString());
     ListPeque->clear();
     for (int r = 0; r < ListGM->count(); ++r)
@@ -503,14 +479,12 @@ void TForm3::BotSalirCuesClick()
 {
     ModoCuesGM = false;
     NombreAlumno.clear();
-    degradeMapa2->show();
     ParaReduccion();
     TimerAyu->stop();
     TimerEstrellas->stop();
     TimerParpadeo->stop();
-    ReiniciarVistas(VistaFP::Cuestionario);
-    Ocultar({BitFleGMde, BitFleGMiz, HeliPeque, ListGM2, ListGM, BotSalirCues, LabAyuGM, ListPeque, LabelPeque,
-             BotImprimirCuesGM});
+    ReiniciarVistas(VistaFP::Fuera);
+    BotImprimirCuesGM->hide();
     hide();
     // The questionnaire opens from the itineraries window, which stays behind it: back there, or to the
     // guide without it.

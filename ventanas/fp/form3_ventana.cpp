@@ -39,12 +39,6 @@ QString Trozo(std::string_view linea, int desde, int n)
     return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
 }
 
-void Ocultar(std::initializer_list<QWidget *> ws)
-{
-    for (QWidget *w : ws)
-        w->hide();
-}
-
 // Appends a line of the report being built in ImpLineas, with the same line of ImpLineas2 emptied.
 bool AnadirInforme(const QString &linea)
 {
@@ -223,25 +217,20 @@ void TForm3::FormActivate()
 {
     // 1.
     SeleccionFija = false;
-    degradeMapa2->show();
     // 2.
     if (ModoCuesGM) {
         AbrirCuestionario();
         return;
     }
-    // 3. The start menu, nothing of an earlier visit beside it (the animated entry slides its
-    // by-title button in).
-    Ocultar({ListGM, ListGM2, BitFleGMde, BitFleGMiz, BotSalirCues, BotImprimirCuesGM, LabAyuGM, HeliPeque, ListPeque,
-             LabelPeque});
+    // 3. The start menu, nothing of an earlier visit beside it; the animated entry starts with none
+    // of its buttons and slides its by-title button in.
+    BotImprimirCuesGM->hide();
     // An entry without the slide finds the by-title button at its place, wherever an earlier slide
     // cut short by a press left it.
     if (!EntradaAnimadaGM)
         BotonPorTituloEnSuSitio();
-    ReiniciarVistas(VistaFP::Inicio);
-    if (EntradaAnimadaGM) {
-        Ocultar({botTit2, botLug2, botSalir});
-        EntradaAnimadaGM = false;
-    }
+    ReiniciarVistas(EntradaAnimadaGM ? VistaFP::Fuera : VistaFP::Inicio);
+    EntradaAnimadaGM = false;
     // 4.
     TicksHeli = 0;
     FaseHeli = 1;
@@ -255,14 +244,16 @@ void TForm3::heliTimer()
     const int y = 150 + 6 * DesvioHeli;
     if (FaseHeli == 1) {
         botTit2->move(x - 300, y);
-        botTit2->show();
+        if (vistas.Es(VistaFP::Fuera))
+            CambiarVista(VistaFP::InicioLlegada);
     }
     if (TicksHeli > 35) {
         if (FaseHeli == 1)
             botTit2->move(botTit2->x(), y - 20);
         heli->stop();
         // The slide is over: the way out shows beside the by-title button.
-        botSalir->show();
+        if (vistas.Es(VistaFP::Fuera) || vistas.Es(VistaFP::InicioLlegada))
+            CambiarVista(VistaFP::InicioGuia);
         DesvioHeli += 20;
         TicksHeli = 0;
         FaseHeli = 2;
@@ -322,8 +313,7 @@ void TForm3::botSalirClick()
     TimerEstrellas->stop();
     TimerParpadeo->stop();
     // Nothing of the window's views is left for the next visit.
-    ReiniciarVistas(VistaFP::Inicio);
-    Ocultar({botTit2, botLug2, botSalir, ListPeque, LabelPeque});
+    ReiniciarVistas(VistaFP::Fuera);
     hide();
     // After the grado medio questionnaire the itineraries window that opened it is still behind: it
     // goes too, and the way out leads where its own would (the guide or the main window).

@@ -115,12 +115,12 @@ void TForm8::Disenar()
     MenuFP1 = Boton(PanelFP, 8, 10, 265, 40, true);
     MenuFP2 = Boton(PanelFP, 8, 60, 265, 40, true);
     MenuFP3 = Boton(PanelFP, 8, 110, 265, 40, true);
-    PanelFpTit = Panel(this, 88, 330, 281, 218);
+    PanelFpTit = Panel(this, 88, 330, 281, 218, false);
     BotonDegradado **menu[] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFpTit5, &MenuFpTit6,
                                &MenuFPTitEst};
     for (int i = 0; i < 7; ++i)
         *menu[i] = Boton(PanelFpTit, 8, 4 + 30 * i, 265, 30, true);
-    PanelEstadistica = Panel(this, 0, 0, 492, 128);
+    PanelEstadistica = Panel(this, 0, 0, 492, 128, false);
     ButtonEstad1 = new QPushButton(PanelEstadistica);
     ButtonEstad1->setGeometry(6, 6, 237, 56);
     ButtonEstad2 = new QPushButton(PanelEstadistica);
@@ -133,7 +133,7 @@ void TForm8::Disenar()
     ButtonEstadTrabajo->hide();
 
     // Map views.
-    PanelEstrellas = Panel(this, 88, 158, 281, 196);
+    PanelEstrellas = Panel(this, 88, 158, 281, 196, false);
     mapa->setParent(PanelEstrellas);
     mapa->setGeometry(0, 0, 281, 196);
     mapa->setCursor(Qt::PointingHandCursor);
@@ -144,7 +144,7 @@ void TForm8::Disenar()
     mapac->setCursor(Qt::PointingHandCursor);
     mapam->setCursor(Qt::PointingHandCursor);
     ListSelLugFP->setGeometry(87, 158, 282, 251);
-    listBarcelona = Lista(this, 230, 124, 180, 257);
+    listBarcelona = Lista(this, 230, 124, 180, 257, false);
     BotCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
     BotCerrar->setGeometry(276, 387, 59, 25);
     BotCerrar->hide();
@@ -153,21 +153,21 @@ void TForm8::Disenar()
     // under its lists, high enough to show with them on a 600-pixel screen: the lists end at 384.
     PanelSelTit->setGeometry(458, 56, 492, 34);
     PanelCarSel->setGeometry(458, 92, 492, 30);
-    PanelSel = Panel(this, 458, 126, 492, 431);
+    PanelSel = Panel(this, 458, 126, 492, 431, false);
     reja->setParent(PanelSel);
     reja->setGeometry(6, 6, 480, 378);
     reja->setColumnWidth(0, 367);
     reja->setColumnWidth(1, 80);
-    listSelFP = Lista(PanelSel, 6, 6, 480, 378);
+    listSelFP = Lista(PanelSel, 6, 6, 480, 378, false);
     ListPreFam->setParent(PanelSel);
     ListPreFam->setGeometry(6, 6, 480, 301);
     Labeltitulo->setParent(PanelSel);
     Labeltitulo->setGeometry(6, 218, 480, 22);
-    ListTitFP = Lista(PanelSel, 6, 243, 480, 141);
+    ListTitFP = Lista(PanelSel, 6, 243, 480, 141, false);
     for (QWidget *w : std::initializer_list<QWidget *>{reja, ListPreFam, Labeltitulo})
         w->hide();
-    botTodaFP = Boton(PanelSel, 6, 390, 117, 33);
-    BotInternetC = Boton(PanelSel, 127, 390, 117, 33);
+    botTodaFP = Boton(PanelSel, 6, 390, 117, 33, false);
+    BotInternetC = Boton(PanelSel, 127, 390, 117, 33, false);
     BotImprimir->setParent(PanelSel);
     BotImprimir->setGeometry(248, 390, 117, 33);
     BotImprimir->hide();
@@ -201,7 +201,10 @@ void TForm8::DefinirVistas()
         return a;
     };
     const Lista trabajo{PanelSel, PanelSelTit, BotRetrocederFP};
+    vistas.Definir(V::Fuera, {});
+    // The white title shows with the start menu, but not when the guide opens it.
     vistas.Definir(V::Inicio, {PanelFP, LabelFP1});
+    vistas.Definir(V::InicioGuia, {PanelFP});
     vistas.Definir(V::Grupos, con(trabajo, {ListPreFam}));
     vistas.Definir(V::Familias, con(trabajo, {ListPreFam}));
     vistas.Definir(V::FamiliaTitulos, con(trabajo, {ListPreFam, Labeltitulo, ListTitFP}));
@@ -553,16 +556,13 @@ void TForm8::closeEvent(QCloseEvent *evento)
 void TForm8::Abrir(Entrada entrada)
 {
     origen.Fijar(VentanaDeEntrada(entrada));
-    if (entrada == Entrada::Puerta)
-        LabelFP1->show();
-    PanelFP->show();
+    ReiniciarVistas(entrada == Entrada::Puerta ? VistaFP::Inicio : VistaFP::InicioGuia);
     MostrarAlPrincipio(this);
 }
 
 void TForm8::menuFP3Click()
 {
-    LabelFP1->hide();
-    PanelFP->hide();
+    CambiarVista(VistaFP::Fuera);
     ModoFPSuperior = false;
     origen.Volver();
     hide();

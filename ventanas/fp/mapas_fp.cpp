@@ -486,7 +486,7 @@ void TVentanaFPMapas::rejaDblClick()
 void TVentanaFPMapas::CrearSelectorComunidades(int x, int y, int alto)
 {
     using namespace controles_fp;
-    PanelImp = Panel(this, x, y, 193, alto);
+    PanelImp = Panel(this, x, y, 193, alto, false);
     LabelSelCom1 = Rotulo(PanelImp, 6, 6, 181, 90);
     LabelSelCom1->setWordWrap(true);
     LabelSelCom1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

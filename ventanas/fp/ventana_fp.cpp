@@ -22,48 +22,13 @@
 
 namespace controles_fp {
 
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible)
-{
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, w, h);
-    b->setVisible(visible);
-    return b;
-}
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setVisible(visible);
-    return l;
-}
-
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible)
-{
-    auto *l = new QListWidget(padre);
-    l->setGeometry(x, y, w, h);
-    l->setVisible(visible);
-    return l;
-}
-
 QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h, int col0, int col1)
 {
-    auto *g = new QTableWidget(1, 2, padre);
-    g->setGeometry(x, y, w, h);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
+    QTableWidget *g = controles::Rejilla(padre, x, y, w, h, 1, 18);
     g->setShowGrid(false);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    g->verticalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setDefaultSectionSize(18);
-    g->horizontalHeader()->setMinimumSectionSize(1);
     g->setColumnWidth(0, col0);
     g->setColumnWidth(1, col1);
-    g->hide();
     return g;
 }
 
@@ -220,17 +185,17 @@ void TVentanaFP::CrearControlesComunes()
 {
     using namespace controles_fp;
     CrearMarco(this, TilArr, TilIzq, TilDer);
-    PanelSelTit = PanelConTexto(this, 0, 0, 10, 10);
-    PanelCarSel = PanelConTexto(this, 0, 0, 10, 10);
+    PanelSelTit = PanelConTexto(this, 0, 0, 10, 10, false);
+    PanelCarSel = PanelConTexto(this, 0, 0, 10, 10, false);
     reja = Rejilla(this, 0, 0, 10, 10, 10, 10);
-    ListPreFam = Lista(this, 0, 0, 10, 10);
+    ListPreFam = Lista(this, 0, 0, 10, 10, false);
     Labeltitulo = Rotulo(this, 0, 0, 10, 10, false);
-    ListSelLugFP = Lista(this, 0, 0, 10, 10);
+    ListSelLugFP = Lista(this, 0, 0, 10, 10, false);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     mapa = Dibujo(this, 0, 0, 281, 196);
-    PanelMapa = PanelConTexto(this, 0, 0, 114, 16);
-    BotImprimir = Boton(this, 0, 0, 10, 10);
-    BotRetrocederFP = Boton(this, 0, 0, 10, 10);
+    PanelMapa = PanelConTexto(this, 0, 0, 114, 16, false);
+    BotImprimir = Boton(this, 0, 0, 10, 10, false);
+    BotRetrocederFP = Boton(this, 0, 0, 10, 10, false);
     TimerParpadeo = Temporizador(this, 200);
     TimerEstrellas = Temporizador(this, IntervaloEstrellas);
     TimerSlide = Temporizador(this, IntervaloSlide);
@@ -272,6 +237,24 @@ bool EsVistaDeLugar(VistaFP v)
     }
 }
 
+bool EsPasoDeCuestionario(VistaFP v)
+{
+    return v == VistaFP::Cuestionario || v == VistaFP::CuestionarioActividades || v == VistaFP::CuestionarioResultados;
+}
+
+bool EsVistaDeCuestionario(VistaFP v)
+{
+    switch (v) {
+    case VistaFP::CuestionarioReduccion:
+    case VistaFP::CuestionarioReduccionCentros:
+    case VistaFP::CuestionarioTitulo:
+    case VistaFP::CuestionarioCentros:
+        return true;
+    default:
+        return EsPasoDeCuestionario(v);
+    }
+}
+
 VistaFP TVentanaFP::ConListado(VistaFP v)
 {
     switch (v) {
@@ -287,6 +270,8 @@ VistaFP TVentanaFP::ConListado(VistaFP v)
         return VistaFP::TituloCentros;
     case VistaFP::CuestionarioTitulo:
         return VistaFP::CuestionarioCentros;
+    case VistaFP::CuestionarioReduccion:
+        return VistaFP::CuestionarioReduccionCentros;
     default:
         return v;
     }

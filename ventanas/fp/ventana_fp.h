@@ -29,7 +29,13 @@ struct NivelFP;
 
 // The views of the FP windows, one list for the three levels (a window declares those it has).
 enum class VistaFP {
+    Fuera,             // nothing of the window's views: the window left, or grado medio's animated
+                       // entry before its by-title button comes in
     Inicio,            // the start menu
+    InicioLlegada,     // grado medio's animated entry from the guide: the by-title button sliding in alone
+    InicioGuia,        // the start menu as the guide's entry shows it (grado medio: once the by-title
+                       // button has slid in, that button and the way out; grado superior: without its
+                       // white title)
     Grupos,            // the family groups (basica: the sector groups)
     Familias,          // the families of a group
     FamiliaTitulos,    // the families of a group and the titles of the family picked
@@ -47,10 +53,19 @@ enum class VistaFP {
     BarcelonaListado,  // the same with the centres of a comarca
     Zonas,             // Madrid: the zone map
     ZonasListado,      // the zone map with a zone's centres
-    Cuestionario,      // grado medio's interest questionnaire
+    Cuestionario,      // grado medio's interest questionnaire: its statements (step 1)
+    CuestionarioActividades,  // the activities of the chosen statements, as a checklist (step 2)
+    CuestionarioResultados,   // the titles for the checked activities (step 3)
+    CuestionarioReduccion,    // a title picked in the results: the map with its stars while the result
+                              // list shrinks out of the work panel's way
+    CuestionarioReduccionCentros,  // the same with the centres of a community clicked meanwhile
     CuestionarioTitulo,   // a title picked in the questionnaire's results, on the map with its stars
     CuestionarioCentros,  // the same with the centres of a community
 };
+// One of the questionnaire's steps (statements, activities, titles), where its hint balloon shows.
+bool EsPasoDeCuestionario(VistaFP v);
+// Any view of the questionnaire, its steps and the titles picked in it (they have their own arrows).
+bool EsVistaDeCuestionario(VistaFP v);
 
 // A place view that may be left for a title by a double-click on its grid.
 bool EsVistaDeLugar(VistaFP v);
@@ -250,9 +265,10 @@ void AlMoverSobre(QWidget *w, std::function<void(int, int)> f);
 namespace controles_fp {
 using controles::Panel;
 using controles::PanelConTexto;
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false);
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h, bool visible = false);
+using controles::Boton;
+using controles::Rotulo;
+using controles::Lista;
+// A grid of one row of 18 pixels scrolled by rows, its two columns col0 and col1 pixels wide.
 QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h, int col0, int col1);
 Imagen *Dibujo(QWidget *padre, int x, int y, int w, int h, bool visible = true);
 QTimer *Temporizador(QObject *padre, int ms);

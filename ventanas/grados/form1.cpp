@@ -37,36 +37,13 @@ using controles::Panel;
 using controles::PanelConTexto;
 using controles::Rotulo;
 
-BotonDegradado *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *b = new BotonDegradado(padre);
-    b->setGeometry(x, y, w, h);
-    b->setVisible(visible);
-    return b;
-}
-
-QListWidget *Lista(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *l = new QListWidget(padre);
-    l->setGeometry(x, y, w, h);
-    l->hide();
-    return l;
-}
+using controles::Boton;
+using controles::Lista;
 
 QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h)
 {
-    auto *g = new QTableWidget(1, 2, padre);
-    g->setGeometry(x, y, w, h);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
+    QTableWidget *g = controles::Rejilla(padre, x, y, w, h, 1, 19);
     g->setShowGrid(false);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(19);
-    g->verticalHeader()->setMinimumSectionSize(1);
-    g->horizontalHeader()->setMinimumSectionSize(1);
-    g->hide();
     return g;
 }
 
@@ -99,7 +76,7 @@ void TForm1::Disenar()
     labelCentro = Rotulo(Panelinicio, 30, 4, 900, 24);
 
     // Main menu and its drop-down menus.
-    PanelMenu = Panel(Panelinicio, 240, 190, 265, 366);
+    PanelMenu = Panel(Panelinicio, 240, 190, 265, 366, false);
     auto botonMenu = [this](int i) { return Boton(PanelMenu, 12, 15 + 50 * i, 240, 33); };
     BotMenuGrados = botonMenu(0);
     BotMenuUni = botonMenu(1);
@@ -111,7 +88,7 @@ void TForm1::Disenar()
     BotMenuDepor = botonMenu(5);
     BotMenuRetro = Boton(PanelMenu, 56, 315, 153, 33);
 
-    PanelMenu2 = Panel(Panelinicio, 505, 325, 257, 206);
+    PanelMenu2 = Panel(Panelinicio, 505, 325, 257, 206, false);
     PanelMenu2->setMouseTracking(true);
     auto botonMenu2 = [this](int i) { return Boton(PanelMenu2, 8, 8 + 40 * i, 240, 33); };
     BotMaster = botonMenu2(0);
@@ -120,7 +97,7 @@ void TForm1::Disenar()
     botinfo2 = botonMenu2(3);
     botinfo3 = botonMenu2(4);
 
-    PanelMenu4 = Panel(Panelinicio, 505, 375, 257, 130);
+    PanelMenu4 = Panel(Panelinicio, 505, 375, 257, 130, false);
     auto botonMenu4 = [this](int i) { return Boton(PanelMenu4, 8, 4 + 31 * i, 240, 33); };
     BotArtesPlas = botonMenu4(0);
     BotMusica = botonMenu4(1);
@@ -128,13 +105,13 @@ void TForm1::Disenar()
     BotDramatico = botonMenu4(3);
 
     // Degree browser.
-    PanelTree = Panel(Panelinicio, 24, 90, 440, 660);
+    PanelTree = Panel(Panelinicio, 24, 90, 440, 660, false);
     Labelgrados = Rotulo(PanelTree, 10, 6, 420, 20);
     ComboAgru = new QComboBox(PanelTree);
     ComboAgru->setGeometry(10, 32, 270, 26);
     ButtonRetroN = new QPushButton(PanelTree);
     ButtonRetroN->setGeometry(292, 30, 138, 30);
-    Listramas = Lista(PanelTree, 10, 68, 420, 582);
+    Listramas = Lista(PanelTree, 10, 68, 420, 582, false);
     listgrados = Rejilla(PanelTree, 10, 68, 420, 582);
     Tree = new QTreeWidget(PanelTree);
     Tree->setGeometry(10, 68, 420, 582);
@@ -144,9 +121,9 @@ void TForm1::Disenar()
     Tree->hide();
 
     // Title lines and detail panel (design tops; the degree browser moves them 100 px down).
-    PanelSelTit = PanelConTexto(Panelinicio, 490, 40, 492, 36);
-    PanelCarSel = PanelConTexto(Panelinicio, 490, 78, 492, 28);
-    PanelSel = Panel(Panelinicio, 490, 110, 492, 505);
+    PanelSelTit = PanelConTexto(Panelinicio, 490, 40, 492, 36, false);
+    PanelCarSel = PanelConTexto(Panelinicio, 490, 78, 492, 28, false);
+    PanelSel = Panel(Panelinicio, 490, 110, 492, 505, false);
     BotUni = Boton(PanelSel, 6, 6, 117, 33, false);
     BotReq = Boton(PanelSel, 127, 6, 117, 33, false);
     BotSal = Boton(PanelSel, 248, 6, 117, 33, false);
@@ -162,8 +139,8 @@ void TForm1::Disenar()
     LabelMaster->hide();
     LabelMaster2 = Rotulo(PanelSel, 10, 104, 470, 20);
     LabelMaster2->hide();
-    ListSel = Lista(PanelSel, 6, 82, 480, 416);
-    listSel2 = Lista(PanelSel, 6, 82, 480, 416);
+    ListSel = Lista(PanelSel, 6, 82, 480, 416, false);
+    listSel2 = Lista(PanelSel, 6, 82, 480, 416, false);
     GridNotas = Rejilla(PanelSel, 6, 82, 480, 416);
     RichSalidas = new QTextEdit(PanelSel);
     RichSalidas->setGeometry(6, 130, 480, 368);
@@ -173,15 +150,15 @@ void TForm1::Disenar()
     // Map of Spain, ways back, explainer.
     // The map panel and the community's list end at 500, the way back and print right under them,
     // so both show whole on a 600-pixel screen (the list scrolls its rows).
-    PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 410);
+    PanelEstrellas = Panel(Panelinicio, 24, 90, 440, 410, false);
     mapa = new Imagen(PanelEstrellas);
     mapa->setGeometry(80, 110, 281, 196);
-    PanelMapa = PanelConTexto(PanelEstrellas, 80, 210, 115, 22);
+    PanelMapa = PanelConTexto(PanelEstrellas, 80, 210, 115, 22, false);
     // The community's list takes the map's place while the map panel is hidden.
-    ListComunidad = Lista(Panelinicio, 24, 90, 440, 410);
+    ListComunidad = Lista(Panelinicio, 24, 90, 440, 410, false);
     BotRetroceder = Boton(Panelinicio, 24, 508, 153, 33, false);
     BotImprimir = Boton(Panelinicio, 190, 508, 153, 33, false);
-    PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620);
+    PanelGradosT = Panel(Panelinicio, 24, 90, 960, 620, false);
     LabelG4 = Rotulo(PanelGradosT, 10, 10, 940, 20);
 
     TimerSlide = new QTimer(this);
@@ -597,7 +574,8 @@ bool TForm1::EnArtes() const
 void TForm1::ApartarTituloDelMapa()
 {
     int margen = 0;
-    if (Form7 && Form7->isVisible() && PanelSelTit->isVisibleTo(this)) {
+    // The caption shows in every view that shows the selection panel (the current view says so).
+    if (Form7 && Form7->isVisible() && vistas.Pertenece(vistas.Actual(Vista::Ninguna), PanelSelTit)) {
         const QRect titulo(PanelSelTit->mapToGlobal(QPoint(0, 0)), PanelSelTit->size());
         const QRect mapaEstrellas = Form7->frameGeometry();
         if (titulo.intersects(mapaEstrellas) && mapaEstrellas.left() > titulo.left())

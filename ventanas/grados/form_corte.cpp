@@ -39,29 +39,15 @@ QFrame *PanelVentana(QWidget *padre)
     return p;
 }
 
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    return b;
-}
+using controles::Pulsador;
 
 QTableWidget *Rejilla(QWidget *padre, int x, int y, int w, int h, int ancho0, int ancho1)
 {
-    auto *g = new QTableWidget(0, 2, padre);
-    g->setGeometry(x, y, w, h);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget *g = controles::Rejilla(padre, x, y, w, h, 0, 22);
     g->setWordWrap(false);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->horizontalHeader()->setMinimumSectionSize(1);
     g->setColumnWidth(0, ancho0);
     g->setColumnWidth(1, ancho1);
     g->setFont(FuentePuntos(NombreFuente, 10));
-    g->hide();
     return g;
 }
 
@@ -107,16 +93,16 @@ void TForm6::Disenar()
     Imagecorte = FondoDegradado(PanelCorte);
     LabelCorteSelecti = Rotulo(PanelCorte, 40, 24, 700, 24);
     LabelCorte1 = Rotulo(PanelCorte, 40, 58, 700, 20);
-    Buttoncorte6 = Boton(PanelCorte, 40, 88, 121, 28);
-    Buttoncorte7 = Boton(PanelCorte, 171, 88, 121, 28);
-    ButtonCorte8 = Boton(PanelCorte, 302, 88, 121, 28);
+    Buttoncorte6 = Pulsador(PanelCorte, 40, 88, 121, 28);
+    Buttoncorte7 = Pulsador(PanelCorte, 171, 88, 121, 28);
+    ButtonCorte8 = Pulsador(PanelCorte, 302, 88, 121, 28);
     LabelMasde = Rotulo(PanelCorte, 40, 128, 330, 20);
     LabelTotal = Rotulo(PanelCorte, 380, 128, 100, 20);
     L = Rejilla(PanelCorte, 40, 150, 442, 560, 340, 80);
     LabelCorte2 = Rotulo(PanelCorte, 520, 94, 440, 20);
     LabelCorte3 = Rotulo(PanelCorte, 520, 128, 440, 20);
     listCalc = Rejilla(PanelCorte, 520, 150, 362, 560, 300, 40);
-    BotCerrar3 = Boton(PanelCorte, 862, 24, 120, 28);
+    BotCerrar3 = Pulsador(PanelCorte, 862, 24, 120, 28);
 
     // Weighting of subjects.
     PanelPonderacion = PanelVentana(this);
@@ -126,7 +112,7 @@ void TForm6::Disenar()
     LabelPondera1 = Rotulo(PanelPonderacion, 40, 58, 700, 20);
     ListUnis = new QListWidget(PanelPonderacion);
     ListUnis->setGeometry(40, 90, 520, 620);
-    Botcerrar4 = Boton(PanelPonderacion, 862, 24, 120, 28);
+    Botcerrar4 = Pulsador(PanelPonderacion, 862, 24, 120, 28);
 
     connect(Buttoncorte6, &QPushButton::clicked, this, &TForm6::Buttoncorte6Click);
     connect(Buttoncorte7, &QPushButton::clicked, this, &TForm6::Buttoncorte7Click);

@@ -4,6 +4,7 @@
 #include "grados/form1.h"
 
 #include "abridor.h"
+#include "comun/controles.h"
 #include "comun/direcciones.h"
 #include "comun/estilo.h"
 #include "datos.h"
@@ -39,21 +40,8 @@ constexpr int NumRamas = 5;
 const QString CarpetaEstadisticas = QStringLiteral("pdf/est/");
 const QString RutaWebEstadisticas = QStringLiteral("/materiales/est/");
 
-QLabel *Rotulo(QWidget *padre, int x, int y)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->move(x, y);
-    return l;
-}
-
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->setVisible(visible);
-    return b;
-}
+using controles::Pulsador;
+using controles::Rotulo;
 
 void PonerSubrayado(QLabel *l, bool subrayado)
 {
@@ -139,10 +127,10 @@ void TFormEstGra::Disenar()
     resize(AnchoVentana, AltoVentana);
     setMouseTracking(true);
 
-    ButtonRetroEsta = Boton(this, 16, 16, 83, 25);
-    ButtonMatricula = Boton(this, 160, 16, 121, 25);
-    ButtonDific = Boton(this, 328, 16, 193, 25);
-    ButtonTrabajo = Boton(this, 560, 16, 145, 25);
+    ButtonRetroEsta = Pulsador(this, 16, 16, 83, 25);
+    ButtonMatricula = Pulsador(this, 160, 16, 121, 25);
+    ButtonDific = Pulsador(this, 328, 16, 193, 25);
+    ButtonTrabajo = Pulsador(this, 560, 16, 145, 25);
     LabelWeb = Rotulo(this, 770, 20);
     LabelWeb->setCursor(Qt::PointingHandCursor);
     LabelWeb->setMouseTracking(true);
@@ -164,15 +152,15 @@ void TFormEstGra::Disenar()
     LabelWeb2 = Rotulo(PanelEst1, 491, 608);
     LabelWeb2->setCursor(Qt::PointingHandCursor);
     LabelWeb2->setMouseTracking(true);
-    ButtonMas1 = Boton(PanelEst1, 755, 262, 112, 25, false);
-    ButtonMas21 = Boton(PanelEst1, 763, 272, 89, 25, false);
-    ButtonMas31 = Boton(PanelEst1, 763, 288, 89, 25, false);
-    ButtonMas2 = Boton(PanelEst1, 755, 296, 89, 25, false);
-    ButtonMas22 = Boton(PanelEst1, 763, 312, 89, 25, false);
+    ButtonMas1 = Pulsador(PanelEst1, 755, 262, 112, 25, false);
+    ButtonMas21 = Pulsador(PanelEst1, 763, 272, 89, 25, false);
+    ButtonMas31 = Pulsador(PanelEst1, 763, 288, 89, 25, false);
+    ButtonMas2 = Pulsador(PanelEst1, 755, 296, 89, 25, false);
+    ButtonMas22 = Pulsador(PanelEst1, 763, 312, 89, 25, false);
     // As wide as ButtonMas1 above it, so that "Mobility" shows whole in every language.
-    ButtonMas3 = Boton(PanelEst1, 755, 336, 112, 25, false);
+    ButtonMas3 = Pulsador(PanelEst1, 755, 336, 112, 25, false);
     // Created last, so that it lies over the panel.
-    ButtonMas32 = Boton(this, 824, 528, 89, 25, false);
+    ButtonMas32 = Pulsador(this, 824, 528, 89, 25, false);
 
     for (QWidget *w : std::initializer_list<QWidget *>{LabelWeb, LabelWeb2, PanelEst1})
         w->installEventFilter(this);
@@ -270,10 +258,8 @@ void TFormEstGra::DibujarTabla(const Grafico &g)
     LabelEst1->move(LabelEst1->x(), 10);
     LabelEst1->setText(g.titulo);
     LabelEst1->adjustSize();
-    LabelEst1->show();
     LabelEst2->move(LabelEst2->x(), 35);
     LabelEst2->setText(g.explicacion);
-    LabelEst2->show();
     vistas.Mostrar(g.vista);
     // 4.
     ExtraBarra = g.extraBarra;

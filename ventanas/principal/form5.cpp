@@ -50,15 +50,8 @@ constexpr QSize TamPaso(161, 57);
 constexpr QSize TamFlecha(48, 40);
 
 using controles::Panel;
-
-QLabel *Rotulo(QWidget *padre, int x, int y, int w, int h, bool visible = true)
-{
-    auto *l = new QLabel(padre);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setVisible(visible);
-    return l;
-}
+using controles::Pulsador;
+using controles::Rotulo;
 
 // A step label: hidden, word-wrapped, its text centred.
 QLabel *EtiquetaPaso(QWidget *padre, int x, int y)
@@ -68,14 +61,6 @@ QLabel *EtiquetaPaso(QWidget *padre, int x, int y)
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     return l;
-}
-
-QPushButton *Boton(QWidget *padre, int x, int y, int w, int h, bool visible = false)
-{
-    auto *b = new QPushButton(padre);
-    b->setGeometry(x, y, w, h);
-    b->setVisible(visible);
-    return b;
 }
 
 // The blinking arrow of a step: a thick arrow pointing right, towards the step's buttons.
@@ -226,8 +211,8 @@ void TForm5::Disenar()
         e->setFont(FuentePixeles(QStringLiteral("Arial"), 24, true));
         e->setCursor(Qt::PointingHandCursor);
     }
-    BotEso = Boton(PInicio, 40, 420, 160, 33, true);
-    BotBachi = Boton(PInicio, 225, 420, 160, 33, true);
+    BotEso = Pulsador(PInicio, 40, 420, 160, 33);
+    BotBachi = Pulsador(PInicio, 225, 420, 160, 33);
 
     // The two routes share one layout: the picture area at the left with the step labels, the
     // arrows at its right edge, the step buttons in a column to the right of the arrows.
@@ -255,7 +240,6 @@ void TForm5::Disenar()
         r.titulo->setGeometry(8, 6, 330, 22);
         r.area = new QFrame(r.panel);
         r.area->setGeometry(0, 32, 409, 345);
-        r.area->hide();
         r.mosaico = new Imagen(r.area);
         r.mosaico->setGeometry(0, 0, 409, 345);
         // The step labels and their arrows leave the right part of the route free for the list
@@ -274,11 +258,10 @@ void TForm5::Disenar()
         r.flMedio = Flecha(r.panel, 304, 150, flecha);
         r.flAbajo = Flecha(r.panel, 304, 320, flecha);
         r.heli = new Imagen(r.panel);
-        r.heli->hide();
     }
 
     constexpr int xBoton = 440, anchoBoton = 250, altoBoton = 28;
-    auto boton = [&](QWidget *padre, int y) { return Boton(padre, xBoton, y, anchoBoton, altoBoton); };
+    auto boton = [&](QWidget *padre, int y) { return Pulsador(padre, xBoton, y, anchoBoton, altoBoton, false); };
     BGarantia = boton(PanelEso, 74);
     BDejar = boton(PanelEso, 106);
     BotDiversi = boton(PanelEso, 138);
@@ -299,10 +282,10 @@ void TForm5::Disenar()
     // The list panels lie over the step buttons.
     PanelDiversifi = Panel(PanelEso, 410, 0, 280, 200, false);
     ListBox1 = new QListWidget(PanelDiversifi);
-    BotCerrar = Boton(PanelDiversifi, 208, 174, 68, 22, true);
+    BotCerrar = Pulsador(PanelDiversifi, 208, 174, 68, 22);
     PanelFP2 = Panel(PanelBachi, 360, 0, 300, 190, false);
     ListFP2 = new QListWidget(PanelFP2);
-    BotCerrar2 = Boton(PanelFP2, 228, 164, 68, 22, true);
+    BotCerrar2 = Pulsador(PanelFP2, 228, 164, 68, 22);
     for (QListWidget *l : {ListBox1, ListFP2}) {
         l->setGeometry(0, 0, 280, 200);
         // Long items wrap to the panel's width: no sideways scrolling under the close button.
@@ -313,7 +296,7 @@ void TForm5::Disenar()
     }
 
     // The way back sits at the left of the routes, level with their bottom (placed in FormCreate).
-    BotRetroAsis = Boton(this, 8, 0, 145, 33, true);
+    BotRetroAsis = Pulsador(this, 8, 0, 145, 33);
 
     auto temporizador = [this](int ms, void (TForm5::*manejador)()) {
         auto *t = new QTimer(this);
@@ -464,6 +447,48 @@ void TForm5::FormCreate()
     listas.Definir(Lista::Diversificacion, {PanelDiversifi});
     listas.Definir(Lista::FP, {PanelFP2});
     listas.Mostrar(Lista::Ninguna);
+    // Each route's start and step texts, each adding to the last; its helicopter and step buttons by
+    // every set of steps reached.
+    struct Ruta {
+        Vista ruta;
+        QFrame *area, *amarillo;
+        QLabel *texto;
+        QLabel *etiquetas[3];
+        Imagen *flechas[3];
+        Imagen *heli;
+        int primerPaso;
+    };
+    const Ruta rutas[] = {
+        {Vista::Eso, p4, Panel1, texto4, {LabelT1, LabelT2, LabelT3}, {Image2, Image3, Image4}, he, 2},
+        {Vista::Bachi, Pb, Panel5, TextoBa, {LabelT5, LabelT6, LabelT7}, {Image6, Image7, Image8}, HeB, 6},
+    };
+    for (const Ruta &r : rutas) {
+        std::vector<QWidget *> v(std::begin(r.flechas), std::end(r.flechas));
+        const auto definir = [&](Fase fase, std::initializer_list<QWidget *> mas) {
+            v.insert(v.end(), mas);
+            fases.Definir({r.ruta, fase}, v);
+        };
+        definir(Fase::Llegada, {r.amarillo});
+        definir(Fase::Area, {r.area});
+        definir(Fase::Texto, {r.texto});
+        definir(Fase::Paso1, {r.etiquetas[0]});
+        definir(Fase::Paso2, {r.etiquetas[1]});
+        definir(Fase::Paso3, {r.etiquetas[2]});
+        fases.Definir({r.ruta, Fase::Hecha}, {r.flechas[0], r.flechas[1], r.flechas[2], r.area, r.etiquetas[0],
+                                              r.etiquetas[1], r.etiquetas[2]});
+        for (int alcanzados = 0; alcanzados < 16; ++alcanzados) {
+            std::vector<QWidget *> controles;
+            if (alcanzados & HeliVolado)
+                controles.push_back(r.heli);
+            for (int paso = r.primerPaso; paso < r.primerPaso + 3; ++paso)
+                if (alcanzados & PasoAlcanzado(paso))
+                    for (QPushButton *b : BotonesPaso(paso))
+                        controles.push_back(b);
+            pasos.Definir({r.ruta, alcanzados}, controles);
+        }
+    }
+    fases.Mostrar({Vista::Inicio, Fase::Ninguna});
+    pasos.Mostrar({Vista::Inicio, 0});
 
     // State of the guide and of its text animation.
     EnInicioAsistente = true;
@@ -552,50 +577,46 @@ void TForm5::TimerMueTexBotBACHITimer()
 void TForm5::TiledBitmap2Click() { L41Click(); }
 void TForm5::TiledBitmap1Click() { Lb1Click(); }
 
-void TForm5::L41Click()
-{
-    vistas.Mostrar(Vista::Eso);
-    PararTemporizadores();
-    EnInicioAsistente = false;
-    Panel1->show();
-    TimerComienzo->start();
-}
+void TForm5::L41Click() { EntrarEnRuta(Vista::Eso); }
+void TForm5::Lb1Click() { EntrarEnRuta(Vista::Bachi); }
 
-void TForm5::Lb1Click()
+void TForm5::EntrarEnRuta(Vista ruta)
 {
-    vistas.Mostrar(Vista::Bachi);
+    vistas.Mostrar(ruta);
+    fases.Mostrar({ruta, Fase::Llegada});
+    pasos.Mostrar({ruta, alcanzados_[ruta]});
     PararTemporizadores();
     EnInicioAsistente = false;
-    Panel5->show();
     TimerComienzo->start();
 }
 
 void TForm5::TimerComienzoTimer()
 {
     // The route just chosen.
-    const bool eso = !vistas.Es(Vista::Bachi);
-    QFrame *area = eso ? p4 : Pb;
+    const Vista ruta = vistas.Es(Vista::Bachi) ? Vista::Bachi : Vista::Eso;
+    const bool eso = ruta == Vista::Eso;
     QFrame *amarillo = eso ? Panel1 : Panel5;
-    area->show();
+    fases.Mostrar({ruta, Fase::Area});
     if (amarillo->x() >= IzquierdaPanel1) {
         amarillo->move(amarillo->x() - 2 * PasoScroll, amarillo->y());
         return;
     }
     TimerComienzo->stop();
-    (eso ? texto4 : TextoBa)->show();
+    fases.Mostrar({ruta, Fase::Texto});
+    flechaApagada_ = false;
     PasoTexto = 1;
     (eso ? TimerMueTexFleESO : TimerMueTexFleBACHI)->start();
 }
 
 // ---- The step texts of a route ------------------------------------------------------------------
 
-void TForm5::MoverTextoRuta(QTimer *timer, Imagen *const (&flechas)[3], QLabel *const (&etiquetas)[3],
+void TForm5::MoverTextoRuta(Vista ruta, QTimer *timer, Imagen *const (&flechas)[3], QLabel *const (&etiquetas)[3],
                             QFrame *panel, QLabel *texto)
 {
     if (PasoTexto < 1 || PasoTexto > 3) {
         timer->stop();
         PasoTexto = 0;
-        panel->hide();
+        fases.Mostrar({ruta, Fase::Hecha});
         return;
     }
     const int k = PasoTexto - 1;
@@ -605,9 +626,10 @@ void TForm5::MoverTextoRuta(QTimer *timer, Imagen *const (&flechas)[3], QLabel *
     if (ContTexto > 5)
         texto->move(texto->x(), texto->y() - PasoScroll);
     if (ContTexto % 3 == 0)
-        flechas[k]->setVisible(flechas[k]->isHidden());
+        flechaApagada_ = !flechaApagada_;
     if (texto->y() < 0) {
-        flechas[k]->show();
+        // The step's arrow is left shown.
+        flechaApagada_ = false;
         ContTexto = 0;
         texto->move(texto->x(), TopInicioTexto);
         ++PasoTexto;
@@ -615,27 +637,29 @@ void TForm5::MoverTextoRuta(QTimer *timer, Imagen *const (&flechas)[3], QLabel *
             PonerTextoMovil(texto, etiquetas[PasoTexto - 1]->text());
     }
     panel->move(etiquetas[k]->pos());
-    etiquetas[k]->show();
+    constexpr Fase porPaso[3] = {Fase::Paso1, Fase::Paso2, Fase::Paso3};
+    fases.Mostrar({ruta, porPaso[k]});
+    if (flechaApagada_)
+        flechas[k]->hide();
 }
 
 void TForm5::TimerMueTexFleESOTimer()
 {
     Imagen *const flechas[3] = {Image4, Image3, Image2};
     QLabel *const etiquetas[3] = {LabelT1, LabelT2, LabelT3};
-    MoverTextoRuta(TimerMueTexFleESO, flechas, etiquetas, Panel1, texto4);
+    MoverTextoRuta(Vista::Eso, TimerMueTexFleESO, flechas, etiquetas, Panel1, texto4);
 }
 
 void TForm5::TimerMueTexFleBACHITimer()
 {
     Imagen *const flechas[3] = {Image8, Image7, Image6};
     QLabel *const etiquetas[3] = {LabelT5, LabelT6, LabelT7};
-    MoverTextoRuta(TimerMueTexFleBACHI, flechas, etiquetas, Panel5, TextoBa);
+    MoverTextoRuta(Vista::Bachi, TimerMueTexFleBACHI, flechas, etiquetas, Panel5, TextoBa);
 }
 
 // ---- Arrows and the helicopter ------------------------------------------------------------------
 
-void TForm5::Volar(int paso, Imagen *helicoptero, QPoint inicio, QPoint movimiento, QTimer *timer,
-                   Imagen *const (&flechas)[3])
+void TForm5::Volar(int paso, Imagen *helicoptero, QPoint inicio, QPoint movimiento, QTimer *timer)
 {
     PararTemporizadores();
     PasoAsistente = paso;
@@ -644,102 +668,84 @@ void TForm5::Volar(int paso, Imagen *helicoptero, QPoint inicio, QPoint movimien
     DyVuelo = movimiento.y();
     (timer == TimerVuela ? TimerMueTexFleESO : TimerMueTexFleBACHI)->stop();
     timer->start();
-    for (Imagen *f : flechas)
-        f->show();
+    // The arrows stop blinking: the route's view shows them all.
+    flechaApagada_ = false;
+    fases.Mostrar(fases.Actual());
 }
 
 void TForm5::Image2Click()
 {
-    Imagen *const flechas[3] = {Image2, Image3, Image4};
-    Volar(2, he, {p4->width(), p4->y()}, {4, 0}, TimerVuela, flechas);
+    Volar(2, he, {p4->width(), p4->y()}, {4, 0}, TimerVuela);
 }
 
 void TForm5::Image3Click()
 {
-    Imagen *const flechas[3] = {Image2, Image3, Image4};
-    Volar(3, he, {p4->width(), p4->y() + p4->height() / 2}, {4, 0}, TimerVuela, flechas);
+    Volar(3, he, {p4->width(), p4->y() + p4->height() / 2}, {4, 0}, TimerVuela);
 }
 
 void TForm5::Image4Click()
 {
-    Imagen *const flechas[3] = {Image2, Image3, Image4};
-    Volar(4, he, {p4->width(), p4->y() + p4->height() - 25}, {4, 2}, TimerVuela, flechas);
+    Volar(4, he, {p4->width(), p4->y() + p4->height() - 25}, {4, 2}, TimerVuela);
 }
 
 void TForm5::Image6Click()
 {
-    Imagen *const flechas[3] = {Image6, Image7, Image8};
-    Volar(6, HeB, {Pb->width(), Image6->y() + 10}, {4, 0}, TimerVuela2, flechas);
+    Volar(6, HeB, {Pb->width(), Image6->y() + 10}, {4, 0}, TimerVuela2);
 }
 
 void TForm5::Image7Click()
 {
-    Imagen *const flechas[3] = {Image6, Image7, Image8};
-    Volar(7, HeB, {Pb->width(), Image7->y()}, {4, 2}, TimerVuela2, flechas);
+    Volar(7, HeB, {Pb->width(), Image7->y()}, {4, 2}, TimerVuela2);
 }
 
 void TForm5::Image8Click()
 {
-    Imagen *const flechas[3] = {Image6, Image7, Image8};
-    Volar(8, HeB, {Pb->width(), Image8->y()}, {4, 2}, TimerVuela2, flechas);
+    Volar(8, HeB, {Pb->width(), Image8->y()}, {4, 2}, TimerVuela2);
 }
 
-namespace {
-// One tick of a flight: 26 moves, then the step's buttons.
-bool TickVuelo(Imagen *helicoptero)
+void TForm5::TickVuelo(Vista ruta, Imagen *helicoptero, QTimer *timer)
 {
     ++TicksVuelo;
-    helicoptero->show();
+    alcanzados_[ruta] |= HeliVolado;
+    pasos.Mostrar({ruta, alcanzados_[ruta]});
     helicoptero->move(helicoptero->x() + DxVuelo, helicoptero->y() + DyVuelo);
-    return TicksVuelo > 25;
-}
-} // namespace
-
-void TForm5::TimerVuelaTimer()
-{
-    if (TickVuelo(he)) {
-        TimerVuela->stop();
+    if (TicksVuelo > 25) {
+        timer->stop();
         MostrarBotonesPaso();
         TicksVuelo = 0;
     }
 }
 
-void TForm5::TimerVuela2Timer()
+void TForm5::TimerVuelaTimer() { TickVuelo(Vista::Eso, he, TimerVuela); }
+void TForm5::TimerVuela2Timer() { TickVuelo(Vista::Bachi, HeB, TimerVuela2); }
+
+QList<QPushButton *> TForm5::BotonesPaso(int paso) const
 {
-    if (TickVuelo(HeB)) {
-        TimerVuela2->stop();
-        MostrarBotonesPaso();
-        TicksVuelo = 0;
+    switch (paso) {
+    case 2:
+        return {BGarantia, BDejar, BotDiversi};
+    case 3:
+        return {BtGM, Biti, CatTit};
+    case 4:
+        return {BcBachi, BotProfe};
+    case 6:
+        return {BotFP, BotFP2};
+    case 7:
+        return {BFpTitGsAsis, BiCar, CatTitB, BitiB};
+    case 8:
+        return {BConsejoAsis, BotProfeB};
+    default:
+        return {};
     }
 }
 
 void TForm5::MostrarBotonesPaso()
 {
-    QList<QPushButton *> botones;
-    switch (PasoAsistente) {
-    case 2:
-        botones = {BGarantia, BDejar, BotDiversi};
-        break;
-    case 3:
-        botones = {BtGM, Biti, CatTit};
-        break;
-    case 4:
-        botones = {BcBachi, BotProfe};
-        break;
-    case 6:
-        botones = {BotFP, BotFP2};
-        break;
-    case 7:
-        botones = {BFpTitGsAsis, BiCar, CatTitB, BitiB};
-        break;
-    case 8:
-        botones = {BConsejoAsis, BotProfeB};
-        break;
-    default:
-        break;
-    }
-    for (QPushButton *b : botones)
-        b->show();
+    if (BotonesPaso(PasoAsistente).isEmpty())
+        return;
+    const Vista ruta = PasoAsistente >= 6 ? Vista::Bachi : Vista::Eso;
+    alcanzados_[ruta] |= PasoAlcanzado(PasoAsistente);
+    pasos.Mostrar({ruta, alcanzados_[ruta]});
 }
 
 // ---- Buttons that open windows ------------------------------------------------------------------
@@ -756,7 +762,6 @@ void TForm5::MostrarBotonesPaso()
 //   BFpTitGsAsis  FP grado superior (Form8): its start menu.
 //   BiCar         degrees (Form1), through Form1->Abrir(guide).
 //   BConsejoAsis  advice test (FormCon).
-// Until a window is part of the program, its button stops the animations and the guide stays.
 // The window opens at its top on a screen where it scrolls (MostrarAlPrincipio).
 
 void TForm5::Salir() { hide(); }
@@ -764,48 +769,36 @@ void TForm5::Salir() { hide(); }
 void TForm5::BGarantiaClick()
 {
     PararTemporizadores();
-    if (!FIniPro)
-        return;
     Salir();
     FIniPro->Abrir(Entrada::Guia);
 }
 void TForm5::BDejarClick()
 {
     PararTemporizadores();
-    if (!Certifica)
-        return;
     Salir();
     Certifica->Abrir(Entrada::Guia);
 }
 void TForm5::BtGMClick()
 {
     PararTemporizadores();
-    if (!Form3)
-        return;
     Salir();
     Form3->Abrir(EntradaGM::Guia);
 }
 void TForm5::CatTitClick()
 {
     PararTemporizadores();
-    if (!FormCat)
-        return;
     Salir();
     FormCat->Abrir(Entrada::Guia);
 }
 void TForm5::BotProfeClick()
 {
     PararTemporizadores();
-    if (!profe)
-        return;
     Salir();
     profe->Abrir(Entrada::Guia);
 }
 void TForm5::BFpTitGsAsisClick()
 {
     PararTemporizadores();
-    if (!Form8)
-        return;
     Salir();
     Form8->Abrir(Entrada::Guia);
 }
@@ -813,8 +806,6 @@ void TForm5::BFpTitGsAsisClick()
 void TForm5::BitiClick()
 {
     PararTemporizadores();
-    if (!Form2)
-        return;
     Salir();
     Form2->Abrir(TForm2::Entrada::GuiaItinerarios);
 }
@@ -822,8 +813,6 @@ void TForm5::BitiClick()
 void TForm5::BcBachiClick()
 {
     PararTemporizadores();
-    if (!Form2)
-        return;
     Salir();
     Form2->Abrir(TForm2::Entrada::GuiaBachillerato);
 }
@@ -831,8 +820,6 @@ void TForm5::BcBachiClick()
 void TForm5::BiCarClick()
 {
     PararTemporizadores();
-    if (!Form1)
-        return;
     Salir();
     Form1->Abrir(TForm1::Entrada::Asistente);
 }
@@ -840,8 +827,6 @@ void TForm5::BiCarClick()
 void TForm5::BConsejoAsisClick()
 {
     PararTemporizadores();
-    if (!FormCon)
-        return;
     Salir();
     FormCon->Abrir(Entrada::Guia);
 }

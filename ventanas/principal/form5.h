@@ -7,6 +7,10 @@
 #include "comun/vistas.h"
 
 #include <QString>
+#include <QList>
+
+#include <map>
+#include <utility>
 #include <QWidget>
 
 class Etiqueta;
@@ -84,6 +88,16 @@ public:
     Vistas<Vista> vistas;
     enum class Lista { Ninguna, Diversificacion, FP };
     Vistas<Lista> listas;
+    // Inside a route, two tables of their own. Its start and its step texts: the yellow panel coming
+    // in, its picture area, the moving text, the step labels one by one, and the labels alone once
+    // the texts have ended; its arrows show in each of them (the arrow of the running text blinks).
+    enum class Fase { Ninguna, Llegada, Area, Texto, Paso1, Paso2, Paso3, Hecha };
+    Vistas<std::pair<Vista, Fase>> fases;
+    // The helicopter once it has flown and the buttons of the steps it has reached, by the set of
+    // them: HeliVolado and one bit a step (PasoAlcanzado).
+    static constexpr int HeliVolado = 1;
+    static int PasoAlcanzado(int paso) { return 2 << ((paso - 2) % 4); }
+    Vistas<std::pair<Vista, int>> pasos;
     // Door 11 opens the guide: the windows its buttons open come back here (DesdeAsistente) until
     // "Acabar" leaves it.
     void Abrir();
@@ -131,13 +145,23 @@ protected:
 private:
     void Disenar();
     // One tick of a route's step texts: arrows and labels in step order, its yellow panel and text.
-    void MoverTextoRuta(QTimer *timer, Imagen *const (&flechas)[3], QLabel *const (&etiquetas)[3], QFrame *panel,
-                        QLabel *texto);
+    void MoverTextoRuta(Vista ruta, QTimer *timer, Imagen *const (&flechas)[3], QLabel *const (&etiquetas)[3],
+                        QFrame *panel, QLabel *texto);
     // Places the helicopter of a route for the step's flight and starts the flight.
-    void Volar(int paso, Imagen *helicoptero, QPoint inicio, QPoint movimiento, QTimer *timer,
-               Imagen *const (&flechas)[3]);
+    void Volar(int paso, Imagen *helicoptero, QPoint inicio, QPoint movimiento, QTimer *timer);
+    // One tick of a route's flight: 26 moves, then the step's buttons.
+    void TickVuelo(Vista ruta, Imagen *helicoptero, QTimer *timer);
+    // Chooses a route: its panel, its start afresh, the step buttons already reached on it.
+    void EntrarEnRuta(Vista ruta);
+    // The buttons that the helicopter reveals at a step.
+    QList<QPushButton *> BotonesPaso(int paso) const;
     // Hides the guide before a window of the program is shown.
     void Salir();
+
+    // The steps the helicopter has reached on each route, and whether it has flown there.
+    std::map<Vista, int> alcanzados_;
+    // Blink phase of the arrow of the running step text: off (hidden) or on.
+    bool flechaApagada_ = false;
 };
 
 extern TForm5 *Form5;

@@ -14,7 +14,6 @@
 //  11 guide (Form5): hide first; Form5->Abrir() (the guide becomes the way back of the windows it opens).
 // The certificates sign: hide the main window; the certificates window.
 // Every window opened here starts at its top on a screen where it scrolls (MostrarAlPrincipio).
-// Until a door's window is part of the program, its door plays the animation and stays.
 #include "tform0.h"
 
 #include "boton_degradado.h"
@@ -36,69 +35,56 @@
 #include "fp/form8.h"
 #include "grados/form1.h"
 
-bool AbrirVentanaPuerta(int numPuerta)
+void AbrirVentanaPuerta(int numPuerta)
 {
     switch (numPuerta) {
     case 1:
         Form1->Abrir(TForm1::Entrada::Puerta);
         form0->hide();
-        return true;
+        break;
     case 2:
-        if (!FormCat)
-            return false;
         FormCat->Abrir(Entrada::Puerta);
         form0->hide();
-        return true;
+        break;
     case 3:
-        if (!Form8)
-            return false;
         Form8->Abrir(Entrada::Puerta);
         form0->hide();
-        return true;
+        break;
     case 4:
         form0->hide();
         Form2->Abrir(TForm2::Entrada::PuertaLomce);
-        return true;
+        break;
     case 5:
-        if (!Form3)
-            return false;
         form0->hide();
         Form3->Abrir(EntradaGM::Puerta);
-        return true;
+        break;
     case 6:
-        if (!FIniPro)
-            return false;
         form0->hide();
         FIniPro->Abrir(Entrada::Puerta);
-        return true;
+        break;
     case 7:
-        if (!profe)
-            return false;
         profe->Abrir(Entrada::Puerta);
         form0->hide();
-        return true;
+        break;
     case 8:
         FormCon->Abrir(Entrada::Puerta);
         form0->hide();
-        return true;
+        break;
     case 9:
         form0->hide();
         Form2->Abrir(TForm2::Entrada::PuertaCuestionario);
-        return true;
+        break;
     case 11:
         form0->hide();
         Form5->Abrir();
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
 }
 
-bool AbrirCertificados()
+void AbrirCertificados()
 {
-    if (!Certifica)
-        return false;
     form0->hide();
     Certifica->Abrir(Entrada::Puerta);
-    return true;
 }

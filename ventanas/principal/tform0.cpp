@@ -124,14 +124,12 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre, Qt::Window)
     Bocadillo1 = new Imagen(this);
     Bocadillo1->setGeometry(240, 176, 195, 140);
     Bocadillo1->PonerImagen(QImage(QStringLiteral(":/principal/imagenes/bocadillo.png")));
-    Bocadillo1->hide();
     LabelBocadillo1 = NuevaEtiqueta(this, 248, 200);
     labelBocadillo2 = NuevaEtiqueta(this, 248, 200);
     for (Etiqueta *e : {LabelBocadillo1, labelBocadillo2}) {
         e->resize(177, e->height());
         e->setWordWrap(true);
         e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        e->hide();
     }
 
     PanelConfig = new QFrame(this);
@@ -163,7 +161,15 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre, Qt::Window)
     Label12->setTextFormat(Qt::PlainText);
     Label12->setWordWrap(true);
     Label12->setGeometry(16, 180, 312, 60);
-    PanelConfig->hide();
+
+    escena.Definir(Escena::Figura, {anda});
+    escena.Definir(Escena::Saludo, {anda, Bocadillo1, LabelBocadillo1});
+    escena.Definir(Escena::Consejo, {anda, Bocadillo1, labelBocadillo2});
+    escena.Definir(Escena::Fachada, {});
+    escena.Mostrar(Escena::Figura);
+    paneles.Definir(Panel::Ninguno, {});
+    paneles.Definir(Panel::Idioma, {PanelConfig});
+    paneles.Mostrar(Panel::Ninguno);
 
     RecargarIconos(ImageList1);
     ImageListPuerta.CargarSerie(QStringLiteral(":/principal/imagenes/puerta%1.png"), 5);
@@ -278,7 +284,6 @@ void Tform0::FormCreate()
     PasoPuerta = 10;
     AndaX = 50;
     AndaY = 235;
-    mosaico->setVisible(true);
     // The whole client area, also when a low screen shows only part of it.
     const QRect cliente(0, 0, AnchoVentana, AltoVentana);
     mosaico->setGeometry(cliente);
@@ -466,16 +471,13 @@ void Tform0::pilotoTimer()
         TimerTexto->start();
         MostrarAyuda(LabelCarreras, true);
         MostrarAyuda(LabelCat, true);
-        Bocadillo1->show();
-        LabelBocadillo1->show();
-        labelBocadillo2->hide();
+        escena.Mostrar(Escena::Saludo);
     }
 }
 
 void Tform0::TimerTextoTimer()
 {
-    labelBocadillo2->show();
-    LabelBocadillo1->hide();
+    escena.Mostrar(Escena::Consejo);
     TimerTexto->stop();
 }
 
@@ -509,7 +511,7 @@ void Tform0::DejarApertura()
     TimerZoom->stop();
     if (!puertaAbierta_)
         return;
-    anda->hide();
+    escena.Mostrar(Escena::Fachada);
     MostrarAyuda(puertaAbierta_, true);
     BorrarZoom();
 }
@@ -526,9 +528,9 @@ void Tform0::AbrePuerta(Etiqueta *etiqueta)
     MostrarAyuda(LabelCat, true);
     etiqueta->PonerFondo(ColoresTema.ColorResalte);
     TimerTexto->stop();
-    Bocadillo1->hide();
-    LabelBocadillo1->hide();
-    labelBocadillo2->hide();
+    // The bubble goes; the figure stays where it is until the door's frame takes its place.
+    if (!escena.Es(Escena::Fachada))
+        escena.Mostrar(Escena::Figura);
     MostrarAyuda(etiqueta, false);
     puertaAbierta_ = etiqueta;
     PuertaX = etiqueta->x() - Desplazamiento().x() + 4;
@@ -540,9 +542,7 @@ void Tform0::AbrePuerta(Etiqueta *etiqueta)
 
 void Tform0::TimerPuertaTimer()
 {
-    LabelBocadillo1->hide();
-    labelBocadillo2->hide();
-    anda->show();
+    escena.Mostrar(Escena::Figura);
     anda->move(QPoint(PuertaX, PuertaYBase - PasoPuerta * ContPuerta) + Desplazamiento());
     *BmpPuerta = ImageListPuerta.Imagen(FotogramaPuerta);
     anda->PonerImagen(*BmpPuerta);
@@ -552,7 +552,7 @@ void Tform0::TimerPuertaTimer()
     if (FotogramaPuerta == 5) {
         TimerPuerta->stop();
         TimerZoom->start();
-        anda->hide();
+        escena.Mostrar(Escena::Fachada);
     }
 }
 
@@ -586,11 +586,8 @@ void Tform0::TimerZoomTimer()
     if (puertaAbierta_)
         MostrarAyuda(puertaAbierta_, true);
     // The student leaves the building: the language panel does not wait for the return.
-    PanelConfig->hide();
-    if (!AbrirVentanaPuerta(NumPuerta)) {
-        // No window behind this door yet: the building is shown again as it was, without the zoom.
-        BorrarZoom();
-    }
+    paneles.Mostrar(Panel::Ninguno);
+    AbrirVentanaPuerta(NumPuerta);
 }
 
 void Tform0::BorrarZoom()
@@ -604,7 +601,7 @@ void Tform0::LabelDejarClick()
     // The sign leaves the building at once: an opening under way does not open its window too.
     if (TimerPuerta->isActive() || TimerZoom->isActive())
         DejarApertura();
-    PanelConfig->hide();
+    paneles.Mostrar(Panel::Ninguno);
     ContAyuda = 0;
     AbrirCertificados();
 }
@@ -641,11 +638,11 @@ void Tform0::LabelConfigClick()
     // The panel opens on the language in use, so saving without a choice keeps it.
     QRadioButton *radios[] = {cas, cat, gal, eus};
     radios[Idioma >= 0 && Idioma <= 3 ? Idioma : 0]->setChecked(true);
-    PanelConfig->show();
+    paneles.Mostrar(Panel::Idioma);
     PanelConfig->raise();
 }
 
-void Tform0::ButtonRetroConfClick() { PanelConfig->hide(); }
+void Tform0::ButtonRetroConfClick() { paneles.Mostrar(Panel::Ninguno); }
 
 void Tform0::ButtonGrabarClick()
 {
@@ -662,7 +659,7 @@ void Tform0::ButtonGrabarClick()
         Idioma = anterior;  // not saved: the panel opens again on the language the record keeps
     else if (Idioma != anterior)
         Avisos::Mensaje(QStringLiteral("Recuerda que hay que reiniciar el Rumbora"));
-    PanelConfig->hide();
+    paneles.Mostrar(Panel::Ninguno);
 }
 
 // ---- Leaving ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The main window: the picture of the school building whose doors lead to the other windows,
 // the walking figure with its speech bubble, the certificates sign and the language panel.
 #include "comun/iconos.h"
+#include "comun/vistas.h"
 #include "lista_imagenes.h"
 #include "lienzo.h"
 
@@ -52,6 +53,14 @@ public:
     QTimer *TimerPuerta, *TimerZoom, *piloto, *TimerTexto;
     // What the opening zoom draws over the window until its next showing.
     Lienzo CapaZoom;
+
+    // What shows over the facade: the figure alone (the walker, then the frame of an opening door),
+    // the figure with its bubble's greeting or with its advice, or nothing. The language panel is a
+    // table of its own: it opens over any of them.
+    enum class Escena { Figura, Saludo, Consejo, Fachada };
+    Vistas<Escena> escena;
+    enum class Panel { Ninguno, Idioma };
+    Vistas<Panel> paneles;
 
     void FormCreate();
     void FormShow();
@@ -136,8 +145,8 @@ extern int PasoPuerta;                         // rise of the door frame per fra
 extern int AndaX, AndaY;                       // the walker's start
 extern int AltoTesela, AnchoTesela;            // size of one facade section (BmpParte)
 
-// Shows the window behind door n (1-9, 11) with what must be set around it (puertas.cpp);
-// false while that window is not part of the program yet.
-bool AbrirVentanaPuerta(int numPuerta);
-// The certificates sign: false while the certificates window is not part of the program yet.
-bool AbrirCertificados();
+// Shows the window behind door n (1-9, 11) with what must be set around it (puertas.cpp); any other
+// number opens nothing.
+void AbrirVentanaPuerta(int numPuerta);
+// The certificates sign: the certificates window in place of the main window.
+void AbrirCertificados();

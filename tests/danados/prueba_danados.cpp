@@ -417,35 +417,12 @@ std::vector<Caso> Casos()
     // A line lost or doubled at the end where the count is fixed: by another file (the last
     // profession is one a grado medio title names), by the maps' geography (comarcas, Madrid
     // zones), by the rows the advice test reads (12) or by the capacity of the advice texts
-    // ("itinerar", whose last lines are blank); a line doubled in a list of distinct entries.
-    // Per-language files the degrees window checks end the program.
-    const struct {
-        const char *fichero;
-        Dano dano;
-        bool sigue;
-        const char *recorrido;
-    } ultimas[] = {
-        {"cas/profesio", Dano::UltimaLinea, true, "cuestionarios"},
-        {"comarcas", Dano::UltimaLinea, true, "fp"},
-        {"comarcasm", Dano::UltimaLinea, true, "fp"},
-        {"cas/profesio", Dano::LineaDeMas, false, nullptr},
-        {"cas/itinerar", Dano::LineaDeMas, false, nullptr},
-        {"comarcas", Dano::LineaDeMas, true, "fp"},
-        {"comarcasm", Dano::LineaDeMas, true, "fp"},
-        {"cuestiocua", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cuestioint", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cas/cuestion", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cas/cuesgm", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cas/cualidad", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cas/interes", Dano::LineaDeMas, true, "cuestionarios"},
-        {"cas/fralargas", Dano::LineaDeMas, true, "cuestionarios"},
-    };
-    for (const auto &u : ultimas)
-        v.push_back({u.fichero, u.dano, u.sigue, nullptr, u.recorrido});
-    // A blank line in the middle of a list (a row without its text), where the list's rule allows
-    // none: each file's own lines, in a title's jobs or modules of the subject blocks, among the
-    // certificates, the questions, the phrases or the itineraries' advice. And one line saved as
-    // UTF-8 in a Latin-1 file: the file and the line are named.
+    // ("itinerar", whose last lines are blank); a line doubled in a list of distinct entries. A
+    // blank line (`linea`) in the middle of a list (a row without its text), where the list's rule
+    // allows none: each file's own lines, in a title's jobs or modules of the subject blocks, among
+    // the certificates, the questions, the phrases or the itineraries' advice. And one line saved as
+    // UTF-8 in a Latin-1 file: the file and the line are named. Per-language files the degrees window
+    // checks, and the interface texts, end the program.
     const struct {
         const char *fichero;
         Dano dano;
@@ -453,6 +430,20 @@ std::vector<Caso> Casos()
         bool sigue;
         const char *recorrido;
     } lineas[] = {
+        {"cas/profesio", Dano::UltimaLinea, 0, true, "cuestionarios"},
+        {"comarcas", Dano::UltimaLinea, 0, true, "fp"},
+        {"comarcasm", Dano::UltimaLinea, 0, true, "fp"},
+        {"cas/profesio", Dano::LineaDeMas, 0, false, nullptr},
+        {"cas/itinerar", Dano::LineaDeMas, 0, false, nullptr},
+        {"comarcas", Dano::LineaDeMas, 0, true, "fp"},
+        {"comarcasm", Dano::LineaDeMas, 0, true, "fp"},
+        {"cuestiocua", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cuestioint", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cas/cuestion", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cas/cuesgm", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cas/cualidad", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cas/interes", Dano::LineaDeMas, 0, true, "cuestionarios"},
+        {"cas/fralargas", Dano::LineaDeMas, 0, true, "cuestionarios"},
         {"cas/cualidad", Dano::LineaBlanca, 5, true, "cuestionarios"},
         {"cas/interes", Dano::LineaBlanca, 28, true, "cuestionarios"},
         {"cas/cuestion", Dano::LineaBlanca, 63, true, "cuestionarios"},

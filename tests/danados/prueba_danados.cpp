@@ -451,6 +451,7 @@ std::vector<Caso> Casos()
         {"cas/fracortas", Dano::LineaBlanca, 40, true, "cuestionarios"},
         {"cas/itinerar", Dano::LineaBlanca, 40, false, nullptr},
         {"cas/fp2", Dano::LineaBlanca, 52, true, "fp"},
+        {"cas/fp", Dano::LineaBlanca, 68, false, nullptr},
         {"cas/asignagm", Dano::LineaBlanca, 1360, true, "fp"},
         {"cas/asignaba", Dano::LineaBlanca, 762, true, "fp"},
         {"cas/asignafp", Dano::LineaBlanca, 1750, false, nullptr},

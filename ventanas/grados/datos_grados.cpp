@@ -83,11 +83,12 @@ bool CarreranCorrecto(const QByteArray &contenido)
 }
 
 // "fp": family headings and titles, 1..200 lines (a title's code is its line and there are 200 title
-// rows), plain text, beginning with a heading (every title belongs to the heading above it).
+// rows), plain text, beginning with a heading (every title belongs to the heading above it), none
+// blank.
 bool FpCorrecto(const QByteArray &contenido)
 {
     return NumTitulosGS >= 1 && NumTitulosGS <= 200 && contenido.startsWith('-') &&
-           TextoLegible(Vista(contenido));
+           TextoLegible(Vista(contenido)) && NingunaLineaEnBlanco(contenido);
 }
 
 // "asignafp": blocks of 26 lines, at least one, without a hole in a title's lists

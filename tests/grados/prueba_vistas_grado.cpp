@@ -540,6 +540,13 @@ TEST_F(VistasGrado, MapaDeEstrellasSigueLaVentanaDesplazadaSinTaparBotones)
 // without scrolling, over no other control.
 TEST_F(VistasGrado, RetrocederEImprimirSeVenEnSeiscientosPixeles)
 {
+    // The window made as on a 600-pixel screen, where it scrolls; the world again after the loading.
+    const int alto = AltoPantalla;
+    DestruirVentanasGrados(f7, f);
+    AltoPantalla = 600;
+    CrearVentanasGrados(f7, f);
+    AltoPantalla = alto;
+    Mundo();
     Ofrece(3, 2, 80);
     Ofrece(4, 2, 10);
     Doble(2, 3, 4, "ABCD");
@@ -575,9 +582,11 @@ TEST_F(VistasGrado, RetrocederEImprimirSeVenEnSeiscientosPixeles)
             EXPECT_LT(pantalla_pequena::EnVentana(b, f.get()).bottom(), pantalla_pequena::BordeVisible(f.get()));
             EXPECT_EQ(pantalla_pequena::Tapados(b, f.get(), {f->degradeini}).join(u'|').toStdString(), "");
         }
-        // Back to the menu, the way the student came.
-        for (int n = 0; n < 3 && !f->PanelMenu->isVisible(); ++n)
+        // Back to the menu, the way the student came: each back step shows the window's top.
+        for (int n = 0; n < 3 && !f->PanelMenu->isVisible(); ++n) {
             f->BotRetrocederClick();
+            EXPECT_EQ(DesplazamientoVentana(f.get()), QPoint(0, 0)) << "back step " << n;
+        }
         ASSERT_TRUE(f->PanelMenu->isVisible());
     }
     f->hide();

@@ -533,6 +533,7 @@ void TForm1::VolverAlMenu()
 {
     vistas.OlvidarCamino();
     MostrarVista(Vista::Menu);
+    VentanaAlPrincipio(this);
     PanelSelTit->setText(QString());
     PanelCarSel->setText(QString());
     ListSel->clear();
@@ -620,6 +621,7 @@ void TForm1::BotRetrocederClick()
     // universities view to the menu.
     if (vistas.Es(Vista::Universidades) || vistas.Es(Vista::Universidad)) {
         vistas.Mostrar(Vista::Mapa);
+        VentanaAlPrincipio(this);
         return;
     }
     if (EnNavegador() || EnUniversidades()) {
@@ -638,6 +640,7 @@ void TForm1::SubirAlMenu()
 {
     vistas.OlvidarCamino();
     MostrarVista(Vista::Menu);
+    VentanaAlPrincipio(this);
     ListSel->clear();
 }
 

@@ -54,7 +54,8 @@ TForm3::TForm3(QWidget *padre) : TVentanaFPMapas(NivelGM, padre)
     AlMoverRaton(reja, [this](int, int) { OcultarEtiquetaMapa(); });
     Conectar();
     FormCreate();
-    DefinirVistas();    RegistrarEntrada(Destino::CuestionarioGM, this, [this](QWidget *desde) { Abrir(EntradaGM::Itinerarios, desde); });
+    DefinirVistas();
+    RegistrarEntrada(Destino::CuestionarioGM, this, [this](QWidget *desde) { Abrir(EntradaGM::Itinerarios, desde); });
 }
 
 TForm3::~TForm3() { OlvidarEntrada(Destino::CuestionarioGM, this); }

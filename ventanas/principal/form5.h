@@ -6,12 +6,12 @@
 // of those windows return here; "Acabar" ends the guide and shows the main window again.
 #include "comun/vistas.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
+#include <QWidget>
 
 #include <map>
 #include <utility>
-#include <QWidget>
 
 class Etiqueta;
 class Imagen;
